@@ -1,0 +1,146 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "media/Image.h"
+#include "media/ImageFont.h"
+#include "media/Pixmap.h"
+
+// The 2D drawing context. All game drawing goes through these functions; the back-end
+// behind them is OpenGL in a window, or the headless recorder (MediaBackend, Platform.h).
+
+enum BlendMode {
+    MASKBLEND = 1,         // no blending; texels with alpha > 0.5 opaque, others skipped
+    SOLIDBLEND = 2,        // no blending, no alpha test
+    ALPHABLEND = 3,        // src * a + dst * (1 - a)
+    LIGHTBLEND = 4,        // src * a + dst (additive)
+    SHADEBLEND = 5,        // dst * src colour (multiply)
+    DOUBLESHADEBLEND = 6,  // dst * src + src * dst
+};
+
+struct TGraphicsMode {
+    int width = 0, height = 0, depth = 0, hertz = 0;
+};
+
+// The drawing state of the open display; every setter below changes one field.
+struct TMax2DGraphics {
+    int color_red = 255, color_green = 255, color_blue = 255;
+    float color_alpha = 1.0f;
+    int clscolor_red = 0, clscolor_green = 0, clscolor_blue = 0;
+    float line_width = 1.0f;
+    float tform_rot = 0.0f;
+    float tform_scale_x = 1.0f, tform_scale_y = 1.0f;
+    float tform_ix = 1.0f, tform_iy = 0.0f, tform_jx = 0.0f, tform_jy = 1.0f;
+    int viewport_x = 0, viewport_y = 0, viewport_w = 0, viewport_h = 0;
+    float origin_x = 0.0f, origin_y = 0.0f;
+    float handle_x = 0.0f, handle_y = 0.0f;
+    std::shared_ptr<TImageFont> image_font;  // null: the built-in default font
+    int blend_mode = MASKBLEND;
+    float vres_width = 0.0f, vres_height = 0.0f;
+    float vres_mousexscale = 1.0f, vres_mouseyscale = 1.0f;
+    int g_width = 0, g_height = 0;
+};
+
+// --- Display ---
+std::vector<TGraphicsMode> GraphicsModes();
+bool GraphicsModeExists(int width, int height, int depth = 0, int hertz = 0);  // 0 = any
+// depth 0 opens a window, otherwise full screen. hertz paces a window's frames in software
+// when vertical sync is unavailable. Returns null when the mode cannot be opened.
+TMax2DGraphics* Graphics(int width, int height, int depth = 0, int hertz = 60, int flags = 0);
+TMax2DGraphics* CurrentGraphics();  // null while no display is open
+void EndGraphics();
+int GraphicsWidth();
+int GraphicsHeight();
+void SetWindowTitle(const std::string& title);
+// sync 1: wait for vertical blank; 0: don't; -1: default (software pacing in a window).
+void Flip(int sync = -1);
+bool VSyncAvailable();
+
+void SetVirtualResolution(float width, float height);
+void SetViewport(int x, int y, int w, int h);
+void GetViewport(int& x, int& y, int& w, int& h);
+void SetOrigin(float x, float y);
+void GetOrigin(float& x, float& y);
+void SetClsColor(int r, int g, int b);
+void Cls();
+
+// The back buffer: a rectangle (virtual units) into a pixmap; the 1 x 1 form makes the
+// back-end finish its queued drawing. A pixmap saves as PNG with SavePixmapPNG.
+TPixmap GrabPixmap(int x, int y, int w, int h);
+void GrabImage(const std::shared_ptr<TImage>& image, int x, int y, int frame = 0);
+
+// --- Drawing state ---
+void SetColor(int r, int g, int b);
+void GetColor(int& r, int& g, int& b);
+void SetAlpha(float alpha);  // clamped to 0..1, NaN gives 0
+float GetAlpha();
+void SetBlend(int mode);
+int GetBlend();
+void SetRotation(float degrees);
+float GetRotation();
+void SetScale(float x, float y);
+void GetScale(float& x, float& y);
+void SetTransform(float degrees, float scaleX, float scaleY);
+void SetHandle(float x, float y);
+void GetHandle(float& x, float& y);
+void SetLineWidth(float width);
+float GetLineWidth();
+void SetImageFont(const std::shared_ptr<TImageFont>& font);  // null: default font
+std::shared_ptr<TImageFont> GetImageFont();
+
+// --- Primitives (through origin, handle, scale and rotation) ---
+void Plot(float x, float y);
+void DrawLine(float x1, float y1, float x2, float y2, bool drawLastPixel = true);
+void DrawRect(float x, float y, float w, float h);
+void DrawOval(float x, float y, float w, float h);
+void DrawPoly(const std::vector<float>& xy);
+void DrawText(std::string_view utf8, float x, float y);
+int TextWidth(std::string_view utf8);
+int TextHeight();
+void DrawPixmap(const TPixmap& pixmap, int x, int y);
+
+// --- Images ---
+// Loaders return null when the file is missing or cannot be decoded; they never stop
+// the program. Paths resolve case-insensitively.
+std::shared_ptr<TImage> LoadImage(const std::string& path, int flags = -1);
+std::shared_ptr<TImage> LoadImage(const TPixmap& pixmap, int flags = -1);
+// Cells are cut left to right, top to bottom; null when the picture holds fewer than
+// first + count cells.
+std::shared_ptr<TImage> LoadAnimImage(const std::string& path, int cellWidth, int cellHeight,
+                                      int first, int count, int flags = -1);
+std::shared_ptr<TImage> LoadAnimImage(const TPixmap& pixmap, int cellWidth, int cellHeight,
+                                      int first, int count, int flags = -1);
+std::shared_ptr<TImage> CreateImage(int width, int height, int frames = 1, int flags = -1);
+int ImageWidth(const std::shared_ptr<TImage>& image);
+int ImageHeight(const std::shared_ptr<TImage>& image);
+void SetImageHandle(const std::shared_ptr<TImage>& image, float x, float y);
+void MidHandleImage(const std::shared_ptr<TImage>& image);
+void SetMaskColor(int r, int g, int b);
+void AutoMidHandle(bool on);
+bool AutoMidHandleOn();
+// Gives write access to a frame's pixels; UnlockImage sends them to the display again.
+TPixmap& LockImage(const std::shared_ptr<TImage>& image, int frame = 0);
+void UnlockImage(const std::shared_ptr<TImage>& image, int frame = 0);
+
+void DrawImage(const std::shared_ptr<TImage>& image, float x, float y, int frame = 0);
+void DrawImageRect(const std::shared_ptr<TImage>& image, float x, float y, float w, float h,
+                   int frame = 0);
+void DrawSubImageRect(const std::shared_ptr<TImage>& image, float x, float y, float w, float h,
+                      float sx, float sy, float sw, float sh, int frame = 0);
+// Sends every frame to the display now rather than on first draw.
+void PrecacheImage(const std::shared_ptr<TImage>& image);
+
+// --- Image fonts ---
+enum FontStyle { BOLDFONT = 1, ITALICFONT = 2, SMOOTHFONT = 4 };
+std::shared_ptr<TImageFont> LoadImageFont(const std::string& path, int size, int style = SMOOTHFONT);
+
+// --- Figures for the debug panel and tests ---
+struct RenderStats {
+    int drawCalls = 0;    // back-end draw calls in the last completed frame
+    int quads = 0;        // quads submitted in the last completed frame
+    int textures = 0;     // live textures
+    long long textureBytes = 0;
+};
+RenderStats LastFrameStats();

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+// Which implementation of the media services runs. Nothing outside src/media asks.
+enum class MediaBackend {
+    Real,      // SDL2 window, OpenGL, OpenAL Soft
+    Headless,  // no window, GL context or audio device: decodes, records, never waits
+};
+
+// Called once before any other media service.
+bool MediaInit(MediaBackend backend);
+MediaBackend CurrentMediaBackend();
+void MediaShutdown();
+
+// A system message box for when no game window can show the message. In the headless
+// back-end the message goes to standard error and the call returns at once.
+void Notify(const std::string& title, const std::string& text, bool serious = false);
+
+// Takes an exclusive lock on `lockFile` for the life of the process. False when another
+// process holds it (a second copy of the program is running).
+bool AcquireSingleInstanceLock(const std::string& lockFile);
+
+// The per-user writable data root: $XDG_DATA_HOME, or ~/.local/share, with a trailing "/".
+std::string UserDataRoot();
+
+// The operating system's name for the settings' driver rules: "Linux" here.
+std::string OSName();
+
+// Memory the program uses, in bytes (for the debug panel).
+long long MemoryInUse();
