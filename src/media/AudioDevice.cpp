@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <chrono>
@@ -44,6 +45,10 @@ std::uint32_t SteadyMs() {
 }
 
 }  // namespace
+
+// The platform layer defines the real one; this stands in while it is not linked, and
+// then the layer runs on the real back-end.
+[[gnu::weak]] MediaBackend CurrentMediaBackend() { return MediaBackend::Real; }
 
 AudioDevice& AudioDevice::Get() {
     // Never destroyed: sounds and channels held by other globals may outlive any static
