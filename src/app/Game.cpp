@@ -380,6 +380,7 @@ int TGame::DoPeekEvent() {
     if (!FullScreen && Suspended && SuspendedEvent && WindowHasInputFocus() &&
         CurrentMediaBackend() == MediaBackend::Real)
         SuspendedEvent = 0;
+    AudioPoll();  // notices a sound device that went away
     return 0;
 }
 

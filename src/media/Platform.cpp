@@ -10,7 +10,7 @@
 #include <fstream>
 
 namespace {
-MediaBackend backend = MediaBackend::Headless;
+MediaBackend backend = MediaBackend::Real;  // the program; tests choose the headless one
 bool sdlStarted = false;
 int lockFd = -1;
 }  // namespace
