@@ -1,0 +1,20 @@
+#pragma once
+#include <span>
+
+#include "media/SoundData.h"
+
+// Loudness and peak measures after ITU-R BS.1770 (K-weighting, 400 ms blocks), used by the
+// sound generators to level their output and by the tests that check the shipped files.
+// Samples are interleaved floats in -1..1 with 1 or 2 channels.
+
+// Gated integrated loudness in LUFS; -70 or below for silence.
+double IntegratedLoudness(std::span<const float> samples, int channels, int sampleRate);
+// The loudest 400 ms window (momentary loudness) in LUFS; sounds shorter than a window
+// are measured over a window padded with silence.
+double MaxMomentaryLoudness(std::span<const float> samples, int channels, int sampleRate);
+// Peak of the signal between samples too (4x oversampled), as a linear factor.
+double TruePeak(std::span<const float> samples, int channels);
+
+std::vector<float> ToFloat(const SoundData& sound);
+double LinearToDb(double linear);
+double DbToLinear(double db);
