@@ -58,8 +58,8 @@ Signal SwapFailed() {
 
 Signal MatchChime() {
     // Two glassy notes a fifth apart, a hair apart in time, ringing in a bright room.
-    Signal out = GlassTone(Hz(84), 0.7);
-    MixAt(out, GlassTone(Hz(91), 0.65) * 0.7, 0.03);
+    Signal out = GlassTone(Hz(84), 1.3);
+    MixAt(out, GlassTone(Hz(91), 1.2) * 0.7, 0.03);
     out = Reverb(out, 0.45, 0.4, 0.22, 0.5);
     Declick(out, 0.001, 0.05);
     return out;
@@ -67,8 +67,8 @@ Signal MatchChime() {
 
 Signal MatchBrickChime() {
     // The match chime, a third lower and shorter, over crunching brick and a low knock.
-    Signal out = GlassTone(Hz(81), 0.55, 0.7);
-    MixAt(out, GlassTone(Hz(88), 0.5, 0.7) * 0.6, 0.03);
+    Signal out = GlassTone(Hz(81), 0.9, 0.7);
+    MixAt(out, GlassTone(Hz(88), 0.85, 0.7) * 0.6, 0.03);
     MixAt(out, Crumble(47, 26, 0.22, 700, 3500), 0.0, 0.9);
     Signal knock = Osc(Wave::Sine, Glide(180, 90, 0.06), 0.12) * Pluck(0.001, 0.03, 0.12);
     MixAt(out, knock, 0.0, 0.6);

@@ -1,5 +1,6 @@
 #include "Oscillators.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,23 +24,17 @@ double PolyBlep(double phase, double step) {
 
 Signal Osc(Wave wave, const Curve& hz, double length, double pulseWidth, double phase) {
     Signal out(Samples(length));
-    double triangle = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double step = std::min(0.45, hz(TimeOf(i)) / kRate);
         double v = 0.0;
         switch (wave) {
             case Wave::Sine: v = std::sin(kTwoPi * phase); break;
             case Wave::Saw: v = 2.0 * phase - 1.0 - PolyBlep(phase, step); break;
-            case Wave::Square:
-            case Wave::Triangle: {
+            case Wave::Triangle: v = 4.0 * std::abs(phase - 0.5) - 1.0; break;  // overtones fall fast
+            case Wave::Square: {
                 double shifted = phase + 1.0 - pulseWidth;
                 shifted -= std::floor(shifted);
                 v = (phase < pulseWidth ? 1.0 : -1.0) + PolyBlep(phase, step) - PolyBlep(shifted, step);
-                if (wave == Wave::Triangle) {
-                    // Integrated square: a leaky integrator keeps it centred.
-                    triangle = triangle * 0.9995 + 4.0 * step * v;
-                    v = triangle;
-                }
                 break;
             }
         }
@@ -76,6 +71,10 @@ Signal Struck(double hz, const std::vector<Partial>& partials, double length, do
             out[i] += static_cast<float>(p.level * env * std::sin(kTwoPi * f * t));
         }
     }
+    // A tone cut off while still ringing would click: let the last part fade smoothly.
+    const std::size_t fade = std::min(out.size(), Samples(std::min(0.1, length * 0.25)));
+    for (std::size_t i = 0; i < fade; ++i)
+        out[out.size() - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(M_PI * i / fade));
     return out;
 }
 

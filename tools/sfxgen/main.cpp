@@ -2,6 +2,7 @@
 // Synthesises every sound effect of the game into the data folder, levelled so that none
 // is startling and none clips. With names, writes only the sounds whose file name contains
 // one of them (for listening to a few while designing).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "Effects.h"
+#include "Filters.h"
 #include "Oscillators.h"
 #include "media/Loudness.h"
 #include "media/SoundData.h"
@@ -20,6 +22,7 @@ struct Output {
     const char* path;          // relative to the data folder
     std::function<Signal()> make;
     double loudness;           // loudest 400 ms window, LUFS
+    bool looped = false;       // made to repeat seamlessly: no filtering that would break the seam
 };
 
 // Interface ticks sit well under the music; the bonus items and fanfares stand out a little.
@@ -61,7 +64,7 @@ const std::vector<Output>& Outputs() {
         {"sound/gaugeempty.wav", GaugeEmpty, -20},
         {"sound/tornadomap.wav", MapWhoosh, -21},
         {"sound/scroll.wav", ScrollRustle, -22},
-        {"SplashSound.wav", MakerSplashLoop, -21},
+        {"SplashSound.wav", MakerSplashLoop, -21, true},
         {"tandrysound.wav", PublisherJingle, -18},
     };
     return outputs;
@@ -74,7 +77,9 @@ struct Levelled {
     double loudness, peakDb;
 };
 
-Levelled Level(Signal signal, double targetLufs, unsigned seed) {
+Levelled Level(Signal signal, double targetLufs, bool looped, unsigned seed) {
+    // Offset and inaudible rumble only waste headroom.
+    if (!looped) signal = OnePoleHighPass(signal, 25.0);
     double gain = DbToLinear(targetLufs - MaxMomentaryLoudness(signal, 1, kRate));
     const double peak = TruePeak(signal, 1) * gain;
     if (LinearToDb(peak) > kPeakCeilingDb) gain *= DbToLinear(kPeakCeilingDb) / peak;
@@ -108,7 +113,7 @@ int main(int argc, char** argv) {
         bool wanted = only.empty();
         for (const std::string& name : only) wanted = wanted || path.find(name) != std::string::npos;
         if (!wanted) continue;
-        const Levelled result = Level(output.make(), output.loudness, seed);
+        const Levelled result = Level(output.make(), output.loudness, output.looped, seed);
         const std::filesystem::path file = root / path;
         std::filesystem::create_directories(file.parent_path());
         if (!SaveWav(result.sound, file.string())) {
