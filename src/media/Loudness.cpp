@@ -133,6 +133,28 @@ double TruePeak(std::span<const float> samples, int channels) {
     return peak;
 }
 
+double LoopSeamRatio(std::span<const float> samples, int channels) {
+    if (channels < 1) return 0;
+    const std::size_t frames = samples.size() / channels;
+    if (frames < 16) return 0;
+    double worst = 0;
+    std::vector<float> inside;
+    inside.reserve(frames);
+    for (int c = 0; c < channels; ++c) {
+        auto at = [&](std::size_t i) { return double(samples[(i % frames) * channels + c]); };
+        // Second difference: how far each sample strays from the line through its neighbours.
+        auto bend = [&](std::size_t i) { return std::abs(at(i) - 2 * at(i + 1) + at(i + 2)); };
+        inside.clear();
+        for (std::size_t i = 0; i + 2 < frames; ++i) inside.push_back(static_cast<float>(bend(i)));
+        const std::size_t rank = inside.size() - 1 - inside.size() / 1000;
+        std::nth_element(inside.begin(), inside.begin() + static_cast<std::ptrdiff_t>(rank), inside.end());
+        const double typical = std::max(1e-6, double(inside[rank]));
+        const double seam = std::max(bend(frames - 2), bend(frames - 1));
+        worst = std::max(worst, seam / typical);
+    }
+    return worst;
+}
+
 std::vector<float> ToFloat(const SoundData& sound) {
     std::vector<float> out(sound.samples.size());
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = sound.samples[i] / 32768.0f;

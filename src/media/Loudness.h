@@ -15,6 +15,11 @@ double MaxMomentaryLoudness(std::span<const float> samples, int channels, int sa
 // Peak of the signal between samples too (4x oversampled), as a linear factor.
 double TruePeak(std::span<const float> samples, int channels);
 
+// How abruptly a looping sound's end runs into its start: the jump in slope across the
+// seam, divided by the largest such jump found anywhere inside the sound (ignoring the
+// rarest 0.1 %). Up to about 1 the seam is as smooth as the music itself; a click reads far higher.
+double LoopSeamRatio(std::span<const float> samples, int channels);
+
 std::vector<float> ToFloat(const SoundData& sound);
 double LinearToDb(double linear);
 double DbToLinear(double db);

@@ -46,3 +46,12 @@ TEST(Loudness, TruePeakSeesBetweenSamples) {
     EXPECT_NEAR(samplePeak, 0.9 * std::sqrt(0.5), 0.001);
     EXPECT_NEAR(TruePeak(tone, 2), 0.9, 0.03);
 }
+
+TEST(Loudness, LoopSeamRatioFindsClicks) {
+    // Exactly 100 periods of a sine loop perfectly; cutting it mid-period leaves a step.
+    std::vector<float> whole, cut;
+    for (int i = 0; i < 44100; ++i) whole.push_back(static_cast<float>(0.5 * std::sin(2 * M_PI * 100 * i / 44100.0)));
+    for (int i = 0; i < 44100 - 110; ++i) cut.push_back(whole[i]);
+    EXPECT_LT(LoopSeamRatio(whole, 1), 1.1);
+    EXPECT_GT(LoopSeamRatio(cut, 1), 10.0);
+}
