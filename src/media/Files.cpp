@@ -86,16 +86,27 @@ std::string ResolvePath(const std::string& path) {
     return resolved.empty() ? std::string(".") : resolved;
 }
 
+namespace {
+// stat(2) of the path as spelled, then of its case-insensitive match: existence tests of
+// optional files are frequent, and most paths exist as spelled.
+bool StatResolved(const std::string& path, struct stat& info) {
+    const std::string given = ForwardSlashes(path);
+    if (stat(given.c_str(), &info) == 0) return true;
+    const std::string resolved = ResolvePath(given);
+    return resolved != given && stat(resolved.c_str(), &info) == 0;
+}
+}  // namespace
+
 int FileType(const std::string& path) {
     struct stat info;
-    if (stat(ResolvePath(path).c_str(), &info) != 0) return FILETYPE_NONE;
+    if (!StatResolved(path, info)) return FILETYPE_NONE;
     if (S_ISDIR(info.st_mode)) return FILETYPE_DIR;
     return S_ISREG(info.st_mode) ? FILETYPE_FILE : FILETYPE_NONE;
 }
 
 long long FileSize(const std::string& path) {
     struct stat info;
-    if (stat(ResolvePath(path).c_str(), &info) != 0) return -1;
+    if (!StatResolved(path, info)) return -1;
     return S_ISDIR(info.st_mode) ? 0 : static_cast<long long>(info.st_size);
 }
 
