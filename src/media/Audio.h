@@ -12,8 +12,9 @@
 // volume, pan, rate and paused state and report what a real voice would.
 //
 // A channel that is playing stays alive while it plays even when the caller drops it, so
-// fire-and-forget effects are heard to their end; once nothing refers to it and it is
-// stopped, paused or finished, its voice goes back to the pool.
+// fire-and-forget effects are heard to their end (a looping one plays until stopped, so keep
+// it); once nothing refers to it and it is stopped, paused or finished, its voice goes back
+// to the pool.
 
 enum SoundFlags { SOUND_LOOP = 1 };
 
@@ -23,6 +24,7 @@ class TSound : public std::enable_shared_from_this<TSound> {
 public:
     // null when the file is missing or cannot be decoded. Paths resolve case-insensitively.
     static std::shared_ptr<TSound> Load(const std::string& path, int flags = 0);
+    // null unless the data is mono or stereo with a positive sample rate.
     static std::shared_ptr<TSound> FromData(SoundData data, int flags = 0, std::string name = "");
     ~TSound();
 

@@ -103,10 +103,11 @@ bool AudioDevice::SelectDriver(const std::string& name) {
             deviceName = wanted;
     }
     const bool wantDevice = name != "Null" && !Headless();
-    if (name == driver_ && DeviceOpen() == wantDevice) return true;
+    driver_ = name;
+    // Several names lead to the same device; keep it open rather than make it click.
+    if (wantDevice && DeviceOpen() && deviceName == deviceName_) return true;
 
     CloseDevice();
-    driver_ = name;
     if (wantDevice && !OpenDevice(deviceName) && !deviceName.empty()) OpenDevice("");
     return true;
 }
@@ -138,6 +139,7 @@ bool AudioDevice::OpenDevice(const std::string& deviceName) {
     }
     device_ = device;
     context_ = context;
+    deviceName_ = deviceName;
     canCheckConnection_ = alcIsExtensionPresent(device, "ALC_EXT_disconnect");
     lastConnectionCheck_ = SteadyMs();
     // Pan is a direction only: no distance attenuation, sources relative to the listener.

@@ -59,6 +59,7 @@ private:
     std::string driver_;          // "" until a driver is selected
     bool openalEnabled_ = false;
     std::vector<std::string> openalDevices_;
+    std::string deviceName_;      // the open device as asked for, "" for the default
     void* device_ = nullptr;      // ALCdevice*
     void* context_ = nullptr;     // ALCcontext*
     bool canCheckConnection_ = false;

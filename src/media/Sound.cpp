@@ -2,6 +2,7 @@
 
 #include "media/Audio.h"
 #include "media/AudioDevice.h"
+#include "media/Files.h"
 
 TSound::TSound(SoundData data, int flags, std::string name)
     : data_(std::move(data)), flags_(flags), name_(std::move(name)) {
@@ -11,7 +12,7 @@ TSound::TSound(SoundData data, int flags, std::string name)
 TSound::~TSound() { AudioDevice::Get().RemoveSound(*this); }
 
 std::shared_ptr<TSound> TSound::Load(const std::string& path, int flags) {
-    auto data = LoadSoundData(path);
+    auto data = LoadSoundData(ResolvePath(path));
     if (!data) return nullptr;
     return FromData(std::move(*data), flags, path);
 }

@@ -10,8 +10,7 @@
 #include <cstring>
 #include <memory>
 
-#include <fstream>
-#include <iterator>
+#include "media/Files.h"
 
 namespace {
 
@@ -189,11 +188,9 @@ std::optional<SoundData> DecodeSound(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<SoundData> LoadSoundData(const std::string& path) {
-    // Until the file layer lands: a plain read.
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    return DecodeSound(bytes);
+    const auto bytes = LoadBytes(path);
+    if (!bytes) return std::nullopt;
+    return DecodeSound(*bytes);
 }
 
 bool SaveWav(const SoundData& sound, const std::string& path) {

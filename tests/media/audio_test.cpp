@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 
 #include "media/Audio.h"
@@ -170,6 +172,24 @@ TEST_F(SilentAudio, FromDataRefusesWhatNoVoiceCanPlay) {
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->Data().Frames(), 1u);
     EXPECT_EQ(TSound::Load("/nonexistent/sound.wav"), nullptr);
+}
+
+TEST_F(SilentAudio, LoadFindsTheFileWhateverItsCaseAndKeepsTheLoopFlag) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("quellmarch-sound-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "Sound");
+    SoundData data;
+    data.sampleRate = 8000;
+    data.samples.assign(4000, 1000);
+    ASSERT_TRUE(SaveWav(data, (dir / "Sound" / "Click.wav").string()));
+    const std::string path = (dir / "sound" / "click.WAV").string();
+    auto sound = TSound::Load(path, SOUND_LOOP);
+    std::filesystem::remove_all(dir);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->Looped());
+    EXPECT_EQ(sound->Name(), path);
+    EXPECT_DOUBLE_EQ(sound->LengthMs(), 500.0);
+    EXPECT_EQ(sound->Data().samples, data.samples);
 }
 
 TEST_F(SilentAudio, DriverNamesAndTheOpenALEnumerationRule) {

@@ -1,0 +1,377 @@
+#include <algorithm>
+#include <cmath>
+
+#include "Art.h"
+#include "Noise.h"
+#include "Registry.h"
+
+namespace {
+const double kTau = 2 * kPi;
+
+void Bevel(cairo_t* cr, double x, double y, double w, double h, double r, double width, double lightAlpha,
+           double darkAlpha) {
+    // Light on the top and left edges, shade on the bottom and right: light from the top left.
+    cairo_save(cr);
+    RoundedRect(cr, x + width / 2, y + width / 2, w - width, h - width, r);
+    cairo_clip(cr);
+    cairo_set_line_width(cr, width * 2);
+    RoundedRect(cr, x + width / 2 + 1, y + width / 2 + 1, w - width, h - width, r);
+    SetColour(cr, Rgb{0, 0, 0}, darkAlpha);
+    cairo_stroke(cr);
+    RoundedRect(cr, x + width / 2 - 1, y + width / 2 - 1, w - width, h - width, r);
+    SetColour(cr, Rgb{1, 1, 0.9}, lightAlpha);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+}  // namespace
+
+void DrawBrickTile(cairo_t* cr, double x, double y, double size) {
+    const double k = size / 50;
+    // Mortar bed.
+    cairo_rectangle(cr, x, y, size, size);
+    SetColour(cr, Hex(0x8A5A16));
+    cairo_fill(cr);
+    // Three courses of gold bricks in running bond.
+    const double rowH = size / 3;
+    for (int row = 0; row < 3; ++row) {
+        const double offset = (row % 2) ? -size / 4 : 0;
+        for (int col = -1; col < 3; ++col) {
+            double bx = x + offset + col * size / 2, bw = size / 2;
+            double x0 = std::max(bx, x), x1 = std::min(bx + bw, x + size);
+            if (x1 - x0 < 1) continue;
+            const double by = y + row * rowH;
+            const double inset = 1.1 * k;
+            const double shade = 0.85 + 0.3 * Hash01(row * 7 + col + 3, 5, 77);
+            const Rgb base = Mix(Hex(0xB8801C), Hex(0xF4C24A), std::min(1.0, shade - 0.25));
+            cairo_pattern_t* g = cairo_pattern_create_linear(x0, by, x1, by + rowH);
+            AddStop(g, 0, Lighten(base, 0.45));
+            AddStop(g, 0.45, base);
+            AddStop(g, 1, Darken(base, 0.25));
+            RoundedRect(cr, x0 + inset, by + inset, x1 - x0 - 2 * inset, rowH - 2 * inset, 2 * k);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            Bevel(cr, x0 + inset, by + inset, x1 - x0 - 2 * inset, rowH - 2 * inset, 2 * k, 1.6 * k, 0.55, 0.3);
+        }
+    }
+}
+
+void DrawArmourTile(cairo_t* cr, double x, double y, double size) {
+    const double k = size / 50;
+    cairo_rectangle(cr, x, y, size, size);
+    SetColour(cr, Hex(0x2A2E38));
+    cairo_fill(cr);
+    // A steel plate with a bevelled rim, brushed grain and a rivet in every corner.
+    RoundedRect(cr, x + 1 * k, y + 1 * k, size - 2 * k, size - 2 * k, 4 * k);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x + size, y + size);
+    AddStop(g, 0, Hex(0xDCE4EE));
+    AddStop(g, 0.4, Hex(0x9AA6B8));
+    AddStop(g, 0.75, Hex(0x6E7A8E));
+    AddStop(g, 1, Hex(0x4A5264));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    for (int i = 0; i < 16; ++i) {  // brushed streaks
+        const double yy = y + (3 + i * 2.9) * k;
+        cairo_move_to(cr, x + 3 * k, yy);
+        cairo_line_to(cr, x + size - 3 * k, yy + 1.2 * k);
+        SetColour(cr, i % 2 ? Rgb{1, 1, 1} : Rgb{0, 0, 0}, 0.05 + 0.04 * Hash01(i, 9, 31));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    Bevel(cr, x + 1 * k, y + 1 * k, size - 2 * k, size - 2 * k, 4 * k, 3 * k, 0.6, 0.45);
+    // Raised centre boss.
+    RoundedRect(cr, x + 13 * k, y + 13 * k, 24 * k, 24 * k, 5 * k);
+    cairo_pattern_t* b = cairo_pattern_create_linear(x + 13 * k, y + 13 * k, x + 37 * k, y + 37 * k);
+    AddStop(b, 0, Hex(0xC8D2E0));
+    AddStop(b, 1, Hex(0x5A6478));
+    cairo_set_source(cr, b);
+    cairo_fill(cr);
+    cairo_pattern_destroy(b);
+    Bevel(cr, x + 13 * k, y + 13 * k, 24 * k, 24 * k, 5 * k, 2 * k, 0.5, 0.4);
+    for (int i = 0; i < 4; ++i) {
+        const double rx = x + (i % 2 ? size - 7 * k : 7 * k), ry = y + (i / 2 ? size - 7 * k : 7 * k);
+        cairo_pattern_t* r = cairo_pattern_create_radial(rx - 1 * k, ry - 1 * k, 0.3 * k, rx, ry, 3.2 * k);
+        AddStop(r, 0, Hex(0xFFFFFF));
+        AddStop(r, 0.5, Hex(0xA8B2C2));
+        AddStop(r, 1, Hex(0x3A4050));
+        cairo_set_source(cr, r);
+        cairo_arc(cr, rx, ry, 3 * k, 0, kTau);
+        cairo_fill(cr);
+    }
+}
+
+void DrawChain(cairo_t* cr, int colour, double x, double y, double size) {
+    const double k = size / 50;
+    const GemColour& pal = GemPalette(colour);
+    // Two chains crossing the cell from corner to corner; links alternate face-on and edge-on.
+    for (int diag = 0; diag < 2; ++diag) {
+        cairo_save(cr);
+        cairo_translate(cr, x + size / 2, y + size / 2);
+        cairo_rotate(cr, diag ? -kPi / 4 : kPi / 4);
+        const int links = 7;
+        for (int i = 0; i < links; ++i) {
+            const double lx = (i - (links - 1) / 2.0) * 9.2 * k;
+            const bool faceOn = i % 2 == 0;
+            cairo_save(cr);
+            cairo_translate(cr, lx, 0);
+            if (faceOn) {
+                RoundedRect(cr, -6 * k, -3.6 * k, 12 * k, 7.2 * k, 3.6 * k);
+                SetColour(cr, Hex(0x2A2A30));
+                cairo_set_line_width(cr, 3.6 * k);
+                cairo_stroke_preserve(cr);
+                cairo_pattern_t* g = cairo_pattern_create_linear(0, -4 * k, 0, 4 * k);
+                AddStop(g, 0, Lighten(Mix(Hex(0xB8BEC8), pal.base, 0.25), 0.4));
+                AddStop(g, 1, Mix(Hex(0x5A6070), pal.dark, 0.3));
+                cairo_set_source(cr, g);
+                cairo_set_line_width(cr, 2.2 * k);
+                cairo_stroke(cr);
+                cairo_pattern_destroy(g);
+            } else {
+                RoundedRect(cr, -6 * k, -1.4 * k, 12 * k, 2.8 * k, 1.4 * k);
+                SetColour(cr, Hex(0x2A2A30));
+                cairo_fill_preserve(cr);
+                SetColour(cr, Mix(Hex(0xA0A8B4), pal.base, 0.3));
+                cairo_set_line_width(cr, 1 * k);
+                cairo_stroke(cr);
+            }
+            cairo_restore(cr);
+        }
+        cairo_restore(cr);
+    }
+}
+
+void DrawPadlock(cairo_t* cr, double cx, double cy, double size, double open) {
+    const double k = size / 24;
+    // Shackle.
+    cairo_save(cr);
+    cairo_translate(cr, 0, -open * 5 * k);
+    cairo_arc(cr, cx, cy - 3 * k, 6.5 * k, kPi, 0);
+    cairo_line_to(cr, cx + 6.5 * k, cy + 2 * k);
+    cairo_move_to(cr, cx - 6.5 * k, cy + 2 * k);
+    cairo_line_to(cr, cx - 6.5 * k, cy - 3 * k);
+    cairo_set_line_width(cr, 4 * k);
+    SetColour(cr, Hex(0x3A3E48));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 2.2 * k);
+    SetColour(cr, Hex(0xC8D0DC));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // Body.
+    RoundedRect(cr, cx - 10 * k, cy - 1 * k, 20 * k, 15 * k, 3 * k);
+    cairo_pattern_t* g = cairo_pattern_create_linear(cx - 10 * k, cy, cx + 10 * k, cy + 14 * k);
+    AddStop(g, 0, Hex(0xFFE9A0));
+    AddStop(g, 0.4, Hex(0xE6A82C));
+    AddStop(g, 1, Hex(0x8A5210));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    SetColour(cr, Hex(0x4A2A08));
+    cairo_set_line_width(cr, 1.2 * k);
+    cairo_stroke(cr);
+    // Keyhole.
+    cairo_arc(cr, cx, cy + 5 * k, 2 * k, 0, kTau);
+    cairo_move_to(cr, cx - 1.2 * k, cy + 6 * k);
+    cairo_line_to(cr, cx + 1.2 * k, cy + 6 * k);
+    cairo_line_to(cr, cx + 1.6 * k, cy + 10 * k);
+    cairo_line_to(cr, cx - 1.6 * k, cy + 10 * k);
+    cairo_close_path(cr);
+    SetColour(cr, Hex(0x3A1E06));
+    cairo_fill(cr);
+    SetColour(cr, Rgb{1, 1, 1}, 0.6);
+    cairo_arc(cr, cx - 6.5 * k, cy + 2 * k, 1.3 * k, 0, kTau);
+    cairo_fill(cr);
+}
+
+namespace {
+void ArrowPointer(cairo_t* cr, double scale) {
+    // A golden arrow with a dark outline; its tip is the top-left pixel (the hot spot).
+    const double pts[] = {1, 1, 1, 22, 6.5, 17, 10.5, 26, 14.5, 24.3, 10.6, 15.6, 18, 15.6};
+    cairo_save(cr);
+    cairo_scale(cr, scale, scale);
+    SoftShadow(cr, 40, 40, [&](cairo_t* m) {
+        cairo_scale(m, scale, scale);
+        PolygonPath(m, pts, 7);
+        cairo_fill(m);
+    }, 1.5, 2, 2, 0.5);
+    PolygonPath(cr, pts, 7);
+    cairo_pattern_t* g = cairo_pattern_create_linear(1, 1, 14, 24);
+    AddStop(g, 0, Hex(0xFFF6D0));
+    AddStop(g, 0.5, Hex(0xF6C040));
+    AddStop(g, 1, Hex(0xC07818));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 1.4);
+    SetColour(cr, Hex(0x3E2008));
+    cairo_stroke(cr);
+    cairo_move_to(cr, 3, 5);
+    cairo_line_to(cr, 3, 17);
+    SetColour(cr, Rgb{1, 1, 1}, 0.7);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+}  // namespace
+
+void RegisterBoard(Registry& r) {
+    r.Add("graphics/pointer.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) { ArrowPointer(cr, 1.0); });
+    });
+    r.Add("graphics/pointersmall.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) { ArrowPointer(cr, 0.7); });
+    });
+    r.Add("graphics/Brick.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) { DrawBrickTile(cr, 0, 0, 50); });
+    });
+    r.Add("graphics/armour.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) { DrawArmourTile(cr, 0, 0, 50); });
+    });
+    r.Add("graphics/CellPane.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) {
+            // Tinted glass over the background; only the cell's own 50 pixels, so panes never overlap.
+            cairo_rectangle(cr, 1, 1, 50, 50);
+            cairo_pattern_t* g = cairo_pattern_create_linear(1, 1, 51, 51);
+            AddStop(g, 0, Hex(0x3A2A4A), 0.62);
+            AddStop(g, 1, Hex(0x1A1230), 0.72);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            cairo_rectangle(cr, 1, 1, 50, 50);
+            cairo_pattern_t* s = cairo_pattern_create_radial(18, 16, 2, 26, 26, 34);
+            AddStop(s, 0, Rgb{1, 1, 1}, 0.10);
+            AddStop(s, 1, Rgb{1, 1, 1}, 0);
+            cairo_set_source(cr, s);
+            cairo_fill(cr);
+            cairo_pattern_destroy(s);
+        });
+    });
+    // Grid lines: each cell draws its left and top line (two pixels: shade, then a light edge);
+    // the right side, bottom and corner pieces close the last column and row.
+    r.Add("graphics/Cell.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) {
+            SetColour(cr, Hex(0x24140A), 0.45);
+            cairo_rectangle(cr, 0, 0, 1, 52);
+            cairo_rectangle(cr, 1, 0, 51, 1);
+            cairo_fill(cr);
+            SetColour(cr, Hex(0xFFF0C8), 0.22);
+            cairo_rectangle(cr, 1, 1, 1, 51);
+            cairo_rectangle(cr, 2, 1, 50, 1);
+            cairo_fill(cr);
+        });
+    });
+    r.Add("graphics/CellRightSide.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) {
+            SetColour(cr, Hex(0x24140A), 0.45);
+            cairo_rectangle(cr, 0, 0, 1, 52);
+            cairo_fill(cr);
+            SetColour(cr, Hex(0xFFF0C8), 0.22);
+            cairo_rectangle(cr, 1, 1, 1, 51);
+            cairo_fill(cr);
+        });
+    });
+    r.Add("graphics/CellBottom.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) {
+            SetColour(cr, Hex(0x24140A), 0.45);
+            cairo_rectangle(cr, 0, 0, 52, 1);
+            cairo_fill(cr);
+            SetColour(cr, Hex(0xFFF0C8), 0.22);
+            cairo_rectangle(cr, 1, 1, 51, 1);
+            cairo_fill(cr);
+        });
+    });
+    r.Add("graphics/CellCorner.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) {
+            SetColour(cr, Hex(0x24140A), 0.45);
+            cairo_rectangle(cr, 0, 0, 1, 1);
+            cairo_fill(cr);
+            SetColour(cr, Hex(0xFFF0C8), 0.22);
+            cairo_rectangle(cr, 1, 1, 1, 1);
+            cairo_fill(cr);
+        });
+    });
+    r.Add("graphics/diagonalmask.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) {
+            // A drag counts only well inside a cell, so crossing a corner does not pick a side neighbour.
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_arc(cr, 25, 25, 19, 0, kTau);
+            cairo_set_source_rgba(cr, 1, 1, 1, 1);
+            cairo_fill(cr);
+        });
+    });
+    r.Add("graphics/cursor.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) {
+            // A golden frame with bright corner brackets around the selected cell.
+            SoftGlow(cr, 60, 60, [](cairo_t* m) {
+                cairo_set_line_width(m, 4);
+                RoundedRect(m, 5, 5, 50, 50, 8);
+                cairo_stroke(m);
+            }, 4, 0.8, Hex(0xFFD860));
+            cairo_set_line_width(cr, 3.5);
+            RoundedRect(cr, 5, 5, 50, 50, 8);
+            SetColour(cr, Hex(0x7A4A08));
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, 2);
+            RoundedRect(cr, 5, 5, 50, 50, 8);
+            cairo_pattern_t* g = cairo_pattern_create_linear(5, 5, 55, 55);
+            AddStop(g, 0, Hex(0xFFFBE0));
+            AddStop(g, 0.5, Hex(0xFFD040));
+            AddStop(g, 1, Hex(0xE09418));
+            cairo_set_source(cr, g);
+            cairo_stroke(cr);
+            cairo_pattern_destroy(g);
+            for (int i = 0; i < 4; ++i) {
+                const double x = i % 2 ? 55 : 5, y = i / 2 ? 55 : 5;
+                const double sx = i % 2 ? -1 : 1, sy = i / 2 ? -1 : 1;
+                cairo_move_to(cr, x + sx * 14, y - sy * 2.5);
+                cairo_line_to(cr, x - sx * 2.5, y - sy * 2.5);
+                cairo_line_to(cr, x - sx * 2.5, y + sy * 14);
+                cairo_set_line_width(cr, 4.5);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                SetColour(cr, Hex(0x7A4A08));
+                cairo_stroke_preserve(cr);
+                cairo_set_line_width(cr, 2.5);
+                SetColour(cr, Hex(0xFFF2B0));
+                cairo_stroke(cr);
+            }
+        });
+    });
+    r.Add("graphics/BonusHighlight.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) {
+            cairo_pattern_t* g = cairo_pattern_create_radial(25, 25, 4, 25, 25, 25);
+            AddStop(g, 0, Hex(0xFFF4C0), 0.85);
+            AddStop(g, 0.55, Hex(0xFFC040), 0.5);
+            AddStop(g, 1, Hex(0xFF9020), 0);
+            cairo_set_source(cr, g);
+            cairo_paint(cr);
+            cairo_pattern_destroy(g);
+        });
+    });
+    r.Add("graphics/BonusHighlightMid.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) {
+            for (int i = 0; i < 12; ++i) {  // soft rays
+                const double a = i * kTau / 12;
+                cairo_move_to(cr, 22, 22);
+                cairo_arc(cr, 22, 22, 22, a - 0.12, a + 0.12);
+                cairo_close_path(cr);
+            }
+            cairo_pattern_t* g = cairo_pattern_create_radial(22, 22, 2, 22, 22, 22);
+            AddStop(g, 0, Rgb{1, 1, 0.9}, 0.7);
+            AddStop(g, 1, Hex(0xFFD060), 0);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        });
+    });
+    r.Add("graphics/chainstrip.png", [](const PictureEntry& e) {
+        return DrawStrip(e, [](cairo_t* cr, int f) { DrawChain(cr, f, 0, 0, 50); });
+    });
+    r.Add("graphics/lock.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [](cairo_t* cr) {
+            SoftShadow(cr, 50, 50, [](cairo_t* m) { DrawPadlock(m, 25, 28, 26, 0); }, 1.5, 2, 3, 0.5);
+            DrawPadlock(cr, 25, 28, 26, 0);
+        });
+    });
+}

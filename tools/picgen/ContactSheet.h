@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Manifest.h"
+#include "media/Pixmap.h"
+
+struct GeneratedPicture {
+    PictureEntry entry;
+    TPixmap pixmap;
+};
+
+// One review picture showing every generated picture and every strip frame with its name,
+// grouped as in the manifest. Not shipped: for people to look at.
+TPixmap MakeContactSheet(const std::vector<GeneratedPicture>& pictures, const std::string& onlyGroup = "");
+
+enum class Vision { Greyscale, Deuteranopia, Protanopia };
+// Simulates how a sheet looks without colour, or to a viewer without green or red cones.
+TPixmap SimulateVision(const TPixmap& sheet, Vision vision);

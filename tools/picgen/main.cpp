@@ -1,0 +1,119 @@
+// quellmarch-picgen: draws every picture of data/pictures.tsv from code into the data folder,
+// plus review sheets (contact sheet and colour-vision simulations) that the game never loads.
+//
+// Usage: quellmarch-picgen MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING]
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ContactSheet.h"
+#include "Manifest.h"
+#include "Paint.h"
+#include "Registry.h"
+#include "media/ImageCodec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+bool Save(const TPixmap& pixmap, const fs::path& path, bool jpeg) {
+    fs::create_directories(path.parent_path());
+    // Full-screen backgrounds are JPEG at high quality; everything else lossless PNG.
+    return jpeg ? SavePixmapJPEG(pixmap, path.string(), 92) : SavePixmapPNG(pixmap, path.string(), 6);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING]\n", argv[0]);
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const fs::path dataDir = argv[2], reviewDir = argv[3];
+    const std::string only = argc >= 6 && std::string(argv[4]) == "--only" ? argv[5] : "";
+    auto manifest = ReadManifest(argv[1]);
+    if (!manifest) return 1;
+
+    Registry registry;
+    RegisterGems(registry);
+    RegisterCreatures(registry);
+    RegisterBonuses(registry);
+    RegisterBoard(registry);
+    RegisterParticles(registry);
+    RegisterBackgrounds(registry);
+    RegisterMap(registry);
+    RegisterBook(registry);
+    RegisterScrolls(registry);
+    RegisterHud(registry);
+    RegisterButtons(registry);
+    RegisterScreens(registry);
+
+    std::vector<GeneratedPicture> generated;
+    int failures = 0;
+    for (const auto& entry : *manifest) {
+        if (!only.empty() && entry.path.find(only) == std::string::npos) continue;
+        const PictureFn* draw = registry.Find(entry.path);
+        const auto pictureStart = std::chrono::steady_clock::now();
+        TPixmap pixmap;
+        if (draw) {
+            pixmap = (*draw)(entry);
+        } else {
+            // Not drawn yet: a plain stand-in of the right size keeps the game loadable.
+            std::fprintf(stderr, "picgen: warning: no drawing code for %s yet\n", entry.path.c_str());
+            pixmap = DrawStrip(entry, [&](cairo_t* cr, int) {
+                SetColour(cr, Hex(0x8A7A60), 0.8);
+                cairo_paint(cr);
+            });
+        }
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - pictureStart).count();
+        if (took > 0.25) std::printf("picgen: %s took %.2f s\n", entry.path.c_str(), took);
+        if (pixmap.width != entry.PictureWidth() || pixmap.height != entry.height) {
+            std::fprintf(stderr, "picgen: %s drawn at %dx%d, manifest says %dx%d\n", entry.path.c_str(), pixmap.width,
+                         pixmap.height, entry.PictureWidth(), entry.height);
+            ++failures;
+            continue;
+        }
+        if (!Save(pixmap, dataDir / entry.path, entry.IsJpeg())) {
+            std::fprintf(stderr, "picgen: cannot write %s\n", (dataDir / entry.path).c_str());
+            ++failures;
+            continue;
+        }
+        generated.push_back({entry, std::move(pixmap)});
+    }
+    // The game stops when it cannot list the branding folder, even when it holds no splash.
+    fs::create_directories(dataDir / "branding");
+
+    const double drawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("picgen: pictures drawn and saved in %.2f s\n", drawSeconds);
+    fs::create_directories(reviewDir);
+    const TPixmap sheet = MakeContactSheet(generated);
+    SavePixmapPNG(sheet, (reviewDir / "contact.png").string(), 3);
+    // Colour-vision checks of the pieces a player must tell apart by colour.
+    std::vector<GeneratedPicture> tellApart;
+    for (const auto& g : generated)
+        if (g.entry.path == "graphics/gems.png" || g.entry.path.find("wuzzet") != std::string::npos ||
+            g.entry.path.find("shard") != std::string::npos || g.entry.path == "graphics/chainstrip.png")
+            tellApart.push_back(g);
+    if (!tellApart.empty()) {
+        const TPixmap gems = MakeContactSheet(tellApart);
+        SavePixmapPNG(gems, (reviewDir / "gems.png").string(), 3);
+        SavePixmapPNG(SimulateVision(gems, Vision::Greyscale), (reviewDir / "gems-greyscale.png").string(), 3);
+        SavePixmapPNG(SimulateVision(gems, Vision::Deuteranopia), (reviewDir / "gems-deuteranopia.png").string(), 3);
+        SavePixmapPNG(SimulateVision(gems, Vision::Protanopia), (reviewDir / "gems-protanopia.png").string(), 3);
+    }
+    // One sheet per group, small enough to look at closely.
+    std::string lastGroup;
+    int index = 0;
+    for (const auto& g : generated) {
+        if (g.entry.group == lastGroup) continue;
+        lastGroup = g.entry.group;
+        char name[32];
+        std::snprintf(name, sizeof name, "group%02d.png", index++);
+        SavePixmapPNG(MakeContactSheet(generated, lastGroup), (reviewDir / name).string(), 3);
+    }
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("picgen: %zu pictures in %.2f s%s\n", generated.size(), seconds, failures ? " (with failures)" : "");
+    return failures ? 1 : 0;
+}
