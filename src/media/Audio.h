@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,15 +10,21 @@
 // on its own thread; these calls are safe from the game thread at any time. When no audio
 // device can be opened, or it goes away, everything goes on silently: channels keep their
 // volume, pan, rate and paused state and report what a real voice would.
+//
+// A channel that is playing stays alive while it plays even when the caller drops it, so
+// fire-and-forget effects are heard to their end (a looping one plays until stopped, so keep
+// it); once nothing refers to it and it is stopped, paused or finished, its voice goes back
+// to the pool.
 
 enum SoundFlags { SOUND_LOOP = 1 };
 
 class TChannel;
 
-class TSound {
+class TSound : public std::enable_shared_from_this<TSound> {
 public:
     // null when the file is missing or cannot be decoded. Paths resolve case-insensitively.
     static std::shared_ptr<TSound> Load(const std::string& path, int flags = 0);
+    // null unless the data is mono or stereo with a positive sample rate.
     static std::shared_ptr<TSound> FromData(SoundData data, int flags = 0, std::string name = "");
     ~TSound();
 
@@ -42,7 +49,7 @@ private:
     friend class AudioDevice;
 };
 
-class TChannel {
+class TChannel : public std::enable_shared_from_this<TChannel> {
 public:
     static std::shared_ptr<TChannel> Allocate();
     ~TChannel();
@@ -59,27 +66,45 @@ public:
     float Pan() const { return pan_; }
     float Rate() const { return rate_; }
     bool Paused() const { return paused_; }
+    float Depth() const { return depth_; }
     std::shared_ptr<TSound> CurrentSound() const { return sound_; }
+    int Id() const { return id_; }  // unique per channel, for recordings and logs
+    // How far into its sound the channel is, in milliseconds of the sound's own time.
+    double PositionMs() const;
 
 private:
     TChannel();
     void Start(const std::shared_ptr<TSound>& sound, bool paused);
+    void Reanchor();  // folds the time played so far into playedMs_
+    double ElapsedSoundMs() const;  // sound time played since the start, loops unfolded
     float volume_ = 1.0f, pan_ = 0.0f, depth_ = 0.0f, rate_ = 1.0f;
     bool paused_ = false;
+    bool stopped_ = true;        // nothing started yet, or stopped
     std::shared_ptr<TSound> sound_;
-    double startedAtMs_ = 0;     // for silent playback: when the current sound started
-    double pausedAtMs_ = -1;
+    // The channel's own clock: sound time played up to anchorMs_ (MilliSecs). It keeps
+    // time for silent playback and lets a voice resume where it was on another device.
+    double playedMs_ = 0;
+    std::uint32_t anchorMs_ = 0;
     unsigned source_ = 0;        // back-end voice, 0 when silent
+    int id_ = 0;
     friend class TSound;
     friend class AudioDevice;
 };
 
 // Drivers by name: "DirectSound", "FreeAudio", "FreeAudio DirectSound",
 // "FreeAudio Multimedia", "OpenAL", "OpenAL Default", "OpenAL " + device name, and "Null".
-// All but "Null" map onto OpenAL Soft here. Returns false for an unknown name.
+// All but "Null" map onto OpenAL Soft here ("OpenAL " + a device name that OpenAL lists opens
+// that device, any other name its default device). Names beginning with "OpenAL" need
+// EnableOpenALAudio() first. Returns false for an unknown or not yet enabled name; a known
+// name is selected even when no device opens (sound then goes on silently).
 bool SetAudioDriver(const std::string& name);
 std::string CurrentAudioDriver();
 std::vector<std::string> AudioDrivers();
 bool EnableOpenALAudio();  // enumerates the OpenAL devices; true when OpenAL is usable
 bool AudioDeviceOpen();    // a real device is producing sound
+// Cheap housekeeping for the event pump: notices a device that went away (the layer then
+// goes on silently) and lets finished fire-and-forget channels go.
+void AudioPoll();
+// Closes the device and returns the layer to its start: no driver selected, OpenAL devices
+// not enumerated. Live sounds and channels go on silently.
 void ShutdownAudio();

@@ -73,9 +73,15 @@ public:
     void WriteLine(const std::string& text);  // text then CR LF
     bool Flush();        // flushes to the operating system and the disk
     bool Good() const;   // no read or write has failed
+    // Closes the file now; false when the last buffered bytes could not be written.
+    // The destructor closes a stream that is still open.
+    bool Close();
 
 private:
     explicit TStream(std::FILE* file);
+    // C streams need a seek between a read and a following write (and the reverse).
+    void SwitchTo(bool writing);
     std::FILE* file_;
     bool failed_ = false;
+    bool writing_ = false;
 };

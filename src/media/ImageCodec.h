@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "media/Pixmap.h"
 
@@ -18,3 +19,6 @@ std::optional<TPixmap> LoadPixmap(const std::string& path);
 // deterministic (same pixels, same bytes).
 bool SavePixmapPNG(const TPixmap& pixmap, const std::string& path, int compression = 6);
 bool SavePixmapJPEG(const TPixmap& pixmap, const std::string& path, int quality = 90);
+// The same encodings in memory (std::nullopt for an empty pixmap).
+std::optional<std::vector<std::uint8_t>> EncodePNG(const TPixmap& pixmap, int compression = 6);
+std::optional<std::vector<std::uint8_t>> EncodeJPEG(const TPixmap& pixmap, int quality = 90);

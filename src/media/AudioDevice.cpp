@@ -1,0 +1,341 @@
+#include "media/AudioDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "media/Platform.h"
+
+namespace {
+
+ALCdevice* AsDevice(void* p) { return static_cast<ALCdevice*>(p); }
+ALCcontext* AsContext(void* p) { return static_cast<ALCcontext*>(p); }
+
+bool Headless() { return CurrentMediaBackend() == MediaBackend::Headless; }
+
+// The game's settings store these names; all of them are served by OpenAL Soft here.
+const char* const kPlainDrivers[] = {"FreeAudio", "FreeAudio DirectSound",
+                                     "FreeAudio Multimedia", "DirectSound", "Null"};
+const char* const kOpenALAliases[] = {"OpenAL", "OpenAL Default", "OpenAL Generic Software",
+                                      "OpenAL Generic Hardware"};
+const std::string kOpenALPrefix = "OpenAL";
+
+bool IsOpenALName(const std::string& name) { return name.rfind(kOpenALPrefix, 0) == 0; }
+
+// A double-NUL-terminated list of names, as ALC returns device lists.
+std::vector<std::string> SplitDeviceList(const ALCchar* list) {
+    std::vector<std::string> names;
+    while (list && *list) {
+        names.emplace_back(list);
+        list += std::strlen(list) + 1;
+    }
+    return names;
+}
+
+std::uint32_t SteadyMs() {
+    using namespace std::chrono;
+    return static_cast<std::uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+// The platform layer defines the real one; this stands in while it is not linked, and
+// then the layer runs on the real back-end.
+[[gnu::weak]] MediaBackend CurrentMediaBackend() { return MediaBackend::Real; }
+
+AudioDevice& AudioDevice::Get() {
+    // Never destroyed: sounds and channels held by other globals may outlive any static
+    // here. The device itself is closed at exit so OpenAL can finish its output cleanly.
+    static AudioDevice* device = [] {
+        auto* d = new AudioDevice;
+        std::atexit([] { Get().CloseDevice(); });
+        return d;
+    }();
+    return *device;
+}
+
+// --- Drivers ---------------------------------------------------------------------------
+
+bool AudioDevice::EnableOpenAL() {
+    if (Headless()) {  // nothing to enumerate without a device; the generic names suffice
+        openalEnabled_ = true;
+        return true;
+    }
+    if (!alcIsExtensionPresent(nullptr, "ALC_ENUMERATION_EXT")) return false;
+    const bool all = alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT");
+    openalDevices_ =
+        SplitDeviceList(alcGetString(nullptr, all ? ALC_ALL_DEVICES_SPECIFIER : ALC_DEVICE_SPECIFIER));
+    openalEnabled_ = true;
+    return true;
+}
+
+std::vector<std::string> AudioDevice::DriverNames() const {
+    std::vector<std::string> names(std::begin(kPlainDrivers), std::end(kPlainDrivers));
+    if (!openalEnabled_) return names;
+    names.insert(names.end(), std::begin(kOpenALAliases), std::end(kOpenALAliases));
+    for (const auto& device : openalDevices_) {
+        std::string name = kOpenALPrefix + " " + device;
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
+
+bool AudioDevice::SelectDriver(const std::string& name) {
+    const bool plain = std::find(std::begin(kPlainDrivers), std::end(kPlainDrivers), name) !=
+                       std::end(kPlainDrivers);
+    const bool openal = name == kOpenALPrefix ||
+                        (name.size() > kOpenALPrefix.size() + 1 && IsOpenALName(name) &&
+                         name[kOpenALPrefix.size()] == ' ');
+    if (!plain && !openal) return false;
+    if (openal && !openalEnabled_) return false;
+
+    std::string deviceName;  // empty: the default device
+    if (openal && name.size() > kOpenALPrefix.size()) {
+        const std::string wanted = name.substr(kOpenALPrefix.size() + 1);
+        if (std::find(openalDevices_.begin(), openalDevices_.end(), wanted) != openalDevices_.end())
+            deviceName = wanted;
+    }
+    const bool wantDevice = name != "Null" && !Headless();
+    driver_ = name;
+    // Several names lead to the same device; keep it open rather than make it click.
+    if (wantDevice && DeviceOpen() && deviceName == deviceName_) return true;
+
+    CloseDevice();
+    if (wantDevice && !OpenDevice(deviceName) && !deviceName.empty()) OpenDevice("");
+    return true;
+}
+
+void AudioDevice::Poll() {
+    CheckConnection(false);
+    ReleaseFinished();
+}
+
+void AudioDevice::Shutdown() {
+    CloseDevice();
+    driver_.clear();
+    openalEnabled_ = false;
+    openalDevices_.clear();
+    auto released = std::move(kept_);  // dropped after kept_ is consistent again
+    kept_.clear();
+}
+
+// --- Device ----------------------------------------------------------------------------
+
+bool AudioDevice::OpenDevice(const std::string& deviceName) {
+    ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    if (!device) return false;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        return false;
+    }
+    device_ = device;
+    context_ = context;
+    deviceName_ = deviceName;
+    canCheckConnection_ = alcIsExtensionPresent(device, "ALC_EXT_disconnect");
+    lastConnectionCheck_ = SteadyMs();
+    // Pan is a direction only: no distance attenuation, sources relative to the listener.
+    alDistanceModel(AL_NONE);
+    for (TSound* sound : sounds_) sound->buffer_ = UploadBuffer(sound->data_);
+    for (TChannel* channel : channels_) Attach(*channel);
+    return true;
+}
+
+void AudioDevice::CloseDevice() {
+    if (!context_) return;
+    for (TChannel* channel : channels_) Detach(*channel);
+    if (!freeSources_.empty())
+        alDeleteSources(static_cast<ALsizei>(freeSources_.size()), freeSources_.data());
+    freeSources_.clear();
+    for (TSound* sound : sounds_) {
+        if (sound->buffer_) alDeleteBuffers(1, &sound->buffer_);
+        sound->buffer_ = 0;
+    }
+    alGetError();
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(AsContext(context_));
+    alcCloseDevice(AsDevice(device_));
+    context_ = nullptr;
+    device_ = nullptr;
+}
+
+void AudioDevice::CheckConnection(bool force) {
+    if (!device_ || !canCheckConnection_) return;
+    const std::uint32_t now = SteadyMs();
+    if (!force && now - lastConnectionCheck_ < 100) return;
+    lastConnectionCheck_ = now;
+    ALCint connected = 1;
+    alcGetIntegerv(AsDevice(device_), ALC_CONNECTED, 1, &connected);
+    // A lost device stops every voice; the channels' own clocks carry on silently.
+    if (!connected) CloseDevice();
+}
+
+unsigned AudioDevice::UploadBuffer(const SoundData& data) {
+    if (data.samples.empty()) return 0;
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    const ALenum format = data.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    alBufferData(buffer, format, data.samples.data(),
+                 static_cast<ALsizei>(data.samples.size() * sizeof(std::int16_t)), data.sampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        alGetError();
+        return 0;
+    }
+    return buffer;
+}
+
+unsigned AudioDevice::AcquireSource() {
+    if (!freeSources_.empty()) {
+        const unsigned source = freeSources_.back();
+        freeSources_.pop_back();
+        return source;
+    }
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    // Out of voices: the channel plays silently rather than failing.
+    if (alGetError() != AL_NO_ERROR) return 0;
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    return source;
+}
+
+// --- Registries ------------------------------------------------------------------------
+
+void AudioDevice::AddSound(TSound& sound) {
+    sounds_.push_back(&sound);
+    if (DeviceOpen()) sound.buffer_ = UploadBuffer(sound.data_);
+}
+
+void AudioDevice::RemoveSound(TSound& sound) {
+    // Channels hold their sound, so no voice can still use this buffer.
+    if (DeviceOpen() && sound.buffer_) alDeleteBuffers(1, &sound.buffer_);
+    sound.buffer_ = 0;
+    std::erase(sounds_, &sound);
+}
+
+void AudioDevice::AddChannel(TChannel& channel) { channels_.push_back(&channel); }
+
+void AudioDevice::RemoveChannel(TChannel& channel) {
+    Detach(channel);
+    std::erase(channels_, &channel);
+}
+
+// --- Voices ----------------------------------------------------------------------------
+
+void AudioDevice::Attach(TChannel& channel) {
+    if (!DeviceOpen() || channel.source_ || channel.stopped_ || !channel.sound_) return;
+    const TSound& sound = *channel.sound_;
+    if (!sound.buffer_) return;
+    const double length = sound.LengthMs();
+    double position = channel.ElapsedSoundMs();
+    if (sound.Looped())
+        position = std::fmod(position, length);
+    else if (position >= length)
+        return;  // already over by its own clock
+
+    const unsigned source = AcquireSource();
+    if (!source) return;
+    channel.source_ = source;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(sound.buffer_));
+    alSourcei(source, AL_LOOPING, sound.Looped() ? AL_TRUE : AL_FALSE);
+    ApplyVolume(channel);
+    ApplyPosition(channel);
+    ApplyRate(channel);
+    if (position > 0) alSourcef(source, AL_SEC_OFFSET, static_cast<float>(position / 1000.0));
+    if (!channel.paused_) alSourcePlay(source);
+    alGetError();
+}
+
+void AudioDevice::Detach(TChannel& channel) {
+    if (!channel.source_) return;
+    if (DeviceOpen()) {
+        alSourceStop(channel.source_);
+        alSourcei(channel.source_, AL_BUFFER, 0);
+        alGetError();
+        freeSources_.push_back(channel.source_);
+    }
+    channel.source_ = 0;
+}
+
+void AudioDevice::ApplyVolume(const TChannel& channel) {
+    if (channel.source_) alSourcef(channel.source_, AL_GAIN, channel.volume_);
+}
+
+void AudioDevice::ApplyPosition(const TChannel& channel) {
+    if (!channel.source_) return;
+    // On the unit circle in front of the listener, so a mono voice pans without getting
+    // louder or softer; depth moves it forward (negative) or back. Stereo buffers ignore it.
+    const float pan = channel.pan_;
+    const float front = -std::sqrt(std::max(0.0f, 1.0f - pan * pan));
+    alSource3f(channel.source_, AL_POSITION, pan, 0.0f, front + channel.depth_);
+}
+
+void AudioDevice::ApplyRate(const TChannel& channel) {
+    if (channel.source_) alSourcef(channel.source_, AL_PITCH, channel.rate_);
+}
+
+void AudioDevice::ApplyPaused(TChannel& channel) {
+    if (!channel.source_) return;
+    ALint state = 0;
+    alGetSourcei(channel.source_, AL_SOURCE_STATE, &state);
+    if (channel.paused_ && state == AL_PLAYING) alSourcePause(channel.source_);
+    // A voice that ran to its end (AL_STOPPED) stays over, as the game expects.
+    if (!channel.paused_ && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(channel.source_);
+}
+
+int AudioDevice::VoiceState(const TChannel& channel) {
+    CheckConnection(false);
+    if (!channel.source_) return 0;
+    ALint state = 0;
+    alGetSourcei(channel.source_, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+float AudioDevice::EffectiveRate(float rate) {
+    // OpenAL refuses a negative or zero pitch and its mixer steps at most 255 samples per
+    // output sample; the rate is kept within that so the channel's clock matches the voice.
+    if (!(rate == rate)) return 1.0f;  // not a number
+    return std::clamp(rate, 1.0f / 1024.0f, 255.0f);
+}
+
+// --- Fire-and-forget channels ----------------------------------------------------------
+
+void AudioDevice::Keep(std::shared_ptr<TChannel> channel) {
+    ReleaseFinished();
+    if (std::find(kept_.begin(), kept_.end(), channel) == kept_.end())
+        kept_.push_back(std::move(channel));
+}
+
+void AudioDevice::ReleaseFinished() {
+    std::vector<std::shared_ptr<TChannel>> finished;
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if ((*it)->Playing()) {
+            ++it;
+        } else {
+            finished.push_back(std::move(*it));
+            it = kept_.erase(it);
+        }
+    }
+    // `finished` goes out of scope here: channels nobody else holds release their voices.
+}
+
+// --- Public interface ------------------------------------------------------------------
+
+bool SetAudioDriver(const std::string& name) { return AudioDevice::Get().SelectDriver(name); }
+std::string CurrentAudioDriver() { return AudioDevice::Get().Driver(); }
+std::vector<std::string> AudioDrivers() { return AudioDevice::Get().DriverNames(); }
+bool EnableOpenALAudio() { return AudioDevice::Get().EnableOpenAL(); }
+bool AudioDeviceOpen() { return AudioDevice::Get().DeviceOpen(); }
+void AudioPoll() { AudioDevice::Get().Poll(); }
+void ShutdownAudio() { AudioDevice::Get().Shutdown(); }
