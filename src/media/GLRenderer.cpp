@@ -234,8 +234,24 @@ void GLRenderer::ToWindow(int& x, int& y, int& w, int& h) const {
 }
 
 void GLRenderer::SetClip(int x, int y, int w, int h) {
+    clip_[0] = x;
+    clip_[1] = y;
+    clip_[2] = w;
+    clip_[3] = h;
     ToWindow(x, y, w, h);
     glScissor(x, y, w, h);
+}
+
+void GLRenderer::SyncDrawableSize() {
+    // The window system may resize the window after it was made (desktop full screen,
+    // a window manager's rules): follow it so the frame keeps covering the window.
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w <= 0 || h <= 0 || (w == drawableW_ && h == drawableH_)) return;
+    drawableW_ = w;
+    drawableH_ = h;
+    glViewport(0, 0, w, h);
+    SetClip(clip_[0], clip_[1], clip_[2], clip_[3]);
 }
 
 void GLRenderer::Clear(int r, int g, int b) {
@@ -306,6 +322,7 @@ bool GLRenderer::Swap(int interval) {
         swapIntervalOk_ = SDL_GL_SetSwapInterval(interval) == 0;
     }
     SDL_GL_SwapWindow(window_);
+    SyncDrawableSize();
     return swapIntervalOk_;
 }
 

@@ -51,12 +51,14 @@ private:
     bool Init();
     void ApplyBlend(int blend);
     void ToWindow(int& x, int& y, int& w, int& h) const;
+    void SyncDrawableSize();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     int generation_ = 0;
     int displayW_ = 0, displayH_ = 0;
     int drawableW_ = 0, drawableH_ = 0;
+    int clip_[4] = {0, 0, 0, 0};  // display pixels
     int maxTextureSize_ = 2048;
     unsigned program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     int uScale_ = -1, uAlphaTest_ = -1;

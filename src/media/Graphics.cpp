@@ -227,6 +227,11 @@ TMax2DGraphics* Graphics(int width, int height, int depth, int hertz, int flags)
         gfx.gl = media::GLRenderer::Open(width, height, gfx.fullScreen, gfx.title);
         if (!gfx.gl) return nullptr;
         gfx.vsyncAvailable = media::ProbeVSync(*gfx.gl, gfx.gl->RefreshHertz());
+        if (gfx.fullScreen) {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(gfx.gl->Window(), &ww, &wh);
+            SDL_WarpMouseInWindow(gfx.gl->Window(), ww / 2, wh / 2);
+        }
         gfx.batch.SetSink(gfx.gl.get());
     } else {
         gfx.vsyncAvailable = false;
