@@ -88,6 +88,8 @@ std::unique_ptr<GLRenderer> GLRenderer::Open(int width, int height, bool fullScr
 }
 
 GLRenderer::~GLRenderer() {
+    // After SDL_Quit the window system has already taken the window and context down.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     if (context_) {
         if (program_) glDeleteProgram(program_);
         if (vbo_) glDeleteBuffers(1, &vbo_);
@@ -302,6 +304,8 @@ void GLRenderer::Upload(TextureHandle& texture, const TImage& image) {
 }
 
 void GLRenderer::DeleteTexture(unsigned name) {
+    // Images may be released at exit, after the context is gone.
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_GL_GetCurrentContext() != context_) return;
     const GLuint n = name;
     glDeleteTextures(1, &n);
 }

@@ -1,4 +1,5 @@
 #include "HeadlessGraphicsFixture.h"
+#include "media/ImageCodec.h"
 
 namespace {
 
@@ -23,6 +24,16 @@ TEST(AnimImage, CellsAreCutLeftToRightTopToBottom) {
     EXPECT_EQ(tail->pixmaps[1].ReadPixel(10, 10), 0xFF000005u);  // cell 4: column 0, row 1
     EXPECT_EQ(LoadAnimImage(picture, 50, 50, 6, 3, 0), nullptr);
     EXPECT_EQ(LoadAnimImage(picture, 0, 50, 0, 1, 0), nullptr);
+}
+
+TEST(AnimImage, LoadsFromAPictureFileAndMissingFilesGiveNull) {
+    const std::string path = ::testing::TempDir() + "/gfx_cells.png";
+    ASSERT_TRUE(SavePixmapPNG(CellPicture(), path));
+    auto image = LoadAnimImage(path, 50, 50, 2, 6, 0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixmaps[5].ReadPixel(0, 0), 0xFF000008u);
+    EXPECT_EQ(LoadAnimImage(path, 50, 50, 6, 3, 0), nullptr);
+    EXPECT_EQ(LoadImage(::testing::TempDir() + "/no_such_picture.png"), nullptr);
 }
 
 TEST(AnimImage, LayerDefaultsApplyToNewImages) {

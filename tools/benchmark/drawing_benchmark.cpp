@@ -84,5 +84,9 @@ void BM_SpritesAndText_Headless(benchmark::State& state) { RunFrames(state, Medi
 
 }  // namespace
 
+// Main-thread CPU time: what the game pays to submit a frame.
 BENCHMARK(BM_SpritesAndText_GL)->Unit(benchmark::kMillisecond)->UseRealTime();
+// CPU time of every thread, which includes Mesa's software rasteriser when there is no GPU.
+BENCHMARK(BM_SpritesAndText_GL)->Name("BM_SpritesAndText_GL_AllThreads")->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_SpritesAndText_Headless)->Unit(benchmark::kMillisecond);
