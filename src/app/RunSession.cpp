@@ -9,6 +9,7 @@
 #include "app/Globals.h"
 #include "app/ProgramEntry.h"
 #include "media/Graphics.h"
+#include "media/HeadlessGraphics.h"
 #include "media/ImageCodec.h"
 #include "media/Platform.h"
 #include "media/Random.h"
@@ -77,7 +78,22 @@ void TRunSession::SaveScreenshots() {
     }
 }
 
-void TRunSession::BeforeFlip() { SaveScreenshots(); }
+void TRunSession::BeforeFlip() {
+    SaveScreenshots();
+    if (options_.tracePath.empty() || CurrentMediaBackend() != MediaBackend::Headless) return;
+    // Fold what this frame drew into the trace's digest (FNV-1a over the records' fields).
+    auto mix = [this](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) drawDigest_ = (drawDigest_ ^ bytes[i]) * 1099511628211ull;
+    };
+    for (const media::DrawRecord& r : media::CurrentFrameDraws()) {
+        const float numbers[] = {r.x, r.y, r.w, r.h, r.alpha, r.rotation, r.scaleX, r.scaleY, r.originX, r.originY};
+        const int ints[] = {static_cast<int>(r.kind), r.frame, r.r, r.g, r.b, r.blend};
+        mix(numbers, sizeof numbers);
+        mix(ints, sizeof ints);
+        mix(r.text.data(), r.text.size());
+    }
+}
 
 void TRunSession::AfterFlip() {
     ++frame_;
@@ -191,6 +207,7 @@ void TRunSession::WriteTrace() const {
     }
     // The next number the generator would give shows that every draw before it matched.
     out << "random " << Rand(0, 1 << 30) << "\n";
+    if (CurrentMediaBackend() == MediaBackend::Headless) out << "draws " << drawDigest_ << "\n";
 }
 
 void TRunSession::Finish() {

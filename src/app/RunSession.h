@@ -62,7 +62,7 @@ private:
     std::uint32_t start_ = 0;
     std::vector<RecordedFrame> recorded_;  // what this run does (recording)
     std::vector<RecordedFrame> replay_;    // what the recorded run did (replaying)
-    bool replayFramesGiven_ = false;
+    std::uint64_t drawDigest_ = 14695981039346656037ull;
 };
 
 extern TRunSession* Session;

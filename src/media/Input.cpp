@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "media/Graphics.h"
 #include "media/InputState.h"
 #include "media/KeyCodes.h"
 #include "media/Platform.h"
@@ -21,8 +22,16 @@ struct PolledState {
     std::array<int, MOUSE_BUTTONS> mouseHits{};
     std::array<int, MOUSE_BUTTONS> mouseDown{};
     int mouseX = 0, mouseY = 0, mouseZ = 0;  // physical pixels, wheel steps
-    float scaleX = 1.0f, scaleY = 1.0f;
 } state;
+
+float MouseScaleX() {
+    const TMax2DGraphics* g = CurrentGraphics();
+    return g ? g->vres_mousexscale : 1.0f;
+}
+float MouseScaleY() {
+    const TMax2DGraphics* g = CurrentGraphics();
+    return g ? g->vres_mouseyscale : 1.0f;
+}
 
 bool ValidKey(int code) { return code >= 0 && code < KEY_COUNT; }
 bool ValidButton(int button) { return button >= 1 && button < MOUSE_BUTTONS; }
@@ -67,11 +76,6 @@ void InputTakeEvent(const TEvent& event) {
         break;
     }
 }
-
-void SetMouseScale(float x, float y) {
-    state.scaleX = x;
-    state.scaleY = y;
-}
 }  // namespace media
 
 int KeyHit(int code) {
@@ -102,8 +106,8 @@ int MouseHit(int button) {
 }
 
 int MouseDown(int button) { return ValidButton(button) ? state.mouseDown[button] : 0; }
-int MouseX() { return static_cast<int>(state.mouseX * state.scaleX); }
-int MouseY() { return static_cast<int>(state.mouseY * state.scaleY); }
+int MouseX() { return static_cast<int>(state.mouseX * MouseScaleX()); }
+int MouseY() { return static_cast<int>(state.mouseY * MouseScaleY()); }
 int MouseZ() { return state.mouseZ; }
 
 void FlushMouse() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "media/Events.h"
+#include "media/Graphics.h"
 #include "media/Input.h"
 #include "media/KeyCodes.h"
 #include "media/Platform.h"
@@ -78,4 +79,17 @@ TEST(Events, NamesAndQueueOrder) {
     EXPECT_EQ(CurrentEvent().data, KEY_B);
     EXPECT_EQ(PollEvent(), EVENT_APPRESUME);
     EXPECT_EQ(PollEvent(), EVENT_NONE);
+}
+
+TEST_F(PolledInputTest, MouseReadsInVirtualUnits) {
+    Graphics(1600, 1200, 0, 60);
+    SetVirtualResolution(800, 600);
+    TEvent move;
+    move.id = EVENT_MOUSEMOVE;
+    move.x = 400;
+    move.y = 300;
+    EmitEvent(move);
+    EXPECT_EQ(MouseX(), 200);
+    EXPECT_EQ(MouseY(), 150);
+    EndGraphics();
 }
