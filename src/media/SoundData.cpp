@@ -46,7 +46,9 @@ std::optional<SoundData> DecodeWav(std::span<const std::uint8_t> bytes) {
         const std::uint8_t* body = bytes.data() + pos;
         if (std::memcmp(header, "fmt ", 4) == 0) {
             if (size < 16) return std::nullopt;
-            const int format = ReadU16(body);
+            int format = ReadU16(body);
+            // The extensible header names its real format in the first bytes of a GUID.
+            if (format == 0xFFFE && size >= 40) format = ReadU16(body + 24);
             channels = ReadU16(body + 2);
             rate = static_cast<int>(std::min<std::uint32_t>(ReadU32(body + 4), 0x7FFFFFFF));
             const int blockAlign = ReadU16(body + 12);
