@@ -40,6 +40,9 @@ void DrawBonusItem(cairo_t* cr, int type, double cx, double cy, double size, dou
 // A faceted five-pointed star, golden or (grey) stone.
 void DrawStarShape(cairo_t* cr, double cx, double cy, double r, double spin, bool grey);
 
+// The diagonal gauge medallion (46 x 46, centred at 23, 23): dim, lit or full and glowing.
+void DrawGauge(cairo_t* cr, bool lit, bool full);
+
 // The gold brick and the armour plate that cover board cells (used on hints too).
 void DrawBrickTile(cairo_t* cr, double x, double y, double size);
 void DrawArmourTile(cairo_t* cr, double x, double y, double size);

@@ -8,64 +8,6 @@
 namespace {
 const double kTau = 2 * kPi;
 
-// The diagonal gauge: a round medallion with two crossed diagonal arrows.
-void Gauge(cairo_t* cr, bool lit, bool full) {
-    const double c = 23;
-    if (full) {
-        cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 10, c, c, 23);
-        AddStop(g, 0, Hex(0xFFF0A0), 0.9);
-        AddStop(g, 1, Hex(0xFFB020), 0);
-        cairo_set_source(cr, g);
-        cairo_paint(cr);
-        cairo_pattern_destroy(g);
-    }
-    cairo_arc(cr, c, c, 19, 0, kTau);
-    SetColour(cr, Hex(0x3A1E08));
-    cairo_fill(cr);
-    cairo_arc(cr, c, c, 17.5, 0, kTau);
-    cairo_pattern_t* rim = cairo_pattern_create_linear(4, 4, 42, 42);
-    AddStop(rim, 0, lit ? Hex(0xFFF2B0) : Hex(0xC8C0B0));
-    AddStop(rim, 1, lit ? Hex(0xA8681A) : Hex(0x6A645A));
-    cairo_set_source(cr, rim);
-    cairo_fill(cr);
-    cairo_pattern_destroy(rim);
-    cairo_arc(cr, c, c, 14, 0, kTau);
-    cairo_pattern_t* face = cairo_pattern_create_radial(c - 4, c - 5, 1, c, c, 15);
-    if (lit) {
-        AddStop(face, 0, Hex(0xC8F0FF));
-        AddStop(face, 0.6, Hex(0x3A9AE0));
-        AddStop(face, 1, Hex(0x1A3E88));
-    } else {
-        AddStop(face, 0, Hex(0x8A8A96));
-        AddStop(face, 1, Hex(0x3A3A48));
-    }
-    cairo_set_source(cr, face);
-    cairo_fill(cr);
-    cairo_pattern_destroy(face);
-    // Crossed diagonal arrows.
-    for (int d = 0; d < 2; ++d) {
-        cairo_save(cr);
-        cairo_translate(cr, c, c);
-        cairo_rotate(cr, d ? -kPi / 4 : kPi / 4);
-        const double pts[] = {-11, 0, -5.5, -4.5, -5.5, -1.6, 5.5, -1.6, 5.5, -4.5, 11, 0, 5.5, 4.5, 5.5, 1.6, -5.5, 1.6, -5.5, 4.5};
-        PolygonPath(cr, pts, 10);
-        SetColour(cr, lit ? Hex(0x3A2006) : Hex(0x22222A));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke_preserve(cr);
-        SetColour(cr, lit ? Hex(0xFFF4C8) : Hex(0xB4B4BC));
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    cairo_arc(cr, c - 6, c - 7, 4, 0, kTau);
-    SetColour(cr, Rgb{1, 1, 1}, 0.35);
-    cairo_fill(cr);
-    if (full) {
-        StarPath(cr, c + 9, c - 10, 6, 1.2, 4, 0);
-        SetColour(cr, Rgb{1, 1, 1});
-        cairo_fill(cr);
-    }
-}
-
 void Hourglass(cairo_t* cr) {
     SoftShadow(cr, 36, 36, [](cairo_t* m) { cairo_rectangle(m, 9, 4, 18, 28); cairo_fill(m); }, 1, 2, 2, 0.4);
     // Glass bulbs with sand.
@@ -136,6 +78,64 @@ void LevelFlag(cairo_t* cr) {
     cairo_fill(cr);
 }
 }  // namespace
+
+// The diagonal gauge: a round medallion with two crossed diagonal arrows.
+void DrawGauge(cairo_t* cr, bool lit, bool full) {
+    const double c = 23;
+    if (full) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 10, c, c, 23);
+        AddStop(g, 0, Hex(0xFFF0A0), 0.9);
+        AddStop(g, 1, Hex(0xFFB020), 0);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+    }
+    cairo_arc(cr, c, c, 19, 0, kTau);
+    SetColour(cr, Hex(0x3A1E08));
+    cairo_fill(cr);
+    cairo_arc(cr, c, c, 17.5, 0, kTau);
+    cairo_pattern_t* rim = cairo_pattern_create_linear(4, 4, 42, 42);
+    AddStop(rim, 0, lit ? Hex(0xFFF2B0) : Hex(0xC8C0B0));
+    AddStop(rim, 1, lit ? Hex(0xA8681A) : Hex(0x6A645A));
+    cairo_set_source(cr, rim);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rim);
+    cairo_arc(cr, c, c, 14, 0, kTau);
+    cairo_pattern_t* face = cairo_pattern_create_radial(c - 4, c - 5, 1, c, c, 15);
+    if (lit) {
+        AddStop(face, 0, Hex(0xC8F0FF));
+        AddStop(face, 0.6, Hex(0x3A9AE0));
+        AddStop(face, 1, Hex(0x1A3E88));
+    } else {
+        AddStop(face, 0, Hex(0x8A8A96));
+        AddStop(face, 1, Hex(0x3A3A48));
+    }
+    cairo_set_source(cr, face);
+    cairo_fill(cr);
+    cairo_pattern_destroy(face);
+    // Crossed diagonal arrows.
+    for (int d = 0; d < 2; ++d) {
+        cairo_save(cr);
+        cairo_translate(cr, c, c);
+        cairo_rotate(cr, d ? -kPi / 4 : kPi / 4);
+        const double pts[] = {-11, 0, -5.5, -4.5, -5.5, -1.6, 5.5, -1.6, 5.5, -4.5, 11, 0, 5.5, 4.5, 5.5, 1.6, -5.5, 1.6, -5.5, 4.5};
+        PolygonPath(cr, pts, 10);
+        SetColour(cr, lit ? Hex(0x3A2006) : Hex(0x22222A));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke_preserve(cr);
+        SetColour(cr, lit ? Hex(0xFFF4C8) : Hex(0xB4B4BC));
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_arc(cr, c - 6, c - 7, 4, 0, kTau);
+    SetColour(cr, Rgb{1, 1, 1}, 0.35);
+    cairo_fill(cr);
+    if (full) {
+        StarPath(cr, c + 9, c - 10, 6, 1.2, 4, 0);
+        SetColour(cr, Rgb{1, 1, 1});
+        cairo_fill(cr);
+    }
+}
 
 void RegisterHud(Registry& r) {
     r.Add("graphics/UI.png", [](const PictureEntry& e) {
@@ -219,12 +219,12 @@ void RegisterHud(Registry& r) {
     r.Add("graphics/Time.png", [](const PictureEntry& e) { return DrawSingle(e, Hourglass); });
     r.Add("graphics/Level.png", [](const PictureEntry& e) { return DrawSingle(e, LevelFlag); });
     r.Add("graphics/XInactive.png", [](const PictureEntry& e) {
-        return DrawSingle(e, [](cairo_t* cr) { Gauge(cr, false, false); });
+        return DrawSingle(e, [](cairo_t* cr) { DrawGauge(cr, false, false); });
     });
     r.Add("graphics/XActive1.png", [](const PictureEntry& e) {
-        return DrawSingle(e, [](cairo_t* cr) { Gauge(cr, true, false); });
+        return DrawSingle(e, [](cairo_t* cr) { DrawGauge(cr, true, false); });
     });
     r.Add("graphics/XActive2.png", [](const PictureEntry& e) {
-        return DrawSingle(e, [](cairo_t* cr) { Gauge(cr, true, true); });
+        return DrawSingle(e, [](cairo_t* cr) { DrawGauge(cr, true, true); });
     });
 }

@@ -1,4 +1,0 @@
-#include "Art.h"
-#include "Registry.h"
-void RegisterBook(Registry&) {}
-void RegisterScrolls(Registry&) {}
