@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/ProgramEntry.h"
+
+int main(int argc, char** argv) { return RunGame(argc, argv); }

@@ -10,8 +10,12 @@ const auto clockStart = std::chrono::steady_clock::now();
 
 std::uint32_t MilliSecs() {
     if (manualClock) return manualClock->Now();
+    return SystemMilliSecs();
+}
+
+std::uint32_t SystemMilliSecs() {
     const auto elapsed = std::chrono::steady_clock::now() - clockStart;
-    // Wraps at 2^32 like the platform clock the game was designed against.
+    // Wraps at 2^32 milliseconds; the logic timer copes with the wrap.
     return static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
@@ -20,7 +24,7 @@ void Delay(int milliseconds) {
     if (milliseconds <= 0) return;
     if (manualClock) {
         manualClock->Advance(static_cast<std::uint32_t>(milliseconds));
-        return;
+        if (!manualClock->sleepsForReal) return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -12,6 +12,8 @@ public:
     std::uint32_t Now() const { return now_; }
     void Set(std::uint32_t ms) { now_ = ms; }
     void Advance(std::uint32_t ms) { now_ += ms; }
+    // A recording run keeps real pacing: Delay then sleeps as well as advancing.
+    bool sleepsForReal = false;
 private:
     std::uint32_t now_;
 };
@@ -19,3 +21,5 @@ private:
 // Makes MilliSecs() and Delay() use `clock` (nullptr restores the system clock).
 void UseManualClock(ManualClock* clock);
 ManualClock* CurrentManualClock();
+// The system's own clock, whatever clock MilliSecs() reads.
+std::uint32_t SystemMilliSecs();

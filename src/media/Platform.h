@@ -28,3 +28,8 @@ std::string OSName();
 
 // Memory the program uses, in bytes (for the debug panel).
 long long MemoryInUse();
+
+// The game window's outer position on the desktop; false when there is no window.
+bool WindowPosition(int& x, int& y);
+// The game window has the keyboard focus (always true in the headless back-end).
+bool WindowHasInputFocus();

@@ -10,8 +10,7 @@
 #include <cstring>
 #include <memory>
 
-#include <fstream>
-#include <iterator>
+#include "media/Files.h"
 
 namespace {
 
@@ -47,7 +46,9 @@ std::optional<SoundData> DecodeWav(std::span<const std::uint8_t> bytes) {
         const std::uint8_t* body = bytes.data() + pos;
         if (std::memcmp(header, "fmt ", 4) == 0) {
             if (size < 16) return std::nullopt;
-            const int format = ReadU16(body);
+            int format = ReadU16(body);
+            // The extensible header names its real format in the first bytes of a GUID.
+            if (format == 0xFFFE && size >= 40) format = ReadU16(body + 24);
             channels = ReadU16(body + 2);
             rate = static_cast<int>(std::min<std::uint32_t>(ReadU32(body + 4), 0x7FFFFFFF));
             const int blockAlign = ReadU16(body + 12);
@@ -189,11 +190,9 @@ std::optional<SoundData> DecodeSound(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<SoundData> LoadSoundData(const std::string& path) {
-    // Until the file layer lands: a plain read.
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    return DecodeSound(bytes);
+    const auto bytes = LoadBytes(path);
+    if (!bytes) return std::nullopt;
+    return DecodeSound(*bytes);
 }
 
 bool SaveWav(const SoundData& sound, const std::string& path) {

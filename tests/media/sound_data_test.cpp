@@ -109,6 +109,23 @@ TEST(SoundData, EightBitUnsignedBecomesSigned16) {
     EXPECT_EQ(s->samples, (std::vector<std::int16_t>{-32768, 0, 32512}));
 }
 
+TEST(SoundData, ExtensibleHeaderWithPcmIsRead) {
+    Bytes fmt = FmtChunk(2, 16, 48000);
+    fmt[4] = 40;                        // chunk size
+    fmt[8] = 0xFE, fmt[9] = 0xFF;       // WAVE_FORMAT_EXTENSIBLE
+    for (std::uint8_t b : {22, 0, 16, 0, 3, 0, 0, 0}) fmt.push_back(b);  // extra size, bits, mask
+    for (int i = 0; i < 16; ++i) fmt.push_back(i == 0 ? 1 : 0);          // sub-format: PCM
+    Bytes data;
+    PutU16(data, 7);
+    PutU16(data, static_cast<std::uint16_t>(-7));
+    auto s = DecodeSound(Riff({fmt, Chunk("data", data)}));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->sampleRate, 48000);
+    EXPECT_EQ(s->samples, (std::vector<std::int16_t>{7, -7}));
+    fmt[8 + 24] = 3;  // sub-format: float, which we do not read
+    EXPECT_FALSE(DecodeSound(Riff({fmt, Chunk("data", data)})));
+}
+
 TEST(SoundData, ChunksInAnyOrderUnknownOnesSkippedOddOnesPadded) {
     Bytes data;
     PutU16(data, 1000);

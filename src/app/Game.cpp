@@ -1,0 +1,474 @@
+#include "app/Game.h"
+
+#include <cmath>
+
+#include "app/FrameworkKeys.h"
+#include "app/Globals.h"
+#include "app/Paths.h"
+#include "app/RunSession.h"
+#include "media/Audio.h"
+#include "media/Clock.h"
+#include "media/Events.h"
+#include "media/Files.h"
+#include "media/Graphics.h"
+#include "media/Platform.h"
+#include "media/Random.h"
+#include "persistence/ErrorMessage.h"
+#include "resources/Color.h"
+
+TGame* Game = nullptr;
+
+namespace {
+constexpr int SAVE_ATTEMPTS = 5;
+constexpr int SAVE_RETRY_MS = 200;
+
+int Nearest(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+}  // namespace
+
+TGame::TGame()
+    : VersionNumber(GameVersion),
+      FixedRateLogic(std::make_unique<TFixedRateLogic>()),
+      LogicTime(std::make_unique<TDebugVar>()),
+      DrawTime(std::make_unique<TDebugVar>()),
+      CodeTime(std::make_unique<TDebugVar>()),
+      FPS(std::make_unique<TFPSCounter>()),
+      ExitScreen(std::make_unique<TExitScreen>()),
+      GameFade(std::make_unique<TGameFade>()),
+      Mouse(std::make_unique<TMousePointer>()) {
+    FixedRateLogic->CalcMS();
+    PausedMusicState = Music;
+    PausedSpeechState = Speech;
+}
+
+TGame::~TGame() = default;
+
+// --- Start-up and shut-down ---
+
+void TGame::Init(int, int) {
+    SeedRnd(static_cast<int>(MilliSecs()));
+    if (Session) Session->ApplySeed();
+    FixedRateLogic->Label = "Ticks   ";
+    LogicTime->Label = "Logic   ";
+    DrawTime->Label = "Draw    ";
+    CodeTime->Label = "Code    ";
+    FPS->Label = "FPS     ";
+
+    if (UseCorrectPath && FileType(SubPath) != FILETYPE_DIR) {
+        if (!CreateDir(SubPath, true)) {
+            ErrorMessage("Cannot create shared data folder " + SubPath, 1);
+            return;
+        }
+    }
+    // The data folder belongs to the player's own account here, so it needs no extra
+    // access rights for other users.
+
+    if (FileType(ProfilePath) != FILETYPE_DIR) {
+        if (!CreateDir(ProfilePath, false)) {
+            ErrorMessage("Cannot create shared profiles folder " + ProfilePath, 1);
+            return;
+        }
+    }
+    SetFlipSync();
+    OSVersion = OSName();
+    FixedRateLogic->Create();
+}
+
+int TGame::MakeGoodExitAttempt() {
+    const std::string path = Game->SubPath + "GoodExit.dat";
+    return CreateFile(path) ? 1 : 0;
+}
+
+int TGame::MakeGoodExit() {
+    for (int attempt = 0; attempt < SAVE_ATTEMPTS; ++attempt) {
+        if (MakeGoodExitAttempt()) return 1;
+        Delay(SAVE_RETRY_MS);
+    }
+    return 0;
+}
+
+void TGame::Kill() {
+    if (MusicChannel) MusicChannel->Stop();
+    if (SpeechChannel) SpeechChannel->Stop();
+    if (EscapeChannel) EscapeChannel->Stop();
+    MusicChannel.reset();
+    SpeechChannel.reset();
+    EscapeChannel.reset();
+}
+
+// --- Paths ---
+
+void TGame::SetDefaultPaths() {
+    SetImagePath(DataPrefix + "Data/graphics");
+    SetSoundPath(DataPrefix + "Data/sound");
+    SetMusicPath(DataPrefix + "Data/music");
+    SetSpeechPath(DataPrefix + "Data/speech");
+    SetMenuPath(DataPrefix + "Data/menus");
+    SetTextPath(DataPrefix + "Data/text");
+    SetLevelsPath(DataPrefix + "Data/levels");
+    SetFontPath(DataPrefix + "Data/fonts");
+    SetProfilePath(UseCorrectPath ? "profiles" : DataPrefix + "Data/profiles");
+}
+
+void TGame::SetSubPath(const std::string& path, int) {
+    SubPath = path.empty() ? "" : AddSlash(path);
+    if (UseCorrectPath) {
+        SubPath = SpecialFolderPath(CorrectPathID) + SubPath;
+        ApplySubPath();
+    }
+    SetErrorLogFolder(SubPath);
+}
+
+void TGame::SetSubPathWrapper(const std::string& path, int flag) {
+    SetDefaultPaths();
+    SetSubPath(path, flag);
+}
+
+void TGame::ApplySubPath() { SetProfilePath(SubPath + ProfilePath); }
+void TGame::SetImagePath(const std::string& path) { ImagePath = AddSlash(path); }
+void TGame::SetSoundPath(const std::string& path) { SoundPath = AddSlash(path); }
+void TGame::SetMusicPath(const std::string& path) { MusicPath = AddSlash(path); }
+void TGame::SetSpeechPath(const std::string& path) { SpeechPath = AddSlash(path); }
+void TGame::SetMenuPath(const std::string& path) { MenuPath = AddSlash(path); }
+void TGame::SetProfilePath(const std::string& path) { ProfilePath = AddSlash(path); }
+void TGame::SetTextPath(const std::string& path) { TextPath = AddSlash(path); }
+void TGame::SetLevelsPath(const std::string& path) { LevelsPath = AddSlash(path); }
+void TGame::SetFontPath(const std::string& path) { FontPath = AddSlash(path); }
+
+void TGame::DeleteAllProfiles() {
+    const auto entries = ReadDir(ProfilePath);
+    if (!entries) return;
+    for (const std::string& entry : *entries) {
+        if (entry == "." || entry == "..") continue;
+        if (ExtractExt(entry) == "dat") DeleteFile(ProfilePath + entry);
+    }
+}
+
+int TGame::ProfileFolderInUse() {
+    const auto entries = ReadDir(ProfilePath);
+    if (!entries) {
+        ErrorMessage("Failed to read directory '" + ProfilePath + "'", 1);
+        return 0;
+    }
+    for (const std::string& entry : *entries) {
+        if (entry == "." || entry == ".." || entry == ".dat") continue;
+        if (ExtractExt(entry) == "dat") return 1;
+    }
+    return 0;
+}
+
+// --- Window ---
+
+void TGame::SetWindowCoords() { WindowPosition(WindowX, WindowY); }
+
+void TGame::SetClientCoords() {
+    // The window system reports the client area's position as the window's position.
+    WindowPosition(ClientX, ClientY);
+}
+
+bool TGame::WindowMovedSinceLastCheck() {
+    int x = 0, y = 0;
+    if (!WindowPosition(x, y)) return false;
+    return x != WindowX || y != WindowY;
+}
+
+// --- Keys and window state ---
+
+int TGame::GameTerminated() {
+    if (!TerminatedEvent) return 1;
+    TerminatedEvent = 0;
+    if (TerminatedUserFunction && TerminatedUserFunction()) return 1;  // the game vetoed it
+    InstantExit = 1;
+    return -1;
+}
+
+int TGame::CheckWindow() {
+    if (GameTerminated() == -1) return -1;
+    if (SuspendedEvent && !Suspended) {
+        if (PausedUserFunction && !Paused) PausedUserFunction();
+        Suspended = 1;
+        if (UserSuspendFunction) UserSuspendFunction();
+    }
+    if (!SuspendedEvent && Suspended) {
+        FixedRateLogic->Init();
+        Suspended = 0;
+        if (UserResumeFunction) UserResumeFunction();
+        ClearInput();
+    }
+    // In the background the loop keeps drawing but uses little processor time.
+    if (Suspended) Delay(1);
+    return 1;
+}
+
+int TGame::ReadKeys() {
+    if (CheckWindow() == -1) {
+        // While the logic is frozen a fade could never finish: end at once.
+        if (FadeOnExit && !Paused && !Suspended) {
+            InstantExit = 0;
+            GameFade->Init(static_cast<float>(StandardFadeLength), 1, MusicChannel, 1, 0, nullptr);
+            DestinationTScreen = ExitScreen.get();
+        } else {
+            return -1;
+        }
+    }
+    if (BlockKeys) return 0;
+
+    if (FrameworkKeyHit(KEY_ESCAPE)) {
+        if (Fading()) {
+            if (!GameFade->Out) {
+                GameFade->FadeInAborted = 1;
+                GameFade->AbortKey = 0;
+            }
+            GameFade->Finish();
+        } else if (!IgnoreEscapeKey) {
+            int length = CurrentTScreen ? CurrentTScreen->SetEscDestination() : 0;
+            if (length == 0) length = StandardFadeLength;
+            std::shared_ptr<TChannel> channel;
+            if (FadeMusic) channel = MusicChannel;
+            else FadeMusic = 1;
+            GameFade->Init(static_cast<float>(length), 1, channel, 1, 0, nullptr);
+        } else {
+            KeyHits[KEY_ESCAPE] = 1;  // put back for the screen to read
+        }
+    }
+
+    const bool system = FrameworkKeyDown(KEY_LSYS) || FrameworkKeyDown(KEY_RSYS);
+    if (FrameworkKeyDown(KEY_Q) && system) {
+        InstantExit = 1;
+        if (UserExitKeyFunction) UserExitKeyFunction();
+    }
+
+    if (!Paused && !Suspended && CurrentTScreen) CurrentTScreen->SpecificKeys();
+    return 1;
+}
+
+// --- Speed ---
+
+void TGame::FastOn() {
+    Fast = 1;
+    LastFlipSync = FlipSync;
+    FlipSync = 0;
+    FixedRateLogic->Init();
+    FixedRateLogic->HistoryClear();
+}
+
+void TGame::FastOff() {
+    if (Fast != 1) return;
+    Fast = 0;
+    FlipSync = LastFlipSync;
+    FixedRateLogic->Init();
+    FixedRateLogic->HistoryClear();
+}
+
+void TGame::SlowMotionOn() {
+    SlowMotion = 1;
+    CurrentSpeed = SlowMotionSpeed;
+    FixedRateLogic->Framerate = FixedRateLogic->FramerateDefault * SlowMotionSpeed;
+    FixedRateLogic->CalcMS();
+    FixedRateLogic->Init();
+}
+
+void TGame::SlowMotionOff() {
+    SlowMotion = 0;
+    CurrentSpeed = 1.0f;
+    FixedRateLogic->Framerate = static_cast<float>(FixedRateLogic->FramerateDefault);
+    FixedRateLogic->CalcMS();
+    FixedRateLogic->Init();
+}
+
+void TGame::SetFlipSync() { FlipSync = VSync ? 1 : 0; }
+
+// --- Screens, loop, drawing ---
+
+int TGame::Fading() { return GameFade->Active; }
+void TGame::FadeOff() { NoFade = 1; }
+
+int TGame::MainLogicLoop() {
+    FixedRateLogic->Calc();
+    if (NoTiming) FixedRateLogic->NumTicks = NoTimingTicks;
+    LogicTime->Start();
+    const double ticks = FixedRateLogic->NumTicks;
+    for (int i = 1; i <= static_cast<int>(std::floor(ticks)); ++i) {
+        FixedRateLogic->SetDelta(1.0f);
+        if (LogicWrapper() == -1) return -1;
+    }
+    const double remainder = std::fmod(ticks, 1.0);
+    if (remainder > 0) {
+        FixedRateLogic->SetDelta(static_cast<float>(remainder));
+        if (LogicWrapper() == -1) return -1;
+    }
+    LogicTime->Calc();
+    return 1;
+}
+
+int TGame::LogicWrapper() {
+    Mouse->ClearMouseHit();
+    Mouse->Manage();
+    DoPeekEvent();
+    ReadKeys();
+    if (InstantExit) return -1;
+    if (Paused || Suspended) return 0;
+    GameFade->Manage();
+    if (!Fading() || GameFade->AllowAnim) {
+        ScreenChange();
+        if (InstantExit) return -1;
+        CurrentTScreen->Logic();
+        if (Fade == 0) ScreenChange();
+    }
+    return 1;
+}
+
+int TGame::DoPeekEvent() {
+    while (PollEvent() != EVENT_NONE) {
+        const TEvent& event = CurrentEvent();
+        switch (event.id) {
+        case EVENT_MOUSEMOVE:
+            if (UsingVirtualResolution) {
+                Mouse->x = static_cast<int>(Nearest(event.x * VirtualRatioX) - vxOff);
+                Mouse->y = static_cast<int>(Nearest(event.y * VirtualRatioY) - vyOff);
+            } else {
+                Mouse->x = event.x;
+                Mouse->y = event.y;
+            }
+            break;
+        case EVENT_MOUSEDOWN:
+            Mouse->ClearMouseHit();
+            if (event.data == 1) { Mouse->b1 = 1; ++Mouse->h1; }
+            if (event.data == 2) { Mouse->b2 = 1; ++Mouse->h2; }
+            if (event.data == 3) { Mouse->b3 = 1; ++Mouse->h3; }
+            Mouse->CalcButtonTotals();
+            break;
+        case EVENT_MOUSEUP:
+            if (event.data == 1) Mouse->b1 = 0;
+            if (event.data == 2) Mouse->b2 = 0;
+            if (event.data == 3) Mouse->b3 = 0;
+            Mouse->CalcButtonTotals();
+            break;
+        case EVENT_MOUSEWHEEL:
+            Mouse->z += event.data;
+            break;
+        case EVENT_KEYDOWN:
+            // Codes the key table cannot hold are ignored rather than indexing past it.
+            if (event.data >= 0 && event.data < KEY_COUNT) {
+                KeysDown[event.data] = 1;
+                ++KeyHits[event.data];
+            }
+            break;
+        case EVENT_KEYUP:
+            if (event.data >= 0 && event.data < KEY_COUNT) KeysDown[event.data] = 0;
+            break;
+        case EVENT_KEYCHAR:
+            if (CharQueue.write - CharQueue.read < CharQueue.chars.size()) {
+                CharQueue.chars[CharQueue.write % CharQueue.chars.size()] = event.data;
+                ++CharQueue.write;
+            }
+            break;
+        case EVENT_APPTERMINATE:
+        case EVENT_WINDOWCLOSE:
+            TerminatedEvent = 1;
+            break;
+        case EVENT_APPSUSPEND:
+            SuspendedEvent = 1;
+            break;
+        case EVENT_APPRESUME:
+            SuspendedEvent = 0;
+            break;
+        default:
+            break;
+        }
+    }
+    // A suspend the window did not really undergo is cancelled.
+    if (!FullScreen && Suspended && SuspendedEvent && WindowHasInputFocus() &&
+        CurrentMediaBackend() == MediaBackend::Real)
+        SuspendedEvent = 0;
+    AudioPoll();  // notices a sound device that went away
+    return 0;
+}
+
+int TGame::ScreenDraw() {
+    DrawTime->Start();
+    if (NoDraw) {
+        NoDraw = 0;
+        return 0;
+    }
+    Cls();
+    if (CurrentTScreen) CurrentTScreen->Draw();
+    if (!Fading()) ShowPaused();
+    if (FadeMouse) Mouse->Draw();
+    GameFade->Draw();
+    if (Fading()) ShowPaused();
+    if (!FadeMouse) Mouse->Draw();
+    DrawTime->Calc();
+    DebugPrint();
+    return PostDraw();
+}
+
+int TGame::PostDraw() {
+    // Reading one pixel back makes the driver finish the queued drawing, so the display
+    // does not run frames ahead of the input.
+    if (FullScreen && CurrentMediaBackend() == MediaBackend::Real) GrabPixmap(0, 0, 1, 1);
+    return PresentFrame(FlipSync);
+}
+
+int TGame::PresentFrame(int sync) {
+    if (Session) Session->BeforeFlip();
+    Flip(sync);
+    if (Session) Session->AfterFlip();
+    return 1;
+}
+
+void TGame::ScreenChange() {
+    if (!(GameFade->GetDone() == 1 && GameFade->Out == 1)) return;
+    if (!CurrentTScreen->StopKill) CurrentTScreen->Kill();
+    if (!DestinationTScreen) {
+        ErrorMessage("Screen '" + CurrentTScreen->name + "' does not have a destination screen set!", 1);
+        return;
+    }
+    LastTScreen = CurrentTScreen;
+    if (DestinationTScreen == ExitScreen.get()) {
+        InstantExit = 1;
+        CurrentTScreen = ExitScreen.get();
+    } else {
+        DestinationTScreen->PreStart();
+    }
+    ClearInput();
+}
+
+void TGame::ShowPaused() {
+    if (!(Paused || Suspended) || !SpritePaused) return;
+    SetBlend(ALPHABLEND);
+    if (DimWhenPaused) {
+        SetColor(0, 0, 0);
+        SetAlpha(0.5f);
+        DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
+    }
+    SetColor(255, 255, 255);
+    SetAlpha(1.0f);
+}
+
+void TGame::DebugReset() {
+    FixedRateLogic->maximum = 0;
+    LogicTime->Init();
+    DrawTime->Init();
+    CodeTime->Init();
+    FPS->Init();
+}
+
+void TGame::DebugPrint() {
+    if (!Debug) return;
+    FPS->Calc();
+}
+
+// --- Durations ---
+
+float TGame::CalcAnimLength(int ms) { return ms / FixedRateLogic->MS / CurrentSpeed; }
+float TGame::CalcAnimLengthFromFloat(float ms) { return ms / FixedRateLogic->MS / CurrentSpeed; }
+
+int TGame::CalcMilliSecsFromFrames(int ticks, int useSpeed) {
+    return static_cast<int>(ticks * FixedRateLogic->MS * (useSpeed ? CurrentSpeed : 1.0f));
+}
+
+int TGame::GetMusicVolume() { return CustomMusicVolume ? CustomMusicVolume : MusicVolume; }
+
+void TGame::SpeechStop() {
+    if (SpeechChannel) SpeechChannel->Stop();
+}

@@ -1,0 +1,218 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/FixedRateLogic.h"
+#include "app/GameFade.h"
+#include "app/MousePointer.h"
+#include "app/Screen.h"
+#include "app/TrackingVar.h"
+
+class TChannel;
+class TSound;
+class TImageFont;
+class TSprite;
+class TColor;
+class TGameImage;
+class TGameSound;
+class TChannelArray;
+class TIniFile;
+class TLoadingScreen;
+class THighScoreList;
+class TProfile;
+
+// The one application object: settings, display state, logic timer, screen machinery,
+// paths, audio state, pause and focus, framework keys and the debug panel.
+class TGame {
+public:
+    TGame();
+    virtual ~TGame();
+
+    std::shared_ptr<TIniFile> Ini;
+    std::string VersionNumber;
+    int FullScreen = 1;
+    int WideScreen = 0;
+    int BorderlessWindow = 0;
+    int ForceWindowedMode = 0;
+    int UseDesktopResolution = 0;
+    int DrawWidescreenBorders = 0;
+    std::shared_ptr<TGameImage> LeftBorderImage, RightBorderImage;
+    int Hertz = 60;
+    int Depth = 0;
+    int DesktopRefreshRate = 0, GameRefreshRate = 0;
+    int Fast = 0;
+    int LastFlipSync = 0;
+    int SlowMotion = 0;
+    float SlowMotionSpeed = 0.25f;
+    float CurrentSpeed = 1.0f;
+    int WindowHandle = 0;
+    int WindowX = 0, WindowY = 0, ClientX = 0, ClientY = 0;
+    float ScrollX = 0.0f, ScrollY = 0.0f;
+    TScreen* CurrentTScreen = nullptr;
+    TScreen* DestinationTScreen = nullptr;
+    TScreen* LastTScreen = nullptr;
+    int VSync = 1;
+    int FadeOnExit = 1;
+    int NoTiming = 0;
+    int NoTimingTicks = 1;
+    int Driver = 0;
+    int DriverDX7 = 0, DriverDX9 = 0;
+    int AlwaysForceDX7 = 0;
+    std::string DirectXVersion;
+    int FadeMouse = 0;
+    int DesktopWidth = 0, DesktopHeight = 0;
+    int WindowWidth = 0, WindowHeight = 0;
+    float VirtualRatioX = 1.0f, VirtualRatioY = 1.0f;
+    float VR_virtualratio = 0.0f, VR_graphicsratio = 0.0f;
+    int VR_viewportx = 0, VR_viewporty = 0, VR_viewportw = 0, VR_viewporth = 0;
+    float VR_originx = 0.0f, VR_originy = 0.0f;
+    int UsingVirtualResolution = 0;
+    float vxOff = 0.0f, vyOff = 0.0f;
+    std::shared_ptr<TColor> ClsColor;
+    int CustomMousePointer = 1;
+    int FullScreenProcess = 0, FullScreenThread = 0, WindowedProcess = 0, WindowedThread = 0;
+    int UseCorrectPath = 1;
+    int CorrectPathID = 35;
+    std::string SubPath = "ZorvaneGames/My Game/";
+    std::string DataPrefix;
+    std::string ImagePath, SoundPath, MusicPath, SpeechPath, MenuPath, ProfilePath, TextPath,
+        LevelsPath, FontPath;
+    int Sound = 1, Music = 1, Speech = 1;
+    int SoundVolume = 100, MusicVolume = 100, SpeechVolume = 100;
+    int CustomMusicVolume = 0;
+    std::shared_ptr<TSound> MusicSample;
+    std::shared_ptr<TChannel> MusicChannel;
+    std::string MusicFileName = "none", MusicName = "none";
+    int MusicLooped = 1, MusicRestart = 1;
+    int MusicStopped = 0;
+    float MusicFadeIn = 50.0f;
+    float MusicFadeInCounter = 0.0f, MusicFadeInDelay = 0.0f;
+    float MusicFadeOut = 1000.0f;
+    float MusicFadeOutCounter = 0.0f;
+    float PauseFadeLength = 100.0f;
+    float PauseFadeCounter = 0.0f;
+    int PauseFadeDirection = 0;
+    std::shared_ptr<TChannel> SpecialChannel;
+    int FadeMusic = 1;
+    std::shared_ptr<TGameSound> EscapeSound;
+    std::shared_ptr<TChannel> EscapeChannel;
+    std::string SoundDriver = "FreeAudio";
+    std::shared_ptr<TChannelArray> Channels;
+    std::shared_ptr<TChannel> SpeechChannel;
+    int SpeechStopped = 0;
+    std::shared_ptr<TSprite> SpritePaused;
+    int FirstTime = 1;
+    int InstantExit = 0;
+    int Fade = 1;
+    int NoFade = 0;
+    int NoDraw = 0;
+    int Particles = 80;
+    int PortalSplash = 0, PortalSplash2 = 0, IntroShow = 0;
+    int Paused = 0;
+    int DimWhenPaused = 1;
+    int PauseOnLossOfFocus = 0, PauseOnLossOfFullScreenFocus = 0;
+    int PausedMusicState = 1, PausedSpeechState = 1;
+    int Suspended = 0;
+    int BlockKeys = 0;
+    int MaxLevels = 10;
+    int TerminatedEvent = 0;
+    int (*TerminatedUserFunction)() = nullptr;
+    void (*UserExitKeyFunction)() = nullptr;
+    int SuspendedEvent = 0;
+    int IgnoreEscapeKey = 0, IgnoreFrameworkKeys = 0, IgnorePauseKey = 0, IgnoreDebugKey = 0;
+    std::string OSVersion = "Mac OSX";
+    void (*PausedUserFunction)() = nullptr;
+    void (*UserSuspendFunction)() = nullptr;
+    void (*UserResumeFunction)() = nullptr;
+    std::unique_ptr<TFixedRateLogic> FixedRateLogic;
+    int Debug = 0;
+    std::shared_ptr<TImageFont> DebugImageFont;
+    int DebugImageFontGap = 12;
+    int DebugShadow = 1;
+    int DebugShowFPSOnly = 0;
+    float DebugPanel = 0.4f;
+    int Debug1 = 0, Debug2 = 0;
+    float Debug3 = 0.0f, Debug4 = 0.0f;
+    int DebugDisplayX = 0, DebugDisplayY = 0;
+    std::unique_ptr<TDebugVar> LogicTime, DrawTime, CodeTime;
+    std::unique_ptr<TFPSCounter> FPS;
+    int GraphicPlacement = 0;
+    int gpX = 0, gpY = 0;
+    int storedX = -1, storedY = -1;
+    std::shared_ptr<TLoadingScreen> LoadingScreen;
+    std::unique_ptr<TScreen> ExitScreen;
+    std::unique_ptr<TGameFade> GameFade;
+    std::unique_ptr<TMousePointer> Mouse;
+    std::shared_ptr<THighScoreList> HighScores;
+    std::shared_ptr<TProfile> CurrentProfile;
+    std::string ProfileName;
+    int Region = 0, SubRegion = 0;
+
+    // --- Start-up and shut-down ---
+    virtual void Init(int forcedSoundDriver, int flag);
+    static int MakeGoodExit();
+    static int MakeGoodExitAttempt();
+    virtual void Kill();
+
+    // --- Paths ---
+    virtual void SetDefaultPaths();
+    virtual void SetSubPath(const std::string& path, int flag);
+    virtual void SetSubPathWrapper(const std::string& path, int flag);
+    virtual void ApplySubPath();
+    virtual void SetImagePath(const std::string& path);
+    virtual void SetSoundPath(const std::string& path);
+    virtual void SetMusicPath(const std::string& path);
+    virtual void SetSpeechPath(const std::string& path);
+    virtual void SetMenuPath(const std::string& path);
+    virtual void SetProfilePath(const std::string& path);
+    virtual void SetTextPath(const std::string& path);
+    virtual void SetLevelsPath(const std::string& path);
+    virtual void SetFontPath(const std::string& path);
+    virtual void DeleteAllProfiles();
+    virtual int ProfileFolderInUse();
+
+    // --- Window ---
+    virtual void SetWindowCoords();
+    virtual void SetClientCoords();
+    // True once when the window's outer position differs from WindowX/WindowY.
+    bool WindowMovedSinceLastCheck();
+
+    // --- Keys, window state ---
+    virtual int ReadKeys();
+    virtual int CheckWindow();
+    virtual int GameTerminated();
+
+    // --- Speed ---
+    virtual void FastOn();
+    virtual void FastOff();
+    virtual void SlowMotionOn();
+    virtual void SlowMotionOff();
+    virtual void SetFlipSync();
+
+    // --- Screens, loop, drawing ---
+    virtual int Fading();
+    virtual void FadeOff();
+    virtual int MainLogicLoop();
+    virtual int LogicWrapper();
+    virtual int DoPeekEvent();
+    virtual int ScreenDraw();
+    virtual int PostDraw();
+    virtual void ScreenChange();
+    virtual void ShowPaused();
+    virtual void DebugReset();
+    virtual void DebugPrint();
+    // Flips the frame through the run session (frame count, screenshots, clock).
+    // Every flip of the program goes through here.
+    virtual int PresentFrame(int sync);
+
+    // --- Durations ---
+    virtual float CalcAnimLength(int ms);
+    virtual float CalcAnimLengthFromFloat(float ms);
+    virtual int CalcMilliSecsFromFrames(int ticks, int useSpeed);
+
+    // Speech and music volume the fade applies to; the audio control fills these in.
+    virtual int GetMusicVolume();
+    virtual void SpeechStop();
+};
+
+extern TGame* Game;

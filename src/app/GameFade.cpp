@@ -1,0 +1,114 @@
+#include "app/GameFade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/FrameworkKeys.h"
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "media/Audio.h"
+#include "media/Graphics.h"
+#include "resources/Color.h"
+
+int TGameFade::Init(float lengthMs, int out, std::shared_ptr<TChannel> channel, int allowAnim,
+                    int startCounter, std::shared_ptr<TGameChannel> channel2) {
+    // A running fade is never restarted or replaced.
+    if (Active) return 0;
+    Length = static_cast<int>(Game->CalcAnimLength(static_cast<int>(lengthMs)));
+    Counter = static_cast<float>(startCounter);
+    Active = 1;
+    Out = out;
+    ClearInput();
+    Done = 0;
+    Channel = std::move(channel);
+    Channel2 = std::move(channel2);
+    AllowAnim = allowAnim;
+    FadeInAborted = 0;
+    FadeCounterBeforeAbort = 0.0f;
+    SetToFullOnAbort = 1;
+    AbortKey = -1;
+    if (Out) Game->FadeMusic = 1;
+    Ratio = Out ? 1.0f : 0.0f;
+    if (startCounter > 0) CalcRatio();
+    if (Game->Fade == 0 || Game->NoFade == 1) Finish();
+    return 1;
+}
+
+int TGameFade::Manage() {
+    if (!Active) return 0;
+    // Any key or click skips the rest of a fade.
+    const int key = AnyKeyHit();
+    if (key >= 0 || Game->Mouse->GetMh(1)) {
+        if (!Out) {
+            FadeInAborted = 1;
+            AbortKey = key;
+        }
+        Finish();
+        return -1;
+    }
+    Counter += Delta;
+    CalcRatio();
+    FadeChannels();
+    if (Counter >= Length) {
+        Finish();
+        return 1;
+    }
+    return 0;
+}
+
+void TGameFade::CalcRatio() {
+    float ratio = Length != 0 ? Counter / static_cast<float>(Length) : (Counter > 0 ? 1.0f : 0.0f);
+    if (std::isnan(ratio)) ratio = 0.0f;
+    ratio = std::clamp(ratio, 0.0f, 1.0f);
+    Ratio = Out ? 1.0f - ratio : ratio;
+}
+
+void TGameFade::FadeChannels() {
+    if (Channel) Channel->SetVolume(Ratio * Game->GetMusicVolume() / 100.0f);
+    if (Game->SpeechChannel) Game->SpeechChannel->SetVolume(Ratio * Game->SpeechVolume / 100.0f);
+}
+
+void TGameFade::Finish() {
+    Active = 0;
+    Done = 1;
+    if (Out) {
+        Ratio = 0.0f;
+    } else {
+        if (SetToFullOnAbort) Ratio = 1.0f;
+        if (FadeInAborted) FadeCounterBeforeAbort = Counter;
+    }
+    FadeChannels();
+    if (Out) {
+        Channel2.reset();
+        Game->SpeechStop();
+        // Keep the covered screen and the pointer visible while the next screen loads.
+        if (Game->Fade && !Game->NoFade) {
+            if (Game->ClsColor) SetClsColor(Game->ClsColor->R, Game->ClsColor->G, Game->ClsColor->B);
+            Cls();
+            if (!Game->FadeMouse) Game->Mouse->Draw();
+            Game->PresentFrame(1);
+        }
+        Game->CurrentTScreen->PostFadeOut();
+    } else {
+        Game->CurrentTScreen->PostFadeIn();
+    }
+    Game->NoFade = 0;
+    ClearInput();
+}
+
+void TGameFade::Draw() {
+    if (!Active) return;
+    SetBlend(ALPHABLEND);
+    SetAlpha(1.0f - Ratio);
+    if (Game->ClsColor) SetColor(Game->ClsColor->R, Game->ClsColor->G, Game->ClsColor->B);
+    else SetColor(0, 0, 0);
+    DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
+    SetAlpha(1.0f);
+    SetColor(255, 255, 255);
+}
+
+int TGameFade::GetDone() {
+    if (!Done) return 0;
+    Done = 0;
+    return 1;
+}

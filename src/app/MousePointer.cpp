@@ -1,0 +1,71 @@
+#include "app/MousePointer.h"
+
+#include "app/Game.h"
+#include "media/Graphics.h"
+#include "media/Input.h"
+
+void TMousePointer::On() { Active = 1; }
+void TMousePointer::Off() { Active = 0; }
+
+void TMousePointer::CalcSize() {
+    w = Image ? Image->width : 0;
+    h = Image ? Image->height : 0;
+}
+
+void TMousePointer::Update() {
+    x = MouseX();
+    y = MouseY();
+    b1 = MouseDown(1);
+    b2 = MouseDown(2);
+    b3 = MouseDown(3);
+    h1 = MouseHit(1);
+    h2 = MouseHit(2);
+    h3 = MouseHit(3);
+    CalcButtonTotals();
+}
+
+void TMousePointer::Manage() {
+    if (Active && ParticleFunc) ParticleFunc();
+}
+
+void TMousePointer::UpdateCoords() {
+    // Positions come from the event stream in this program; the last one stands.
+}
+
+void TMousePointer::ClearButtons() {
+    b1 = b2 = b3 = mb = 0;
+    ClearMouseHit();
+}
+
+void TMousePointer::ClearMouseHit() { h1 = h2 = h3 = mh = 0; }
+int TMousePointer::GetMb() { return mb; }
+
+int TMousePointer::GetMh(int clear) {
+    const int hits = mh;
+    if (clear) ClearMouseHit();
+    return hits;
+}
+
+void TMousePointer::CalcButtonTotals() {
+    mb = b1 + b2 + b3;
+    mh = h1 + h2 + h3;
+}
+
+void TMousePointer::Draw() {
+    if (!Game->FullScreen) UpdateCoords();
+    if (!Active) return;
+    SetBlend(ALPHABLEND);
+    SetRotation(static_cast<float>(Rotation));
+    if (Image2) {
+        SetScale(Image2Scale, Image2Scale);
+        DrawImage(Image2, static_cast<float>(x + Image2xoff), static_cast<float>(y + Image2yoff), Image2Frame);
+        SetScale(1.0f, 1.0f);
+    }
+    if (Image && Game->CustomMousePointer) {
+        DrawImage(Image, static_cast<float>(x), static_cast<float>(y), ImageFrame);
+    } else if (!Image) {
+        Plot(static_cast<float>(x), static_cast<float>(y));
+    }
+    SetRotation(0.0f);
+    if (UserDraw) UserDraw(x, y);
+}

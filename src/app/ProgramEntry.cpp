@@ -1,0 +1,126 @@
+#include "app/ProgramEntry.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/FrameworkKeys.h"
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "app/RunSession.h"
+#include "media/Audio.h"
+#include "media/Clock.h"
+#include "media/Files.h"
+#include "media/Graphics.h"
+#include "media/Input.h"
+#include "media/Platform.h"
+#include "media/Random.h"
+#include "resources/Color.h"
+
+namespace {
+constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
+
+std::unique_ptr<TRunSession> session;
+std::unique_ptr<TGame> game;
+std::unique_ptr<TScreen> firstScreen;
+
+void OpenDisplay() {
+    SetWindowTitle(GAME_TITLE);
+    if (!Graphics(ScreenWidth, ScreenHeight, 0, Game->Hertz)) {
+        Notify(GAME_TITLE, "The game window could not be opened.", true);
+        std::exit(1);
+    }
+    Game->WindowWidth = GraphicsWidth();
+    Game->WindowHeight = GraphicsHeight();
+    Game->FullScreen = 0;
+    Game->ClsColor = TColor::Create(0, 0, 0);
+    Game->FirstTime = 0;
+    Game->SetWindowCoords();
+    Game->SetClientCoords();
+}
+}  // namespace
+
+void EndProgram() {
+    TGame::MakeGoodExit();
+    ShowMouse();
+    if (Game) Game->Kill();
+    if (Session) Session->Finish();
+    EndGraphics();
+    ShutdownAudio();
+    MediaShutdown();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+int RunGame(int argc, char** argv) {
+    std::string error;
+    const auto options = ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "quellmarch: %s\n%s", error.c_str(), RunOptionsUsage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", RunOptionsUsage().c_str());
+        return 0;
+    }
+
+    // Data paths are relative to the program's folder, wherever it is started from.
+    if (chdir(AppDir().c_str()) != 0) std::perror("quellmarch: cannot enter the program's folder");
+
+    if (!MediaInit(options->headless ? MediaBackend::Headless : MediaBackend::Real)) {
+        Notify(GAME_TITLE, "The window system could not be started.", true);
+        return 1;
+    }
+    session = std::make_unique<TRunSession>(*options);
+    Session = session.get();
+    if (!Session->Begin(error)) {
+        std::fprintf(stderr, "quellmarch: %s\n", error.c_str());
+        return 2;
+    }
+
+    // A second copy ends here, silently, before any window opens.
+    const std::string shared = UserDataRoot() + SHARED_FOLDER + "/";
+    CreateDir(shared, true);
+    if (!AcquireSingleInstanceLock(shared + "Quellmarch.lock")) return 0;
+
+    GameVersion = "1.10";
+    SetWindowTitle(GAME_TITLE);
+    ScreenWidth = 800;
+    ScreenHeight = 600;
+    GraphicsOpen = 0;
+
+    game = std::make_unique<TGame>();
+    Game = game.get();
+    Game->SetSubPathWrapper(SHARED_FOLDER, 1);
+    Game->Init(0, 1);
+
+    Game->DebugDisplayX = 5;
+    Game->DebugDisplayY = 95;
+    Game->MaxLevels = 50;
+    Game->IgnoreFrameworkKeys = 1;
+    Game->IgnoreDebugKey = 1;
+
+    firstScreen = std::make_unique<TScreen>();
+    firstScreen->name = "start";
+
+    OpenDisplay();
+    GraphicsOpen = 1;
+    SeedRnd(static_cast<int>(MilliSecs()));
+    Session->ApplySeed();
+    HideMouse();
+
+    firstScreen->PreStart();
+    ClearInput();
+    Game->DebugReset();
+    Game->FixedRateLogic->Init();
+    Game->NoTimingTicks = 3;
+
+    for (;;) {
+        if (Game->MainLogicLoop() == -1) EndProgram();
+        Game->ScreenDraw();
+    }
+}

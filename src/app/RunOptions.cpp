@@ -1,0 +1,78 @@
+#include "app/RunOptions.h"
+
+#include <charconv>
+
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+}  // namespace
+
+std::string RunOptionsUsage() {
+    return "Usage: quellmarch [options]\n"
+           "  --headless          run without a window, graphics or sound device\n"
+           "  --frames N          end normally after N displayed frames\n"
+           "  --seed N            seed the random generator with N instead of the clock\n"
+           "  --record FILE       record the seed, frame times and input to FILE\n"
+           "  --replay FILE       replay a recorded run exactly\n"
+           "  --screenshot N:PNG  save frame N as a PNG picture (repeatable)\n"
+           "  --trace FILE        write a summary of the final state to FILE at exit\n"
+           "  --help              show this text\n";
+}
+
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error) {
+    RunOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--frames") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, options.frames) || options.frames < 1) {
+                error = "--frames takes a whole number of at least 1, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, options.seed)) {
+                error = "--seed takes a whole number, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.seedGiven = true;
+        } else if (arg == "--record") {
+            if (!value(options.recordPath)) return std::nullopt;
+        } else if (arg == "--replay") {
+            if (!value(options.replayPath)) return std::nullopt;
+        } else if (arg == "--trace") {
+            if (!value(options.tracePath)) return std::nullopt;
+        } else if (arg == "--screenshot") {
+            if (!value(text)) return std::nullopt;
+            const auto colon = text.find(':');
+            long long frame = 0;
+            if (colon == std::string::npos || !ParseNumber(text.substr(0, colon), frame) || frame < 1 ||
+                colon + 1 >= text.size()) {
+                error = "--screenshot takes FRAME:PATH with a frame of at least 1, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.screenshots.emplace_back(frame, text.substr(colon + 1));
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}

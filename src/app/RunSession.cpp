@@ -1,0 +1,217 @@
+#include "app/RunSession.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "app/ProgramEntry.h"
+#include "media/Graphics.h"
+#include "media/HeadlessGraphics.h"
+#include "media/ImageCodec.h"
+#include "media/Platform.h"
+#include "media/Random.h"
+
+TRunSession* Session = nullptr;
+
+namespace {
+constexpr const char* REPLAY_HEADER = "quellmarch-replay 1";
+constexpr int HEADLESS_HERTZ = 60;
+
+// Milliseconds of headless frame n (from 0): 16 or 17, so that 60 frames take 1000 ms.
+std::uint32_t HeadlessFrameMs(long long n) {
+    return static_cast<std::uint32_t>((n + 1) * 1000 / HEADLESS_HERTZ - n * 1000 / HEADLESS_HERTZ);
+}
+}  // namespace
+
+TRunSession::TRunSession(RunOptions options) : options_(std::move(options)) {}
+
+TRunSession::~TRunSession() {
+    if (manual_) UseManualClock(nullptr);
+    SetPumpFilter(nullptr);
+}
+
+bool TRunSession::Begin(std::string& error) {
+    if (!options_.replayPath.empty() && !LoadReplay(error)) return false;
+    const bool recording = !options_.recordPath.empty();
+    const bool replaying = !options_.replayPath.empty();
+    manual_ = options_.headless || recording || replaying;
+    if (manual_) {
+        if (!replaying) start_ = options_.headless ? 0 : SystemMilliSecs();
+        clock_.Set(start_);
+        // A recorded live run still paces its frames in real time.
+        clock_.sleepsForReal = !options_.headless;
+        UseManualClock(&clock_);
+        boundary_ = start_;
+    }
+    if (recording || replaying) recorded_.emplace_back();
+    if (recording || replaying)
+        SetPumpFilter([this](std::vector<TEvent>& events) { FilterPump(events); });
+    return true;
+}
+
+void TRunSession::ApplySeed() {
+    if (options_.seedGiven) SeedRnd(options_.seed);
+}
+
+void TRunSession::FilterPump(std::vector<TEvent>& events) {
+    const int pump = pumpInFrame_++;
+    if (!options_.replayPath.empty()) {
+        // The window system's own input is ignored while a recording plays.
+        events.clear();
+        const auto index = static_cast<std::size_t>(frame_);
+        if (index < replay_.size())
+            for (const RecordedEvent& recorded : replay_[index].events)
+                if (recorded.pump == pump) events.push_back(recorded.event);
+    }
+    if (!options_.recordPath.empty())
+        for (const TEvent& event : events) recorded_.back().events.push_back({pump, event});
+}
+
+void TRunSession::SaveScreenshots() {
+    for (const auto& [frame, path] : options_.screenshots) {
+        if (frame != frame_ + 1) continue;
+        const TPixmap shot = GrabPixmap(0, 0, ScreenWidth, ScreenHeight);
+        if (!SavePixmapPNG(shot, path, 6)) std::fprintf(stderr, "Cannot save screenshot %s\n", path.c_str());
+    }
+}
+
+void TRunSession::BeforeFlip() {
+    SaveScreenshots();
+    if (options_.tracePath.empty() || CurrentMediaBackend() != MediaBackend::Headless) return;
+    // Fold what this frame drew into the trace's digest (FNV-1a over the records' fields).
+    auto mix = [this](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) drawDigest_ = (drawDigest_ ^ bytes[i]) * 1099511628211ull;
+    };
+    for (const media::DrawRecord& r : media::CurrentFrameDraws()) {
+        const float numbers[] = {r.x, r.y, r.w, r.h, r.alpha, r.rotation, r.scaleX, r.scaleY, r.originX, r.originY};
+        const int ints[] = {static_cast<int>(r.kind), r.frame, r.r, r.g, r.b, r.blend};
+        mix(numbers, sizeof numbers);
+        mix(ints, sizeof ints);
+        mix(r.text.data(), r.text.size());
+    }
+}
+
+void TRunSession::AfterFlip() {
+    ++frame_;
+    pumpInFrame_ = 0;
+
+    std::uint32_t elapsed = 0;
+    if (!options_.replayPath.empty()) {
+        const auto index = static_cast<std::size_t>(frame_ - 1);
+        if (index >= replay_.size() || !replay_[index].complete) EndReplayDiverged();
+        elapsed = replay_[index].elapsedMs;
+    } else if (options_.headless) {
+        elapsed = HeadlessFrameMs(frame_ - 1);
+    } else if (manual_) {
+        // Recording a live run: the clock follows real time, never going back.
+        const std::uint32_t now = std::max(SystemMilliSecs(), clock_.Now());
+        elapsed = now - boundary_;
+    }
+    if (manual_) {
+        boundary_ += elapsed;
+        clock_.Set(boundary_);
+    }
+    if (!options_.recordPath.empty()) {
+        recorded_.back().elapsedMs = elapsed;
+        recorded_.back().complete = true;
+        recorded_.emplace_back();
+    }
+    if (options_.frames > 0 && frame_ >= options_.frames) EndProgram();
+}
+
+void TRunSession::EndReplayDiverged() {
+    std::fprintf(stderr, "The replay ran past the end of its recording at frame %lld: the run diverged.\n",
+                 frame_);
+    std::exit(3);
+}
+
+bool TRunSession::LoadReplay(std::string& error) {
+    std::ifstream in(options_.replayPath);
+    std::string line;
+    if (!in || !std::getline(in, line) || line != REPLAY_HEADER) {
+        error = "'" + options_.replayPath + "' is not a recording of this program";
+        return false;
+    }
+    replay_.emplace_back();
+    int lineNumber = 1;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        std::istringstream words(line);
+        std::string kind;
+        if (!(words >> kind)) continue;
+        bool ok = true;
+        if (kind == "seed") {
+            int seed = 0;
+            ok = static_cast<bool>(words >> seed);
+            if (ok && !options_.seedGiven) {
+                options_.seed = seed;
+                options_.seedGiven = true;
+            }
+        } else if (kind == "start") {
+            ok = static_cast<bool>(words >> start_);
+        } else if (kind == "frames") {
+            long long frames = 0;
+            ok = static_cast<bool>(words >> frames);
+            if (ok && options_.frames == 0) options_.frames = frames;
+        } else if (kind == "e") {
+            RecordedEvent recorded;
+            TEvent& e = recorded.event;
+            ok = static_cast<bool>(words >> recorded.pump >> e.id >> e.data >> e.x >> e.y >> e.mods);
+            if (ok) replay_.back().events.push_back(recorded);
+        } else if (kind == "f") {
+            ok = static_cast<bool>(words >> replay_.back().elapsedMs);
+            replay_.back().complete = true;
+            replay_.emplace_back();
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            error = options_.replayPath + ":" + std::to_string(lineNumber) + ": cannot read '" + line + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TRunSession::WriteRecording() const {
+    const std::string temporary = options_.recordPath + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << REPLAY_HEADER << "\n";
+        if (options_.seedGiven) out << "seed " << options_.seed << "\n";
+        out << "start " << start_ << "\n";
+        if (options_.frames > 0) out << "frames " << options_.frames << "\n";
+        for (const RecordedFrame& frame : recorded_) {
+            for (const RecordedEvent& r : frame.events)
+                out << "e " << r.pump << ' ' << r.event.id << ' ' << r.event.data << ' ' << r.event.x << ' '
+                    << r.event.y << ' ' << r.event.mods << "\n";
+            if (frame.complete) out << "f " << frame.elapsedMs << "\n";
+        }
+        out.flush();
+        if (!out) return false;
+    }
+    return std::rename(temporary.c_str(), options_.recordPath.c_str()) == 0;
+}
+
+void TRunSession::WriteTrace() const {
+    std::ofstream out(options_.tracePath, std::ios::trunc);
+    out << "frames " << frame_ << "\n";
+    out << "clock " << MilliSecs() << "\n";
+    if (Game) {
+        out << "screen " << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "") << "\n";
+        out << "mouse " << Game->Mouse->x << ' ' << Game->Mouse->y << "\n";
+    }
+    // The next number the generator would give shows that every draw before it matched.
+    out << "random " << Rand(0, 1 << 30) << "\n";
+    if (CurrentMediaBackend() == MediaBackend::Headless) out << "draws " << drawDigest_ << "\n";
+}
+
+void TRunSession::Finish() {
+    if (!options_.recordPath.empty() && !WriteRecording())
+        std::fprintf(stderr, "Cannot write the recording %s\n", options_.recordPath.c_str());
+    if (!options_.tracePath.empty()) WriteTrace();
+}

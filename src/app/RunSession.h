@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/RunOptions.h"
+#include "media/Clock.h"
+#include "media/Events.h"
+
+// One run of the program as the automation options shape it: which clock drives it,
+// which seed, which input (live, or replayed from a recording), which frames are saved as
+// pictures, and when the run ends. Every displayed frame passes through BeforeFlip and
+// AfterFlip, so frame numbers count the frames splash and loading loops draw too.
+//
+// A recording holds, per frame, the milliseconds the clock moved at the frame boundary and
+// the events each pump of the window system delivered during the frame. Replaying sets the
+// clock to the same values at the same boundaries and hands the same events to the same
+// pumps, so the logic sees exactly what it saw.
+class TRunSession {
+public:
+    explicit TRunSession(RunOptions options);
+    ~TRunSession();
+
+    // Installs the clock and the event filter; loads a replay. False with a reason on error.
+    bool Begin(std::string& error);
+    // The program seeds the generator from the clock; a fixed seed then takes its place.
+    void ApplySeed();
+    void BeforeFlip();
+    // Counts the frame and moves the clock on; ends the program when the run is over.
+    void AfterFlip();
+    // Writes the recording and the trace; called when the program ends normally.
+    void Finish();
+
+    long long Frame() const { return frame_; }
+    const RunOptions& Options() const { return options_; }
+
+    struct RecordedEvent {
+        int pump = 0;
+        TEvent event;
+    };
+    struct RecordedFrame {
+        std::vector<RecordedEvent> events;
+        std::uint32_t elapsedMs = 0;
+        bool complete = false;  // false for the frame in which the recorded run ended
+    };
+
+private:
+    void FilterPump(std::vector<TEvent>& events);
+    bool LoadReplay(std::string& error);
+    bool WriteRecording() const;
+    void WriteTrace() const;
+    void SaveScreenshots();
+    [[noreturn]] void EndReplayDiverged();
+
+    RunOptions options_;
+    ManualClock clock_;
+    bool manual_ = false;
+    long long frame_ = 0;       // frames flipped so far
+    int pumpInFrame_ = 0;
+    std::uint32_t boundary_ = 0;  // clock value at the last frame boundary
+    std::uint32_t start_ = 0;
+    std::vector<RecordedFrame> recorded_;  // what this run does (recording)
+    std::vector<RecordedFrame> replay_;    // what the recorded run did (replaying)
+    std::uint64_t drawDigest_ = 14695981039346656037ull;
+};
+
+extern TRunSession* Session;

@@ -1,0 +1,78 @@
+#include "app/Screen.h"
+
+#include "app/FrameworkKeys.h"
+#include "app/Game.h"
+#include "media/Graphics.h"
+#include "persistence/ErrorMessage.h"
+
+void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
+    if (Game->UsingVirtualResolution) flags = FILTEREDIMAGE;
+    const std::string path = Game->ImagePath + file;
+    Image = LoadImage(path, flags);
+    if (!Image) {
+        ErrorMessage("Error loading bitmap " + path, 1);
+        return;
+    }
+    SetImageHandle(Image, 0, 0);
+    if (precache) PrecacheImage(Image);
+}
+
+void TScreen::HeaderLoad(const std::string&, float, float, int) {
+    // Headers are sprites of game images; screens that use them load them with the sprite
+    // layer (the base screen has none).
+}
+
+void TScreen::PreStart() {
+    if (StopInit) {
+        CoreStart();
+    } else {
+        Load();
+        Start();
+    }
+}
+
+void TScreen::ResetStops() {
+    StopKill = 0;
+    StopInit = 0;
+}
+
+void TScreen::Load() {}
+
+void TScreen::Start() {
+    Game->Mouse->On();
+    Game->IgnoreEscapeKey = 0;
+    CoreStart();
+}
+
+void TScreen::CoreStart() {
+    Game->CurrentTScreen = this;
+    ClearInput();
+    Game->Mouse->ClearButtons();
+    // The time spent loading is not game time.
+    Game->FixedRateLogic->Init();
+}
+
+void TScreen::PostFadeIn() {}
+void TScreen::PostFadeOut() {}
+
+void TScreen::Kill() {
+    Image.reset();
+    Header.reset();
+    Menu.reset();
+}
+
+void TScreen::Logic() {}
+
+void TScreen::Draw() {
+    if (Image) {
+        SetBlend(SOLIDBLEND);
+        DrawImage(Image, 0, 0, 0);
+    }
+}
+
+int TScreen::SetEscDestination() {
+    Game->DestinationTScreen = Game->ExitScreen.get();
+    return 0;
+}
+
+void TScreen::SpecificKeys() {}

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "media/Image.h"
+
+class TSprite;
+class TMenu;
+
+// Base of every state of the application (title, map, game, ...). Exactly one screen is
+// current; all screens are created once at start and reused: starting a screen loads its
+// resources and killing it releases them.
+class TScreen {
+public:
+    virtual ~TScreen() = default;
+
+    std::shared_ptr<TImage> Image;
+    std::shared_ptr<TSprite> Header;
+    std::string Ext = ".png";
+    std::shared_ptr<TMenu> Menu;
+    std::string name;
+    int StopKill = 0;   // leaving does not kill the screen
+    int StopInit = 0;   // entering skips Load and Start and only runs CoreStart
+    TScreen* Destination = nullptr;
+
+    virtual void ImageLoad(const std::string& file, int flags, int precache);
+    virtual void HeaderLoad(const std::string& file, float x, float y, int precache);
+    virtual void PreStart();
+    virtual void ResetStops();
+    virtual void Load();
+    virtual void Start();
+    virtual void CoreStart();
+    virtual void PostFadeIn();
+    virtual void PostFadeOut();
+    virtual void Kill();
+    virtual void Logic();
+    virtual void Draw();
+    // What Escape does here: sets the destination and returns the fade length in
+    // milliseconds (0 = the standard length). The base ends the program.
+    virtual int SetEscDestination();
+    virtual void SpecificKeys();
+};
+
+// Naming it as the destination ends the program.
+class TExitScreen : public TScreen {};

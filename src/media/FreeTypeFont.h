@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "media/AtlasFont.h"
+
+namespace media {
+
+// An outline font file rasterised by FreeType at one pixel size and style.
+class FreeTypeFont final : public AtlasFont {
+public:
+    static std::shared_ptr<FreeTypeFont> Load(const std::string& path, int size, int style);
+    ~FreeTypeFont() override;
+
+    int CountGlyphs() const override;
+    int CharToGlyph(char32_t ch) const override;
+
+protected:
+    bool RenderGlyph(int index, TImageGlyph& glyph, std::vector<unsigned char>& coverage) override;
+
+private:
+    FreeTypeFont() = default;
+
+    std::vector<std::uint8_t> bytes_;  // FreeType reads the face from here while it lives
+    void* face_ = nullptr;
+    int style_ = 0;
+    int ascender_ = 0;
+    int loadFlags_ = 0;
+};
+
+}  // namespace media

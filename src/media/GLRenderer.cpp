@@ -1,0 +1,333 @@
+#include "media/GLRenderer.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "media/Graphics.h"
+#include "media/Image.h"
+#include "media/TextureHandle.h"
+
+namespace media {
+namespace {
+
+int nextGeneration = 1;
+
+constexpr const char* kVertexShader = R"(#version 120
+attribute vec2 a_pos;
+attribute vec2 a_uv;
+attribute vec4 a_col;
+uniform vec2 u_scale;
+varying vec2 v_uv;
+varying vec4 v_col;
+void main() {
+    gl_Position = vec4(a_pos.x * u_scale.x - 1.0, 1.0 - a_pos.y * u_scale.y, 0.0, 1.0);
+    v_uv = a_uv;
+    v_col = a_col;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 120
+uniform sampler2D u_tex;
+uniform float u_alphaTest;
+varying vec2 v_uv;
+varying vec4 v_col;
+void main() {
+    vec4 c = texture2D(u_tex, v_uv) * v_col;
+    if (c.a <= u_alphaTest) discard;
+    gl_FragColor = c;
+}
+)";
+
+GLuint Compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        SDL_Log("shader: %s", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+std::unique_ptr<GLRenderer> GLRenderer::Open(int width, int height, bool fullScreen,
+                                             const std::string& title) {
+    if (width <= 0 || height <= 0) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    std::unique_ptr<GLRenderer> r(new GLRenderer());
+    r->displayW_ = width;
+    r->displayH_ = height;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+    if (fullScreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, windowFlags);
+    if (!r->window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    r->context_ = SDL_GL_CreateContext(r->window_);
+    if (!r->context_ || !r->Init()) return nullptr;  // the destructor closes what was made
+    return r;
+}
+
+GLRenderer::~GLRenderer() {
+    // After SDL_Quit the window system has already taken the window and context down.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (context_) {
+        if (program_) glDeleteProgram(program_);
+        if (vbo_) glDeleteBuffers(1, &vbo_);
+        if (ibo_) glDeleteBuffers(1, &ibo_);
+        if (white_) glDeleteTextures(1, &white_);
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool GLRenderer::Init() {
+    if (epoxy_gl_version() < 20) return false;
+    generation_ = nextGeneration++;
+    SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+
+    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vs || !fs) return false;
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glBindAttribLocation(program_, 0, "a_pos");
+    glBindAttribLocation(program_, 1, "a_uv");
+    glBindAttribLocation(program_, 2, "a_col");
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (!linked) return false;
+    glUseProgram(program_);
+    uScale_ = glGetUniformLocation(program_, "u_scale");
+    uAlphaTest_ = glGetUniformLocation(program_, "u_alphaTest");
+    glUniform1i(glGetUniformLocation(program_, "u_tex"), 0);
+
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    // Sized once for a full batch; each draw call streams into the start of the buffers.
+    glBufferData(GL_ARRAY_BUFFER, SpriteBatch::kMaxVertices * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, SpriteBatch::kMaxIndices * sizeof(std::uint16_t), nullptr,
+                 GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+
+    const std::uint32_t white = 0xFFFFFFFFu;
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableW_, drawableH_);
+    SetProjection(static_cast<float>(displayW_), static_cast<float>(displayH_), displayW_, displayH_);
+    SetClip(0, 0, displayW_, displayH_);
+    ApplyBlend(MASKBLEND);
+    return glGetError() == GL_NO_ERROR;
+}
+
+int GLRenderer::RefreshHertz() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+void GLRenderer::ApplyBlend(int blend) {
+    if (blend == currentBlend_) return;
+    currentBlend_ = blend;
+    float alphaTest = -1.0f;
+    switch (blend) {
+    case MASKBLEND:
+        glDisable(GL_BLEND);
+        alphaTest = 0.5f;
+        break;
+    case ALPHABLEND:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case LIGHTBLEND:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+    case SHADEBLEND:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        break;
+    case DOUBLESHADEBLEND:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);
+        break;
+    default:  // solid, and any unknown value
+        glDisable(GL_BLEND);
+        break;
+    }
+    glUniform1f(uAlphaTest_, alphaTest);
+}
+
+void GLRenderer::Submit(const TextureHandle* texture, int blend, const Vertex* vertices,
+                        int vertexCount, const std::uint16_t* indices, int indexCount) {
+    ApplyBlend(blend);
+    glBindTexture(GL_TEXTURE_2D, texture && texture->glName ? texture->glName : white_);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, vertexCount * sizeof(Vertex), vertices);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexCount * sizeof(std::uint16_t), indices);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void GLRenderer::SetProjection(float virtualWidth, float virtualHeight, int displayWidth,
+                               int displayHeight) {
+    displayW_ = displayWidth;
+    displayH_ = displayHeight;
+    glUniform2f(uScale_, 2.0f / virtualWidth, 2.0f / virtualHeight);
+}
+
+void GLRenderer::ToWindow(int& x, int& y, int& w, int& h) const {
+    // Display pixels to drawable pixels (they differ only in desktop full screen), then
+    // to GL's bottom-left origin.
+    const double sx = static_cast<double>(drawableW_) / displayW_;
+    const double sy = static_cast<double>(drawableH_) / displayH_;
+    const int x0 = static_cast<int>(x * sx), x1 = static_cast<int>((x + w) * sx);
+    const int y0 = static_cast<int>(y * sy), y1 = static_cast<int>((y + h) * sy);
+    x = x0;
+    w = std::max(0, x1 - x0);
+    h = std::max(0, y1 - y0);
+    y = drawableH_ - y1;
+}
+
+void GLRenderer::SetClip(int x, int y, int w, int h) {
+    clip_[0] = x;
+    clip_[1] = y;
+    clip_[2] = w;
+    clip_[3] = h;
+    ToWindow(x, y, w, h);
+    glScissor(x, y, w, h);
+}
+
+void GLRenderer::SyncDrawableSize() {
+    // The window system may resize the window after it was made (desktop full screen,
+    // a window manager's rules): follow it so the frame keeps covering the window.
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w <= 0 || h <= 0 || (w == drawableW_ && h == drawableH_)) return;
+    drawableW_ = w;
+    drawableH_ = h;
+    glViewport(0, 0, w, h);
+    SetClip(clip_[0], clip_[1], clip_[2], clip_[3]);
+}
+
+void GLRenderer::Clear(int r, int g, int b) {
+    glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GLRenderer::Upload(TextureHandle& texture, const TImage& image) {
+    const int w = texture.width, h = texture.height;
+    scratch_.assign(static_cast<std::size_t>(w) * h * 4, 0);
+    // Each frame plus a one-texel border copied from its own edge.
+    for (int f = 0; f < image.FrameCount() && f < static_cast<int>(texture.frames.size()); ++f) {
+        const TPixmap& pm = image.pixmaps[f];
+        if (pm.format != PixelFormat::RGBA8 || pm.Empty()) continue;
+        const FrameRect& fr = texture.frames[f];
+        const int fw = std::min(pm.width, image.width), fh = std::min(pm.height, image.height);
+        for (int ty = -1; ty <= fh; ++ty) {
+            const int sy = std::clamp(ty, 0, fh - 1);
+            const int dy = fr.y + ty;
+            if (dy < 0 || dy >= h) continue;
+            const std::uint8_t* srcRow = pm.pixels.data() + static_cast<std::size_t>(sy) * pm.pitch;
+            std::uint8_t* dstRow = scratch_.data() + static_cast<std::size_t>(dy) * w * 4;
+            if (fr.x >= 0 && fr.x + fw <= w)
+                std::memcpy(dstRow + fr.x * 4, srcRow, static_cast<std::size_t>(fw) * 4);
+            if (fr.x - 1 >= 0) std::memcpy(dstRow + (fr.x - 1) * 4, srcRow, 4);
+            if (fr.x + fw < w) std::memcpy(dstRow + (fr.x + fw) * 4, srcRow + (fw - 1) * 4, 4);
+        }
+    }
+    const bool create = texture.glName == 0 || texture.contextGeneration != generation_;
+    if (create) {
+        glGenTextures(1, &texture.glName);
+        texture.contextGeneration = generation_;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture.glName);
+    if (create) {
+        const GLint mag = texture.filtered ? GL_LINEAR : GL_NEAREST;
+        GLint min = mag;
+        if (texture.mipmapped) min = texture.filtered ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, scratch_.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, scratch_.data());
+    }
+    if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GLRenderer::DeleteTexture(unsigned name) {
+    // Images may be released at exit, after the context is gone.
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_GL_GetCurrentContext() != context_) return;
+    const GLuint n = name;
+    glDeleteTextures(1, &n);
+}
+
+void GLRenderer::ReadPixels(int x, int y, int w, int h, TPixmap& out) {
+    int wx = x, wy = y, ww = w, wh = h;
+    ToWindow(wx, wy, ww, wh);
+    out = TPixmap::Create(ww, wh, PixelFormat::RGBA8);
+    if (ww <= 0 || wh <= 0) return;
+    glReadBuffer(GL_BACK);
+    glReadPixels(wx, wy, ww, wh, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    out.FlipVertically();  // GL rows start at the bottom
+}
+
+bool GLRenderer::Swap(int interval) {
+    if (interval != swapInterval_) {
+        swapInterval_ = interval;
+        swapIntervalOk_ = SDL_GL_SetSwapInterval(interval) == 0;
+    }
+    SDL_GL_SwapWindow(window_);
+    SyncDrawableSize();
+    return swapIntervalOk_;
+}
+
+}  // namespace media

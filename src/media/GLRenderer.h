@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "media/SpriteBatch.h"
+
+struct SDL_Window;
+struct TImage;
+class TPixmap;
+
+namespace media {
+
+class TextureHandle;
+
+// The SDL window with its OpenGL context (GL 2.1 / GLSL 1.20, which Mesa's software
+// renderer runs), one shader for every blend mode, and streamed vertex buffers.
+class GLRenderer final : public BatchSink {
+public:
+    // Null when the window or context cannot be made.
+    static std::unique_ptr<GLRenderer> Open(int width, int height, bool fullScreen,
+                                            const std::string& title);
+    ~GLRenderer() override;
+
+    SDL_Window* Window() const { return window_; }
+    int Generation() const { return generation_; }
+    int DrawableWidth() const { return drawableW_; }
+    int DrawableHeight() const { return drawableH_; }
+    int MaxTextureSize() const { return maxTextureSize_; }
+    int RefreshHertz() const;
+
+    void Submit(const TextureHandle* texture, int blend, const Vertex* vertices, int vertexCount,
+                const std::uint16_t* indices, int indexCount) override;
+
+    // The virtual screen that covers the whole back buffer, and the display size.
+    void SetProjection(float virtualWidth, float virtualHeight, int displayWidth, int displayHeight);
+    // Clip rectangle in display pixels, top-left origin.
+    void SetClip(int x, int y, int w, int h);
+    void Clear(int r, int g, int b);
+    // Sends the frames of `image` into `texture`, creating the GL texture when needed.
+    void Upload(TextureHandle& texture, const TImage& image);
+    void DeleteTexture(unsigned name);
+    // Reads display pixels into an RGBA8 pixmap, top row first.
+    void ReadPixels(int x, int y, int w, int h, TPixmap& out);
+    // Presents the frame; returns false when the swap interval could not be set.
+    bool Swap(int interval);
+
+private:
+    GLRenderer() = default;
+    bool Init();
+    void ApplyBlend(int blend);
+    void ToWindow(int& x, int& y, int& w, int& h) const;
+    void SyncDrawableSize();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    int generation_ = 0;
+    int displayW_ = 0, displayH_ = 0;
+    int drawableW_ = 0, drawableH_ = 0;
+    int clip_[4] = {0, 0, 0, 0};  // display pixels
+    int maxTextureSize_ = 2048;
+    unsigned program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    int uScale_ = -1, uAlphaTest_ = -1;
+    int currentBlend_ = -1;
+    int swapInterval_ = -2;
+    bool swapIntervalOk_ = true;
+    std::vector<std::uint8_t> scratch_;
+};
+
+}  // namespace media

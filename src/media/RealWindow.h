@@ -1,0 +1,14 @@
+#pragma once
+
+struct SDL_Window;
+
+// For the rest of src/media only: the SDL window of the open display.
+namespace media {
+
+SDL_Window* CurrentSDLWindow();  // null when no window is open
+
+// Converts a position in window pixels to display pixels (g_width x g_height). They
+// differ in desktop full screen, where the frame is stretched over the whole desktop.
+void WindowToDisplay(int& x, int& y);
+
+}  // namespace media

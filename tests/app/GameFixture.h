@@ -1,0 +1,97 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/FrameworkKeys.h"
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "media/Clock.h"
+#include "media/Events.h"
+#include "media/Graphics.h"
+#include "media/Input.h"
+#include "media/Platform.h"
+#include "persistence/ErrorMessage.h"
+
+// A screen that notes what the machinery does to it.
+class RecordingScreen : public TScreen {
+public:
+    explicit RecordingScreen(std::string screenName) { name = std::move(screenName); }
+    int loads = 0, starts = 0, kills = 0, logics = 0;
+    std::vector<float> deltas;
+    void Load() override { ++loads; }
+    void Start() override {
+        ++starts;
+        TScreen::Start();
+    }
+    void Kill() override {
+        ++kills;
+        TScreen::Kill();
+    }
+    void Logic() override {
+        ++logics;
+        deltas.push_back(Delta);
+    }
+};
+
+// An application object that counts flipped frames instead of showing them.
+class CountingGame : public TGame {
+public:
+    int flips = 0;
+    int PresentFrame(int sync) override {
+        ++flips;
+        return TGame::PresentFrame(sync);
+    }
+};
+
+// The application object in the headless back-end on a manual clock.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MediaInit(MediaBackend::Headless);
+        FlushEvents();
+        FlushKeys();
+        FlushMouse();
+        UseManualClock(&clock);
+        Graphics(800, 600, 0, 60);
+        game = std::make_unique<CountingGame>();
+        Game = game.get();
+        Game->FixedRateLogic->Create();
+        Game->FixedRateLogic->Init();
+        Game->ClsColor = nullptr;
+        first.PreStart();
+        ClearInput();
+        lastError.clear();
+        SetErrorHandler([](const std::string& text, int fatal) {
+            lastError = text;
+            lastErrorFatal = fatal;
+        });
+    }
+    void TearDown() override {
+        SetErrorHandler(nullptr);
+        Game = nullptr;
+        game.reset();
+        UseManualClock(nullptr);
+        EndGraphics();
+    }
+    // One logic update at Delta 1.
+    int Update() {
+        Game->FixedRateLogic->SetDelta(1.0f);
+        return Game->LogicWrapper();
+    }
+    void PressKey(int code) {
+        TEvent down;
+        down.id = EVENT_KEYDOWN;
+        down.data = code;
+        EmitEvent(down);
+    }
+
+    ManualClock clock{1000};
+    std::unique_ptr<CountingGame> game;
+    RecordingScreen first{"first"};
+    RecordingScreen second{"second"};
+    static inline std::string lastError;
+    static inline int lastErrorFatal = 0;
+};

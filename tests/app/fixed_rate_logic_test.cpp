@@ -1,0 +1,124 @@
+#include <cmath>
+
+#include "GameFixture.h"
+
+using FixedRateLogicTest = GameFixture;
+
+namespace {
+// Runs one frame that took `ms` and returns the ticks the timer asked for.
+double Frame(ManualClock& clock, int ms) {
+    clock.Advance(ms);
+    Game->FixedRateLogic->Calc();
+    return Game->FixedRateLogic->NumTicks;
+}
+
+void Settle(ManualClock& clock, int ms, int frames = 60) {
+    for (int i = 0; i < frames; ++i) Frame(clock, ms);
+}
+}  // namespace
+
+TEST_F(FixedRateLogicTest, FrameTimesBecomeTicks) {
+    struct Case {
+        int settledMs;
+        int frameMs;
+        int vsync;
+        double ticks;
+    };
+    const Case cases[] = {
+        {16, 16, 0, 3.2},   // three whole updates and a partial one of 0.2
+        {5, 5, 0, 1.0},     // exactly one update, no partial
+        {16, 200, 1, 10.0}, // a stall is clamped to 50 ms
+    };
+    for (const Case& c : cases) {
+        Game->VSync = c.vsync;
+        Game->FixedRateLogic->HistoryClear();
+        Game->FixedRateLogic->Init();
+        Settle(clock, c.settledMs);
+        EXPECT_NEAR(Frame(clock, c.frameMs), c.ticks, 1e-6) << c.settledMs << " then " << c.frameMs;
+    }
+}
+
+TEST_F(FixedRateLogicTest, VSyncTakesARealChangeAtOnceAndAveragesOtherwise) {
+    Game->FixedRateLogic->Init();
+    Game->VSync = 1;
+    for (int i = 0; i < 60; ++i) Frame(clock, i % 3 == 0 ? 16 : 17);  // settles near 16.7
+    EXPECT_NEAR(Frame(clock, 33), 33 / 5.0, 1e-6);
+
+    Game->FixedRateLogic->HistoryClear();
+    Game->FixedRateLogic->Init();
+    Game->VSync = 0;
+    for (int i = 0; i < 60; ++i) Frame(clock, i % 3 == 0 ? 16 : 17);
+    const double ticks = Frame(clock, 33);
+    EXPECT_LT(ticks, 4.0);  // the running average, not the 33 ms frame
+    EXPECT_GT(ticks, 3.3);
+}
+
+TEST_F(FixedRateLogicTest, FirstFramesAfterInitLeaveTheHistoryAlone) {
+    TFixedRateLogic& timer = *Game->FixedRateLogic;
+    Game->VSync = 0;
+    timer.HistoryClear();
+    timer.Init();
+    const int sizes[] = {9, 23, 41, 7, 30};
+    for (int ms : sizes) EXPECT_NEAR(Frame(clock, ms), ms / 5.0, 1e-6);
+    EXPECT_EQ(timer.HistorySize, 1);
+    EXPECT_EQ(timer.History[0], 0);
+    Frame(clock, 12);  // the sixth frame writes the history
+    EXPECT_EQ(timer.History[0], 12);
+}
+
+TEST_F(FixedRateLogicTest, ClockGoingBackRepeatsThePreviousTicks) {
+    Game->FixedRateLogic->Init();
+    Settle(clock, 10);
+    clock.Set(5);
+    EXPECT_NEAR(Frame(clock, 0), 2.0, 1e-6);
+}
+
+TEST_F(FixedRateLogicTest, MainLoopRunsWholeTicksThenThePartialOne) {
+    Game->VSync = 0;
+    Game->FixedRateLogic->Init();
+    Settle(clock, 16);
+    first.deltas.clear();
+    clock.Advance(16);
+    ASSERT_EQ(Game->MainLogicLoop(), 1);
+    ASSERT_EQ(first.deltas.size(), 4u);
+    EXPECT_FLOAT_EQ(first.deltas[0], 1.0f);
+    EXPECT_FLOAT_EQ(first.deltas[2], 1.0f);
+    EXPECT_NEAR(first.deltas[3], 0.2f, 1e-4);
+
+    first.deltas.clear();
+    Game->FastOn();  // fast mode: one tick per frame whatever the clock says
+    clock.Advance(40);
+    Game->MainLogicLoop();
+    EXPECT_EQ(first.deltas.size(), 1u);
+    EXPECT_EQ(FlipSync, 0);
+    Game->FastOff();
+    EXPECT_EQ(FlipSync, Game->LastFlipSync);
+}
+
+TEST_F(FixedRateLogicTest, DurationsFollowTheSpeed) {
+    EXPECT_FLOAT_EQ(Game->CalcAnimLength(500), 100.0f);
+    Game->SlowMotionOn();
+    EXPECT_FLOAT_EQ(Game->FixedRateLogic->MS, 20.0f);
+    EXPECT_FLOAT_EQ(Game->CalcAnimLength(500), 100.0f);  // 100 ticks of 20 ms: 2 s of real time
+    EXPECT_EQ(Game->CalcMilliSecsFromFrames(100, 1), 500);
+    Game->SlowMotionOff();
+    EXPECT_FLOAT_EQ(Game->FixedRateLogic->MS, 5.0f);
+}
+
+TEST_F(FixedRateLogicTest, NoDrawSkipsExactlyOneFrame) {
+    Game->NoDraw = 1;
+    Game->ScreenDraw();
+    EXPECT_EQ(game->flips, 0);
+    EXPECT_EQ(Game->NoDraw, 0);
+    Game->ScreenDraw();
+    EXPECT_EQ(game->flips, 1);
+}
+
+TEST(TrackingVar, DisplayPadsToTheLimitsDigits) {
+    TTrackingVar var;
+    var.Init();
+    var.Label = "Ticks   ";
+    var.Current = 3;
+    var.maximum = 10;
+    EXPECT_EQ(var.GetDisplay(), "Ticks   003/010");
+}

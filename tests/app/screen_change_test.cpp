@@ -1,0 +1,170 @@
+#include "GameFixture.h"
+
+using ScreenChangeTest = GameFixture;
+
+namespace {
+void LeaveFor(TScreen* destination, int lengthMs = 500) {
+    Game->DestinationTScreen = destination;
+    Game->GameFade->Init(static_cast<float>(lengthMs), 1, nullptr, 1, 0, nullptr);
+}
+}  // namespace
+
+TEST_F(ScreenChangeTest, AFadeOutOf500msTakes100TicksThenTheNewScreenRuns) {
+    LeaveFor(&second);
+    EXPECT_EQ(Game->GameFade->Length, 100);
+    for (int i = 0; i < 50; ++i) Update();
+    EXPECT_FLOAT_EQ(1.0f - Game->GameFade->Ratio, 0.5f);  // overlay alpha half way
+    for (int i = 0; i < 49; ++i) Update();
+    EXPECT_EQ(Game->CurrentTScreen, &first);
+    Update();  // the fade ends and the change follows in the same update
+    EXPECT_EQ(Game->CurrentTScreen, &second);
+    EXPECT_EQ(first.kills, 1);
+    EXPECT_EQ(second.loads, 1);
+    EXPECT_EQ(second.starts, 1);
+    EXPECT_EQ(second.logics, 1);
+    EXPECT_EQ(Game->LastTScreen, &first);
+    EXPECT_EQ(game->flips, 1);  // the cleared screen stays up while the next one loads
+}
+
+TEST_F(ScreenChangeTest, WithFadesOffTheChangeHappensInTheSameUpdate) {
+    struct Leaver : RecordingScreen {
+        TScreen* target = nullptr;
+        using RecordingScreen::RecordingScreen;
+        void Logic() override {
+            RecordingScreen::Logic();
+            if (target) LeaveFor(target);
+            target = nullptr;
+        }
+    } leaver{"leaver"};
+    leaver.target = &second;
+    leaver.PreStart();
+    Game->Fade = 0;
+    Update();
+    EXPECT_EQ(Game->CurrentTScreen, &second);
+    EXPECT_EQ(game->flips, 0);
+}
+
+TEST_F(ScreenChangeTest, FadeOffSkipsTheFadeAndTheClearedFrame) {
+    Game->FadeOff();
+    LeaveFor(&second);
+    Update();
+    EXPECT_EQ(Game->CurrentTScreen, &second);
+    EXPECT_EQ(game->flips, 0);
+    EXPECT_EQ(Game->NoFade, 0);
+}
+
+TEST_F(ScreenChangeTest, AKeyOrClickDuringAFadeEndsItAtOnce) {
+    LeaveFor(&second);
+    Update();
+    PressKey(KEY_SPACE);
+    Update();
+    EXPECT_EQ(Game->CurrentTScreen, &second);
+
+    LeaveFor(&first);
+    Update();
+    TEvent click;
+    click.id = EVENT_MOUSEDOWN;
+    click.data = 1;
+    EmitEvent(click);
+    Update();
+    EXPECT_EQ(Game->CurrentTScreen, &first);
+}
+
+TEST_F(ScreenChangeTest, ASecondInitDoesNotReplaceARunningFade) {
+    LeaveFor(&second, 500);
+    auto channel = std::shared_ptr<TChannel>();
+    EXPECT_EQ(Game->GameFade->Init(2000, 0, channel, 0, 0, nullptr), 0);
+    EXPECT_EQ(Game->GameFade->Length, 100);
+    EXPECT_EQ(Game->GameFade->Out, 1);
+    EXPECT_EQ(Game->GameFade->AllowAnim, 1);
+}
+
+TEST_F(ScreenChangeTest, StopKillKeepsAScreenAndStopInitResumesItWithoutLoading) {
+    first.StopKill = 1;
+    LeaveFor(&second);
+    Game->FadeOff();
+    Game->GameFade->Finish();
+    Update();
+    EXPECT_EQ(first.kills, 0);
+
+    const int loads = first.loads, starts = first.starts;
+    first.StopInit = 1;
+    LeaveFor(&first);
+    Game->GameFade->Finish();
+    Update();
+    EXPECT_EQ(Game->CurrentTScreen, &first);
+    EXPECT_EQ(first.loads, loads);
+    EXPECT_EQ(first.starts, starts);
+}
+
+TEST_F(ScreenChangeTest, EscapeOnAPlainScreenFadesOutAndEndsTheProgram) {
+    PressKey(KEY_ESCAPE);
+    Update();
+    ASSERT_TRUE(Game->Fading());
+    EXPECT_EQ(Game->GameFade->Length, 100);
+    EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen.get());
+    int result = 1;
+    for (int i = 0; i < 200 && result != -1; ++i) result = Update();
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(Game->InstantExit, 1);
+}
+
+TEST_F(ScreenChangeTest, IgnoreEscapeKeyLeavesEscapeToTheScreen) {
+    Game->IgnoreEscapeKey = 1;
+    PressKey(KEY_ESCAPE);
+    Update();
+    EXPECT_FALSE(Game->Fading());
+    EXPECT_EQ(FrameworkKeyHit(KEY_ESCAPE), 1);
+}
+
+TEST_F(ScreenChangeTest, EscapeDuringAFadeOutFinishesIt) {
+    LeaveFor(&second);
+    Update();
+    PressKey(KEY_ESCAPE);
+    Update();
+    EXPECT_EQ(Game->CurrentTScreen, &second);
+}
+
+TEST_F(ScreenChangeTest, ClosingTheWindowFadesOutToTheEnd) {
+    TEvent close;
+    close.id = EVENT_APPTERMINATE;
+    EmitEvent(close);
+    Update();
+    EXPECT_TRUE(Game->Fading());
+    EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen.get());
+    EXPECT_EQ(Game->InstantExit, 0);
+}
+
+TEST_F(ScreenChangeTest, ClosingTheWindowInTheBackgroundEndsAtOnce) {
+    // The logic is frozen in the background, so a fade could never finish.
+    TEvent suspend;
+    suspend.id = EVENT_APPSUSPEND;
+    EmitEvent(suspend);
+    Update();
+    ASSERT_EQ(Game->Suspended, 1);
+    TEvent close;
+    close.id = EVENT_APPTERMINATE;
+    EmitEvent(close);
+    EXPECT_EQ(Update(), -1);
+}
+
+TEST_F(ScreenChangeTest, AFinishedFadeWithoutDestinationIsFatal) {
+    LeaveFor(nullptr);
+    Game->GameFade->Finish();
+    Update();
+    EXPECT_EQ(lastError, "Screen 'first' does not have a destination screen set!");
+    EXPECT_EQ(lastErrorFatal, 1);
+}
+
+TEST_F(ScreenChangeTest, KeyCodesOutsideTheTableAreIgnored) {
+    PressKey(300);
+    PressKey(-4);
+    Update();
+    EXPECT_EQ(AnyKeyHit(), -1);
+    PressKey(KEY_P);
+    PressKey(KEY_P);
+    Update();
+    EXPECT_EQ(KeyHits[KEY_P], 2);
+    EXPECT_EQ(FrameworkKeyHit(KEY_P), 1);  // the first read clears the count
+    EXPECT_EQ(FrameworkKeyHit(KEY_P), 0);
+}
