@@ -55,17 +55,12 @@ int main(int argc, char** argv) {
         if (!only.empty() && entry.path.find(only) == std::string::npos) continue;
         const PictureFn* draw = registry.Find(entry.path);
         const auto pictureStart = std::chrono::steady_clock::now();
-        TPixmap pixmap;
-        if (draw) {
-            pixmap = (*draw)(entry);
-        } else {
-            // Not drawn yet: a plain stand-in of the right size keeps the game loadable.
-            std::fprintf(stderr, "picgen: warning: no drawing code for %s yet\n", entry.path.c_str());
-            pixmap = DrawStrip(entry, [&](cairo_t* cr, int) {
-                SetColour(cr, Hex(0x8A7A60), 0.8);
-                cairo_paint(cr);
-            });
+        if (!draw) {
+            std::fprintf(stderr, "picgen: no drawing code for %s\n", entry.path.c_str());
+            ++failures;
+            continue;
         }
+        TPixmap pixmap = (*draw)(entry);
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - pictureStart).count();
         if (took > 0.25) std::printf("picgen: %s took %.2f s\n", entry.path.c_str(), took);
         if (pixmap.width != entry.PictureWidth() || pixmap.height != entry.height) {
