@@ -20,6 +20,8 @@
 #include "media/Platform.h"
 #include "media/Random.h"
 #include "resources/Color.h"
+#include "resources/GameFonts.h"
+#include "resources/ImageBank.h"
 
 namespace {
 constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
@@ -103,6 +105,10 @@ int RunGame(int argc, char** argv) {
     Game->MaxLevels = 50;
     Game->IgnoreFrameworkKeys = 1;
     Game->IgnoreDebugKey = 1;
+
+    ImageBank = std::make_shared<TImageBank>();
+    ImageBank->SetPath(Game->ImagePath);
+    LoadGameFonts(Game->FontPath + "vedozore.dat");
 
     firstScreen = std::make_unique<TScreen>();
     firstScreen->name = "start";

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -169,4 +170,43 @@ TEST_F(HeadlessGraphicsTest, OneDrawCallPerRunOfTextureAndBlend) {
     DrawImage(a, 0, 0);
     Flip(0);
     EXPECT_EQ(LastFrameStats().drawCalls, 2);
+}
+
+TEST_F(HeadlessGraphicsTest, LinesCoverTheLastPixelOnlyWhenAsked) {
+    struct Case { bool lastPixel; float right; };
+    for (const Case c : {Case{true, 11.0f}, Case{false, 10.0f}}) {
+        capture.vertices.clear();
+        DrawLine(0, 5, 10, 5, c.lastPixel);
+        const auto& v = Drawn();
+        ASSERT_EQ(v.size(), 4u);
+        float left = v[0].x, right = v[0].x, top = v[0].y, bottom = v[0].y;
+        for (const auto& p : v) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        EXPECT_FLOAT_EQ(left, 0.0f);
+        EXPECT_FLOAT_EQ(right, c.right) << c.lastPixel;
+        EXPECT_FLOAT_EQ(top, 5.0f);  // one pixel row high
+        EXPECT_FLOAT_EQ(bottom, 6.0f);
+    }
+}
+
+TEST_F(HeadlessGraphicsTest, PixmapsOfDifferentSizesDrawUnscaledAtOrigin) {
+    SetOrigin(5, 5);
+    SetScale(3, 3);  // pixmaps ignore the transform
+    DrawPixmap(TPixmap::Create(4, 2), 10, 20);
+    DrawPixmap(TPixmap::Create(7, 9), 0, 0);
+    const auto& v = Drawn();
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_FLOAT_EQ(v[2].x, 19.0f);
+    EXPECT_FLOAT_EQ(v[2].y, 27.0f);
+    EXPECT_FLOAT_EQ(v[6].x, 12.0f);
+    EXPECT_FLOAT_EQ(v[6].y, 14.0f);
+    // The second pixmap got a texture of its own size: its frame spans 7 x 9 texels.
+    const auto* texture = media::Gfx().pixmapScratch.frames.get();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NEAR((v[5].u - v[4].u) * texture->width, 7.0f, 1e-3);
+    EXPECT_NEAR((v[7].v - v[4].v) * texture->height, 9.0f, 1e-3);
 }

@@ -1,0 +1,14 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct TImage;
+
+// Checked loaders: the game cannot run without its resources, so a load that fails is
+// reported as a fatal error. They return the loaded object, or null when a replacement
+// error handler (tests) lets the call come back.
+
+// --- Images ---
+std::shared_ptr<TImage> LoadImageChecked(const std::string& path, int flags);
+std::shared_ptr<TImage> LoadAnimImageChecked(const std::string& path, int cellWidth, int cellHeight,
+                                             int first, int count, int flags);
