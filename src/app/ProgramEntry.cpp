@@ -20,6 +20,7 @@
 #include "media/Platform.h"
 #include "media/Random.h"
 #include "resources/Color.h"
+#include "screens/PlayScreen.h"
 #include "resources/GameFonts.h"
 #include "resources/ImageBank.h"
 
@@ -110,8 +111,8 @@ int RunGame(int argc, char** argv) {
     ImageBank->SetPath(Game->ImagePath);
     LoadGameFonts(Game->FontPath + "vedozore.dat");
 
-    firstScreen = std::make_unique<TScreen>();
-    firstScreen->name = "start";
+    // Until the title and the full game screen exist, the program plays the levels at once.
+    firstScreen = std::make_unique<TPlayScreen>();
 
     OpenDisplay();
     GraphicsOpen = 1;

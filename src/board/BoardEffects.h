@@ -1,6 +1,16 @@
 #pragma once
 
+#include "sprites/ParticleList.h"
+
 class TGameImage;
+
+// The particle lists of the board, one per drawing layer, run and drawn by the game screen.
+extern TParticleList DebrisParticles, SparkleParticles, EffectParticles, WuzzetParticles, ScoreParticles;
+// Looks up the effect and score pictures (once the image bank is loaded).
+void LoadBoardEffects();
+void ClearBoardParticles();
+// The creatures' ground line and the picture swap when they land.
+constexpr float WUZZET_GROUND_Y = 500.0f;
 
 // The particle effects of the board: sparks, rings, shards, chain pieces, brick debris and
 // score pictures, each put into its shared particle list.
