@@ -1,0 +1,3 @@
+#include "resources/ResourceSwitches.h"
+
+int FatalMissingResources = 1;
