@@ -4,6 +4,8 @@
 #include "app/Game.h"
 #include "media/Graphics.h"
 #include "persistence/ErrorMessage.h"
+#include "resources/GameImage.h"
+#include "sprites/Sprite.h"
 
 void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
     if (Game->UsingVirtualResolution) flags = FILTEREDIMAGE;
@@ -17,9 +19,10 @@ void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
     if (precache) PrecacheImage(Image);
 }
 
-void TScreen::HeaderLoad(const std::string&, float, float, int) {
-    // Headers are sprites of game images; screens that use them load them with the sprite
-    // layer (the base screen has none).
+void TScreen::HeaderLoad(const std::string& file, float x, float y, int precache) {
+    const auto picture = TGameImage::Create(Game->ImagePath + file + Ext, -1, 1);
+    Header = TSprite::Create(picture, x, y);
+    if (precache) picture->Precache();
 }
 
 void TScreen::PreStart() {
@@ -67,6 +70,10 @@ void TScreen::Draw() {
     if (Image) {
         SetBlend(SOLIDBLEND);
         DrawImage(Image, 0, 0, 0);
+    }
+    if (Header) {
+        SetBlend(ALPHABLEND);
+        Header->Draw();
     }
 }
 

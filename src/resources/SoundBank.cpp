@@ -3,7 +3,7 @@
 #include "media/Files.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
-#include "resources/ResourceSwitches.h"
+#include "resources/ImageBank.h"
 
 std::shared_ptr<TSoundBank> SoundBank;
 

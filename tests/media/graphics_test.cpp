@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -169,4 +170,25 @@ TEST_F(HeadlessGraphicsTest, OneDrawCallPerRunOfTextureAndBlend) {
     DrawImage(a, 0, 0);
     Flip(0);
     EXPECT_EQ(LastFrameStats().drawCalls, 2);
+}
+
+TEST_F(HeadlessGraphicsTest, LinesCoverTheLastPixelOnlyWhenAsked) {
+    struct Case { bool lastPixel; float right; };
+    for (const Case c : {Case{true, 11.0f}, Case{false, 10.0f}}) {
+        capture.vertices.clear();
+        DrawLine(0, 5, 10, 5, c.lastPixel);
+        const auto& v = Drawn();
+        ASSERT_EQ(v.size(), 4u);
+        float left = v[0].x, right = v[0].x, top = v[0].y, bottom = v[0].y;
+        for (const auto& p : v) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        EXPECT_FLOAT_EQ(left, 0.0f);
+        EXPECT_FLOAT_EQ(right, c.right) << c.lastPixel;
+        EXPECT_FLOAT_EQ(top, 5.0f);  // one pixel row high
+        EXPECT_FLOAT_EQ(bottom, 6.0f);
+    }
 }

@@ -1,7 +1,7 @@
 #include "../app/TempFolderFixture.h"
 #include "media/Audio.h"
 #include "resources/ChannelArray.h"
-#include "resources/ResourceSwitches.h"
+#include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
 
 class SoundResources : public TempFolderFixture {

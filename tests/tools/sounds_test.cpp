@@ -117,8 +117,11 @@ void PlayMusicAndAnEffect() {
     auto music = TSound::Load((kData / "music" / "title.ogg").string(), SOUND_LOOP);
     auto roar = TSound::Load((kData / "sound" / "lion.wav").string());
     ASSERT_TRUE(music && roar);
-    auto musicChannel = music->Play();
-    Delay(400);
+    // Music turned down as a player might, so that the roar clearly stands out above it.
+    auto musicChannel = music->Cue();
+    musicChannel->SetVolume(0.3f);
+    musicChannel->SetPaused(false);
+    Delay(600);
     auto roarChannel = roar->Play();
     Delay(1200);
     EXPECT_TRUE(musicChannel->Playing());
@@ -169,10 +172,15 @@ TEST(ShippedSounds, TitleMusicAndAnEffectComeOutOfTheSpeakers) {
 
     const std::vector<float> samples = ToFloat(*recorded);
     const std::size_t rate = static_cast<std::size_t>(recorded->sampleRate);
-    ASSERT_GT(samples.size(), 2 * rate) << "less than a second was recorded";
-    // The music alone, then music with the roar on top: both clearly audible.
-    const double musicAlone = Rms(samples, 2 * rate / 10, 2 * rate * 4 / 10);
-    const double withRoar = Rms(samples, 2 * rate * 5 / 10, 2 * rate * 12 / 10);
+    // The recording starts when the device opens, before the music has loaded: measure from
+    // the first sound on. The music plays 600 ms alone, then the roar joins it.
+    std::size_t first = samples.size(), last = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (std::abs(samples[i]) > 0.003f) first = std::min(first, i), last = i;
+    ASSERT_LT(first, samples.size()) << "the recording is silent";
+    EXPECT_GT(static_cast<double>(last - first) / 2 / rate, 1.5) << "only one of the two sounds came out";
+    const double musicAlone = Rms(samples, first + 2 * rate / 20, first + 2 * rate * 5 / 10);
+    const double withRoar = Rms(samples, first + 2 * rate * 7 / 10, first + 2 * rate * 14 / 10);
     EXPECT_GT(LinearToDb(musicAlone), -45.0) << "the music did not come out";
-    EXPECT_GT(withRoar, musicAlone) << "the roar added nothing";
+    EXPECT_GT(withRoar, musicAlone * 2.0) << "the roar added nothing";
 }

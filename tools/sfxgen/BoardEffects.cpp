@@ -29,6 +29,7 @@ Signal Refusal() {
         const double f = notes[i];
         Signal tone = Osc(Wave::Triangle, Glide(f * 1.01, f * 0.985, 0.1), 0.14);
         tone = LowPass(tone, Constant(1400), 0.7) * Pluck(0.006, 0.05, 0.14);
+        Declick(tone, 0.002, 0.04);
         MixAt(out, tone, 0.12 * i, i == 0 ? 1.0 : 0.9);
     }
     out = Reverb(out, 0.2, 0.6, 0.1, 0.15);

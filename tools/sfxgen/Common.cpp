@@ -59,12 +59,13 @@ Signal Crumble(unsigned seed, int grains, double spread, double lowHz, double hi
                        Pluck(0.0005, length / 3, length + 0.01);
         MixAt(out, grain, at, noise.Uniform(0.4, 1.0) * (1.0 - 0.6 * at / spread));
     }
-    return out;
+    return LowPass(out, Constant(7000));
 }
 
 Signal Whoosh(unsigned seed, const Curve& centre, double q, double length) {
     Noise noise(seed);
     Signal air = noise.Pink(length) * 0.6;
     MixAt(air, noise.White(length), 0.0, 0.4);
-    return BandPass(air, centre, q);
+    // Air without the hiss: the top octave only makes a whoosh sound harsh.
+    return OnePoleLowPass(BandPass(air, centre, q), 6500);
 }

@@ -45,6 +45,8 @@ Signal Syllables(const std::vector<Syllable>& syllables, double vibrato, double 
         voiced *= Adsr(std::min(0.025, s.length * 0.2), 0.05, 0.85, std::min(0.08, s.length * 0.4), s.length);
         MixAt(out, voiced, s.start, s.level);
     }
+    // Rounder and smaller: the buzz of the source above the voice's formants goes.
+    out = LowPass(out, Constant(5500));
     out = Reverb(out, 0.3, 0.5, 0.12, 0.25);
     Declick(out);
     return out;

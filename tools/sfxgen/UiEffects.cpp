@@ -9,7 +9,7 @@ Signal ButtonClick() {
     Signal body = Struck(1180, {{1.0, 1.0, 0.02}, {2.31, 0.3, 0.008}, {0.5, 0.35, 0.03}}, 0.1, 0.0008);
     Noise noise(11);
     Signal tick = BandPass(noise.White(0.015), Constant(3800), 1.2) * Pluck(0.0004, 0.003, 0.015);
-    MixAt(body, tick, 0.0, 0.5);
+    MixAt(body, tick, 0.0, 0.3);
     Signal out = Reverb(body, 0.2, 0.6, 0.1, 0.15);
     Declick(out, 0.0005, 0.02);
     return out;
@@ -28,11 +28,12 @@ Signal ScrollRustle() {
     const double length = 0.5;
     Noise noise(23);
     Signal air = BandPass(noise.Pink(length), Line(2500, 4000, length), 0.8) * Adsr(0.08, 0.1, 0.7, 0.25, length);
-    Signal crackle = Crumble(29, 70, 0.42, 2500, 7500);
-    crackle = OnePoleHighPass(crackle, 1500);
-    Signal out = air * 0.6 + crackle * 0.8;
+    Signal crackle = Crumble(29, 55, 0.42, 1800, 5000);
+    crackle = OnePoleHighPass(crackle, 1200);
+    Signal out = air * 0.6 + crackle * 0.6;
     // A gentle wooden roller knock at the end.
     MixAt(out, Struck(380, {{1, 1, 0.03}, {2.7, 0.3, 0.01}}, 0.1) * 0.35, 0.38);
+    out = OnePoleLowPass(out, 8000);
     Declick(out);
     return out;
 }

@@ -1,3 +1,0 @@
-#include "resources/ResourceSwitches.h"
-
-int FatalMissingResources = 1;

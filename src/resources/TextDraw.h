@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+class TBitmapFont;
+
+// Text drawing with the current image font, colour, alpha and scale. Shadows use the
+// framework text state (TextState.h).
+void DrawTextWithShadow(float x, float y, const std::string& text, int centre = 0);
+void DrawTextLinesWithShadow(float x, float y, const std::vector<std::string>& lines, int centre = 0,
+                             int lineHeight = 0);
+void DrawTextLeft(const std::string& text, float x, float y, int shadow = 0, int round = 1);
+void DrawTextCentred(const std::string& text, float x, float y, int shadow = 0, int round = 1);
+void DrawTextRight(const std::string& text, float x, float y, int shadow = 0, int round = 1);
+// alignment 0 left, 1 centred, 2 right; other values draw nothing.
+void DrawTextAligned(const std::string& text, float x, float y, int shadow, int alignment, int round = 1);
+void DrawTextCentredX(const std::string& text, float y, int shadow = 0, int round = 1);
+
+// Lines of a text cut at "\n" ("\r\n" too); no empty line after a final "\n".
+std::vector<std::string> SplitLines(const std::string& text);
+// Word wrap: lines no wider than maxWidth (measured with the bitmap font when given, else
+// the current image font, times scale); a word wider than that stands on its own line.
+std::vector<std::string> WrapLines(const std::vector<std::string>& lines, float maxWidth,
+                                   const TBitmapFont* bitmapFont = nullptr, float scale = 1.0f);

@@ -1,0 +1,46 @@
+#include "sprites/Flasher.h"
+
+#include "app/Globals.h"
+#include "sprites/AnimMath.h"
+
+void (*FlashSoundPlayer)(const std::shared_ptr<TGameSound>& sound) = nullptr;
+
+std::shared_ptr<TFlasher> TFlasher::Create(int totalMs, int onMs, int offMs, int delayMs) {
+    auto flasher = std::make_shared<TFlasher>();
+    flasher->AnimCounter = MsToTicks(totalMs);
+    flasher->OnLength = static_cast<int>(MsToTicks(onMs));
+    flasher->OffLength = static_cast<int>(MsToTicks(offMs));
+    flasher->FlashCounter = static_cast<float>(flasher->OnLength);
+    flasher->DelayEnd = static_cast<int>(flasher->AnimCounter - MsToTicks(delayMs));
+    return flasher;
+}
+
+int TFlasher::Manage() {
+    if (AnimCounter > 0.0f) {
+        AnimCounter -= Delta;
+        if (AnimCounter < 0.0f) AnimCounter = 0.0f;
+        if (AnimCounter <= DelayEnd) {
+            FlashCounter -= Delta;
+            if (FlashCounter < 0.0f) {
+                if (FlashState == 1) {
+                    FlashState = 0;
+                    FlashCounter = static_cast<float>(OffLength);
+                } else {
+                    FlashState = 1;
+                    FlashCounter = static_cast<float>(OnLength);
+                    PlayFlashSound();
+                }
+            }
+        }
+    }
+    return AnimCounter <= 0.0f ? 1 : 0;
+}
+
+void TFlasher::PlayFlashSound() {
+    if (FlashSound && FlashSoundPlayer) FlashSoundPlayer(FlashSound);
+}
+
+void TFlasher::SetToOff() {
+    FlashCounter = static_cast<float>(OffLength);
+    FlashState = 0;
+}
