@@ -399,29 +399,12 @@ void TGame::ScreenChange() {
     ClearInput();
 }
 
-void TGame::ShowPaused() {
-    if (!(Paused || Suspended) || !SpritePaused) return;
-    SetBlend(ALPHABLEND);
-    if (DimWhenPaused) {
-        SetColor(0, 0, 0);
-        SetAlpha(0.5f);
-        DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
-    }
-    SetColor(255, 255, 255);
-    SetAlpha(1.0f);
-}
-
 void TGame::DebugReset() {
     FixedRateLogic->maximum = 0;
     LogicTime->Init();
     DrawTime->Init();
     CodeTime->Init();
     FPS->Init();
-}
-
-void TGame::DebugPrint() {
-    if (!Debug) return;
-    FPS->Calc();
 }
 
 // --- Durations ---

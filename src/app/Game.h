@@ -211,6 +211,11 @@ public:
     virtual void ShowPaused();
     virtual void DebugReset();
     virtual void DebugPrint();
+    // --- Paused overlay, debug panel, screenshots (GameOverlays, GameDebugPanel, GameScreenshot) ---
+    virtual void SpritePausedCreate(const std::shared_ptr<TGameImage>& image);
+    virtual void SetGP(int x, int y);
+    virtual void TakeScreenshot();
+    std::string ScreenshotPath() const;  // "YYYY-MM-DD HHNNSS screenshot.png" in SubPath
     // Flips the frame through the run session (frame count, screenshots, clock).
     // Every flip of the program goes through here.
     virtual int PresentFrame(int sync);

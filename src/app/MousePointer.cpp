@@ -3,9 +3,25 @@
 #include "app/Game.h"
 #include "media/Graphics.h"
 #include "media/Input.h"
+#include "persistence/LoadWrappers.h"
+#include "resources/Shadow.h"
+#include "sprites/ParticleList.h"
+
+TMousePointer::TMousePointer() : ParticleList(std::make_shared<TParticleList>()) {}
+TMousePointer::~TMousePointer() = default;
 
 void TMousePointer::On() { Active = 1; }
-void TMousePointer::Off() { Active = 0; }
+
+void TMousePointer::Off() {
+    Active = 0;
+    if (ParticleList) ParticleList->Clear();
+}
+
+void TMousePointer::Load(const std::string& name) {
+    Image = LoadImageChecked(Game->ImagePath + name + Ext, -1);
+    if (Image) SetImageHandle(Image, static_cast<float>(offsetx), static_cast<float>(offsety));
+    CalcSize();
+}
 
 void TMousePointer::CalcSize() {
     w = Image ? Image->width : 0;
@@ -25,7 +41,9 @@ void TMousePointer::Update() {
 }
 
 void TMousePointer::Manage() {
-    if (Active && ParticleFunc) ParticleFunc();
+    if (!Active || !ParticleFunc) return;
+    ParticleFunc();
+    if (ParticleList) ParticleList->Manage();
 }
 
 void TMousePointer::UpdateCoords() {
@@ -54,11 +72,20 @@ void TMousePointer::CalcButtonTotals() {
 void TMousePointer::Draw() {
     if (!Game->FullScreen) UpdateCoords();
     if (!Active) return;
+    if (ParticleList) ParticleList->Draw();
     SetBlend(ALPHABLEND);
     SetRotation(static_cast<float>(Rotation));
     if (Image2) {
+        const float x2 = static_cast<float>(x + Image2xoff), y2 = static_cast<float>(y + Image2yoff);
         SetScale(Image2Scale, Image2Scale);
-        DrawImage(Image2, static_cast<float>(x + Image2xoff), static_cast<float>(y + Image2yoff), Image2Frame);
+        if (Image2Shadow) {
+            SetColor(0, 0, 0);
+            SetAlpha(Image2Shadow->Alpha);
+            DrawImage(Image2, x2 + Image2Shadow->X, y2 + Image2Shadow->Y, Image2Frame);
+            SetColor(255, 255, 255);
+            SetAlpha(1.0f);
+        }
+        DrawImage(Image2, x2, y2, Image2Frame);
         SetScale(1.0f, 1.0f);
     }
     if (Image && Game->CustomMousePointer) {

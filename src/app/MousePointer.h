@@ -34,9 +34,12 @@ public:
     int SparkleLength = 15;
     void (*UserDraw)(int x, int y) = nullptr;
 
-    virtual ~TMousePointer() = default;
+    TMousePointer();
+    virtual ~TMousePointer();
     virtual void On();
     virtual void Off();
+    // The pointer picture from the image folder, its hot spot at (offsetx, offsety).
+    virtual void Load(const std::string& name);
     virtual void CalcSize();
     virtual void Update();
     virtual void Manage();

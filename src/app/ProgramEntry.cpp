@@ -24,6 +24,8 @@
 #include "persistence/ErrorMessage.h"
 #include "resources/ChannelArray.h"
 #include "resources/Color.h"
+#include "resources/GameFonts.h"
+#include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
 
 namespace {
@@ -126,7 +128,10 @@ int RunGame(int argc, char** argv) {
     Game->IgnoreFrameworkKeys = 1;
     Game->IgnoreDebugKey = 1;
 
+    ImageBank = std::make_shared<TImageBank>();
+    ImageBank->SetPath(Game->ImagePath);
     SoundBank = TSoundBank::Create(Game->SoundPath);
+    LoadGameFonts(Game->FontPath + "vedozore.dat");
 
     firstScreen = std::make_unique<TScreen>();
     firstScreen->name = "start";

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -159,7 +160,7 @@ bool GLRenderer::Init() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
-    glViewport(0, 0, drawableW_, drawableH_);
+    Layout();
     SetProjection(static_cast<float>(displayW_), static_cast<float>(displayH_), displayW_, displayH_);
     SetClip(0, 0, displayW_, displayH_);
     ApplyBlend(MASKBLEND);
@@ -222,17 +223,54 @@ void GLRenderer::SetProjection(float virtualWidth, float virtualHeight, int disp
     glUniform2f(uScale_, 2.0f / virtualWidth, 2.0f / virtualHeight);
 }
 
+void GLRenderer::Layout() {
+    // The display keeps its shape: scaled as large as the drawable allows and centred,
+    // with black bars on the remaining sides (desktop full screen of another shape).
+    const double scale = std::min(static_cast<double>(drawableW_) / displayW_,
+                                  static_cast<double>(drawableH_) / displayH_);
+    outW_ = std::max(1, static_cast<int>(displayW_ * scale + 0.5));
+    outH_ = std::max(1, static_cast<int>(displayH_ * scale + 0.5));
+    outX_ = (drawableW_ - outW_) / 2;
+    outY_ = (drawableH_ - outH_) / 2;
+    glViewport(outX_, outY_, outW_, outH_);
+}
+
 void GLRenderer::ToWindow(int& x, int& y, int& w, int& h) const {
-    // Display pixels to drawable pixels (they differ only in desktop full screen), then
-    // to GL's bottom-left origin.
-    const double sx = static_cast<double>(drawableW_) / displayW_;
-    const double sy = static_cast<double>(drawableH_) / displayH_;
+    // Display pixels to drawable pixels, then to GL's bottom-left origin.
+    const double sx = static_cast<double>(outW_) / displayW_;
+    const double sy = static_cast<double>(outH_) / displayH_;
     const int x0 = static_cast<int>(x * sx), x1 = static_cast<int>((x + w) * sx);
     const int y0 = static_cast<int>(y * sy), y1 = static_cast<int>((y + h) * sy);
-    x = x0;
+    x = outX_ + x0;
     w = std::max(0, x1 - x0);
     h = std::max(0, y1 - y0);
-    y = drawableH_ - y1;
+    y = outY_ + outH_ - y1;
+}
+
+void GLRenderer::WindowToDisplay(int& x, int& y) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww <= 0 || wh <= 0) return;
+    const double dx = static_cast<double>(x) * drawableW_ / ww;
+    const double dy = static_cast<double>(y) * drawableH_ / wh;
+    const double top = drawableH_ - outY_ - outH_;
+    x = static_cast<int>(std::floor((dx - outX_) * displayW_ / outW_));
+    y = static_cast<int>(std::floor((dy - top) * displayH_ / outH_));
+}
+
+void GLRenderer::ClearBars() {
+    if (outW_ == drawableW_ && outH_ == drawableH_) return;
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    const auto clear = [](int x, int y, int w, int h) {
+        if (w <= 0 || h <= 0) return;
+        glScissor(x, y, w, h);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    clear(0, 0, outX_, drawableH_);                                              // left
+    clear(outX_ + outW_, 0, drawableW_ - outX_ - outW_, drawableH_);             // right
+    clear(0, 0, drawableW_, outY_);                                              // bottom
+    clear(0, outY_ + outH_, drawableW_, drawableH_ - outY_ - outH_);             // top
+    SetClip(clip_[0], clip_[1], clip_[2], clip_[3]);
 }
 
 void GLRenderer::SetClip(int x, int y, int w, int h) {
@@ -252,7 +290,7 @@ void GLRenderer::SyncDrawableSize() {
     if (w <= 0 || h <= 0 || (w == drawableW_ && h == drawableH_)) return;
     drawableW_ = w;
     drawableH_ = h;
-    glViewport(0, 0, w, h);
+    Layout();
     SetClip(clip_[0], clip_[1], clip_[2], clip_[3]);
 }
 
@@ -325,6 +363,7 @@ bool GLRenderer::Swap(int interval) {
         swapInterval_ = interval;
         swapIntervalOk_ = SDL_GL_SetSwapInterval(interval) == 0;
     }
+    ClearBars();
     SDL_GL_SwapWindow(window_);
     SyncDrawableSize();
     return swapIntervalOk_;

@@ -43,6 +43,8 @@ public:
     void DeleteTexture(unsigned name);
     // Reads display pixels into an RGBA8 pixmap, top row first.
     void ReadPixels(int x, int y, int w, int h, TPixmap& out);
+    // A position in window coordinates to display pixels.
+    void WindowToDisplay(int& x, int& y) const;
     // Presents the frame; returns false when the swap interval could not be set.
     bool Swap(int interval);
 
@@ -51,6 +53,8 @@ private:
     bool Init();
     void ApplyBlend(int blend);
     void ToWindow(int& x, int& y, int& w, int& h) const;
+    void Layout();
+    void ClearBars();
     void SyncDrawableSize();
 
     SDL_Window* window_ = nullptr;
@@ -59,6 +63,7 @@ private:
     int displayW_ = 0, displayH_ = 0;
     int drawableW_ = 0, drawableH_ = 0;
     int clip_[4] = {0, 0, 0, 0};  // display pixels
+    int outX_ = 0, outY_ = 0, outW_ = 1, outH_ = 1;  // where the display lands in the drawable
     int maxTextureSize_ = 2048;
     unsigned program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     int uScale_ = -1, uAlphaTest_ = -1;

@@ -28,13 +28,7 @@ SDL_Window* CurrentSDLWindow() {
 
 void WindowToDisplay(int& x, int& y) {
     const GraphicsContext& gfx = Gfx();
-    if (!gfx.gl || !gfx.state) return;
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(gfx.gl->Window(), &ww, &wh);
-    if (ww > 0 && wh > 0) {
-        x = static_cast<int>(static_cast<long long>(x) * gfx.state->g_width / ww);
-        y = static_cast<int>(static_cast<long long>(y) * gfx.state->g_height / wh);
-    }
+    if (gfx.gl) gfx.gl->WindowToDisplay(x, y);
 }
 
 void PhysicalClipRect(int& x, int& y, int& w, int& h) {

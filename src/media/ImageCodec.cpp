@@ -7,8 +7,6 @@
 #include <memory>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 // jpeglib.h needs FILE and size_t declared before it.
@@ -433,7 +431,7 @@ void PngWrite(png_structp png, png_bytep data, png_size_t count) {
 void PngFlush(png_structp) {}
 
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = std::fopen(ResolvePath(path).c_str(), "wb");
     if (!file) return false;
     const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && ok;
@@ -452,11 +450,9 @@ std::optional<TPixmap> DecodeImage(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<TPixmap> LoadPixmap(const std::string& path) {
-    // TODO(files): read through LoadBytes once the file layer lands.
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return DecodeImage(bytes);
+    auto bytes = LoadBytes(path);
+    if (!bytes) return std::nullopt;
+    return DecodeImage(*bytes);
 }
 
 std::optional<std::vector<std::uint8_t>> EncodePNG(const TPixmap& pixmap, int compression) {

@@ -8,7 +8,8 @@ namespace media {
 SDL_Window* CurrentSDLWindow();  // null when no window is open
 
 // Converts a position in window pixels to display pixels (g_width x g_height). They
-// differ in desktop full screen, where the frame is stretched over the whole desktop.
+// differ in desktop full screen, where the display is scaled up to the desktop, keeping
+// its shape, and centred between black bars.
 void WindowToDisplay(int& x, int& y);
 
 }  // namespace media

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "resources/Shadow.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
+#include "persistence/ErrorMessage.h"
 
 namespace {
 
@@ -252,4 +254,31 @@ TEST_F(TextTest, BitmapFontDrawsGlyphRectanglesAligned) {
 
     const auto vertical = Draws([&] { font.Draw("AB", 0, 0, 0, 0, 0, 0, 0, 0, 1); });
     EXPECT_FLOAT_EQ(vertical[1].y - vertical[0].y, 12.0f);
+}
+
+TEST_F(TextTest, ReadsTheBitmapFontOurToolMakes) {
+    const std::string name = std::string(QUELLMARCH_BUILD_DIR) + "/test-fonts/small";
+    if (!std::ifstream(name + ".fnt")) GTEST_SKIP() << "quellmarch-bmfont has not made " << name;
+    const auto font = TBitmapFont::Create(name);
+    ASSERT_NE(font->Image, nullptr);
+    EXPECT_EQ(font->Image->width, 256);
+    EXPECT_DOUBLE_EQ(font->TextureW, 256);
+    EXPECT_EQ(font->NumChars, 98);  // printable ASCII and three letters above 255
+    EXPECT_EQ(font->NumExtraChars, 3);
+    EXPECT_EQ(font->FindChar(0x20AC), 258);
+    EXPECT_DOUBLE_EQ(font->width[32], 0);
+    EXPECT_GT(font->xAdvance[32], 0);
+    // Capitals of a 20-pixel font: a line height a little above the letters.
+    const double line = font->StringHeight(font->TestString);
+    EXPECT_GT(line, 16);
+    EXPECT_LT(line, 26);
+    EXPECT_GT(font->StringWidth("Wuzzet"), font->StringWidth("Wuz"));
+
+    std::string error;
+    static std::string* sink;
+    sink = &error;
+    SetErrorHandler([](const std::string& text, int) { *sink = text; });
+    TBitmapFont::Create(::testing::TempDir() + "/no_font");
+    SetErrorHandler(nullptr);
+    EXPECT_EQ(error, "Error loading file " + ::testing::TempDir() + "/no_font.fnt");
 }

@@ -37,6 +37,12 @@ void DrawCreature(cairo_t* cr, int colour, double cx, double cy, double size, Cr
 // Bonus item of type 8..14 at rest (phase 0) or at phase 0..1 of its idle loop.
 void DrawBonusItem(cairo_t* cr, int type, double cx, double cy, double size, double phase);
 
+// A faceted five-pointed star, golden or (grey) stone.
+void DrawStarShape(cairo_t* cr, double cx, double cy, double r, double spin, bool grey);
+
+// The diagonal gauge medallion (46 x 46, centred at 23, 23): dim, lit or full and glowing.
+void DrawGauge(cairo_t* cr, bool lit, bool full);
+
 // The gold brick and the armour plate that cover board cells (used on hints too).
 void DrawBrickTile(cairo_t* cr, double x, double y, double size);
 void DrawArmourTile(cairo_t* cr, double x, double y, double size);

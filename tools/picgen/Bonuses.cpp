@@ -201,35 +201,6 @@ void Tornado(cairo_t* cr, double cx, double top, double height, double s, double
     }
 }
 
-void StarShape(cairo_t* cr, double cx, double cy, double r, double spin) {
-    // Faceted five-pointed star: each arm split into a lit and a shaded half.
-    const double inner = r * 0.45;
-    for (int i = 0; i < 5; ++i) {
-        const double a = -kPi / 2 + spin + i * kTau / 5;
-        const double al = a - kPi / 5, ar = a + kPi / 5;
-        const Pt tip{cx + r * std::cos(a), cy + r * std::sin(a)};
-        const Pt left{cx + inner * std::cos(al), cy + inner * std::sin(al)};
-        const Pt right{cx + inner * std::cos(ar), cy + inner * std::sin(ar)};
-        for (int half = 0; half < 2; ++half) {
-            const Pt side = half ? right : left;
-            const double mx = (tip.x + side.x) / 2 - cx, my = (tip.y + side.y) / 2 - cy;
-            const double lam = (mx * -0.6 + my * -0.8) / (std::hypot(mx, my) + 1e-9);
-            const Rgb c = lam > 0 ? Mix(Hex(0xF5B820), Hex(0xFFF2A8), lam) : Mix(Hex(0xF5B820), Hex(0xB8700A), -lam);
-            cairo_move_to(cr, cx, cy);
-            cairo_line_to(cr, tip.x, tip.y);
-            cairo_line_to(cr, side.x, side.y);
-            cairo_close_path(cr);
-            SetColour(cr, c);
-            cairo_fill(cr);
-        }
-    }
-    StarPath(cr, cx, cy, r, inner, 5, spin);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, std::max(1.0, r * 0.06));
-    SetColour(cr, Hex(0x8A4E08));
-    cairo_stroke(cr);
-}
-
 // 11: the star.
 void Star(cairo_t* cr, double cx, double cy, double s, double phase, double spin, double shine) {
     const double k = s / 44;
@@ -245,7 +216,7 @@ void Star(cairo_t* cr, double cx, double cy, double s, double phase, double spin
             cairo_fill(cr);
         }
     }
-    StarShape(cr, cx, cy + 1 * k, 20 * k * pulse, spin);
+    DrawStarShape(cr, cx, cy + 1 * k, 20 * k * pulse, spin, false);
     // Two sparkles orbit the star through the loop.
     for (int i = 0; i < 2; ++i) {
         const double a = phase * kTau + i * kPi;
@@ -454,6 +425,37 @@ void ItemShadow(cairo_t* cr, int w, int h, const std::function<void(cairo_t*)>& 
     cairo_restore(cr);
 }
 }  // namespace
+
+void DrawStarShape(cairo_t* cr, double cx, double cy, double r, double spin, bool grey) {
+    // Faceted five-pointed star: each arm split into a lit and a shaded half.
+    const double inner = r * 0.45;
+    for (int i = 0; i < 5; ++i) {
+        const double a = -kPi / 2 + spin + i * kTau / 5;
+        const double al = a - kPi / 5, ar = a + kPi / 5;
+        const Pt tip{cx + r * std::cos(a), cy + r * std::sin(a)};
+        const Pt left{cx + inner * std::cos(al), cy + inner * std::sin(al)};
+        const Pt right{cx + inner * std::cos(ar), cy + inner * std::sin(ar)};
+        for (int half = 0; half < 2; ++half) {
+            const Pt side = half ? right : left;
+            const double mx = (tip.x + side.x) / 2 - cx, my = (tip.y + side.y) / 2 - cy;
+            const double lam = (mx * -0.6 + my * -0.8) / (std::hypot(mx, my) + 1e-9);
+            const Rgb mid = grey ? Hex(0x9A98A4) : Hex(0xF5B820), hi = grey ? Hex(0xE0E0E8) : Hex(0xFFF2A8);
+            const Rgb lo = grey ? Hex(0x54525E) : Hex(0xB8700A);
+            const Rgb c = lam > 0 ? Mix(mid, hi, lam) : Mix(mid, lo, -lam);
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, tip.x, tip.y);
+            cairo_line_to(cr, side.x, side.y);
+            cairo_close_path(cr);
+            SetColour(cr, c);
+            cairo_fill(cr);
+        }
+    }
+    StarPath(cr, cx, cy, r, inner, 5, spin);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.06));
+    SetColour(cr, grey ? Hex(0x34323C) : Hex(0x8A4E08));
+    cairo_stroke(cr);
+}
 
 void DrawBonusItem(cairo_t* cr, int type, double cx, double cy, double s, double phase) {
     switch (type) {

@@ -75,17 +75,24 @@ TPixmap MakeContactSheet(const std::vector<GeneratedPicture>& pictures, const st
     cairo_t* cr = sheet.cr();
     SetColour(cr, Hex(0x2E3440));
     cairo_paint(cr);
+    // A checkerboard behind each picture shows its transparency.
+    Surface tile(16, 16);
+    SetColour(tile.cr(), Hex(0x6A7280));
+    cairo_paint(tile.cr());
+    SetColour(tile.cr(), Hex(0x59616E));
+    cairo_rectangle(tile.cr(), 0, 0, 8, 8);
+    cairo_rectangle(tile.cr(), 8, 8, 8, 8);
+    cairo_fill(tile.cr());
+    cairo_pattern_t* checker = cairo_pattern_create_for_surface(tile.surface());
+    cairo_pattern_set_extend(checker, CAIRO_EXTEND_REPEAT);
     for (const auto& [name, hy] : headings)
         DrawTextPlain(cr, name, kMargin, hy + 20, Font::Bold, 18, Hex(0xFFE7A0));
     for (const auto& pl : placed) {
         const PictureEntry& e = pl.picture->entry;
         // A checkerboard behind each picture shows its transparency.
-        for (int cy = 0; cy < pl.h; cy += 8)
-            for (int cx = 0; cx < pl.w; cx += 8) {
-                SetColour(cr, ((cx / 8 + cy / 8) % 2) ? Hex(0x59616E) : Hex(0x6A7280));
-                cairo_rectangle(cr, pl.x + cx, pl.y + cy, std::min(8, pl.w - cx), std::min(8, pl.h - cy));
-                cairo_fill(cr);
-            }
+        cairo_rectangle(cr, pl.x, pl.y, pl.w, pl.h);
+        cairo_set_source(cr, checker);
+        cairo_fill(cr);
         cairo_surface_t* src = PixmapToSurface(pl.picture->pixmap);
         cairo_save(cr);
         if (e.frames > 1) {
@@ -118,6 +125,7 @@ TPixmap MakeContactSheet(const std::vector<GeneratedPicture>& pictures, const st
         else label += "  " + std::to_string(e.width) + "x" + std::to_string(e.height);
         DrawTextPlain(cr, label, pl.x, pl.y + pl.h + 13, Font::Regular, 12, Hex(0xE5E9F0));
     }
+    cairo_pattern_destroy(checker);
     return sheet.ToPixmap();
 }
 
@@ -138,6 +146,8 @@ TPixmap SimulateVision(const TPixmap& sheet, Vision vision) {
     TPixmap out = sheet;
     double lut[256];
     for (int i = 0; i < 256; ++i) lut[i] = ToLinear(i / 255.0);
+    static std::uint8_t encode[4096];
+    for (int i = 0; i < 4096; ++i) encode[i] = static_cast<std::uint8_t>(ToSrgb(i / 4095.0) * 255 + 0.5);
     for (std::size_t i = 0; i + 3 < out.pixels.size(); i += 4) {
         const double r = lut[out.pixels[i]], g = lut[out.pixels[i + 1]], b = lut[out.pixels[i + 2]];
         double o[3];
@@ -147,7 +157,8 @@ TPixmap SimulateVision(const TPixmap& sheet, Vision vision) {
             const double* m = vision == Vision::Protanopia ? kProtan : kDeutan;
             for (int k = 0; k < 3; ++k) o[k] = m[k * 3] * r + m[k * 3 + 1] * g + m[k * 3 + 2] * b;
         }
-        for (int k = 0; k < 3; ++k) out.pixels[i + k] = static_cast<std::uint8_t>(ToSrgb(o[k]) * 255 + 0.5);
+        for (int k = 0; k < 3; ++k)
+            out.pixels[i + k] = encode[static_cast<int>(std::clamp(o[k], 0.0, 1.0) * 4095 + 0.5)];
     }
     return out;
 }

@@ -96,18 +96,32 @@ void Blur(cairo_surface_t* surface, int radius) {
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface) / 4;
     auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    std::vector<std::uint32_t> line(std::max(w, h)), result(std::max(w, h));
+    // Only the part with ink (plus the blur's reach) needs work: shadows of small shapes
+    // on big pictures stay cheap.
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (data[y * stride + x]) {
+                x0 = std::min(x0, x); x1 = std::max(x1, x);
+                y0 = std::min(y0, y); y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return;
+    const int reach = radius * 2 + 2;
+    x0 = std::max(0, x0 - reach); y0 = std::max(0, y0 - reach);
+    x1 = std::min(w - 1, x1 + reach); y1 = std::min(h - 1, y1 + reach);
+    const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+    std::vector<std::uint32_t> line(std::max(bw, bh)), result(std::max(bw, bh));
     const int r = std::max(1, radius / 2);
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y) {
-            std::copy(data + y * stride, data + y * stride + w, line.begin());
-            BoxBlurLine(line.data(), result.data(), w, 1, r);
-            std::copy(result.begin(), result.begin() + w, data + y * stride);
+        for (int y = y0; y <= y1; ++y) {
+            std::copy(data + y * stride + x0, data + y * stride + x1 + 1, line.begin());
+            BoxBlurLine(line.data(), result.data(), bw, 1, r);
+            std::copy(result.begin(), result.begin() + bw, data + y * stride + x0);
         }
-        for (int x = 0; x < w; ++x) {
-            for (int y = 0; y < h; ++y) line[y] = data[y * stride + x];
-            BoxBlurLine(line.data(), result.data(), h, 1, r);
-            for (int y = 0; y < h; ++y) data[y * stride + x] = result[y];
+        for (int x = x0; x <= x1; ++x) {
+            for (int y = y0; y <= y1; ++y) line[y - y0] = data[y * stride + x];
+            BoxBlurLine(line.data(), result.data(), bh, 1, r);
+            for (int y = y0; y <= y1; ++y) data[y * stride + x] = result[y - y0];
         }
     }
     cairo_surface_mark_dirty(surface);

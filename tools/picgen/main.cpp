@@ -1,7 +1,9 @@
 // quellmarch-picgen: draws every picture of data/pictures.tsv from code into the data folder,
 // plus review sheets (contact sheet and colour-vision simulations) that the game never loads.
 //
-// Usage: quellmarch-picgen MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING]
+// Usage: quellmarch-picgen MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING] [--groups]
+//   --only    draws just the pictures whose path contains SUBSTRING (for quick iteration)
+//   --groups  also writes one larger review sheet per manifest group
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "ContactSheet.h"
+#include "GameMock.h"
 #include "Manifest.h"
 #include "Paint.h"
 #include "Registry.h"
@@ -26,12 +29,18 @@ bool Save(const TPixmap& pixmap, const fs::path& path, bool jpeg) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING] [--groups]\n", argv[0]);
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
     const fs::path dataDir = argv[2], reviewDir = argv[3];
-    const std::string only = argc >= 6 && std::string(argv[4]) == "--only" ? argv[5] : "";
+    std::string only;
+    bool groupSheets = false;
+    for (int i = 4; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--only" && i + 1 < argc) only = argv[++i];
+        else if (arg == "--groups") groupSheets = true;
+    }
     auto manifest = ReadManifest(argv[1]);
     if (!manifest) return 1;
 
@@ -55,17 +64,12 @@ int main(int argc, char** argv) {
         if (!only.empty() && entry.path.find(only) == std::string::npos) continue;
         const PictureFn* draw = registry.Find(entry.path);
         const auto pictureStart = std::chrono::steady_clock::now();
-        TPixmap pixmap;
-        if (draw) {
-            pixmap = (*draw)(entry);
-        } else {
-            // Not drawn yet: a plain stand-in of the right size keeps the game loadable.
-            std::fprintf(stderr, "picgen: warning: no drawing code for %s yet\n", entry.path.c_str());
-            pixmap = DrawStrip(entry, [&](cairo_t* cr, int) {
-                SetColour(cr, Hex(0x8A7A60), 0.8);
-                cairo_paint(cr);
-            });
+        if (!draw) {
+            std::fprintf(stderr, "picgen: no drawing code for %s\n", entry.path.c_str());
+            ++failures;
+            continue;
         }
+        TPixmap pixmap = (*draw)(entry);
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - pictureStart).count();
         if (took > 0.25) std::printf("picgen: %s took %.2f s\n", entry.path.c_str(), took);
         if (pixmap.width != entry.PictureWidth() || pixmap.height != entry.height) {
@@ -102,10 +106,17 @@ int main(int argc, char** argv) {
         SavePixmapPNG(SimulateVision(gems, Vision::Deuteranopia), (reviewDir / "gems-deuteranopia.png").string(), 3);
         SavePixmapPNG(SimulateVision(gems, Vision::Protanopia), (reviewDir / "gems-protanopia.png").string(), 3);
     }
+    // The game screen put together from the pieces, on two chapters' backgrounds.
+    for (int chapter : {1, 9}) {
+        const TPixmap mock = MakeGameMock(generated, chapter);
+        if (!mock.Empty())
+            SavePixmapPNG(mock, (reviewDir / ("game" + std::to_string(chapter) + ".png")).string(), 3);
+    }
     // One sheet per group, small enough to look at closely.
     std::string lastGroup;
     int index = 0;
     for (const auto& g : generated) {
+        if (!groupSheets) break;
         if (g.entry.group == lastGroup) continue;
         lastGroup = g.entry.group;
         char name[32];

@@ -1,0 +1,131 @@
+#include <filesystem>
+#include <regex>
+
+#include "GameFixture.h"
+#include "media/HeadlessGraphics.h"
+#include "media/ImageCodec.h"
+#include "resources/GameImage.h"
+#include "resources/Shadow.h"
+#include "sprites/ParticleList.h"
+#include "sprites/Sprite.h"
+
+namespace {
+
+class OverlayTest : public GameFixture {
+protected:
+    std::vector<media::DrawRecord> Draws(void (*draw)()) {
+        const std::size_t before = media::CurrentFrameDraws().size();
+        draw();
+        const auto all = media::CurrentFrameDraws().subspan(before);
+        return {all.begin(), all.end()};
+    }
+};
+
+}  // namespace
+
+TEST_F(OverlayTest, PausedOverlayDimsAndCentresThePicture) {
+    Game->SpritePausedCreate(TGameImage::CreateFromImage(CreateImage(200, 100), "paused", 0));
+    EXPECT_FLOAT_EQ(Game->SpritePaused->x, 400.0f);
+    EXPECT_EQ(Game->SpritePaused->image->midhandled, 1);
+    EXPECT_TRUE(Draws([] { Game->ShowPaused(); }).empty());
+    Game->Paused = 1;
+    const auto draws = Draws([] { Game->ShowPaused(); });
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].kind, media::DrawKind::Rect);
+    EXPECT_FLOAT_EQ(draws[0].alpha, 0.5f);
+    EXPECT_FLOAT_EQ(draws[0].w, 800.0f);
+    EXPECT_EQ(draws[1].kind, media::DrawKind::Image);
+    EXPECT_FLOAT_EQ(draws[1].alpha, 1.0f);
+    Game->DimWhenPaused = 0;
+    EXPECT_EQ(Draws([] { Game->ShowPaused(); }).size(), 1u);
+}
+
+TEST_F(OverlayTest, PointerLoadsDrawsShadowedSecondImageAndParticles) {
+    const std::string folder = ::testing::TempDir() + "/pointer_images/";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(SavePixmapPNG(TPixmap::Create(24, 32), folder + "pointer.png"));
+    Game->ImagePath = folder;
+    Game->Mouse->offsetx = 3;
+    Game->Mouse->offsety = 4;
+    Game->Mouse->Load("pointer");
+    ASSERT_NE(Game->Mouse->Image, nullptr);
+    EXPECT_EQ(Game->Mouse->w, 24);
+    EXPECT_FLOAT_EQ(Game->Mouse->Image->handle_x, 3.0f);
+    Game->Mouse->Load("missing");
+    EXPECT_EQ(lastError, "Error loading bitmap " + folder + "missing.png");
+
+    Game->Mouse->Load("pointer");
+    Game->Mouse->Image2 = CreateImage(8, 8);
+    Game->Mouse->Image2xoff = 10;
+    Game->Mouse->Image2Shadow = TShadow::Create(2, 2, 0.25f);
+    Game->Mouse->x = 100;
+    Game->Mouse->y = 50;
+    static std::shared_ptr<TGameImage> spark;
+    spark = TGameImage::CreateFromImage(CreateImage(4, 4), "spark", 1);
+    Game->Mouse->ParticleFunc = [] { Game->Mouse->ParticleList->AddNew(Game->Mouse->x, Game->Mouse->y, spark, 0, 1, 0, 100); };
+    Game->Mouse->Manage();
+    EXPECT_EQ(Game->Mouse->ParticleList->Count(), 1);
+    const auto draws = Draws([] { Game->Mouse->Draw(); });
+    ASSERT_EQ(draws.size(), 4u);  // particle, shadow, second image, pointer
+    EXPECT_EQ(draws[0].image, spark->image.get());
+    EXPECT_EQ(draws[1].r, 0);
+    EXPECT_FLOAT_EQ(draws[1].x, 112.0f);
+    EXPECT_FLOAT_EQ(draws[2].x, 110.0f);
+    EXPECT_FLOAT_EQ(draws[3].x, 100.0f);
+    Game->Mouse->Off();
+    EXPECT_EQ(Game->Mouse->ParticleList->Count(), 0);
+    spark.reset();
+}
+
+TEST_F(OverlayTest, DebugPanelListsEveryLine) {
+    EXPECT_TRUE(Draws([] { Game->DebugPrint(); }).empty());
+    Game->Debug = 1;
+    Game->DebugDisplayX = 5;
+    Game->DebugDisplayY = 95;
+    Game->DebugShadow = 0;
+    Game->Driver = 1;
+    Game->storedX = 10;
+    Game->storedY = 10;
+    Game->Mouse->x = 15;
+    Game->Debug4 = 0.5f;
+    const auto draws = Draws([] { Game->DebugPrint(); });
+    ASSERT_FALSE(draws.empty());
+    EXPECT_EQ(draws[0].kind, media::DrawKind::Rect);
+    EXPECT_FLOAT_EQ(draws[0].h, 41 * 12 + 10);
+    std::vector<std::string> texts;
+    for (const auto& d : draws)
+        if (d.kind == media::DrawKind::Text) texts.push_back(d.text);
+    ASSERT_EQ(texts.size(), 34u);  // the empty lines draw nothing
+    EXPECT_EQ(texts[1], "VSync   1");
+    EXPECT_EQ(texts[11], "Gfx Driver = OpenGL");
+    EXPECT_EQ(texts[17], "Current Screen = first");
+    EXPECT_EQ(texts[20], "Window Size    = 0x0");
+    EXPECT_EQ(texts[30], "Debug4 = 0.5");
+    EXPECT_EQ(texts[32], "Mouse X = 15 (Diff = 5)");
+    EXPECT_FLOAT_EQ(draws[2].y - draws[1].y, 12.0f);
+
+    Game->DebugShowFPSOnly = 1;
+    const auto fpsOnly = Draws([] { Game->DebugPrint(); });
+    ASSERT_EQ(fpsOnly.size(), 2u);
+    EXPECT_FLOAT_EQ(fpsOnly[0].h, 22.0f);
+}
+
+TEST_F(OverlayTest, ScreenshotIsADatedRgbPng) {
+    const std::string folder = ::testing::TempDir() + "/shots/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Game->SubPath = folder;
+    const std::string name = std::filesystem::path(Game->ScreenshotPath()).filename().string();
+    EXPECT_TRUE(std::regex_match(name, std::regex(R"(\d{4}-\d\d-\d\d \d{6} screenshot\.png)"))) << name;
+    KeyHits[65] = 1;
+    Game->TakeScreenshot();
+    EXPECT_EQ(KeyHits[65], 0);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++files;
+        const auto shot = LoadPixmap(entry.path().string());
+        ASSERT_TRUE(shot.has_value());
+        EXPECT_EQ(shot->width, 800);
+    }
+    EXPECT_EQ(files, 1);
+}

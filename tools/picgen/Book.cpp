@@ -1,0 +1,154 @@
+#include <cmath>
+#include <string>
+
+#include "Art.h"
+#include "Landscape.h"
+#include "Noise.h"
+#include "Registry.h"
+#include "Ui.h"
+
+namespace {
+const double kTau = 2 * kPi;
+
+const char* const kChapterNames[11] = {
+    "The Tale Begins", "Meadowspring", "The Blossom Orchard", "Willowbrook", "Sunflower Rise",
+    "Toadstool Wood", "Mistmere", "Heather Heights", "Emberleaf Woods", "Glimmer Glade", "The Wellspring"};
+
+// The storybook lying open on a wooden table. Its page is centred on x 415, where the
+// game writes its text (a 340-pixel column from x 245).
+void OpenBook(Surface& s) {
+    cairo_t* cr = s.cr();
+    const int w = s.width(), h = s.height();
+    // Table.
+    cairo_pattern_t* t = cairo_pattern_create_linear(0, 0, 0, h);
+    AddStop(t, 0, Hex(0x6A3E1E));
+    AddStop(t, 1, Hex(0x3A1E0C));
+    cairo_set_source(cr, t);
+    cairo_paint(cr);
+    cairo_pattern_destroy(t);
+    for (int i = 0; i < 60; ++i) {
+        const double y = i * 10 + Hash01(i, 1, 808) * 6;
+        cairo_move_to(cr, 0, y);
+        for (int x = 0; x <= w; x += 25) cairo_line_to(cr, x, y + 3 * std::sin(x / 90.0 + i) + (Fbm(x / 70.0, i, 2, 809) - 0.5) * 6);
+        SetColour(cr, i % 2 ? Hex(0x2A1406) : Hex(0x8A5A30), 0.2);
+        cairo_set_line_width(cr, 1 + Hash01(i, 2, 808) * 2);
+        cairo_stroke(cr);
+    }
+    // A candle's warm light from the top left.
+    cairo_pattern_t* light = cairo_pattern_create_radial(120, 60, 10, 200, 150, 700);
+    AddStop(light, 0, Hex(0xFFD890), 0.35);
+    AddStop(light, 1, Hex(0xFFD890), 0);
+    cairo_set_source(cr, light);
+    cairo_paint(cr);
+    cairo_pattern_destroy(light);
+    // Leather cover behind the pages.
+    SoftShadow(cr, w, h, [](cairo_t* m) { RoundedRect(m, 150, 14, 536, 576, 14); cairo_fill(m); }, 6, 8, 10, 0.6);
+    RoundedRect(cr, 150, 14, 536, 576, 14);
+    cairo_pattern_t* leather = cairo_pattern_create_linear(150, 14, 686, 590);
+    AddStop(leather, 0, Hex(0x9A2A2A));
+    AddStop(leather, 1, Hex(0x4A0E12));
+    cairo_set_source(cr, leather);
+    cairo_fill(cr);
+    cairo_pattern_destroy(leather);
+    RoundedRect(cr, 158, 22, 520, 560, 10);
+    SetColour(cr, Gold(), 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // Stacked page edges on the right and the bottom.
+    for (int i = 5; i >= 1; --i) {
+        RoundedRect(cr, 186 + i * 2, 28 + i * 1.5, 460, 548, 6);
+        SetColour(cr, i % 2 ? Hex(0xE8D4A8) : Hex(0xC8B080));
+        cairo_fill(cr);
+    }
+    // The page.
+    cairo_save(cr);
+    RoundedRect(cr, 186, 28, 460, 548, 6);
+    cairo_clip(cr);
+    DrawParchment(cr, w, h, 186, 28, 460, 548, 810);
+    // Shade along the spine on the left.
+    cairo_rectangle(cr, 186, 28, 60, 548);
+    cairo_pattern_t* spine = cairo_pattern_create_linear(186, 0, 246, 0);
+    AddStop(spine, 0, Hex(0x5A3A10), 0.45);
+    AddStop(spine, 1, Hex(0x5A3A10), 0);
+    cairo_set_source(cr, spine);
+    cairo_fill(cr);
+    cairo_pattern_destroy(spine);
+    cairo_restore(cr);
+    // Ribbon bookmark.
+    cairo_move_to(cr, 600, 20);
+    cairo_line_to(cr, 616, 20);
+    cairo_line_to(cr, 616, 100);
+    cairo_line_to(cr, 608, 92);
+    cairo_line_to(cr, 600, 100);
+    cairo_close_path(cr);
+    SetColour(cr, Hex(0x2A6ACA));
+    cairo_fill(cr);
+    // Corner ornaments.
+    for (int i = 0; i < 4; ++i) {
+        const double x = i % 2 ? 626 : 206, y = i / 2 ? 556 : 48;
+        cairo_arc(cr, x, y, 5, 0, kTau);
+        SetColour(cr, Hex(0x9A6A2A), 0.7);
+        cairo_fill(cr);
+        DrawGem(cr, (i * 3) % 7, x, y, 9);
+    }
+}
+
+// A chapter's picture page: the region painted in a framed window, its title beneath.
+TPixmap ChapterPage(const PictureEntry& e, int chapter) {
+    Surface s(e.width, e.height);
+    OpenBook(s);
+    cairo_t* cr = s.cr();
+    const int fx = 236, fy = 78, fw = 360, fh = 300;
+    Surface scene(fw, fh);
+    if (chapter == 0) {
+        Scene sc = ChapterScene(1);
+        sc.sunX = 0.5;
+        PaintScene(scene.cr(), fw, fh, sc);
+        for (int i = 0; i < 7; ++i)
+            DrawCreature(scene.cr(), i, 40 + i * 47, 220 + 10 * std::sin(i * 1.3), 56, CreaturePose::Running, i * 3, 23);
+    } else {
+        PaintScene(scene.cr(), fw, fh, ChapterScene(chapter));
+        // Every page shows the creature of the chapter's gem, trapped in its gem.
+        const int colour = (chapter - 1) % 7;
+        DrawGem(scene.cr(), colour, fw / 2.0, fh * 0.72, 60, GemLayer::Back);
+        DrawCreature(scene.cr(), colour, fw / 2.0, fh * 0.72, 72, CreaturePose::Inside, 0, 23);
+        DrawGem(scene.cr(), colour, fw / 2.0, fh * 0.72, 60, GemLayer::Front);
+    }
+    PaintGrain(scene.surface(), 0.05, 3, 820 + chapter);
+    SoftShadow(cr, e.width, e.height, [&](cairo_t* m) { cairo_rectangle(m, fx, fy, fw, fh); cairo_fill(m); }, 2, 3, 5, 0.5);
+    cairo_set_source_surface(cr, scene.surface(), fx, fy);
+    cairo_paint(cr);
+    cairo_rectangle(cr, fx - 4, fy - 4, fw + 8, fh + 8);
+    SetColour(cr, Hex(0x8A5A1A));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, fx - 1, fy - 1, fw + 2, fh + 2);
+    SetColour(cr, GoldLight());
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    if (chapter == 0) {
+        TextStyle logo = HeadlineStyle(60);
+        DrawTextCentred(cr, "Quellmarch", 416, 440, logo, 400);
+        TextStyle sub = LabelStyle(26);
+        DrawTextCentred(cr, kChapterNames[0], 416, 500, sub, 380);
+    } else {
+        TextStyle head = LabelStyle(24);
+        DrawTextCentred(cr, "Chapter " + std::to_string(chapter), 416, 430, head, 380);
+        TextStyle name = HeadlineStyle(46);
+        DrawTextCentred(cr, kChapterNames[chapter], 416, 484, name, 390);
+    }
+    return s.ToPixmap();
+}
+}  // namespace
+
+void RegisterBook(Registry& r) {
+    r.Add("graphics/book/book open.jpg", [](const PictureEntry& e) {
+        Surface s(e.width, e.height);
+        OpenBook(s);
+        return s.ToPixmap();
+    });
+    r.Add("graphics/Localised/chpt 0.jpg", [](const PictureEntry& e) { return ChapterPage(e, 0); });
+    for (int chapter = 1; chapter <= 10; ++chapter)
+        r.Add("graphics/book/chpt " + std::to_string(chapter) + ".jpg",
+              [chapter](const PictureEntry& e) { return ChapterPage(e, chapter); });
+}

@@ -1,0 +1,320 @@
+#include <cmath>
+
+#include "Art.h"
+#include "Landscape.h"
+#include "Noise.h"
+#include "Registry.h"
+#include "Ui.h"
+
+namespace {
+const double kTau = 2 * kPi;
+
+// The game's name as a logo: hand-lettered, golden, with a double outline and a crown of gems.
+void DrawLogo(cairo_t* cr, int w, int h, double cx, double cy, double size) {
+    TextStyle outer = HeadlineStyle(size);
+    outer.outline = Hex(0xFFF6E0);
+    outer.outlineWidth = size * 0.13;
+    outer.shadowAlpha = 0.6;
+    outer.shadowOffset = size * 0.06;
+    SoftGlow(cr, w, h, [&](cairo_t* m) {
+        TextStyle t = outer;
+        t.shadowAlpha = 0;
+        t.outline = Rgb{0, 0, 0};
+        DrawTextCentred(m, "Quellmarch", cx, cy, t);
+    }, 8, 0.6, Hex(0xFFE8A0));
+    DrawTextCentred(cr, "Quellmarch", cx, cy, outer);
+    TextStyle inner = HeadlineStyle(size);
+    inner.outlineWidth = size * 0.06;
+    inner.shadowAlpha = 0;
+    inner.top = Hex(0xFFFCEA);
+    inner.bottom = Hex(0xF0A020);
+    DrawTextCentred(cr, "Quellmarch", cx, cy, inner);
+    // A garland of the seven gems hangs under the name.
+    for (int i = 0; i < 7; ++i) {
+        const double t = i - 3;
+        const double gx = cx + t * size * 0.52, gy = cy + size * 0.78 - t * t * size * 0.025;
+        SoftShadow(cr, w, h, [&](cairo_t* m) { OutlinePath(m, GemOutline(i, gx, gy, size * 0.4)); cairo_fill(m); }, 1.5,
+                   2.5, 3, 0.5);
+        DrawGem(cr, i, gx, gy, size * 0.4);
+    }
+}
+
+TPixmap Label(const PictureEntry& e, const std::string& text, double size) {
+    return DrawSingle(e, [&](cairo_t* cr) {
+        DrawTextCentred(cr, text, e.width / 2.0, e.height / 2.0, LabelStyle(size), e.width - 8);
+    });
+}
+
+TPixmap Headline(const PictureEntry& e, const std::string& text, double size) {
+    return DrawSingle(e, [&](cairo_t* cr) {
+        DrawTextCentred(cr, text, e.width / 2.0, e.height / 2.0, HeadlineStyle(size), e.width - 12);
+    });
+}
+
+void LoadingBar(cairo_t* cr, int w, int h, int mode) {
+    // mode 0 empty groove, 1 filling bar, 2 complete (glowing)
+    const double r = h / 2.0 - 2;
+    if (mode == 0) {
+        RoundedRect(cr, 1, 1, w - 2, h - 2, r);
+        SetColour(cr, Hex(0x2A1406));
+        cairo_fill(cr);
+        RoundedRect(cr, 3, 3, w - 6, h - 6, r - 2);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 3, 0, h - 3);
+        AddStop(g, 0, Hex(0x1A0A02));
+        AddStop(g, 1, Hex(0x5A3A1A));
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        RoundedRect(cr, 1, 1, w - 2, h - 2, r);
+        cairo_set_line_width(cr, 1.5);
+        SetColour(cr, Hex(0xE0A63A));
+        cairo_stroke(cr);
+        return;
+    }
+    RoundedRect(cr, 3, 3, w - 6, h - 6, r - 2);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 3, 0, h - 3);
+    AddStop(g, 0, mode == 2 ? Hex(0xFFFBE0) : Hex(0xFFF0B0));
+    AddStop(g, 0.45, mode == 2 ? Hex(0xFFD860) : Hex(0xF6C040));
+    AddStop(g, 1, Hex(0xB86A10));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // Gems set into the bar at even spacing.
+    for (int i = 0; i < 7; ++i) DrawGem(cr, i, w * (i + 0.5) / 7, h / 2.0, h * 0.62);
+    RoundedRect(cr, 5, 4, w - 10, (h - 8) * 0.4, r - 3);
+    SetColour(cr, Rgb{1, 1, 1}, 0.35);
+    cairo_fill(cr);
+}
+
+// A framed parchment dialog with a title across the top.
+void Dialog(cairo_t* cr, int w, int h, const std::string& title) {
+    SoftShadow(cr, w, h, [&](cairo_t* m) { RoundedRect(m, 8, 8, w - 16, h - 16, 18); cairo_fill(m); }, 3, 5, 6, 0.55);
+    DrawWoodPlank(cr, 6, 6, w - 12, h - 12, 18, 7);
+    cairo_save(cr);
+    RoundedRect(cr, 20, 20, w - 40, h - 40, 12);
+    cairo_clip(cr);
+    DrawParchment(cr, w, h, 20, 20, w - 40, h - 40, 31 + w);
+    cairo_restore(cr);
+    RoundedRect(cr, 20, 20, w - 40, h - 40, 12);
+    SetColour(cr, Hex(0x6A4418));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    DrawTextCentred(cr, title, w / 2.0, 58, LabelStyle(34), w - 80);
+    // A flourish under the title.
+    cairo_move_to(cr, w / 2.0 - 110, 86);
+    cairo_curve_to(cr, w / 2.0 - 40, 80, w / 2.0 - 20, 94, w / 2.0, 86);
+    cairo_curve_to(cr, w / 2.0 + 20, 80, w / 2.0 + 40, 94, w / 2.0 + 110, 86);
+    SetColour(cr, Hex(0x8A5A1A), 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    DrawGem(cr, 0, w / 2.0, 86, 12);
+}
+
+void InstructionsPanel(cairo_t* cr, double x, double y, const std::string& text, double textX) {
+    // A sunken board of 3 x 2 cells where the demonstration plays, and its text under it.
+    SoftShadow(cr, 800, 600, [&](cairo_t* m) { RoundedRect(m, x - 8, y - 8, 166, 116, 10); cairo_fill(m); }, 2, 3, 4,
+               0.45);
+    RoundedRect(cr, x - 8, y - 8, 166, 116, 10);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x, y - 8, x, y + 108);
+    AddStop(g, 0, Hex(0xE8B850));
+    AddStop(g, 1, Hex(0x9A6418));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_rectangle(cr, x, y, 150, 100);
+    SetColour(cr, Hex(0x2A1A30), 0.85);
+    cairo_fill(cr);
+    for (int i = 1; i < 3; ++i) {
+        cairo_rectangle(cr, x + i * 50 - 0.5, y, 1, 100);
+        SetColour(cr, Rgb{1, 1, 1}, 0.12);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x, y + 49.5, 150, 1);
+    cairo_fill(cr);
+    DrawParagraph(cr, text, textX, y + 130, 250, Font::Bold, 17, 24, Hex(0x4A2A0A));
+}
+}  // namespace
+
+void RegisterScreens(Registry& r) {
+    r.Add("graphics/title.jpg", [](const PictureEntry& e) {
+        Surface s(e.width, e.height);
+        Scene scene = ChapterScene(1);
+        scene.sunX = 0.5;
+        scene.sunY = 0.2;
+        scene.sunStrength = 1.0;
+        PaintScene(s.cr(), e.width, e.height, scene);
+        CalmCentre(s.cr(), 400, 260, 260, 200, 0.3);
+        Vignette(s.cr(), e.width, e.height, 0.45);
+        PaintGrain(s.surface(), 0.04, 3, 901);
+        DrawLogo(s.cr(), e.width, e.height, 400, 88, 84);
+        return s.ToPixmap();
+    });
+    r.Add("graphics/loadingscreen.jpg", [](const PictureEntry& e) {
+        Surface s(e.width, e.height);
+        Scene scene = ChapterScene(3);
+        scene.sunX = 0.5;
+        PaintScene(s.cr(), e.width, e.height, scene);
+        Vignette(s.cr(), e.width, e.height, 0.55);
+        // A darker band behind the bar and the "Loading" text keeps them readable.
+        cairo_rectangle(s.cr(), 0, 440, 800, 160);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 440, 0, 600);
+        AddStop(g, 0, Hex(0x1A0E04), 0);
+        AddStop(g, 0.4, Hex(0x1A0E04), 0.45);
+        AddStop(g, 1, Hex(0x1A0E04), 0.6);
+        cairo_set_source(s.cr(), g);
+        cairo_fill(s.cr());
+        cairo_pattern_destroy(g);
+        PaintGrain(s.surface(), 0.04, 3, 902);
+        DrawLogo(s.cr(), e.width, e.height, 400, 200, 96);
+        // The creatures peek up from the meadow below the logo.
+        for (int i = 0; i < 7; ++i)
+            DrawCreature(s.cr(), i, 190 + i * 70, 350 + 8 * std::sin(i * 1.7), 70, CreaturePose::Running, i * 3, 23);
+        return s.ToPixmap();
+    });
+    r.Add("graphics/LoadingBar.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) { LoadingBar(cr, e.width, e.height, 1); });
+    });
+    r.Add("graphics/LoadingBarempty.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) { LoadingBar(cr, e.width, e.height, 0); });
+    });
+    r.Add("graphics/LoadingBarfinal.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) {
+            LoadingBar(cr, e.width, e.height, 0);
+            LoadingBar(cr, e.width, e.height, 2);
+        });
+    });
+    r.Add("graphics/Localised/loading.png", [](const PictureEntry& e) { return Headline(e, "Loading...", 44); });
+    r.Add("graphics/Localised/clickhere.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) { DrawButton(cr, e.width, e.height, "Click Here", ButtonState::Normal, GreenButton(), 26); });
+    });
+    r.Add("graphics/Localised/clickhereMO.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) { DrawButton(cr, e.width, e.height, "Click Here", ButtonState::Over, GreenButton(), 26); });
+    });
+    r.Add("graphics/Localised/paused.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) {
+            DrawWoodPlank(cr, 20, 20, e.width - 40, e.height - 40, 20, 3);
+            DrawTextCentred(cr, "Paused", e.width / 2.0, e.height / 2.0 - 8, HeadlineStyle(58), e.width - 60);
+            TextStyle small = LabelStyle(16);
+            small.outlineWidth = 1.5;
+            DrawTextCentred(cr, "press any key", e.width / 2.0, e.height - 40, small, e.width - 60);
+        });
+    });
+    r.Add("graphics/Localised/go.png", [](const PictureEntry& e) { return Headline(e, "Go!", 96); });
+    r.Add("graphics/Localised/welldone.png", [](const PictureEntry& e) { return Headline(e, "Well Done!", 80); });
+    r.Add("graphics/Localised/whatisyourname.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) { Dialog(cr, e.width, e.height, "What is your name?"); });
+    });
+    r.Add("graphics/Localised/chooseplayer.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) { Dialog(cr, e.width, e.height, "Choose Player"); });
+    });
+    r.Add("graphics/Localised/OptionsTop.png", [](const PictureEntry& e) { return Headline(e, "Options", 50); });
+    r.Add("graphics/Localised/Music.png", [](const PictureEntry& e) { return Label(e, "Music", 28); });
+    r.Add("graphics/Localised/Sound.png", [](const PictureEntry& e) { return Label(e, "Sound", 28); });
+    r.Add("graphics/Localised/Details.png", [](const PictureEntry& e) { return Label(e, "Details", 28); });
+    r.Add("graphics/Localised/FullScreen.png", [](const PictureEntry& e) { return Label(e, "Full Screen", 28); });
+    r.Add("graphics/Localised/instructions.png", [](const PictureEntry& e) { return Headline(e, "How to Play", 60); });
+    r.Add("graphics/slider.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) {
+            // A sunken groove with golden end caps; the knob's centre stays 20 pixels from each end.
+            DrawInset(cr, 14, 8, e.width - 28, 8, 4);
+            for (double x : {10.0, e.width - 10.0}) {
+                cairo_arc(cr, x, 12, 8, 0, kTau);
+                cairo_pattern_t* g = cairo_pattern_create_radial(x - 2, 9, 1, x, 12, 8);
+                AddStop(g, 0, Hex(0xFFF2B0));
+                AddStop(g, 1, Hex(0xA8681A));
+                cairo_set_source(cr, g);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
+            }
+        });
+    });
+    r.Add("graphics/Dot.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) {
+            SoftShadow(cr, e.width, e.height, [](cairo_t* m) { cairo_arc(m, 15, 15, 12, 0, kTau); cairo_fill(m); }, 1, 2, 2, 0.5);
+            cairo_arc(cr, 15, 15, 12, 0, kTau);
+            SetColour(cr, Hex(0x5A3008));
+            cairo_fill(cr);
+            cairo_arc(cr, 15, 15, 10.5, 0, kTau);
+            cairo_pattern_t* g = cairo_pattern_create_radial(11, 10, 1, 15, 15, 11);
+            AddStop(g, 0, Hex(0xFFF8D0));
+            AddStop(g, 0.5, Hex(0xF0B030));
+            AddStop(g, 1, Hex(0x9A5A10));
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            DrawGem(cr, 4, 15, 15, 12);
+        });
+    });
+    r.Add("graphics/background.jpg", [](const PictureEntry& e) {
+        Surface s(e.width, e.height);
+        cairo_t* cr = s.cr();
+        PaintScene(cr, e.width, e.height, ChapterScene(2));
+        Vignette(cr, e.width, e.height, 0.4);
+        // A large parchment sheet carries the four lessons.
+        SoftShadow(cr, e.width, e.height, [](cairo_t* m) { RoundedRect(m, 90, 100, 620, 470, 16); cairo_fill(m); }, 4, 6, 8, 0.55);
+        cairo_save(cr);
+        RoundedRect(cr, 90, 100, 620, 470, 16);
+        cairo_clip(cr);
+        DrawParchment(cr, e.width, e.height, 90, 100, 620, 470, 77);
+        cairo_restore(cr);
+        RoundedRect(cr, 90, 100, 620, 470, 16);
+        SetColour(cr, Hex(0x8A5A1A));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        InstructionsPanel(cr, 158, 140, "Swap two neighbouring gems to line up three or more of one colour.", 234);
+        InstructionsPanel(cr, 518, 140, "Matches on golden bricks break them. Clear every brick to win the level.", 586);
+        InstructionsPanel(cr, 158, 330, "Clear a gem with a Wuzzet inside to set the little creature free.", 234);
+        InstructionsPanel(cr, 518, 330, "Matches fill the gauge. When it glows, swap gems diagonally!", 586);
+        PaintGrain(s.surface(), 0.03, 3, 903);
+        return s.ToPixmap();
+    });
+    r.Add("ZorvaneGames.png", [](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) {
+            // The maker's mark: a faceted gem over the name, on transparency for any backdrop.
+            SoftGlow(cr, e.width, e.height, [](cairo_t* m) { cairo_arc(m, 280, 100, 60, 0, kTau); cairo_fill(m); }, 30, 0.5,
+                     Hex(0x6AC8FF));
+            DrawGem(cr, 4, 280, 100, 120);
+            TextStyle t = LabelStyle(56);
+            t.top = Hex(0xFFFFFF);
+            t.bottom = Hex(0xA8D8FF);
+            t.outline = Hex(0x0C2466);
+            DrawTextCentred(cr, "Zorvane Games", 280, 220, t, e.width - 20);
+        });
+    });
+    r.Add("TandrySplash.jpg", [](const PictureEntry& e) {
+        Surface s(e.width, e.height);
+        cairo_t* cr = s.cr();
+        cairo_pattern_t* g = cairo_pattern_create_radial(400, 280, 40, 400, 300, 520);
+        AddStop(g, 0, Hex(0x3A2A5A));
+        AddStop(g, 1, Hex(0x0A0612));
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+        // The publisher's mark: a golden leaf over the name.
+        cairo_save(cr);
+        cairo_translate(cr, 400, 240);
+        cairo_rotate(cr, -0.5);
+        cairo_move_to(cr, 0, -70);
+        cairo_curve_to(cr, 60, -40, 60, 40, 0, 70);
+        cairo_curve_to(cr, -60, 40, -60, -40, 0, -70);
+        cairo_pattern_t* leaf = cairo_pattern_create_linear(-50, -70, 50, 70);
+        AddStop(leaf, 0, Hex(0xFFF2B0));
+        AddStop(leaf, 0.5, Hex(0xF0B030));
+        AddStop(leaf, 1, Hex(0x8A5210));
+        cairo_set_source(cr, leaf);
+        cairo_fill(cr);
+        cairo_pattern_destroy(leaf);
+        cairo_move_to(cr, 0, -60);
+        cairo_curve_to(cr, 8, -20, 8, 20, 0, 85);
+        SetColour(cr, Hex(0x6A3A08));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        TextStyle t = LabelStyle(64);
+        DrawTextCentred(cr, "Tandry", 400, 380, t);
+        TextStyle sub = LabelStyle(22);
+        sub.outlineWidth = 1.5;
+        DrawTextCentred(cr, "presents", 400, 430, sub);
+        return s.ToPixmap();
+    });
+}
