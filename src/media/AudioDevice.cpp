@@ -46,10 +46,6 @@ std::uint32_t SteadyMs() {
 
 }  // namespace
 
-// The platform layer defines the real one; this stands in while it is not linked, and
-// then the layer runs on the real back-end.
-[[gnu::weak]] MediaBackend CurrentMediaBackend() { return MediaBackend::Real; }
-
 AudioDevice& AudioDevice::Get() {
     // Never destroyed: sounds and channels held by other globals may outlive any static
     // here. The device itself is closed at exit so OpenAL can finish its output cleanly.

@@ -51,6 +51,8 @@ int AtlasWidthFor(int frameWidth, int frameHeight, int frames) {
 void LayoutFrames(TextureHandle& texture, int frameWidth, int frameHeight, int frames) {
     const int cellW = frameWidth + 2, cellH = frameHeight + 2;
     const int columns = std::max(1, texture.width / cellW);
+    texture.frameWidth = frameWidth;
+    texture.frameHeight = frameHeight;
     texture.frames.resize(frames);
     for (int f = 0; f < frames; ++f) {
         FrameRect& r = texture.frames[f];
@@ -69,7 +71,8 @@ const TextureHandle* PrepareTexture(TImage& image) {
     const int generation = ContextGeneration();
     TextureHandle* texture = image.frames.get();
     const bool stale = !texture || texture->contextGeneration != generation ||
-                       static_cast<int>(texture->frames.size()) != image.FrameCount();
+                       static_cast<int>(texture->frames.size()) != image.FrameCount() ||
+                       texture->frameWidth != image.width || texture->frameHeight != image.height;
     if (stale) {
         const int frames = image.FrameCount();
         const int width = AtlasWidthFor(image.width, image.height, frames);

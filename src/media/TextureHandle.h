@@ -22,6 +22,7 @@ public:
     unsigned glName = 0;
     int contextGeneration = 0;  // the GL context the name belongs to; 0: none
     int width, height;
+    int frameWidth = 0, frameHeight = 0;  // the frame size the layout was made for
     bool filtered, mipmapped;
     std::vector<FrameRect> frames;
 

@@ -297,4 +297,42 @@ TEST_F(SilentAudio, RecordsEveryChannelOperation) {
     EXPECT_FLOAT_EQ(AudioLog().back().value, 0.7f);
 }
 
+// The headless back-end (tests, tools) never opens a device, whatever the driver, plays
+// silently by the clock and records without being asked.
+TEST(HeadlessAudio, NeverOpensADeviceAndRecordsWithoutBeingAsked) {
+    ASSERT_TRUE(MediaInit(MediaBackend::Headless));
+    ShutdownAudio();
+    SetAudioRecording(false);
+    ClearAudioLog();
+    ManualClock clock(100);
+    UseManualClock(&clock);
+
+    EXPECT_FALSE(SetAudioDriver("OpenAL Generic Software"));  // not enumerated yet
+    ASSERT_TRUE(EnableOpenALAudio());
+    for (const char* driver : {"FreeAudio", "OpenAL Generic Software", "DirectSound"}) {
+        ASSERT_TRUE(SetAudioDriver(driver));
+        EXPECT_FALSE(AudioDeviceOpen()) << driver;
+    }
+    auto sound = Tone(300, 0, "lion.wav");
+    EXPECT_EQ(sound->BufferId(), 0u);
+    auto channel = sound->Cue();
+    channel->SetVolume(0.5f);
+    channel->SetPaused(false);
+    EXPECT_TRUE(channel->Playing());
+    clock.Advance(300);
+    EXPECT_FALSE(channel->Playing());
+
+    const auto& log = AudioLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].op, AudioOp::Cue);
+    EXPECT_EQ(log[0].sound, "lion.wav");
+    EXPECT_EQ(log[1].op, AudioOp::Volume);
+    EXPECT_FLOAT_EQ(log[1].value, 0.5f);
+    EXPECT_EQ(log[2].op, AudioOp::Resume);
+
+    ShutdownAudio();
+    ClearAudioLog();
+    UseManualClock(nullptr);
+}
+
 }  // namespace

@@ -192,3 +192,21 @@ TEST_F(HeadlessGraphicsTest, LinesCoverTheLastPixelOnlyWhenAsked) {
         EXPECT_FLOAT_EQ(bottom, 6.0f);
     }
 }
+
+TEST_F(HeadlessGraphicsTest, PixmapsOfDifferentSizesDrawUnscaledAtOrigin) {
+    SetOrigin(5, 5);
+    SetScale(3, 3);  // pixmaps ignore the transform
+    DrawPixmap(TPixmap::Create(4, 2), 10, 20);
+    DrawPixmap(TPixmap::Create(7, 9), 0, 0);
+    const auto& v = Drawn();
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_FLOAT_EQ(v[2].x, 19.0f);
+    EXPECT_FLOAT_EQ(v[2].y, 27.0f);
+    EXPECT_FLOAT_EQ(v[6].x, 12.0f);
+    EXPECT_FLOAT_EQ(v[6].y, 14.0f);
+    // The second pixmap got a texture of its own size: its frame spans 7 x 9 texels.
+    const auto* texture = media::Gfx().pixmapScratch.frames.get();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NEAR((v[5].u - v[4].u) * texture->width, 7.0f, 1e-3);
+    EXPECT_NEAR((v[7].v - v[4].v) * texture->height, 9.0f, 1e-3);
+}

@@ -111,24 +111,24 @@ void DrawChain(cairo_t* cr, int colour, double x, double y, double size) {
         cairo_rotate(cr, diag ? -kPi / 4 : kPi / 4);
         const int links = 7;
         for (int i = 0; i < links; ++i) {
-            const double lx = (i - (links - 1) / 2.0) * 9.2 * k;
+            const double lx = (i - (links - 1) / 2.0) * 10 * k;
             const bool faceOn = i % 2 == 0;
             cairo_save(cr);
             cairo_translate(cr, lx, 0);
             if (faceOn) {
-                RoundedRect(cr, -6 * k, -3.6 * k, 12 * k, 7.2 * k, 3.6 * k);
-                SetColour(cr, Hex(0x2A2A30));
-                cairo_set_line_width(cr, 3.6 * k);
+                RoundedRect(cr, -6.5 * k, -4.2 * k, 13 * k, 8.4 * k, 4.2 * k);
+                SetColour(cr, Hex(0x22222A));
+                cairo_set_line_width(cr, 5 * k);
                 cairo_stroke_preserve(cr);
                 cairo_pattern_t* g = cairo_pattern_create_linear(0, -4 * k, 0, 4 * k);
                 AddStop(g, 0, Lighten(Mix(Hex(0xB8BEC8), pal.base, 0.25), 0.4));
                 AddStop(g, 1, Mix(Hex(0x5A6070), pal.dark, 0.3));
                 cairo_set_source(cr, g);
-                cairo_set_line_width(cr, 2.2 * k);
+                cairo_set_line_width(cr, 3.2 * k);
                 cairo_stroke(cr);
                 cairo_pattern_destroy(g);
             } else {
-                RoundedRect(cr, -6 * k, -1.4 * k, 12 * k, 2.8 * k, 1.4 * k);
+                RoundedRect(cr, -6.5 * k, -1.9 * k, 13 * k, 3.8 * k, 1.9 * k);
                 SetColour(cr, Hex(0x2A2A30));
                 cairo_fill_preserve(cr);
                 SetColour(cr, Mix(Hex(0xA0A8B4), pal.base, 0.3));

@@ -299,13 +299,13 @@ void RegisterCreatures(Registry& r) {
         });
         r.Add("graphics/wuzzet" + n + "falling.png", [colour](const PictureEntry& e) {
             return DrawStrip(e, [&](cairo_t* cr, int f) {
-                DrawCreature(cr, colour, e.width / 2.0, e.height / 2.0 + 2, e.width * 0.8, CreaturePose::Falling, f,
+                DrawCreature(cr, colour, e.width / 2.0, e.height / 2.0 + 3, e.width * 0.86, CreaturePose::Falling, f,
                              e.frames);
             });
         });
         r.Add("graphics/wuzzet" + n + "running.png", [colour](const PictureEntry& e) {
             return DrawStrip(e, [&](cairo_t* cr, int f) {
-                DrawCreature(cr, colour, e.width / 2.0, e.height / 2.0 - 2, e.width * 0.85, CreaturePose::Running, f,
+                DrawCreature(cr, colour, e.width / 2.0, e.height / 2.0 - 5, e.width * 1.0, CreaturePose::Running, f,
                              e.frames);
             });
         });

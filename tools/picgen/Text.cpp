@@ -41,6 +41,10 @@ cairo_font_face_t* Face(Font font) {
 }
 }  // namespace
 
+void PrepareFonts() {
+    for (Font f : {Font::Display, Font::Bold, Font::Regular}) Face(f);
+}
+
 void SelectFont(cairo_t* cr, Font font, double size) {
     cairo_set_font_face(cr, Face(font));
     cairo_set_font_size(cr, size);

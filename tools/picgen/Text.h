@@ -37,5 +37,7 @@ void DrawTextPlain(cairo_t* cr, const std::string& text, double x, double y, Fon
 double DrawParagraph(cairo_t* cr, const std::string& text, double cx, double y, double maxWidth, Font font,
                      double size, double lineHeight, Rgb colour);
 void SelectFont(cairo_t* cr, Font font, double size);
+// Opens every font once up front, before pictures are drawn on several threads.
+void PrepareFonts();
 // The font files used, so the build can re-run the generator when they change.
 const char* FontFile(Font font);

@@ -1,17 +1,25 @@
 // quellmarch-picgen: draws every picture of data/pictures.tsv from code into the data folder,
 // plus review sheets (contact sheet and colour-vision simulations) that the game never loads.
 //
-// Usage: quellmarch-picgen MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING]
+// Usage: quellmarch-picgen MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING] [--groups]
+//   --only    draws just the pictures whose path contains SUBSTRING (for quick iteration)
+//   --groups  also writes one larger review sheet per manifest group
+#include <atomic>
 #include <chrono>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ContactSheet.h"
+#include "GameMock.h"
 #include "Manifest.h"
 #include "Paint.h"
 #include "Registry.h"
+#include "Text.h"
 #include "media/ImageCodec.h"
 
 namespace fs = std::filesystem;
@@ -26,12 +34,18 @@ bool Save(const TPixmap& pixmap, const fs::path& path, bool jpeg) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING] [--groups]\n", argv[0]);
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
     const fs::path dataDir = argv[2], reviewDir = argv[3];
-    const std::string only = argc >= 6 && std::string(argv[4]) == "--only" ? argv[5] : "";
+    std::string only;
+    bool groupSheets = false;
+    for (int i = 4; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--only" && i + 1 < argc) only = argv[++i];
+        else if (arg == "--groups") groupSheets = true;
+    }
     auto manifest = ReadManifest(argv[1]);
     if (!manifest) return 1;
 
@@ -49,33 +63,49 @@ int main(int argc, char** argv) {
     RegisterButtons(registry);
     RegisterScreens(registry);
 
+    std::vector<const PictureEntry*> todo;
+    for (const auto& entry : *manifest)
+        if (only.empty() || entry.path.find(only) != std::string::npos) todo.push_back(&entry);
+    // Two workers share the list (the machines have two cores). Each picture is drawn on its
+    // own surfaces, so the results do not depend on which worker drew what.
+    std::vector<std::optional<GeneratedPicture>> results(todo.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<int> failures{0};
+    std::mutex printing;
+    auto work = [&] {
+        for (std::size_t i = next++; i < todo.size(); i = next++) {
+            const PictureEntry& entry = *todo[i];
+            const PictureFn* draw = registry.Find(entry.path);
+            if (!draw) {
+                std::lock_guard<std::mutex> lock(printing);
+                std::fprintf(stderr, "picgen: no drawing code for %s\n", entry.path.c_str());
+                ++failures;
+                continue;
+            }
+            TPixmap pixmap = (*draw)(entry);
+            if (pixmap.width != entry.PictureWidth() || pixmap.height != entry.height) {
+                std::lock_guard<std::mutex> lock(printing);
+                std::fprintf(stderr, "picgen: %s drawn at %dx%d, manifest says %dx%d\n", entry.path.c_str(),
+                             pixmap.width, pixmap.height, entry.PictureWidth(), entry.height);
+                ++failures;
+                continue;
+            }
+            if (!Save(pixmap, dataDir / entry.path, entry.IsJpeg())) {
+                std::lock_guard<std::mutex> lock(printing);
+                std::fprintf(stderr, "picgen: cannot write %s\n", (dataDir / entry.path).c_str());
+                ++failures;
+                continue;
+            }
+            results[i] = GeneratedPicture{entry, std::move(pixmap)};
+        }
+    };
+    PrepareFonts();
+    std::thread helper(work);
+    work();
+    helper.join();
     std::vector<GeneratedPicture> generated;
-    int failures = 0;
-    for (const auto& entry : *manifest) {
-        if (!only.empty() && entry.path.find(only) == std::string::npos) continue;
-        const PictureFn* draw = registry.Find(entry.path);
-        const auto pictureStart = std::chrono::steady_clock::now();
-        if (!draw) {
-            std::fprintf(stderr, "picgen: no drawing code for %s\n", entry.path.c_str());
-            ++failures;
-            continue;
-        }
-        TPixmap pixmap = (*draw)(entry);
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - pictureStart).count();
-        if (took > 0.25) std::printf("picgen: %s took %.2f s\n", entry.path.c_str(), took);
-        if (pixmap.width != entry.PictureWidth() || pixmap.height != entry.height) {
-            std::fprintf(stderr, "picgen: %s drawn at %dx%d, manifest says %dx%d\n", entry.path.c_str(), pixmap.width,
-                         pixmap.height, entry.PictureWidth(), entry.height);
-            ++failures;
-            continue;
-        }
-        if (!Save(pixmap, dataDir / entry.path, entry.IsJpeg())) {
-            std::fprintf(stderr, "picgen: cannot write %s\n", (dataDir / entry.path).c_str());
-            ++failures;
-            continue;
-        }
-        generated.push_back({entry, std::move(pixmap)});
-    }
+    for (auto& r : results)
+        if (r) generated.push_back(std::move(*r));
     // The game stops when it cannot list the branding folder, even when it holds no splash.
     fs::create_directories(dataDir / "branding");
 
@@ -97,10 +127,17 @@ int main(int argc, char** argv) {
         SavePixmapPNG(SimulateVision(gems, Vision::Deuteranopia), (reviewDir / "gems-deuteranopia.png").string(), 3);
         SavePixmapPNG(SimulateVision(gems, Vision::Protanopia), (reviewDir / "gems-protanopia.png").string(), 3);
     }
+    // The game screen put together from the pieces, on two chapters' backgrounds.
+    for (int chapter : {1, 9}) {
+        const TPixmap mock = MakeGameMock(generated, chapter);
+        if (!mock.Empty())
+            SavePixmapPNG(mock, (reviewDir / ("game" + std::to_string(chapter) + ".png")).string(), 3);
+    }
     // One sheet per group, small enough to look at closely.
     std::string lastGroup;
     int index = 0;
     for (const auto& g : generated) {
+        if (!groupSheets) break;
         if (g.entry.group == lastGroup) continue;
         lastGroup = g.entry.group;
         char name[32];
@@ -109,6 +146,6 @@ int main(int argc, char** argv) {
     }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("picgen: %zu pictures in %.2f s%s\n", generated.size(), seconds, failures ? " (with failures)" : "");
-    return failures ? 1 : 0;
+    std::printf("picgen: %zu pictures in %.2f s%s\n", generated.size(), seconds, failures.load() ? " (with failures)" : "");
+    return failures.load() ? 1 : 0;
 }
