@@ -9,7 +9,7 @@ void RegisterBackgrounds(Registry& r) {
             // The board sits in the middle: soften the picture there so gems stay easy to read.
             CalmCentre(s.cr(), 400, 330, 330, 250, chapter == 9 ? 0.15 : 0.22);
             Vignette(s.cr(), e.width, e.height, 0.35);
-            PaintGrain(s.surface(), 0.05, 3, 500 + chapter);
+            PaintGrain(s.surface(), 0.025, 2, 500 + chapter);
             PaintGrain(s.surface(), 0.025, 40, 600 + chapter);
             return s.ToPixmap();
         });

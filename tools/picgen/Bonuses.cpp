@@ -365,8 +365,8 @@ void Key(cairo_t* cr, double cx, double cy, double s, double turn, double glint)
     const double k = s / 44;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, -0.75);
-    cairo_scale(cr, 1, 1 - 0.7 * std::sin(turn * kPi / 2));  // turning in the lock foreshortens it
+    cairo_rotate(cr, -0.75 + turn * 0.9);
+    cairo_scale(cr, 1 + 0.1 * turn, 1 - 0.45 * std::sin(turn * kPi / 2));  // turning in the lock
     auto gold = [&](double x0, double y0, double x1, double y1) {
         cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
         AddStop(g, 0, Hex(0xFFF2B0));
@@ -514,24 +514,51 @@ void RegisterBonuses(Registry& r) {
     });
     r.Add("graphics/Bonus12Activate.png", [](const PictureEntry& e) {
         return DrawStrip(e, [&](cairo_t* cr, int f) {
-            // Paint bursts out of the centre in seven colours and splashes over the 3 x 3 square.
+            // A burst of paint in the seven gem colours sweeps over the 3 x 3 square and thins out.
             const double t = (f + 1.0) / e.frames;
             const double c = e.width / 2.0;
-            for (int i = 0; i < 14; ++i) {
-                const double a = i * kTau / 14 + 0.2 * (i % 2);
-                const double dist = (20 + 45 * t) * (0.75 + 0.25 * Hash01(i, 1, 12));
-                const double rr = (8 + 10 * t) * (0.7 + 0.3 * Hash01(i, 2, 12)) * (1 - 0.35 * t);
-                const Rgb col = GemPalette(i % 7).base;
-                cairo_arc(cr, c + dist * std::cos(a), c + dist * std::sin(a), rr, 0, kTau);
-                SetColour(cr, col, 0.9 * (1 - t * 0.5));
+            const double fade = 1 - 0.8 * std::pow(t, 3);
+            cairo_push_group(cr);
+            for (int i = 0; i < 7; ++i) {
+                const double a = -kPi / 2 + i * kTau / 7 + 0.3 * t;
+                const double reach = (18 + 58 * std::sqrt(t));
+                const GemColour& pc = GemPalette(i);
+                // A teardrop splash from the centre outwards.
+                cairo_save(cr);
+                cairo_translate(cr, c, c);
+                cairo_rotate(cr, a);
+                const double wdt = 13 + 10 * t;
+                cairo_move_to(cr, 0, 0);
+                cairo_curve_to(cr, reach * 0.4, -wdt, reach * 0.9, -wdt * 1.1, reach, 0);
+                cairo_curve_to(cr, reach * 0.9, wdt * 1.1, reach * 0.4, wdt, 0, 0);
+                cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, reach, 0);
+                AddStop(g, 0, pc.base);
+                AddStop(g, 1, Lighten(pc.base, 0.3));
+                cairo_set_source(cr, g);
                 cairo_fill(cr);
-                cairo_arc(cr, c + dist * std::cos(a) - rr * 0.3, c + dist * std::sin(a) - rr * 0.3, rr * 0.35, 0, kTau);
-                SetColour(cr, Rgb{1, 1, 1}, 0.5 * (1 - t * 0.5));
+                cairo_pattern_destroy(g);
+                // Droplets flung ahead of it.
+                for (int d = 0; d < 3; ++d) {
+                    const double dx = reach + (6 + d * 9) * t * 1.6, dy = (d - 1) * 7 * t;
+                    cairo_arc(cr, dx, dy, (4.5 - d) * (0.6 + 0.6 * t), 0, kTau);
+                    SetColour(cr, pc.base);
+                    cairo_fill(cr);
+                }
+                cairo_arc(cr, reach * 0.6, -wdt * 0.35, wdt * 0.22, 0, kTau);
+                SetColour(cr, Rgb{1, 1, 1}, 0.55);
                 cairo_fill(cr);
+                cairo_restore(cr);
             }
-            cairo_arc(cr, c, c, 14 + 30 * t, 0, kTau);
-            SetColour(cr, Rgb{1, 1, 1}, 0.35 * (1 - t));
+            // A bright splash at the heart of it.
+            cairo_pattern_t* core = cairo_pattern_create_radial(c, c, 0, c, c, 30);
+            AddStop(core, 0, Rgb{1, 1, 1}, 0.9);
+            AddStop(core, 1, Rgb{1, 1, 1}, 0);
+            cairo_set_source(cr, core);
+            cairo_arc(cr, c, c, 30, 0, kTau);
             cairo_fill(cr);
+            cairo_pattern_destroy(core);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, 0.95 * fade + 0.05);
         });
     });
     r.Add("graphics/Bonus13Activate.png", [](const PictureEntry& e) {
@@ -550,6 +577,7 @@ void RegisterBonuses(Registry& r) {
     r.Add("graphics/Bonus14Activate.png", [](const PictureEntry& e) {
         return DrawStrip(e, [&](cairo_t* cr, int f) {
             const double t = static_cast<double>(f) / (e.frames - 1);
+            Glow(cr, 25, 25, 24, Hex(0xFFE070), 0.3 + 0.5 * t);
             Key(cr, 25, 25, 42, t, t);
         });
     });

@@ -45,6 +45,21 @@ void Hill(cairo_t* cr, int w, int h, double base, double amp, double freq, std::
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+    // Painterly dabs of lighter and darker tints over the slope.
+    for (int i = 0; i < 260; ++i) {
+        const double x = Hash01(i, 40, seed) * w;
+        const double top = Ridge(x, w, base, amp, freq, seed);
+        const double y = top + 6 + Hash01(i, 41, seed) * std::min(120.0, h - top);
+        const double r = 6 + 16 * Hash01(i, 42, seed);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, r * 1.8, r * 0.6);
+        cairo_arc(cr, 0, 0, 1, 0, kTau);
+        cairo_restore(cr);
+        const bool light = Hash01(i, 43, seed) > 0.5;
+        SetColour(cr, light ? Lighten(c, 0.18) : Darken(c, 0.12), 0.18);
+        cairo_fill(cr);
+    }
     // Rim light along the crest, strongest where the slope faces the light (left).
     for (int x = 0; x < w; x += 4) {
         const double y0 = Ridge(x, w, base, amp, freq, seed), y1 = Ridge(x + 4, w, base, amp, freq, seed);
@@ -69,7 +84,8 @@ void RoundTree(cairo_t* cr, double x, double y, double size, Rgb leaves, std::ui
     cairo_restore(cr);
     SetColour(cr, Rgb{0.1, 0.15, 0.05}, 0.25 * (1 - haze));
     cairo_fill(cr);
-    RoundedRect(cr, x - size * 0.06, y - size * 0.55, size * 0.12, size * 0.56, size * 0.04);
+    const double trunkTop = style == TreeStyle::Pine ? 0.3 : 0.55;
+    RoundedRect(cr, x - size * 0.06, y - size * trunkTop, size * 0.12, size * (trunkTop + 0.01), size * 0.04);
     cairo_pattern_t* bark = cairo_pattern_create_linear(x - size * 0.06, 0, x + size * 0.06, 0);
     AddStop(bark, 0, Lighten(trunk, 0.25));
     AddStop(bark, 1, Darken(trunk, 0.35));
@@ -77,15 +93,23 @@ void RoundTree(cairo_t* cr, double x, double y, double size, Rgb leaves, std::ui
     cairo_fill(cr);
     cairo_pattern_destroy(bark);
     if (style == TreeStyle::Pine) {
-        for (int i = 0; i < 3; ++i) {
-            const double ty = y - size * (0.35 + i * 0.28), tw = size * (0.45 - i * 0.1);
-            cairo_move_to(cr, x, ty - size * 0.45);
-            cairo_line_to(cr, x + tw, ty);
-            cairo_line_to(cr, x - tw, ty);
+        // Four tiers of boughs with ragged lower edges; the lit half on the left.
+        for (int i = 0; i < 4; ++i) {
+            const double ty = y - size * (0.22 + i * 0.2), tw = size * (0.42 - i * 0.08);
+            const double top = ty - size * 0.36;
+            cairo_move_to(cr, x, top);
+            cairo_curve_to(cr, x + tw * 0.3, top + size * 0.12, x + tw * 0.7, ty - size * 0.06, x + tw, ty);
+            for (int j = 4; j >= -4; --j) {
+                const double bx = x + tw * j / 4.0;
+                cairo_line_to(cr, bx + tw * 0.06, ty - size * 0.035 * (j % 2 ? 1 : 0));
+            }
+            cairo_curve_to(cr, x - tw * 0.7, ty - size * 0.06, x - tw * 0.3, top + size * 0.12, x, top);
             cairo_close_path(cr);
             cairo_pattern_t* g = cairo_pattern_create_linear(x - tw, 0, x + tw, 0);
-            AddStop(g, 0, Lighten(base, 0.2));
-            AddStop(g, 1, Darken(base, 0.3));
+            AddStop(g, 0, Lighten(base, 0.3));
+            AddStop(g, 0.48, Lighten(base, 0.05));
+            AddStop(g, 0.52, Darken(base, 0.15));
+            AddStop(g, 1, Darken(base, 0.35));
             cairo_set_source(cr, g);
             cairo_fill(cr);
             cairo_pattern_destroy(g);
@@ -392,6 +416,14 @@ void PaintScene(cairo_t* cr, int w, int h, const Scene& s) {
             cairo_set_source(cr, g);
             cairo_fill(cr);
             cairo_pattern_destroy(g);
+            for (int k = 0; k < 6; ++k) {  // falling streaks
+                const double lx = fx - w * 0.016 + k * w * 0.0064;
+                cairo_move_to(cr, lx, top + (k % 3) * 6);
+                cairo_line_to(cr, lx, bottom - 4);
+                SetColour(cr, k % 2 ? Rgb{1, 1, 1} : Darken(s.waterColour, 0.1), 0.5);
+                cairo_set_line_width(cr, 1);
+                cairo_stroke(cr);
+            }
             cairo_pattern_t* spray = cairo_pattern_create_radial(fx, bottom, 0, fx, bottom, w * 0.07);
             AddStop(spray, 0, Rgb{1, 1, 1}, 0.85);
             AddStop(spray, 1, Rgb{1, 1, 1}, 0);
@@ -408,6 +440,24 @@ void PaintScene(cairo_t* cr, int w, int h, const Scene& s) {
         }
     }
     Hill(cr, w, h, hz + h * 0.25, h * 0.09, 1.6, s.seed + 3, s.nearHills, s.skyBottom, 0.0, s.grassLight);
+    // Brush strokes of grass over the near meadow, denser and longer towards the front.
+    for (int i = 0; i < 2200; ++i) {
+        const double x = Hash01(i, 30, s.seed) * w;
+        const double top = Ridge(x, w, hz + h * 0.25, h * 0.09, 1.6, s.seed + 3) + 4;
+        const double t = std::pow(Hash01(i, 31, s.seed), 0.7);
+        const double y = top + t * (h - top);
+        const double len = 3 + 10 * t * (0.6 + 0.4 * Hash01(i, 32, s.seed));
+        const double lean = (Hash01(i, 33, s.seed) - 0.35) * len * 0.8;
+        const double shade = Hash01(i, 34, s.seed);
+        const Rgb c = shade < 0.5 ? Mix(s.nearHills, s.grassLight, shade * 1.4) : Mix(s.nearHills, Darken(s.nearHills, 0.35), shade - 0.5);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x, y - len * 0.5, x + lean * 0.5, y - len * 0.8, x + lean, y - len);
+        SetColour(cr, c, 0.55);
+        cairo_set_line_width(cr, 0.8 + 1.4 * t);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     if (s.water == WaterStyle::River) {
         // A river winding from the horizon to the front.
         cairo_move_to(cr, w * 0.46, hz + h * 0.1);

@@ -145,8 +145,20 @@ void RegisterScreens(Registry& r) {
         PaintScene(s.cr(), e.width, e.height, scene);
         CalmCentre(s.cr(), 400, 260, 260, 200, 0.3);
         Vignette(s.cr(), e.width, e.height, 0.45);
-        PaintGrain(s.surface(), 0.04, 3, 901);
+        PaintGrain(s.surface(), 0.025, 2, 901);
         DrawLogo(s.cr(), e.width, e.height, 400, 88, 84);
+        // Creatures at play in the meadow, clear of the menu in the middle.
+        const double spots[][2] = {{95, 545}, {165, 560}, {640, 552}, {715, 540}};
+        const int colours[] = {0, 3, 4, 2};
+        for (int i = 0; i < 4; ++i) {
+            cairo_save(s.cr());
+            if (i >= 2) {  // the right-hand pair runs towards the middle
+                cairo_translate(s.cr(), 2 * spots[i][0], 0);
+                cairo_scale(s.cr(), -1, 1);
+            }
+            DrawCreature(s.cr(), colours[i], spots[i][0], spots[i][1], 78, CreaturePose::Running, 5 + i * 4, 23);
+            cairo_restore(s.cr());
+        }
         return s.ToPixmap();
     });
     r.Add("graphics/loadingscreen.jpg", [](const PictureEntry& e) {
@@ -164,7 +176,7 @@ void RegisterScreens(Registry& r) {
         cairo_set_source(s.cr(), g);
         cairo_fill(s.cr());
         cairo_pattern_destroy(g);
-        PaintGrain(s.surface(), 0.04, 3, 902);
+        PaintGrain(s.surface(), 0.025, 2, 902);
         DrawLogo(s.cr(), e.width, e.height, 400, 200, 96);
         // The creatures peek up from the meadow below the logo.
         for (int i = 0; i < 7; ++i)
@@ -265,7 +277,7 @@ void RegisterScreens(Registry& r) {
         InstructionsPanel(cr, 518, 140, "Matches on golden bricks break them. Clear every brick to win the level.", 586);
         InstructionsPanel(cr, 158, 330, "Clear a gem with a Wuzzet inside to set the little creature free.", 234);
         InstructionsPanel(cr, 518, 330, "Matches fill the gauge. When it glows, swap gems diagonally!", 586);
-        PaintGrain(s.surface(), 0.03, 3, 903);
+        PaintGrain(s.surface(), 0.02, 2, 903);
         return s.ToPixmap();
     });
     r.Add("ZorvaneGames.png", [](const PictureEntry& e) {
