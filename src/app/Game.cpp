@@ -4,6 +4,7 @@
 
 #include "app/FrameworkKeys.h"
 #include "app/Globals.h"
+#include "app/IniFile.h"
 #include "app/Paths.h"
 #include "app/RunSession.h"
 #include "media/Audio.h"
@@ -14,6 +15,7 @@
 #include "media/Platform.h"
 #include "media/Random.h"
 #include "persistence/ErrorMessage.h"
+#include "persistence/SafeFile.h"
 #include "resources/Color.h"
 
 TGame* Game = nullptr;
@@ -26,7 +28,8 @@ int Nearest(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 }  // namespace
 
 TGame::TGame()
-    : VersionNumber(GameVersion),
+    : Ini(std::make_shared<TIniFile>()),
+      VersionNumber(GameVersion),
       FixedRateLogic(std::make_unique<TFixedRateLogic>()),
       LogicTime(std::make_unique<TDebugVar>()),
       DrawTime(std::make_unique<TDebugVar>()),
@@ -44,7 +47,7 @@ TGame::~TGame() = default;
 
 // --- Start-up and shut-down ---
 
-void TGame::Init(int, int) {
+void TGame::Init(int forcedSoundDriver, int) {
     SeedRnd(static_cast<int>(MilliSecs()));
     if (Session) Session->ApplySeed();
     FixedRateLogic->Label = "Ticks   ";
@@ -62,6 +65,14 @@ void TGame::Init(int, int) {
     // The data folder belongs to the player's own account here, so it needs no extra
     // access rights for other users.
 
+    Ini->FileName = SettingsFileBase(SubPath);
+    IniFill();
+    const std::string defaults = DataPrefix + "data/Default.ini";
+    if (FileType(Ini->Path()) == FILETYPE_NONE && FileType(defaults) == FILETYPE_FILE)
+        CopyFile(defaults, Ini->Path());
+    Ini->Load();
+    IniExtract();
+
     if (FileType(ProfilePath) != FILETYPE_DIR) {
         if (!CreateDir(ProfilePath, false)) {
             ErrorMessage("Cannot create shared profiles folder " + ProfilePath, 1);
@@ -69,13 +80,27 @@ void TGame::Init(int, int) {
         }
     }
     SetFlipSync();
+
+    // The audio driver: "None" (a driver that failed last time) falls back to the system's
+    // wave output; any other stored name is tried as it is.
+    static const char* const FORCED_DRIVERS[] = {"FreeAudio", "DirectSound", "OpenAL Generic Software"};
+    if (forcedSoundDriver >= 1 && forcedSoundDriver <= 3)
+        ChangeSoundDriver(FORCED_DRIVERS[forcedSoundDriver - 1], 0);
+    else
+        ChangeSoundDriver(SoundDriver == "None" ? "FreeAudio" : SoundDriver, 0);
     OSVersion = OSName();
+    if (OSVersion != "Windows XP") {
+        SoundDriver = "OpenAL Generic Software";
+        ChangeSoundDriver(SoundDriver, 0);
+    }
     FixedRateLogic->Create();
+    MusicChannel = TChannel::Allocate();
+    SpeechChannel = TChannel::Allocate();
+    EscapeChannel = TChannel::Allocate();
 }
 
 int TGame::MakeGoodExitAttempt() {
-    const std::string path = Game->SubPath + "GoodExit.dat";
-    return CreateFile(path) ? 1 : 0;
+    return SaveFileAtomically(Game->SubPath + "GoodExit.dat", "") ? 1 : 0;
 }
 
 int TGame::MakeGoodExit() {
@@ -93,6 +118,7 @@ void TGame::Kill() {
     MusicChannel.reset();
     SpeechChannel.reset();
     EscapeChannel.reset();
+    ChannelsKill();
 }
 
 // --- Paths ---
@@ -179,66 +205,6 @@ int TGame::GameTerminated() {
     if (TerminatedUserFunction && TerminatedUserFunction()) return 1;  // the game vetoed it
     InstantExit = 1;
     return -1;
-}
-
-int TGame::CheckWindow() {
-    if (GameTerminated() == -1) return -1;
-    if (SuspendedEvent && !Suspended) {
-        if (PausedUserFunction && !Paused) PausedUserFunction();
-        Suspended = 1;
-        if (UserSuspendFunction) UserSuspendFunction();
-    }
-    if (!SuspendedEvent && Suspended) {
-        FixedRateLogic->Init();
-        Suspended = 0;
-        if (UserResumeFunction) UserResumeFunction();
-        ClearInput();
-    }
-    // In the background the loop keeps drawing but uses little processor time.
-    if (Suspended) Delay(1);
-    return 1;
-}
-
-int TGame::ReadKeys() {
-    if (CheckWindow() == -1) {
-        // While the logic is frozen a fade could never finish: end at once.
-        if (FadeOnExit && !Paused && !Suspended) {
-            InstantExit = 0;
-            GameFade->Init(static_cast<float>(StandardFadeLength), 1, MusicChannel, 1, 0, nullptr);
-            DestinationTScreen = ExitScreen.get();
-        } else {
-            return -1;
-        }
-    }
-    if (BlockKeys) return 0;
-
-    if (FrameworkKeyHit(KEY_ESCAPE)) {
-        if (Fading()) {
-            if (!GameFade->Out) {
-                GameFade->FadeInAborted = 1;
-                GameFade->AbortKey = 0;
-            }
-            GameFade->Finish();
-        } else if (!IgnoreEscapeKey) {
-            int length = CurrentTScreen ? CurrentTScreen->SetEscDestination() : 0;
-            if (length == 0) length = StandardFadeLength;
-            std::shared_ptr<TChannel> channel;
-            if (FadeMusic) channel = MusicChannel;
-            else FadeMusic = 1;
-            GameFade->Init(static_cast<float>(length), 1, channel, 1, 0, nullptr);
-        } else {
-            KeyHits[KEY_ESCAPE] = 1;  // put back for the screen to read
-        }
-    }
-
-    const bool system = FrameworkKeyDown(KEY_LSYS) || FrameworkKeyDown(KEY_RSYS);
-    if (FrameworkKeyDown(KEY_Q) && system) {
-        InstantExit = 1;
-        if (UserExitKeyFunction) UserExitKeyFunction();
-    }
-
-    if (!Paused && !Suspended && CurrentTScreen) CurrentTScreen->SpecificKeys();
-    return 1;
 }
 
 // --- Speed ---
@@ -448,10 +414,4 @@ float TGame::CalcAnimLengthFromFloat(float ms) { return ms / FixedRateLogic->MS 
 
 int TGame::CalcMilliSecsFromFrames(int ticks, int useSpeed) {
     return static_cast<int>(ticks * FixedRateLogic->MS * (useSpeed ? CurrentSpeed : 1.0f));
-}
-
-int TGame::GetMusicVolume() { return CustomMusicVolume ? CustomMusicVolume : MusicVolume; }
-
-void TGame::SpeechStop() {
-    if (SpeechChannel) SpeechChannel->Stop();
 }

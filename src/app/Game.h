@@ -154,6 +154,16 @@ public:
     static int MakeGoodExitAttempt();
     virtual void Kill();
 
+    // --- Settings file and start-up markers ---
+    virtual void IniFill();
+    virtual void IniExtract();
+    virtual int IniUpdate(int markChanged);
+    virtual int IniUpdateAttempt(int markChanged);
+    virtual void CheckGoodExit();
+    virtual int CheckGoodExitAttempt();
+    virtual void ParticlesSet(int amount, int save);
+    virtual void ParticlesChange(int step);
+
     // --- Paths ---
     virtual void SetDefaultPaths();
     virtual void SetSubPath(const std::string& path, int flag);
@@ -215,9 +225,59 @@ public:
     virtual float CalcAnimLengthFromFloat(float ms);
     virtual int CalcMilliSecsFromFrames(int ticks, int useSpeed);
 
-    // Speech and music volume the fade applies to; the audio control fills these in.
+    // --- Pause and display switches ---
+    virtual void TogglePause();
+    virtual void Pause();
+    virtual void UnPause();
+    virtual int ToggleFullScreen();
+    virtual void ToggleVSync();
+
+    // --- Music ---
+    virtual void MusicLoad(const std::string& file, int looped);
+    virtual void MusicSet(std::shared_ptr<TSound> sound, const std::string& file, int looped);
+    virtual void MusicStop();
+    virtual void MusicPlay(int fadeIn, int customVolume, int startSilent);
+    virtual void MusicNone();
     virtual int GetMusicVolume();
+    virtual float MusicFadeInCalc();
+    virtual float MusicFadeOutCalc();
+    virtual void MusicFadeInApply();
+    virtual void MusicFadeOutApply();
+    virtual void MusicFadeInManage();
+    virtual void MusicFadeOutManage();
+    virtual void MusicFadeOutSet(float ms);
+    virtual void MusicSetVolume(int volume, int save);
+    virtual void MusicChangeVolume(int step);
+    virtual void ToggleMusic();
+    virtual int MusicOff();
+    virtual int MusicOn();
+    virtual float PauseFadeCalc();
+    virtual void PauseFadeApply();
+    virtual void PauseFadeManage();
+
+    // --- Sound effects, speech, driver ---
+    virtual void ChannelsCreate(int count);
+    virtual void ChannelsKill();
+    virtual void ChangeSoundDriver(const std::string& name, int markChanged);
+    virtual void SoundPlay(const std::shared_ptr<TSound>& sound);
+    virtual void SoundPlaySameChannel(std::shared_ptr<TChannel>& channel, const std::shared_ptr<TSound>& sound);
+    virtual void SoundPlayReturnChannel(std::shared_ptr<TChannel>& channel, const std::shared_ptr<TSound>& sound,
+                                        float rate);
+    virtual void GameSoundPlay(std::shared_ptr<TChannel>& channel, TGameSound* gameSound, float pan);
+    virtual void SoundSetVolume(int volume, int save);
+    virtual void SoundChangeVolume(int step);
+    virtual void ToggleSound();
+    virtual void SoundOff();
+    virtual void SoundOn();
     virtual void SpeechStop();
+    virtual void SpeechPlay(TGameSound* gameSound, int interrupt);
+    virtual void SpeechSetVolume(int volume, int save);
+    virtual void SpeechChangeVolume(int step);
+    virtual void SpeechOff();
+    virtual int SpeechOn();
+    virtual void StopChannels();
+    virtual void SetEscapeSound(const std::string& name);
+    virtual void EscapeSoundPlay();
 };
 
 extern TGame* Game;

@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "media/Audio.h"
 #include "media/Graphics.h"
+#include "resources/ChannelArray.h"
 #include "resources/Color.h"
 
 int TGameFade::Init(float lengthMs, int out, std::shared_ptr<TChannel> channel, int allowAnim,
@@ -65,6 +66,7 @@ void TGameFade::CalcRatio() {
 
 void TGameFade::FadeChannels() {
     if (Channel) Channel->SetVolume(Ratio * Game->GetMusicVolume() / 100.0f);
+    if (Channel2 && Channel2->Channel) Channel2->Channel->SetVolume(Ratio * Game->SoundVolume / 100.0f);
     if (Game->SpeechChannel) Game->SpeechChannel->SetVolume(Ratio * Game->SpeechVolume / 100.0f);
 }
 
@@ -79,7 +81,11 @@ void TGameFade::Finish() {
     }
     FadeChannels();
     if (Out) {
-        Channel2.reset();
+        if (Channel2) {
+            if (Channel2IsGameChannelArray && Game->Channels) Game->Channels->StopGameChannel(Channel2);
+            else if (Channel2->Channel) Channel2->Channel->Stop();
+            Channel2.reset();
+        }
         Game->SpeechStop();
         // Keep the covered screen and the pointer visible while the next screen loads.
         if (Game->Fade && !Game->NoFade) {

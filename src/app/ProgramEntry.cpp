@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ErrorBox.h"
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "app/IniFile.h"
 #include "app/RunSession.h"
 #include "media/Audio.h"
 #include "media/Clock.h"
@@ -19,9 +21,12 @@
 #include "media/Input.h"
 #include "media/Platform.h"
 #include "media/Random.h"
+#include "persistence/ErrorMessage.h"
+#include "resources/ChannelArray.h"
 #include "resources/Color.h"
 #include "resources/GameFonts.h"
 #include "resources/ImageBank.h"
+#include "resources/SoundBank.h"
 
 namespace {
 constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
@@ -38,7 +43,11 @@ void OpenDisplay() {
     }
     Game->WindowWidth = GraphicsWidth();
     Game->WindowHeight = GraphicsHeight();
-    Game->FullScreen = 0;
+    // The window opens windowed and then takes the desktop when the settings ask for it.
+    if (Game->FullScreen && !SetFullScreen(true)) {
+        Game->FullScreen = 0;
+        Game->ForceWindowedMode = 1;
+    }
     Game->ClsColor = TColor::Create(0, 0, 0);
     Game->FirstTime = 0;
     Game->SetWindowCoords();
@@ -77,6 +86,8 @@ int RunGame(int argc, char** argv) {
         Notify(GAME_TITLE, "The window system could not be started.", true);
         return 1;
     }
+    // Errors appear as a system message until the display is open, then in the game window.
+    SetErrorHandler(GameErrorHandler);
     session = std::make_unique<TRunSession>(*options);
     Session = session.get();
     if (!Session->Begin(error)) {
@@ -98,16 +109,28 @@ int RunGame(int argc, char** argv) {
     game = std::make_unique<TGame>();
     Game = game.get();
     Game->SetSubPathWrapper(SHARED_FOLDER, 1);
+    Game->CheckGoodExit();
     Game->Init(0, 1);
 
+    // These switches start off at every start, whatever the file says.
+    Game->PortalSplash = 0;
+    Game->Region = 0;
+    Game->SubRegion = 0;
+    Game->IniFill();
+    Game->Ini->Save();
+
+    Game->ChannelsCreate(16);
+    Game->Channels->MaxVol = 16;
     Game->DebugDisplayX = 5;
     Game->DebugDisplayY = 95;
+    Game->SetEscapeSound("buttonclick");
     Game->MaxLevels = 50;
     Game->IgnoreFrameworkKeys = 1;
     Game->IgnoreDebugKey = 1;
 
     ImageBank = std::make_shared<TImageBank>();
     ImageBank->SetPath(Game->ImagePath);
+    SoundBank = TSoundBank::Create(Game->SoundPath);
     LoadGameFonts(Game->FontPath + "vedozore.dat");
 
     firstScreen = std::make_unique<TScreen>();

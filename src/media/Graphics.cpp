@@ -268,6 +268,20 @@ void SetWindowTitle(const std::string& title) {
     if (gfx.gl) SDL_SetWindowTitle(gfx.gl->Window(), title.c_str());
 }
 
+bool SetFullScreen(bool fullScreen) {
+    GraphicsContext& gfx = Gfx();
+    if (!gfx.state) return false;
+    if (gfx.gl && SDL_SetWindowFullscreen(gfx.gl->Window(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return false;
+    gfx.fullScreen = fullScreen;
+    return true;
+}
+
+void MinimizeWindow() {
+    GraphicsContext& gfx = Gfx();
+    if (gfx.gl) SDL_MinimizeWindow(gfx.gl->Window());
+}
+
 void Flip(int sync) {
     GraphicsContext& gfx = Gfx();
     if (!gfx.state) return;

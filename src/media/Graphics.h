@@ -54,6 +54,10 @@ void EndGraphics();
 int GraphicsWidth();
 int GraphicsHeight();
 void SetWindowTitle(const std::string& title);
+// Switches the open window between windowed and desktop full screen in place (the drawing
+// follows the new size). False when there is no display or the window system refuses.
+bool SetFullScreen(bool fullScreen);
+void MinimizeWindow();
 // sync 1: wait for vertical blank; 0: don't; -1: default (software pacing in a window).
 void Flip(int sync = -1);
 bool VSyncAvailable();

@@ -1,5 +1,7 @@
 #include "persistence/LoadWrappers.h"
 
+#include "media/Audio.h"
+#include "media/Files.h"
 #include "media/Graphics.h"
 #include "persistence/ErrorMessage.h"
 
@@ -16,4 +18,18 @@ std::shared_ptr<TImage> LoadAnimImageChecked(const std::string& path, int cellWi
     auto image = LoadAnimImage(path, cellWidth, cellHeight, first, count, flags);
     if (!image) ErrorMessage("Error loading anim bitmap " + path, 1);
     return image;
+}
+
+// --- Sounds and files ---
+
+std::shared_ptr<TSound> LoadSampleChecked(const std::string& path, int flags) {
+    auto sound = TSound::Load(path, flags);
+    if (!sound) ErrorMessage("Error loading sample " + path, 1);
+    return sound;
+}
+
+std::unique_ptr<TStream> ReadFileChecked(const std::string& path) {
+    auto stream = TStream::Open(path, "rb");
+    if (!stream) ErrorMessage("Error loading file " + path, 1);
+    return stream;
 }

@@ -157,6 +157,7 @@ TEST_F(ScreenChangeTest, AFinishedFadeWithoutDestinationIsFatal) {
 }
 
 TEST_F(ScreenChangeTest, KeyCodesOutsideTheTableAreIgnored) {
+    Game->IgnorePauseKey = 1;  // P is read here, not by the pause key
     PressKey(300);
     PressKey(-4);
     Update();

@@ -1,0 +1,245 @@
+// Keys and window state once per logic update: closing, focus, pause, Escape, the full-screen
+// toggle, the quit keys, the framework's own keys and the debug key, then the screen's keys.
+#include <cstdio>
+
+#include "app/FrameworkKeys.h"
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "media/Audio.h"
+#include "media/Clock.h"
+#include "media/Graphics.h"
+
+namespace {
+bool Held(int a, int b, int c = -1) {
+    return FrameworkKeyDown(a) || FrameworkKeyDown(b) || (c >= 0 && FrameworkKeyDown(c));
+}
+bool AltHeld() { return Held(KEY_LALT, KEY_RALT, KEY_ALT); }
+bool ShiftHeld() { return Held(KEY_LSHIFT, KEY_RSHIFT, KEY_SHIFT); }
+bool ControlHeld() { return Held(KEY_LCONTROL, KEY_RCONTROL, KEY_CONTROL); }
+bool SystemHeld() { return Held(KEY_LSYS, KEY_RSYS); }
+
+const char* NextSoundDriver(const std::string& driver) {
+    if (driver == "FreeAudio") return "DirectSound";
+    if (driver == "DirectSound") return "OpenAL Generic Software";
+    return "FreeAudio";  // from "OpenAL Generic Software", "None" or anything else
+}
+}  // namespace
+
+// --- Pause ---
+
+void TGame::TogglePause() {
+    Paused = !Paused;
+    if (Paused) Pause();
+    else UnPause();
+    ClearInput();
+}
+
+void TGame::Pause() {
+    PausedMusicState = Music;
+    PausedSpeechState = Speech;
+    if (Music) MusicOff();
+    if (Speech) SpeechOff();
+    if (PausedUserFunction) PausedUserFunction();
+    // Process priorities are left to the system on this platform.
+}
+
+void TGame::UnPause() {
+    if (PausedMusicState == 1) MusicOn();
+    if (PausedSpeechState == 1) SpeechOn();
+    FixedRateLogic->Init();
+}
+
+// --- Window state ---
+
+int TGame::CheckWindow() {
+    if (GameTerminated() == -1) return -1;
+    if (SuspendedEvent && !Suspended) {
+        const bool pauseOnFocus = PauseOnLossOfFocus || (PauseOnLossOfFullScreenFocus && FullScreen);
+        if (pauseOnFocus && !Paused) {
+            Paused = 1;
+            Pause();
+        }
+        if (!Paused) {
+            // In the background the music and speech go quiet; a pause keeps its own states.
+            PausedMusicState = Music;
+            PausedSpeechState = Speech;
+            if (Music) MusicOff();
+            if (Speech) SpeechOff();
+            if (PausedUserFunction) PausedUserFunction();
+        }
+        Suspended = 1;
+        if (UserSuspendFunction) UserSuspendFunction();
+    }
+    if (!SuspendedEvent && Suspended) {
+        if (!Paused) {
+            if (PausedMusicState == 1) MusicOn();
+            if (PausedSpeechState == 1) SpeechOn();
+        }
+        FixedRateLogic->Init();
+        Suspended = 0;
+        if (UserResumeFunction) UserResumeFunction();
+        ClearInput();
+    }
+    if (!Suspended && !Paused) {
+        if (Music == 1 && !MusicLooped && MusicChannel && !MusicChannel->Playing()) MusicStopped = 1;
+        if (Speech == 1 && SpeechChannel && !SpeechChannel->Playing()) SpeechStopped = 1;
+        MusicFadeInManage();
+        MusicFadeOutManage();
+    }
+    // In the background the loop keeps drawing but uses little processor time.
+    if (Suspended) Delay(1);
+    return 1;
+}
+
+// --- Keys ---
+
+int TGame::ReadKeys() {
+    if (CheckWindow() == -1) {
+        // While paused or in the background the logic stands still and a fade could never
+        // finish: the program ends at once.
+        if (FadeOnExit && !Paused && !Suspended) {
+            InstantExit = 0;
+            GameFade->Init(static_cast<float>(StandardFadeLength), 1, MusicChannel, 1, 0, nullptr);
+            DestinationTScreen = ExitScreen.get();
+        } else {
+            return -1;
+        }
+    }
+    // A click while paused unpauses and does not reach the screen.
+    if (Paused && Mouse->GetMh(1)) TogglePause();
+    if (BlockKeys) return 0;
+
+    if (!IgnorePauseKey && FrameworkKeyHit(KEY_P)) TogglePause();
+
+    if (FrameworkKeyHit(KEY_ESCAPE)) {
+        if (Fading()) {
+            if (!GameFade->Out) {
+                GameFade->FadeInAborted = 1;
+                GameFade->AbortKey = 0;
+            }
+            GameFade->Finish();
+        } else if (Paused) {
+            Paused = 0;
+            UnPause();
+            ClearInput();
+        } else if (!IgnoreEscapeKey) {
+            EscapeSoundPlay();
+            int length = CurrentTScreen ? CurrentTScreen->SetEscDestination() : 0;
+            if (length == 0) length = StandardFadeLength;
+            std::shared_ptr<TChannel> channel;
+            if (FadeMusic) channel = MusicChannel;
+            else FadeMusic = 1;
+            GameFade->Init(static_cast<float>(length), 1, channel, 1, 0, nullptr);
+        } else {
+            KeyHits[KEY_ESCAPE] = 1;  // put back for the screen to read
+        }
+    }
+
+    if ((AltHeld() && FrameworkKeyDown(KEY_ENTER)) || (SystemHeld() && ShiftHeld() && FrameworkKeyDown(KEY_F))) {
+        ToggleFullScreen();
+        FlushFrameworkKeys();
+    }
+
+    auto quit = [this] {
+        InstantExit = 1;
+        if (UserExitKeyFunction) UserExitKeyFunction();
+    };
+    if (FrameworkKeyDown(KEY_Q) && SystemHeld()) quit();
+
+    if (!IgnoreFrameworkKeys) {
+        int step = 0;
+        if (FrameworkKeyHit(KEY_MINUS)) step = -10;
+        else if (FrameworkKeyHit(KEY_EQUALS)) step = 10;
+        if (step != 0) {
+            SoundChangeVolume(step);
+            MusicChangeVolume(step);
+            SpeechChangeVolume(step);
+            FlushFrameworkKeys();
+        }
+        if (FrameworkKeyDown(KEY_X) && ControlHeld()) {
+            quit();
+            FlushFrameworkKeys();
+        }
+        if (FrameworkKeyHit(KEY_F)) {
+            ToggleFullScreen();
+            FlushFrameworkKeys();
+        }
+        if (FrameworkKeyHit(KEY_B)) {
+            MinimizeWindow();
+            PresentFrame(-1);
+            FlushFrameworkKeys();
+        }
+        if (FrameworkKeyHit(KEY_M)) {
+            ToggleMusic();
+            FlushFrameworkKeys();
+        }
+        if (FrameworkKeyHit(KEY_S)) {
+            ToggleSound();
+            FlushFrameworkKeys();
+        }
+        if (Debug && FrameworkKeyHit(KEY_T)) {
+            if (Fast) {
+                FastOff();
+            } else {
+                SlowMotionOff();
+                FastOn();
+            }
+            FlushFrameworkKeys();
+        }
+        if (Debug && FrameworkKeyHit(KEY_L)) {
+            if (SlowMotion) {
+                SlowMotionOff();
+            } else {
+                FastOff();
+                SlowMotionOn();
+            }
+            FlushFrameworkKeys();
+        }
+        if (Debug && FrameworkKeyHit(KEY_I)) {
+            FlipSync = FlipSync == 0 ? 1 : FlipSync == 1 ? -1 : 0;
+            FlushFrameworkKeys();
+        }
+        if (Debug && FrameworkKeyHit(KEY_N)) {
+            NoTiming = !NoTiming;
+            FlushFrameworkKeys();
+        }
+        if (FrameworkKeyHit(KEY_V)) {
+            ToggleVSync();
+            FlushFrameworkKeys();
+        }
+        // G would swap the graphics back-ends; OpenGL is the only one on this platform.
+        if (FrameworkKeyHit(KEY_H)) {
+            ChangeSoundDriver(NextSoundDriver(SoundDriver), 1);
+            FlushFrameworkKeys();
+        }
+        if (FrameworkKeyHit(KEY_C)) {
+            storedX = Mouse->x;
+            storedY = Mouse->y;
+        }
+        if (FrameworkKeyHit(KEY_O)) {
+            std::fprintf(stderr, "%d,%d\n", Mouse->x, Mouse->y);
+            EscapeSoundPlay();
+        }
+    }
+
+    if (!IgnoreDebugKey) {
+        if (FrameworkKeyHit(KEY_D)) {
+            Debug = !Debug;
+            if (Debug) {
+                DebugReset();
+                LogicTime->Start();
+                DebugShowFPSOnly = ShiftHeld() ? 1 : 0;
+            }
+            FlushFrameworkKeys();
+        }
+        if (GraphicPlacement) {
+            if (FrameworkKeyHit(KEY_LEFT)) --gpX;
+            if (FrameworkKeyHit(KEY_RIGHT)) ++gpX;
+            if (FrameworkKeyHit(KEY_UP)) --gpY;
+            if (FrameworkKeyHit(KEY_DOWN)) ++gpY;
+        }
+    }
+
+    if (!Paused && !Suspended && CurrentTScreen) CurrentTScreen->SpecificKeys();
+    return 1;
+}

@@ -1,0 +1,35 @@
+#include "resources/AmbientSounds.h"
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "media/Random.h"
+#include "resources/ChannelArray.h"
+
+void TAmbientSounds::AddSound(std::shared_ptr<TGameSound> sound) {
+    if (TotalSounds >= MAX_SOUNDS) return;  // the array would overflow
+    Sounds[TotalSounds++] = std::move(sound);
+}
+
+void TAmbientSounds::Fill(const std::string& prefix, int count, const std::string& suffix) {
+    for (int i = 0; i < count; ++i) AddSound(TGameSound::Create(prefix + std::to_string(i) + suffix, 0));
+}
+
+void TAmbientSounds::Init(int ms, int chance) {
+    SoundCounterMax = static_cast<int>(Game->CalcAnimLength(ms));
+    SoundCounter = static_cast<float>(SoundCounterMax);
+    Chance = chance;
+}
+
+void TAmbientSounds::Manage() {
+    SoundCounter -= Delta;
+    if (SoundCounter > 0.0f) return;
+    SoundCounter += static_cast<float>(SoundCounterMax);
+    if (Rand(1, 100) > Chance || TotalSounds == 0 || !Game->Channels) return;
+    const auto& sound = Sounds[Rand(0, TotalSounds - 1)];
+    if (sound) Game->Channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+}
+
+void TAmbientSounds::Kill() {
+    for (int i = 0; i < TotalSounds; ++i) Sounds[i].reset();
+    TotalSounds = 0;
+}

@@ -1,0 +1,210 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "TempFolderFixture.h"
+#include "app/ErrorBox.h"
+#include "app/KeyRepeat.h"
+#include "media/Audio.h"
+
+// A screen that counts the Escape presses it gets to see.
+class EscapeReadingScreen : public RecordingScreen {
+public:
+    EscapeReadingScreen() : RecordingScreen("reader") {}
+    int escapes = 0;
+    void SpecificKeys() override { escapes += FrameworkKeyHit(KEY_ESCAPE); }
+};
+
+class GameKeys : public TempFolderFixture {
+protected:
+    void SetUp() override {
+        TempFolderFixture::SetUp();
+        Game->Ini->FileName = Shared() + "game";
+        Game->MusicChannel = TChannel::Allocate();
+        Game->SpeechChannel = TChannel::Allocate();
+        Game->EscapeChannel = TChannel::Allocate();
+        WriteTone((root / "theme.wav").string(), 2000);
+        Game->MusicPath = (root).string() + "/";
+        Game->MusicLoad("theme.wav", 1);
+        Game->MusicPlay(0, 0, 0);
+        reader.PreStart();
+    }
+    void Emit(int id, int data = 0) {
+        TEvent event;
+        event.id = id;
+        event.data = data;
+        EmitEvent(event);
+    }
+    void Release(int code) { Emit(EVENT_KEYUP, code); }
+    bool MusicHeard() const { return Game->MusicChannel->Playing(); }
+    EscapeReadingScreen reader;
+};
+
+TEST_F(GameKeys, KeyRepeatFiresOnThePressAfterTheInitialDelayAndThenEveryDelay) {
+    auto repeat = TKeyRepeat::Create(500, 100);
+    PressKey(KEY_RIGHT);
+    Update();
+    std::vector<int> fired;
+    for (int update = 1; update <= 160; ++update) {
+        Game->FixedRateLogic->SetDelta(1.0f);
+        if (repeat->GetKey(KEY_RIGHT)) fired.push_back(update);
+    }
+    EXPECT_EQ(fired, (std::vector<int>{1, 101, 121, 141}));
+    Release(KEY_RIGHT);
+    Update();
+    EXPECT_EQ(repeat->GetKey(KEY_RIGHT), 0);
+    EXPECT_EQ(repeat->LastState, 0);
+    EXPECT_EQ(repeat->DelayCounter, 0);
+}
+
+TEST_F(GameKeys, MouseRepeatFollowsAnyHeldButton) {
+    auto repeat = TMouseRepeat::Create(10, 10);  // 2 ticks each
+    Game->Mouse->b2 = 1;
+    Game->Mouse->CalcButtonTotals();
+    std::vector<int> fired;
+    for (int update = 1; update <= 6; ++update) {
+        Game->FixedRateLogic->SetDelta(1.0f);
+        if (repeat->GetButton()) fired.push_back(update);
+    }
+    EXPECT_EQ(fired, (std::vector<int>{1, 3, 5}));
+}
+
+TEST_F(GameKeys, TheBackgroundSilencesTheMusicUntilTheGameIsBack) {
+    Emit(EVENT_APPSUSPEND);
+    Update();
+    EXPECT_EQ(Game->Suspended, 1);
+    EXPECT_EQ(Game->Music, 0);
+    EXPECT_FALSE(MusicHeard());
+    Emit(EVENT_APPRESUME);
+    Update();
+    EXPECT_EQ(Game->Suspended, 0);
+    EXPECT_EQ(Game->Music, 1);
+    EXPECT_TRUE(MusicHeard());
+}
+
+TEST_F(GameKeys, APauseKeepsTheMusicOffThroughABackgroundPeriod) {
+    PressKey(KEY_P);
+    Update();
+    ASSERT_EQ(Game->Paused, 1);
+    EXPECT_FALSE(MusicHeard());
+    Emit(EVENT_APPSUSPEND);
+    Update();
+    Emit(EVENT_APPRESUME);
+    Update();
+    EXPECT_EQ(Game->Suspended, 0);
+    EXPECT_FALSE(MusicHeard());
+    // A click unpauses, and the click does not reach the screen.
+    Emit(EVENT_MOUSEDOWN, 1);
+    Update();
+    EXPECT_EQ(Game->Paused, 0);
+    EXPECT_EQ(Game->Mouse->mh, 0);
+    EXPECT_TRUE(MusicHeard());
+    EXPECT_EQ(Game->Music, 1);
+}
+
+TEST_F(GameKeys, PauseOnLossOfFocusPausesAndTheMusicWaitsForTheUnpause) {
+    Game->PauseOnLossOfFocus = 1;
+    Emit(EVENT_APPSUSPEND);
+    Update();
+    EXPECT_EQ(Game->Paused, 1);
+    Emit(EVENT_APPRESUME);
+    Update();
+    EXPECT_FALSE(MusicHeard());
+    PressKey(KEY_ESCAPE);  // Escape unpauses too, without starting a fade
+    Update();
+    EXPECT_EQ(Game->Paused, 0);
+    EXPECT_FALSE(Game->Fading());
+    EXPECT_TRUE(MusicHeard());
+}
+
+TEST_F(GameKeys, EscapeFadesOutUnlessTheScreenWantsItForItself) {
+    Game->IgnoreEscapeKey = 1;
+    PressKey(KEY_ESCAPE);
+    Update();
+    EXPECT_FALSE(Game->Fading());
+    EXPECT_EQ(reader.escapes, 1);
+
+    Game->IgnoreEscapeKey = 0;
+    PressKey(KEY_ESCAPE);
+    Update();
+    EXPECT_TRUE(Game->Fading());
+    EXPECT_EQ(reader.escapes, 1);
+    EXPECT_EQ(Game->GameFade->Channel, Game->MusicChannel);
+    // Escape again during the fade-out ends it: the exit screen follows at once.
+    PressKey(KEY_ESCAPE);
+    EXPECT_EQ(Update(), -1);
+    EXPECT_EQ(Game->InstantExit, 1);
+}
+
+TEST_F(GameKeys, ClosingWhilePausedOrInTheBackgroundEndsAtOnce) {
+    for (const bool paused : {true, false}) {
+        Game->InstantExit = 0;
+        Game->Paused = paused;
+        Game->Suspended = !paused;
+        Game->SuspendedEvent = !paused;
+        Emit(EVENT_WINDOWCLOSE);
+        EXPECT_EQ(Update(), -1);
+        EXPECT_EQ(Game->InstantExit, 1);
+        EXPECT_FALSE(Game->Fading());
+    }
+}
+
+TEST_F(GameKeys, FrameworkKeysActOnlyWhenTheGameLetsThem) {
+    Game->IgnoreFrameworkKeys = 1;
+    PressKey(KEY_M);
+    Update();
+    EXPECT_EQ(Game->Music, 1);
+    Game->IgnoreFrameworkKeys = 0;
+    PressKey(KEY_M);
+    Update();
+    EXPECT_EQ(Game->Music, 0);
+    EXPECT_TRUE(Exists(Shared() + "inichanged.dat"));
+    PressKey(KEY_MINUS);
+    Update();
+    EXPECT_EQ(Game->SoundVolume, 90);
+    EXPECT_EQ(Game->MusicVolume, 90);
+}
+
+TEST_F(GameKeys, AltEnterTogglesFullScreenAndSavesIt) {
+    Game->FullScreen = 0;
+    PressKey(KEY_LALT);
+    PressKey(KEY_ENTER);
+    Update();
+    EXPECT_EQ(Game->FullScreen, 1);
+    EXPECT_NE(Read(Game->Ini->Path()).find("\nFULL SCREEN=1\n"), std::string::npos);
+    EXPECT_EQ(FrameworkKeyDown(KEY_ENTER), 0);  // flushed
+}
+
+TEST_F(GameKeys, AnErrorInTheWindowIsShownLoggedAndTheInputModeKept) {
+    SetErrorHandler(GameErrorHandler);
+    GraphicsOpen = 1;
+    const int flips = game->flips;
+    ErrorMessage("Something went wrong", 0);
+    GraphicsOpen = 0;
+    EXPECT_EQ(game->flips, flips + 1);  // one frame of the box; nothing waits headless
+    EXPECT_EQ(PolledInput, 0);
+    EXPECT_NE(Read(Shared() + "ErrorLog.txt").find("Something went wrong"), std::string::npos);
+
+    // A fatal error ends with status 1 and no good-exit marker.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        GraphicsOpen = 1;
+        ErrorMessage("Cannot go on", 1);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_FALSE(Exists(Shared() + "GoodExit.dat"));
+    EXPECT_NE(Read(Shared() + "ErrorLog.txt").find("Cannot go on"), std::string::npos);
+}
+
+TEST(ErrorText, WrapsAtLineBreaksAndWords) {
+    MediaInit(MediaBackend::Headless);
+    Graphics(800, 600, 0, 60);
+    const int space = TextWidth("aaaa aaaa") + 1;
+    EXPECT_EQ(WrapErrorText("aaaa aaaa aaaa\nb", space), (std::vector<std::string>{"aaaa aaaa", "aaaa", "b"}));
+    EXPECT_EQ(WrapErrorText("averyveryverylongword", 5), (std::vector<std::string>{"averyveryverylongword"}));
+    EndGraphics();
+}

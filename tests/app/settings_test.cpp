@@ -1,0 +1,210 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <climits>
+#include <sstream>
+
+#include "TempFolderFixture.h"
+#include "app/IniFile.h"
+
+namespace {
+
+const char* const KEYS_IN_ORDER[] = {
+    "VERSION NO", "FULL SCREEN", "WIDESCREEN", "BORDERLESS WINDOW", "SOUND", "MUSIC", "SPEECH",
+    "SOUND VOLUME", "MUSIC VOLUME", "SPEECH VOLUME", "FADE", "PARTICLES", "PORTAL SPLASH",
+    "PORTAL SPLASH2", "INTRO", "VSYNC", "DRIVER", "SOUND DRIVER", "FULL SCREEN PROCESS PRIORITY",
+    "FULL SCREEN THREAD PRIORITY", "WINDOWED PROCESS PRIORITY", "WINDOWED THREAD PRIORITY",
+    "PROFILE NAME", "REGION", "SUB-REGION", "CUSTOM MOUSE POINTER"};
+
+// The names of a settings file's lines, in order (the UTF-8 mark dropped).
+std::vector<std::string> Names(std::string text) {
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    std::vector<std::string> names;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) names.push_back(line.substr(0, line.find('=')));
+    return names;
+}
+
+int LogEntries(const std::string& folder) {
+    const std::string log = TempFolderFixture::Read(folder + "ErrorLog.txt");
+    int count = 0;
+    for (std::size_t at = log.find("Date: "); at != std::string::npos; at = log.find("Date: ", at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST(IniIntValue, ReadsLikeTheSettingsFileSays) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 0},          {"abc", 0},       {"7x", 7},        {"  42", 42},    {"\t+5", 5},
+        {"-5", -5},       {"$1F", 31},      {"$ff", 255},     {"-$10", -16},   {"%101", 5},
+        {"%102", 2},      {"$", 0},         {"- 3", 0},       {"3 4", 3},      {"$fg", 15},
+        {"2147483647", INT_MAX},            {"99999999999999999999", INT_MAX},
+        {"-2147483648", INT_MIN},           {"-99999999999", INT_MIN},       {"$FFFFFFFFF", INT_MAX},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(IniIntValue(text), value) << '"' << text << '"';
+}
+
+using Settings = TempFolderFixture;
+
+TEST_F(Settings, LoadReadsKnownKeysAndRewritesTheFileInKeyOrder) {
+    Game->Ini->FileName = Shared() + "game";
+    Write(Game->Ini->Path(),
+          "full screen=0\r\n"          // lower case, Windows line end
+          "SOUND VOLUME = 50\n"        // the space belongs to the name: ignored
+          "MUSIC VOLUME= 40\n"         // a space after "=" is harmless for a number
+          "UNKNOWN KEY=1\n"            // dropped at the save
+          "PROFILE NAME=a=b\n"         // everything after the first "="
+          "PARTICLES=250\n"            // clamped when read
+          "SPEECH VOLUME=-5\n"
+          "SOUND DRIVER=Null\n"
+          "FADE\n");                   // no "=": an empty value reads as 0
+    Game->IniFill();
+    Game->Ini->Load();
+    Game->IniExtract();
+
+    EXPECT_EQ(Game->FullScreen, 0);
+    EXPECT_EQ(Game->SoundVolume, 100);
+    EXPECT_EQ(Game->MusicVolume, 40);
+    EXPECT_EQ(Game->ProfileName, "a=b");
+    EXPECT_EQ(Game->Particles, 100);
+    EXPECT_EQ(Game->SpeechVolume, 0);
+    EXPECT_EQ(Game->SoundDriver, "Null");
+    EXPECT_EQ(Game->Fade, 0);
+
+    const std::string text = Read(Game->Ini->Path());
+    EXPECT_EQ(Names(text), std::vector<std::string>(std::begin(KEYS_IN_ORDER), std::end(KEYS_IN_ORDER)));
+    EXPECT_NE(text.find("\nFULL SCREEN=0\n"), std::string::npos);
+    EXPECT_NE(text.find("\nPROFILE NAME=a=b\n"), std::string::npos);
+    EXPECT_EQ(text.find("UNKNOWN"), std::string::npos);
+}
+
+TEST_F(Settings, NamesAndValuesOutsideAsciiSurviveARoundTrip) {
+    Game->Ini->FileName = Shared() + "game";
+    Game->ProfileName = "Zoë Ångström";
+    Game->IniFill();
+    ASSERT_EQ(Game->Ini->Save(), 1);
+    Game->ProfileName.clear();
+    Game->Ini->Load();
+    Game->IniExtract();
+    EXPECT_EQ(Game->ProfileName, "Zoë Ångström");
+}
+
+TEST_F(Settings, FirstStartCopiesTheDefaultFileAndEndsWithAllKeys) {
+    Write(Program() + "data/Default.ini", "FULL SCREEN=0\nMUSIC=0\nPROFILE NAME=Ann\n");
+    Game->SetProfilePath(Shared() + "profiles");
+    Game->Init(0, 1);
+
+    EXPECT_EQ(Game->FullScreen, 0);
+    EXPECT_EQ(Game->Music, 0);
+    EXPECT_EQ(Game->ProfileName, "Ann");
+    EXPECT_TRUE(std::filesystem::is_directory(Shared() + "profiles"));
+    // Not on the one system that keeps its stored driver.
+    EXPECT_EQ(Game->SoundDriver, "OpenAL Generic Software");
+    ASSERT_EQ(Game->Ini->FileName, SettingsFileBase(Shared()));
+    const std::string text = Read(Game->Ini->Path());
+    EXPECT_EQ(Names(text).size(), 26u);
+    EXPECT_NE(text.find("\nSOUND DRIVER=OpenAL Generic Software\n"), std::string::npos);
+    // Channels for the music, speech and escape sound are ready.
+    EXPECT_TRUE(Game->MusicChannel && Game->SpeechChannel && Game->EscapeChannel);
+}
+
+TEST_F(Settings, AChangeLeavesTheCrashMarkerAndAGoodExitItsOwn) {
+    Game->Ini->FileName = SettingsFileBase(Shared());
+    EXPECT_EQ(Game->IniUpdate(0), 1);
+    EXPECT_FALSE(Exists(Shared() + "inichanged.dat"));
+    Game->Music = 0;
+    EXPECT_EQ(Game->IniUpdate(1), 1);
+    EXPECT_TRUE(Exists(Shared() + "inichanged.dat"));
+    EXPECT_NE(Read(Game->Ini->Path()).find("\nMUSIC=0\n"), std::string::npos);
+    EXPECT_EQ(TGame::MakeGoodExit(), 1);
+    EXPECT_TRUE(Exists(Shared() + "GoodExit.dat"));
+}
+
+TEST_F(Settings, StartUpMarkersDecideWhetherTheDefaultsComeBack) {
+    struct Case {
+        const char* what;
+        bool good, changed, defaults;
+        bool restored;  // the settings file was replaced
+    };
+    const Case cases[] = {
+        {"clean exit last time", true, true, true, false},
+        {"clean exit, no change", true, false, true, false},
+        {"crash after a settings change", false, true, true, true},
+        {"crash after a change, no default file", false, true, false, true},
+        {"first run or crash without change", false, false, true, false},
+    };
+    const std::string ini = SettingsFileBase(Shared()) + ".ini";
+    const std::string custom = "MUSIC=0\nPROFILE NAME=Zed\nFULL SCREEN=0\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(ini, custom);
+        std::filesystem::remove(Shared() + "GoodExit.dat");
+        std::filesystem::remove(Shared() + "inichanged.dat");
+        std::filesystem::remove(Program() + "data/Default.ini");
+        if (c.good) Write(Shared() + "GoodExit.dat", "");
+        if (c.changed) Write(Shared() + "inichanged.dat", "");
+        // A default file without the name still gives the player back his name.
+        if (c.defaults) Write(Program() + "data/Default.ini", "MUSIC=1\nFULL SCREEN=0\n");
+
+        Game->CheckGoodExit();
+
+        EXPECT_FALSE(Exists(Shared() + "GoodExit.dat"));
+        EXPECT_FALSE(Exists(Shared() + "inichanged.dat"));
+        const std::string text = Read(ini);
+        if (!c.restored) {
+            EXPECT_EQ(text, custom);
+            continue;
+        }
+        EXPECT_NE(text.find("MUSIC=1\n"), std::string::npos);
+        EXPECT_NE(text.find("PROFILE NAME=Zed\n"), std::string::npos);
+        // Without a default file the built-in defaults apply, full screen included.
+        EXPECT_EQ(text.find("FULL SCREEN=1\n") != std::string::npos, !c.defaults);
+        EXPECT_FALSE(Exists(ini + ".tmp"));
+    }
+}
+
+TEST_F(Settings, AWriteInterruptedHalfWayKeepsTheOldFile) {
+    Game->Ini->FileName = Shared() + "game";
+    const std::string old = "MUSIC=0\n";
+    Write(Game->Ini->Path(), old);
+    Game->IniFill();
+    // A child process whose files may not grow past 20 bytes: the write breaks off mid-way.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{20, 20};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(Game->Ini->SaveAttempt() == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the broken write was reported as a success";
+    EXPECT_EQ(Read(Game->Ini->Path()), old);
+    EXPECT_FALSE(Exists(Game->Ini->Path() + ".tmp"));
+}
+
+TEST_F(Settings, ASaveThatKeepsFailingIsLoggedOnceAndTheGameGoesOn) {
+    Game->SubPath = Shared() + "missing/";
+    Game->Ini->FileName = Game->SubPath + "game";
+    const std::uint32_t before = clock.Now();
+    EXPECT_EQ(Game->IniUpdate(1), 1);  // given up, not fatal
+    EXPECT_TRUE(lastError.empty());
+    EXPECT_EQ(LogEntries(Shared()), 1);
+    EXPECT_EQ(clock.Now() - before, 4u * 200u);  // five attempts, 200 ms apart
+    EXPECT_NE(Read(Shared() + "ErrorLog.txt").find("Failed to save file " + Game->Ini->Path()), std::string::npos);
+}
+
+TEST_F(Settings, ParticleAmountIsClampedAndSaved) {
+    Game->Ini->FileName = Shared() + "game";
+    Game->ParticlesSet(150, 0);
+    EXPECT_EQ(Game->Particles, 100);
+    EXPECT_FALSE(Exists(Game->Ini->Path()));
+    Game->ParticlesChange(-130);
+    EXPECT_EQ(Game->Particles, 0);
+    EXPECT_NE(Read(Game->Ini->Path()).find("\nPARTICLES=0\n"), std::string::npos);
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The settings file at start-up: the first start writes all 26 keys from the default file;
+# a crash after a settings change brings the defaults back with the player's name kept,
+# while a clean exit keeps the change.
+set -euo pipefail
+game="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME="$work/share"
+shared="$work/share/Zorvane Games/Quellmarch"
+ini="$shared/$(basename "$game").ini"
+run() { "$game" --headless --frames 5 --seed 1; }
+
+run
+[[ -f "$ini" ]] || { echo "no settings file"; exit 1; }
+[[ $(grep -c '=' "$ini") -eq 26 ]] || { echo "not 26 keys"; cat "$ini"; exit 1; }
+grep -q '^FULL SCREEN=0$' "$ini"
+grep -q '^SOUND DRIVER=OpenAL Generic Software$' "$ini"
+[[ -f "$shared/GoodExit.dat" ]]
+
+# A crash after a change: no good-exit marker, the change marker present.
+sed -i 's/^MUSIC=1$/MUSIC=0/; s/^PROFILE NAME=$/PROFILE NAME=Zed/; s/^PORTAL SPLASH=0$/PORTAL SPLASH=1/' "$ini"
+rm "$shared/GoodExit.dat"
+touch "$shared/inichanged.dat"
+run
+grep -q '^MUSIC=1$' "$ini" || { echo "the defaults did not come back"; exit 1; }
+grep -q '^PROFILE NAME=Zed$' "$ini" || { echo "the player's name was lost"; exit 1; }
+[[ ! -f "$shared/inichanged.dat" ]]
+
+# A clean exit after a change keeps it; the portal splash is off at every start.
+sed -i 's/^MUSIC=1$/MUSIC=0/; s/^PORTAL SPLASH=0$/PORTAL SPLASH=1/' "$ini"
+touch "$shared/inichanged.dat"
+run
+grep -q '^MUSIC=0$' "$ini" || { echo "a change was lost after a clean exit"; exit 1; }
+grep -q '^PORTAL SPLASH=0$' "$ini"
+echo "settings files behave"

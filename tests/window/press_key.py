@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Presses a key in the window with the given title, as a person at the keyboard does."""
+import sys
+import time
+
+from Xlib import X, XK, display
+from Xlib.ext import xtest
+
+
+def find(window, title):
+    if window.get_wm_name() == title:
+        return window
+    for child in window.query_tree().children:
+        found = find(child, title)
+        if found:
+            return found
+    return None
+
+
+def main():
+    title, key = sys.argv[1], sys.argv[2]
+    d = display.Display()
+    deadline = time.time() + 20
+    window = None
+    while window is None and time.time() < deadline:
+        window = find(d.screen().root, title)
+        if window is None:
+            time.sleep(0.1)
+    if window is None:
+        print(f"no window named {title}", file=sys.stderr)
+        return 1
+    time.sleep(0.5)  # let the game take its first frames
+    window.set_input_focus(X.RevertToParent, X.CurrentTime)
+    geometry = window.get_geometry()
+    position = window.translate_coords(d.screen().root, 0, 0)
+    xtest.fake_input(d, X.MotionNotify, x=-position.x + geometry.width // 2, y=-position.y + geometry.height // 2)
+    code = d.keysym_to_keycode(XK.string_to_keysym(key))
+    xtest.fake_input(d, X.KeyPress, code)
+    d.sync()
+    time.sleep(0.1)
+    xtest.fake_input(d, X.KeyRelease, code)
+    d.sync()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
