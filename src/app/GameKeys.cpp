@@ -195,6 +195,7 @@ int TGame::ReadKeys() {
             }
             FlushFrameworkKeys();
         }
+        if (FrameworkKeyHit(KEY_F12)) TakeScreenshot();  // it flushes the keys itself
         if (Debug && FrameworkKeyHit(KEY_I)) {
             FlipSync = FlipSync == 0 ? 1 : FlipSync == 1 ? -1 : 0;
             FlushFrameworkKeys();

@@ -109,7 +109,7 @@ bool AudioDevice::SelectDriver(const std::string& name) {
 }
 
 void AudioDevice::Poll() {
-    CheckConnection(false);
+    CheckConnection();
     ReleaseFinished();
 }
 
@@ -163,15 +163,20 @@ void AudioDevice::CloseDevice() {
     device_ = nullptr;
 }
 
-void AudioDevice::CheckConnection(bool force) {
+void AudioDevice::CheckConnection() {
     if (!device_ || !canCheckConnection_) return;
     const std::uint32_t now = SteadyMs();
-    if (!force && now - lastConnectionCheck_ < 100) return;
+    if (now - lastConnectionCheck_ < 100) return;  // it is asked from every Playing()
     lastConnectionCheck_ = now;
     ALCint connected = 1;
     alcGetIntegerv(AsDevice(device_), ALC_CONNECTED, 1, &connected);
-    // A lost device stops every voice; the channels' own clocks carry on silently.
-    if (!connected) CloseDevice();
+    if (!connected) LoseDevice();
+}
+
+void AudioDevice::LoseDevice() {
+    // Every voice stops with the device; the channels' own clocks carry on silently and the
+    // driver stays selected, so selecting it again brings the sound back.
+    CloseDevice();
 }
 
 unsigned AudioDevice::UploadBuffer(const SoundData& data) {
@@ -291,7 +296,7 @@ void AudioDevice::ApplyPaused(TChannel& channel) {
 }
 
 int AudioDevice::VoiceState(const TChannel& channel) {
-    CheckConnection(false);
+    CheckConnection();
     if (!channel.source_) return 0;
     ALint state = 0;
     alGetSourcei(channel.source_, AL_SOURCE_STATE, &state);

@@ -22,6 +22,9 @@ public:
     bool DeviceOpen() const { return context_ != nullptr; }
     void Poll();
     void Shutdown();
+    // What a device that went away (unplugged, sound server gone) leads to; tests call it
+    // to stand in for a disconnection.
+    void LoseDevice();
 
     // Registries. Sounds get a buffer while a device is open; channels a voice while they
     // have something to play.
@@ -52,7 +55,7 @@ private:
     AudioDevice() = default;
     bool OpenDevice(const std::string& deviceName);  // empty: the default device
     void CloseDevice();
-    void CheckConnection(bool force);
+    void CheckConnection();
     unsigned UploadBuffer(const SoundData& data);
     unsigned AcquireSource();
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "media/Audio.h"
+#include "media/AudioDevice.h"
 #include "media/Clock.h"
 
 // Proves that sound really comes out: OpenAL Soft's wave writer records the mix to a file.
@@ -36,8 +37,8 @@ SoundData MonoTone(double hz, int ms, int rate) {
     return data;
 }
 
-// Runs in the child: a tone panned hard left goes through a driver switch, which must carry
-// the voice over to the new device where it goes on to its end.
+// Runs in the child: a tone panned hard left goes through a driver switch and a lost device,
+// and each time its voice must be carried over to the next device.
 void PlayThroughTheLayer() {
     if (!EnableOpenALAudio()) {
         std::printf("%s\n", kUnavailable);
@@ -45,7 +46,7 @@ void PlayThroughTheLayer() {
     }
     ASSERT_TRUE(SetAudioDriver("FreeAudio"));
     ASSERT_TRUE(AudioDeviceOpen()) << "the wave writer did not open";
-    auto tone = TSound::FromData(MonoTone(kToneHz, 1500, 44100), 0, "tone");
+    auto tone = TSound::FromData(MonoTone(kToneHz, 2000, 44100), 0, "tone");
     ASSERT_NE(tone->BufferId(), 0u);
     auto channel = tone->Cue();
     channel->SetPan(-1.0f);
@@ -59,6 +60,18 @@ void PlayThroughTheLayer() {
     ASSERT_TRUE(SetAudioDriver("OpenAL Default"));  // a new device and a new output file
     ASSERT_TRUE(AudioDeviceOpen());
     EXPECT_NE(tone->BufferId(), 0u);
+    Delay(200);
+
+    // The device goes away: the tone goes on silently by its clock, and selecting the
+    // driver again brings it back where it has got to.
+    AudioDevice::Get().LoseDevice();
+    EXPECT_FALSE(AudioDeviceOpen());
+    EXPECT_EQ(CurrentAudioDriver(), "OpenAL Default");
+    EXPECT_TRUE(channel->Playing());
+    EXPECT_FLOAT_EQ(channel->Pan(), -1.0f);
+    EXPECT_FLOAT_EQ(channel->Volume(), 0.8f);
+    ASSERT_TRUE(SetAudioDriver("OpenAL Default"));
+    ASSERT_TRUE(AudioDeviceOpen());
     Delay(500);
     EXPECT_TRUE(channel->Playing());
     ShutdownAudio();  // closing the device completes the file
@@ -119,7 +132,7 @@ std::string SelfPath() {
     return n > 0 ? std::string(buffer, n) : std::string();
 }
 
-TEST(AudioOutput, ToneReachesTheWaveWriterThroughADriverSwitch) {
+TEST(AudioOutput, ToneSurvivesDriverSwitchesAndALostDevice) {
     if (std::getenv(kChildVariable)) {
         PlayThroughTheLayer();
         return;
