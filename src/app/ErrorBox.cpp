@@ -98,6 +98,7 @@ void ErrorBox(const std::string& text, int width, int height) {
     const bool headless = CurrentMediaBackend() == MediaBackend::Headless;
     bool closing = false;
     for (;;) {
+        SetBlend(SOLIDBLEND);
         SetColor(0, 0, 0);
         DrawRect(x + 4, y + 4, static_cast<float>(width), static_cast<float>(height));
         SetColor(150, 150, 150);
@@ -107,6 +108,8 @@ void ErrorBox(const std::string& text, int width, int height) {
         DrawLine(x + width, y, x + width, y + height);
         DrawLine(x + width, y + height, x, y + height);
         DrawLine(x, y + height, x, y);
+        // The glyphs keep their shape: only their solid texels are drawn.
+        SetBlend(MASKBLEND);
         SetColor(0, 220, 220);
         const int lineHeight = TextHeight();
         for (std::size_t i = 0; i < lines.size(); ++i)

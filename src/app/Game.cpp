@@ -68,8 +68,10 @@ void TGame::Init(int forcedSoundDriver, int) {
     Ini->FileName = SettingsFileBase(SubPath);
     IniFill();
     const std::string defaults = DataPrefix + "data/Default.ini";
-    if (FileType(Ini->Path()) == FILETYPE_NONE && FileType(defaults) == FILETYPE_FILE)
-        CopyFile(defaults, Ini->Path());
+    if (FileType(Ini->Path()) == FILETYPE_NONE && FileType(defaults) == FILETYPE_FILE) {
+        if (const auto bytes = LoadBytes(defaults))
+            SaveFileAtomically(Ini->Path(), std::string(bytes->begin(), bytes->end()));
+    }
     Ini->Load();
     IniExtract();
 

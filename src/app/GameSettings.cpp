@@ -42,8 +42,11 @@ void TGame::IniFill() {
     add("WideScreen", WideScreen);
     add("Borderless Window", BorderlessWindow);
     add("Sound", Sound);
-    add("Music", Music);
-    add("Speech", Speech);
+    // A pause or the background turns music and speech off only for a while: the file keeps
+    // the player's own switches.
+    const bool quietedForAWhile = Paused || Suspended;
+    add("Music", quietedForAWhile ? PausedMusicState : Music);
+    add("Speech", quietedForAWhile ? PausedSpeechState : Speech);
     add("Sound Volume", SoundVolume);
     add("Music Volume", MusicVolume);
     add("Speech Volume", SpeechVolume);

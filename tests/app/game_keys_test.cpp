@@ -164,6 +164,19 @@ TEST_F(GameKeys, FrameworkKeysActOnlyWhenTheGameLetsThem) {
     EXPECT_EQ(Game->MusicVolume, 90);
 }
 
+TEST_F(GameKeys, ASaveWhilePausedKeepsThePlayersMusicSwitch) {
+    PressKey(KEY_P);
+    Update();
+    ASSERT_EQ(Game->Music, 0);  // off for the pause only
+    PressKey(KEY_RALT);
+    PressKey(KEY_ENTER);
+    Update();
+    EXPECT_EQ(Game->FullScreen, 0);
+    const std::string text = Read(Game->Ini->Path());
+    EXPECT_NE(text.find("\nMUSIC=1\n"), std::string::npos);
+    EXPECT_NE(text.find("\nSPEECH=1\n"), std::string::npos);
+}
+
 TEST_F(GameKeys, AltEnterTogglesFullScreenAndSavesIt) {
     Game->FullScreen = 0;
     PressKey(KEY_LALT);

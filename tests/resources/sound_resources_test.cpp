@@ -1,5 +1,6 @@
 #include "../app/TempFolderFixture.h"
 #include "media/Audio.h"
+#include "resources/AmbientSounds.h"
 #include "resources/ChannelArray.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
@@ -129,4 +130,31 @@ TEST_F(ChannelPool, PlaysOnAFreeChannelOrNotAtAll) {
 
     pool->Kill();
     EXPECT_TRUE(pool->Items.empty());
+}
+
+TEST_F(ChannelPool, AmbientSoundsPlayByChanceWhenTheirTimerRunsOut) {
+    Game->FixedRateLogic->SetDelta(1.0f);
+    Game->ChannelsCreate(4);
+    for (int i = 0; i < 3; ++i) WriteTone((root / "sound" / ("bird" + std::to_string(i) + ".wav")).string(), 500);
+    TAmbientSounds ambient;
+    ambient.Fill((root / "sound" / "bird").string(), 3, ".wav");
+    ASSERT_EQ(ambient.TotalSounds, 3);
+    EXPECT_EQ(ambient.Sounds[2]->name, "BIRD2");
+
+    ambient.Init(50, 0);  // 10 ticks, never
+    EXPECT_EQ(ambient.SoundCounterMax, 10);
+    for (int i = 0; i < 30; ++i) ambient.Manage();
+    EXPECT_EQ(Game->Channels->CountPlaying(), 0);
+
+    ambient.Init(50, 100);  // 10 ticks, always
+    for (int i = 0; i < 9; ++i) ambient.Manage();
+    EXPECT_EQ(Game->Channels->CountPlaying(), 0);
+    ambient.Manage();
+    EXPECT_EQ(Game->Channels->CountPlaying(), 1);
+    EXPECT_FLOAT_EQ(ambient.SoundCounter, 10.0f);
+
+    for (int i = 0; i < 30; ++i) ambient.AddSound(ambient.Sounds[0]);
+    EXPECT_EQ(ambient.TotalSounds, TAmbientSounds::MAX_SOUNDS);
+    ambient.Kill();
+    EXPECT_EQ(ambient.TotalSounds, 0);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a window, on a machine without a sound card: it writes its settings
-# file in the shared data folder, and Escape on the first screen fades out and ends it
-# cleanly with the good-exit marker.
+# file in the shared data folder, Alt+Enter takes it to full screen and saves that, and
+# Escape on the first screen fades out and ends it cleanly with the good-exit marker.
 set -euo pipefail
 game="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -16,6 +16,11 @@ ini="$shared/$(basename "$game").ini"
 pid=$!
 for _ in $(seq 100); do [[ -f "$ini" ]] && break; sleep 0.1; done
 [[ -f "$ini" ]] || { echo "no settings file was written"; exit 1; }
+grep -q '^FULL SCREEN=0$' "$ini"
+/usr/bin/python3 "$here/press_key.py" Quellmarch Alt_L+Return
+for _ in $(seq 50); do grep -q '^FULL SCREEN=1$' "$ini" && break; sleep 0.1; done
+grep -q '^FULL SCREEN=1$' "$ini" || { echo "Alt+Enter did not switch to full screen"; exit 1; }
+[[ -f "$shared/inichanged.dat" ]]
 /usr/bin/python3 "$here/press_key.py" Quellmarch Escape
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "the game did not end on Escape"; exit 1; fi
@@ -24,5 +29,4 @@ pid=""
 [[ $status -eq 0 ]] || { echo "the game ended with status $status"; exit 1; }
 [[ -f "$shared/GoodExit.dat" ]]
 [[ $(grep -c '=' "$ini") -eq 26 ]]
-grep -q '^FULL SCREEN=0$' "$ini"
-echo "Escape ends the windowed game cleanly"
+echo "Alt+Enter and Escape work in the real window"

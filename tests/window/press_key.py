@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Presses a key in the window with the given title, as a person at the keyboard does."""
+"""Presses a key, or keys held together ("Alt_L+Return"), in the window with the given title,
+as a person at the keyboard does."""
 import sys
 import time
 
@@ -34,11 +35,14 @@ def main():
     geometry = window.get_geometry()
     position = window.translate_coords(d.screen().root, 0, 0)
     xtest.fake_input(d, X.MotionNotify, x=-position.x + geometry.width // 2, y=-position.y + geometry.height // 2)
-    code = d.keysym_to_keycode(XK.string_to_keysym(key))
-    xtest.fake_input(d, X.KeyPress, code)
-    d.sync()
+    codes = [d.keysym_to_keycode(XK.string_to_keysym(name)) for name in key.split("+")]
+    for code in codes:
+        xtest.fake_input(d, X.KeyPress, code)
+        d.sync()
+        time.sleep(0.05)
     time.sleep(0.1)
-    xtest.fake_input(d, X.KeyRelease, code)
+    for code in reversed(codes):
+        xtest.fake_input(d, X.KeyRelease, code)
     d.sync()
     return 0
 

@@ -18,12 +18,13 @@ struct Placed {
 };
 
 // Strips are shown frame by frame in rows that fit the sheet; big pictures are scaled down.
-void SizeOf(const GeneratedPicture& p, double& scale, int& w, int& h) {
+void SizeOf(const GeneratedPicture& p, bool compact, double& scale, int& w, int& h) {
     const PictureEntry& e = p.entry;
     if (e.frames > 1) {
-        scale = e.width <= 60 ? 2.0 : 1.0;
-        if (e.width * scale * e.frames > kSheetWidth - 2 * kMargin) {
-            const int perRow = std::max(1, static_cast<int>((kSheetWidth - 2 * kMargin) / (e.width * scale + 2)));
+        scale = e.width <= 60 && !compact ? 2.0 : e.height > 100 && compact ? 0.5 : 1.0;
+        const double limit = compact ? 800 : kSheetWidth - 2 * kMargin;
+        if (e.width * scale * e.frames > limit) {
+            const int perRow = std::max(1, static_cast<int>(limit / (e.width * scale + 2)));
             const int rows = (e.frames + perRow - 1) / perRow;
             w = static_cast<int>(perRow * (e.width * scale + 2));
             h = static_cast<int>(rows * (e.height * scale + 2));
@@ -34,14 +35,15 @@ void SizeOf(const GeneratedPicture& p, double& scale, int& w, int& h) {
         return;
     }
     scale = 1.0;
-    if (e.width > 400 || e.height > 300) scale = std::min(400.0 / e.width, 300.0 / e.height);
+    const double maxW = compact ? 264 : 400, maxH = compact ? 198 : 300;
+    if (e.width > maxW || e.height > maxH) scale = std::min(maxW / e.width, maxH / e.height);
     else if (e.width <= 64 && e.height <= 64) scale = 2.0;
     w = static_cast<int>(e.width * scale);
     h = static_cast<int>(e.height * scale);
 }
 }  // namespace
 
-TPixmap MakeContactSheet(const std::vector<GeneratedPicture>& pictures, const std::string& onlyGroup) {
+TPixmap MakeContactSheet(const std::vector<GeneratedPicture>& pictures, const std::string& onlyGroup, bool compact) {
     // Lay out first to know the height.
     std::vector<Placed> placed;
     std::vector<std::pair<std::string, int>> headings;
@@ -59,8 +61,8 @@ TPixmap MakeContactSheet(const std::vector<GeneratedPicture>& pictures, const st
         }
         double scale;
         int w, h;
-        SizeOf(p, scale, w, h);
-        const int needed = std::max(w, 150);
+        SizeOf(p, compact, scale, w, h);
+        const int needed = std::max(w, compact ? 130 : 150);
         if (x + needed > kSheetWidth - kMargin && x > kMargin) {
             y += rowHeight + kMargin;
             x = kMargin;
@@ -106,7 +108,7 @@ TPixmap MakeContactSheet(const std::vector<GeneratedPicture>& pictures, const st
                 cairo_translate(cr, fx, fy);
                 cairo_scale(cr, pl.scale, pl.scale);
                 cairo_set_source_surface(cr, src, -f * e.width, 0);
-                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+                cairo_pattern_set_filter(cairo_get_source(cr), pl.scale >= 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
                 cairo_paint(cr);
                 cairo_restore(cr);
             }

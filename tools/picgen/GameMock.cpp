@@ -18,7 +18,9 @@ public:
     bool Has(const std::string& path) const { return byPath_.count(path) > 0; }
     // Draws frame `frame` of a picture with its top left at (x, y).
     void Draw(cairo_t* cr, const std::string& path, double x, double y, int frame = 0, double alpha = 1) {
-        const GeneratedPicture* p = byPath_.at(path);
+        auto it = byPath_.find(path);
+        if (it == byPath_.end()) return;  // a partial run (--only) may lack some pieces
+        const GeneratedPicture* p = it->second;
         cairo_surface_t*& s = surfaces_[path];
         if (!s) s = PixmapToSurface(p->pixmap);
         cairo_save(cr);
@@ -28,7 +30,10 @@ public:
         cairo_paint_with_alpha(cr, alpha);
         cairo_restore(cr);
     }
-    int Width(const std::string& path) const { return byPath_.at(path)->entry.width; }
+    int Width(const std::string& path) const {
+        auto it = byPath_.find(path);
+        return it == byPath_.end() ? 0 : it->second->entry.width;
+    }
 
 private:
     std::map<std::string, const GeneratedPicture*> byPath_;

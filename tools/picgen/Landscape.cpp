@@ -130,19 +130,31 @@ void RoundTree(cairo_t* cr, double x, double y, double size, Rgb leaves, std::ui
         }
     }
     // Canopy: overlapping blobs, each lit from the top left.
-    const int blobs = 6;
-    for (int i = 0; i < blobs; ++i) {
-        const double bx = x + (Hash01(i, 1, seed) - 0.5) * size * 0.6;
-        const double by = y - size * 0.75 + (Hash01(i, 2, seed) - 0.5) * size * 0.4;
-        const double br = size * (0.22 + Hash01(i, 3, seed) * 0.12);
-        cairo_pattern_t* g = cairo_pattern_create_radial(bx - br * 0.35, by - br * 0.4, br * 0.1, bx, by, br);
-        AddStop(g, 0, Lighten(base, 0.35));
-        AddStop(g, 0.6, base);
-        AddStop(g, 1, Darken(base, 0.3));
+    // Canopy: a dark silhouette of overlapping blobs, then each blob lit from the top left,
+    // the lower ones first so the upper ones catch the light over them.
+    struct Blob { double x, y, r; int i; };
+    std::vector<Blob> blobs;
+    for (int i = 0; i < 9; ++i)
+        blobs.push_back({x + (Hash01(i, 1, seed) - 0.5) * size * 0.7, y - size * 0.78 + (Hash01(i, 2, seed) - 0.5) * size * 0.45,
+                         size * (0.17 + Hash01(i, 3, seed) * 0.11), i});
+    std::sort(blobs.begin(), blobs.end(), [](const Blob& a, const Blob& b) { return a.y > b.y; });
+    for (const auto& bl : blobs) {
+        cairo_arc(cr, bl.x, bl.y, bl.r * 1.08, 0, kTau);
+        cairo_fill_preserve(cr);
+        SetColour(cr, Darken(base, 0.4));
+        cairo_fill(cr);
+    }
+    for (const auto& bl : blobs) {
+        const double bx = bl.x - bl.r * 0.06, by = bl.y - bl.r * 0.08, br = bl.r * 0.98;
+        cairo_pattern_t* g = cairo_pattern_create_radial(bx - br * 0.4, by - br * 0.45, br * 0.05, bx, by, br);
+        AddStop(g, 0, Lighten(base, 0.4));
+        AddStop(g, 0.55, base);
+        AddStop(g, 1, Darken(base, 0.28));
         cairo_set_source(cr, g);
         cairo_arc(cr, bx, by, br, 0, kTau);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
+        const int i = bl.i;
         // Leaf dabs: small strokes of light on the lit side, of shade on the other.
         for (int d = 0; d < 7; ++d) {
             const double a = Hash01(i * 7 + d, 6, seed) * kTau;

@@ -217,7 +217,16 @@ void RegisterScreens(Registry& r) {
         return DrawSingle(e, [&](cairo_t* cr) { Dialog(cr, e.width, e.height, "What is your name?"); });
     });
     r.Add("graphics/Localised/chooseplayer.png", [](const PictureEntry& e) {
-        return DrawSingle(e, [&](cairo_t* cr) { Dialog(cr, e.width, e.height, "Choose Player"); });
+        return DrawSingle(e, [&](cairo_t* cr) {
+            Dialog(cr, e.width, e.height, "Choose Player");
+            // The list takes the middle; two creatures keep the margins company.
+            DrawCreature(cr, 4, 80, 250, 96, CreaturePose::Running, 4, 23);
+            cairo_save(cr);
+            cairo_translate(cr, e.width, 0);
+            cairo_scale(cr, -1, 1);
+            DrawCreature(cr, 0, 80, 250, 96, CreaturePose::Running, 15, 23);
+            cairo_restore(cr);
+        });
     });
     r.Add("graphics/Localised/OptionsTop.png", [](const PictureEntry& e) { return Headline(e, "Options", 50); });
     r.Add("graphics/Localised/Music.png", [](const PictureEntry& e) { return Label(e, "Music", 28); });

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     const double drawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("picgen: pictures drawn and saved in %.2f s\n", drawSeconds);
     fs::create_directories(reviewDir);
-    const TPixmap sheet = MakeContactSheet(generated);
+    const TPixmap sheet = MakeContactSheet(generated, "", true);
     SavePixmapPNG(sheet, (reviewDir / "contact.png").string(), 3);
     // Colour-vision checks of the pieces a player must tell apart by colour.
     std::vector<GeneratedPicture> tellApart;

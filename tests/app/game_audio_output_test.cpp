@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+
+#include "app/Game.h"
+#include "app/IniFile.h"
+#include "media/Audio.h"
+#include "media/Clock.h"
+#include "media/SoundData.h"
+#include "resources/ChannelArray.h"
+#include "resources/GameSound.h"
+
+// The game's own audio control heard through OpenAL Soft's wave writer: the music, an
+// effect from the pool panned right on top of it, then the music switched off. It runs in a
+// child copy of this test program, because OpenAL reads its configuration once per process.
+
+namespace {
+
+constexpr const char* kChildVariable = "QUELLMARCH_GAME_AUDIO_CHILD";
+constexpr const char* kUnavailable = "OpenAL Soft could not be initialised";
+
+void WriteTone(const std::string& path, double hz, int ms) {
+    SoundData data;
+    data.sampleRate = 44100;
+    for (int i = 0; i < 44100 * ms / 1000; ++i)
+        data.samples.push_back(static_cast<std::int16_t>(9000 * std::sin(2 * std::numbers::pi * hz * i / 44100)));
+    SaveWav(data, path);
+}
+
+void PlayThroughTheGame(const std::filesystem::path& dir) {
+    if (!EnableOpenALAudio()) {
+        std::printf("%s\n", kUnavailable);
+        return;
+    }
+    TGame game;
+    Game = &game;
+    game.Ini->FileName = (dir / "settings").string();
+    game.SubPath = dir.string() + "/";
+    game.SetMusicPath(dir.string());
+    game.ChangeSoundDriver("OpenAL Generic Software", 0);
+    ASSERT_EQ(game.SoundDriver, "OpenAL Generic Software");
+    ASSERT_TRUE(AudioDeviceOpen());
+    game.MusicChannel = TChannel::Allocate();
+    game.ChannelsCreate(16);
+    auto effect = TGameSound::Create((dir / "effect.wav").string(), 0);
+
+    game.MusicLoad("music.wav", 1);
+    game.MusicPlay(0, 0, 0);
+    Delay(500);
+    ASSERT_TRUE(game.Channels->PlayGameSound(*effect, nullptr, 1.0f, 1.0f));
+    Delay(500);
+    game.MusicOff();
+    Delay(500);
+    game.ChannelsKill();
+    Game = nullptr;
+    ShutdownAudio();  // closing the device completes the file
+}
+
+std::string SelfPath() {
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return n > 0 ? std::string(buffer, n) : std::string();
+}
+
+// Root mean square of one side (0 left, 1 right) between two times after `start`.
+double Rms(const SoundData& wave, std::size_t start, double from, double to, int side) {
+    const std::size_t a = start + static_cast<std::size_t>(from * wave.sampleRate);
+    const std::size_t b = std::min(start + static_cast<std::size_t>(to * wave.sampleRate), wave.Frames());
+    double sum = 0;
+    for (std::size_t i = a; i < b; ++i) {
+        const double s = wave.samples[2 * i + side] / 32768.0;
+        sum += s * s;
+    }
+    return b > a ? std::sqrt(sum / (b - a)) : 0.0;
+}
+
+}  // namespace
+
+TEST(GameAudioOutput, MusicAndAPannedEffectAreHeardAndMusicOffSilencesTheMusic) {
+    const auto dir = std::filesystem::temp_directory_path() / ("quellmarch-game-audio-" + std::to_string(getpid()));
+    if (const char* childDir = std::getenv(kChildVariable)) {
+        PlayThroughTheGame(childDir);
+        return;
+    }
+    std::filesystem::create_directories(dir);
+    WriteTone((dir / "music.wav").string(), 220, 3000);
+    WriteTone((dir / "effect.wav").string(), 880, 300);
+    const std::string conf = (dir / "alsoft.conf").string();
+    const std::string wav = (dir / "out.wav").string();
+    std::ofstream(conf) << "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n"
+                           "frequency=44100\n[wave]\nfile=" << wav << "\n";
+    const std::string command = "env ALSOFT_CONF='" + conf + "' ALSOFT_DRIVERS=wave " + kChildVariable + "='" +
+                                dir.string() + "' '" + SelfPath() + "' --gtest_filter=GameAudioOutput.* 2>&1";
+    std::string output;
+    FILE* child = popen(command.c_str(), "r");
+    ASSERT_NE(child, nullptr);
+    char line[512];
+    while (std::fgets(line, sizeof line, child)) output += line;
+    const int status = pclose(child);
+    const auto wave = LoadSoundData(wav);
+    std::filesystem::remove_all(dir);
+    if (output.find(kUnavailable) != std::string::npos) GTEST_SKIP() << kUnavailable;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    ASSERT_TRUE(wave && wave->channels == 2) << "no stereo wave file was written\n" << output;
+
+    std::size_t start = 0;
+    while (start < wave->Frames() && std::abs(wave->samples[2 * start]) < 300) ++start;
+    ASSERT_LT(start, wave->Frames()) << "nothing was heard";
+    // Music alone: centred. With the effect panned right: the right side louder.
+    const double musicLeft = Rms(*wave, start, 0.1, 0.4, 0), musicRight = Rms(*wave, start, 0.1, 0.4, 1);
+    EXPECT_GT(musicLeft, 0.05);
+    EXPECT_NEAR(musicRight, musicLeft, musicLeft * 0.2);
+    const double effectRight = Rms(*wave, start, 0.55, 0.75, 1), effectLeft = Rms(*wave, start, 0.55, 0.75, 0);
+    EXPECT_GT(effectRight, effectLeft * 1.3) << "the effect panned right did not come out on the right";
+    // After the music is switched off (and the effect has ended): silence.
+    EXPECT_LT(Rms(*wave, start, 1.15, 1.4, 0), musicLeft / 20) << "the music went on after MusicOff";
+}
