@@ -88,10 +88,13 @@ void AtlasFont::Draw(std::string_view utf8, float x, float y) {
     const FrameRect& frame = texture->frames[0];
     const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
     int pen = 0;
+    int previous = -1;
     for (std::size_t i = 0; i < utf8.size();) {
         const int index = CharToGlyph(NextCodePoint(utf8, i));
         const TImageGlyph* glyph = LoadGlyph(index);
         if (!glyph) continue;
+        if (kerning_ && previous >= 0) pen += Kerning(previous, index);
+        previous = index;
         if (glyph->atlasIndex >= 0) {
             const Slot& slot = slots_[glyph->atlasIndex];
             const float gx = static_cast<float>(pen + glyph->x) - s.handle_x;
@@ -107,9 +110,15 @@ void AtlasFont::Draw(std::string_view utf8, float x, float y) {
 
 int MeasureText(TImageFont& font, std::string_view utf8) {
     int width = 0;
+    int previous = -1;
+    const bool kerning = font.KerningOn();
     for (std::size_t i = 0; i < utf8.size();) {
-        if (const TImageGlyph* glyph = font.LoadGlyph(font.CharToGlyph(NextCodePoint(utf8, i))))
+        const int index = font.CharToGlyph(NextCodePoint(utf8, i));
+        if (const TImageGlyph* glyph = font.LoadGlyph(index)) {
+            if (kerning && previous >= 0) width += font.Kerning(previous, index);
+            previous = index;
             width += glyph->advance;
+        }
     }
     return width;
 }

@@ -14,6 +14,8 @@ public:
     int PixelSize() const override { return pixelSize_; }
     const TImageGlyph* LoadGlyph(int glyphIndex) override;
     void Draw(std::string_view utf8, float x, float y) override;
+    void SetKerning(bool on) override { kerning_ = on; }
+    bool KerningOn() const override { return kerning_; }
 
     const TImage& Atlas() const { return atlas_; }
 
@@ -35,6 +37,7 @@ private:
     std::vector<unsigned char> coverage_;
     TImage atlas_;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+    bool kerning_ = false;
 };
 
 }  // namespace media

@@ -66,6 +66,16 @@ int FreeTypeFont::CharToGlyph(char32_t ch) const {
     return index == 0 ? -1 : static_cast<int>(index);
 }
 
+int FreeTypeFont::Kerning(int leftGlyph, int rightGlyph) const {
+    FT_Face face = Face(face_);
+    if (leftGlyph < 0 || rightGlyph < 0 || !FT_HAS_KERNING(face)) return 0;
+    FT_Vector delta;
+    if (FT_Get_Kerning(face, static_cast<FT_UInt>(leftGlyph), static_cast<FT_UInt>(rightGlyph), FT_KERNING_DEFAULT,
+                       &delta) != 0)
+        return 0;
+    return static_cast<int>((delta.x + 32) >> 6);
+}
+
 bool FreeTypeFont::RenderGlyph(int index, TImageGlyph& glyph, std::vector<unsigned char>& coverage) {
     FT_Face face = Face(face_);
     if (FT_Load_Glyph(face, static_cast<FT_UInt>(index), FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | loadFlags_) != 0)

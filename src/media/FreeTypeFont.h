@@ -16,6 +16,8 @@ public:
 
     int CountGlyphs() const override;
     int CharToGlyph(char32_t ch) const override;
+    // The font's pair kerning, rounded to whole pixels so that glyphs stay on the grid.
+    int Kerning(int leftGlyph, int rightGlyph) const override;
 
 protected:
     bool RenderGlyph(int index, TImageGlyph& glyph, std::vector<unsigned char>& coverage) override;

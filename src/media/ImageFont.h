@@ -24,6 +24,11 @@ public:
     virtual int CharToGlyph(char32_t ch) const = 0; // -1 when the font lacks it
     virtual const TImageGlyph* LoadGlyph(int glyphIndex) = 0;
     virtual int Kerning(int leftGlyph, int rightGlyph) const { (void)leftGlyph; (void)rightGlyph; return 0; }
+    // Off by default: text then measures as the plain sum of its advances. When on, the
+    // font's pair kerning moves glyphs in drawing and in measuring alike, so that widths
+    // used for layout stay those of the drawn text.
+    virtual void SetKerning(bool on) { (void)on; }
+    virtual bool KerningOn() const { return false; }
     // Draws UTF-8 text with the current drawing state, its top-left at (x, y).
     virtual void Draw(std::string_view utf8, float x, float y) = 0;
     virtual int PixelSize() const = 0;

@@ -14,6 +14,8 @@ bool LoadGameFonts(const std::string& path) {
             ErrorMessage("Error loading file " + path, 1);
             return false;
         }
+        // Pairs such as "To" and "Wa" close up; measuring includes it, so layouts agree.
+        (*size.font)->SetKerning(true);
     }
     return true;
 }
