@@ -9,6 +9,7 @@
 #include "media/KeyCodes.h"
 #include "media/KeyMap.h"
 #include "media/Platform.h"
+#include "media/RealWindow.h"
 
 namespace {
 std::deque<TEvent> queue;
@@ -25,6 +26,18 @@ int MouseButton(Uint8 sdlButton) {
     case SDL_BUTTON_MIDDLE: return 3;
     default: return 0;
     }
+}
+
+// Pointer positions in display pixels: in desktop full screen the window is larger than
+// the display the game draws into.
+TEvent MakePointer(int id, int data, int x, int y) {
+    media::WindowToDisplay(x, y);
+    TEvent event;
+    event.id = id;
+    event.data = data;
+    event.x = x;
+    event.y = y;
+    return event;
 }
 
 TEvent Make(int id, int data = 0, int x = 0, int y = 0) {
@@ -97,13 +110,13 @@ void Translate(const SDL_Event& e, std::vector<TEvent>& out) {
         AppendUtf8Chars(e.text.text, out);
         break;
     case SDL_MOUSEMOTION:
-        out.push_back(Make(EVENT_MOUSEMOVE, 0, e.motion.x, e.motion.y));
+        out.push_back(MakePointer(EVENT_MOUSEMOVE, 0, e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (const int button = MouseButton(e.button.button)) {
             const int id = e.type == SDL_MOUSEBUTTONDOWN ? int(EVENT_MOUSEDOWN) : int(EVENT_MOUSEUP);
-            out.push_back(Make(id, button, e.button.x, e.button.y));
+            out.push_back(MakePointer(id, button, e.button.x, e.button.y));
         }
         break;
     case SDL_MOUSEWHEEL:

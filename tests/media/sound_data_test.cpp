@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -63,8 +64,10 @@ Bytes ReadFile(const std::string& path) {
     return Bytes((std::istreambuf_iterator<char>(in)), {});
 }
 
+// Named per process: the sanitizer and release suites, or two checkouts, may run at once.
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("quellmarch_sound_" + name)).string();
+    const std::string file = "quellmarch_sound_" + std::to_string(getpid()) + "_" + name;
+    return (std::filesystem::temp_directory_path() / file).string();
 }
 
 SoundData Sine(int channels, int rate, int frames, double hz, double amplitude) {
