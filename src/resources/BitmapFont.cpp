@@ -9,7 +9,6 @@
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/Utf8.h"
-#include "persistence/ErrorMessage.h"
 #include "persistence/LoadWrappers.h"
 #include "resources/Color.h"
 #include "resources/GameImage.h"
@@ -47,13 +46,11 @@ std::shared_ptr<TBitmapFont> TBitmapFont::Create(const std::string& name, int fl
     AutoMidHandle(false);
     font->Image = LoadImageChecked(name + ".png", flags);
     AutoMidHandle(mid);
-    const std::string description = name + ".fnt";
-    const auto text = LoadText(description);
-    if (!text) {
-        ErrorMessage("Error loading file " + description, 1);
-        return font;
-    }
-    font->ReadDescription(*text, yOffsetAdjust);
+    const auto stream = ReadFileChecked(name + ".fnt");
+    if (!stream) return font;
+    std::string text;
+    while (!stream->Eof()) text += stream->ReadLine() + "\n";
+    font->ReadDescription(text, yOffsetAdjust);
     if (AutoDrawOffsetY) font->CalcDrawOffsetY();
     return font;
 }

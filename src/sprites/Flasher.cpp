@@ -1,9 +1,10 @@
 #include "sprites/Flasher.h"
 
+#include "app/Game.h"
 #include "app/Globals.h"
+#include "resources/ChannelArray.h"
+#include "resources/GameSound.h"
 #include "sprites/AnimMath.h"
-
-void (*FlashSoundPlayer)(const std::shared_ptr<TGameSound>& sound) = nullptr;
 
 std::shared_ptr<TFlasher> TFlasher::Create(int totalMs, int onMs, int offMs, int delayMs) {
     auto flasher = std::make_shared<TFlasher>();
@@ -37,7 +38,7 @@ int TFlasher::Manage() {
 }
 
 void TFlasher::PlayFlashSound() {
-    if (FlashSound && FlashSoundPlayer) FlashSoundPlayer(FlashSound);
+    if (FlashSound && Game && Game->Channels) Game->Channels->PlayGameSound(*FlashSound, nullptr, 1.0f, 0.0f);
 }
 
 void TFlasher::SetToOff() {

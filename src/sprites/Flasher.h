@@ -20,6 +20,3 @@ public:
     virtual void PlayFlashSound();
     virtual void SetToOff();
 };
-
-// How the flasher plays its sound: the sound side installs it (none: silent).
-extern void (*FlashSoundPlayer)(const std::shared_ptr<TGameSound>& sound);

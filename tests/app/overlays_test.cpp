@@ -6,7 +6,9 @@
 #include "media/ImageCodec.h"
 #include "resources/GameImage.h"
 #include "resources/Shadow.h"
+#include "resources/ImageBank.h"
 #include "sprites/ParticleList.h"
+#include "sprites/PointerSparkle.h"
 #include "sprites/Sprite.h"
 
 namespace {
@@ -128,4 +130,28 @@ TEST_F(OverlayTest, ScreenshotIsADatedRgbPng) {
         EXPECT_EQ(shot->width, 800);
     }
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(OverlayTest, PointerSparklesTrailOnlyWhileMoving) {
+    ImageBank = std::make_shared<TImageBank>();
+    ImageBank->Entries["PARTICLE1"] = TGameImage::CreateFromImage(CreateImage(16, 16), "PARTICLE1", 1);
+    Game->Particles = 100;
+    Game->Mouse->ParticleFunc = PointerSparkle;
+    Game->Mouse->SparkleLength = 15;
+    for (int i = 0; i < 60; ++i) {
+        Game->Mouse->x = 100 + i;
+        Game->Mouse->y = 100;
+        Game->Mouse->Manage();
+    }
+    EXPECT_EQ(Game->Mouse->ParticleList->Count(), 5);  // at once, then one every 15 ticks
+    for (int i = 0; i < 130; ++i) Game->Mouse->Manage();  // resting: none new, the old ones fade
+    EXPECT_EQ(Game->Mouse->ParticleList->Count(), 0);
+    Game->Particles = 0;
+    for (int i = 0; i < 60; ++i) {
+        Game->Mouse->x = 300 + i;
+        Game->Mouse->Manage();
+    }
+    EXPECT_EQ(Game->Mouse->ParticleList->Count(), 0);
+    Game->Mouse->ParticleFunc = nullptr;
+    ImageBank.reset();
 }

@@ -116,20 +116,6 @@ void RoundTree(cairo_t* cr, double x, double y, double size, Rgb leaves, std::ui
         }
         return;
     }
-    if (style == TreeStyle::Willow) {
-        for (int i = 0; i < 14; ++i) {
-            const double a = -kPi + i * kPi / 13;
-            const double sx = x + std::cos(a) * size * 0.35, sy = y - size * 0.8 + std::sin(a) * size * 0.25;
-            cairo_move_to(cr, sx, sy);
-            cairo_curve_to(cr, sx + std::cos(a) * size * 0.2, sy - size * 0.1, sx + std::cos(a) * size * 0.25,
-                           sy + size * 0.3, sx + std::cos(a) * size * 0.22, sy + size * 0.7);
-            SetColour(cr, i < 7 ? Lighten(base, 0.15) : Darken(base, 0.1), 0.9);
-            cairo_set_line_width(cr, size * 0.09);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_stroke(cr);
-        }
-    }
-    // Canopy: overlapping blobs, each lit from the top left.
     // Canopy: a dark silhouette of overlapping blobs, then each blob lit from the top left,
     // the lower ones first so the upper ones catch the light over them.
     struct Blob { double x, y, r; int i; };
@@ -174,6 +160,23 @@ void RoundTree(cairo_t* cr, double x, double y, double size, Rgb leaves, std::ui
             cairo_arc(cr, bx, by, size * 0.035, 0, kTau);
             cairo_fill(cr);
         }
+    }
+    if (style == TreeStyle::Willow) {
+        // Long thin strands drape from the canopy, lighter on the lit side.
+        for (int i = 0; i < 34; ++i) {
+            const double t = i / 33.0;
+            const double sx = x + (t - 0.5) * size * 0.85;
+            const double sy = y - size * (0.72 + 0.12 * std::sin(t * kPi)) + Hash01(i, 9, seed) * size * 0.08;
+            const double len = size * (0.35 + 0.35 * Hash01(i, 10, seed)) * (0.6 + 0.4 * std::sin(t * kPi));
+            cairo_move_to(cr, sx, sy);
+            cairo_curve_to(cr, sx + (t - 0.5) * size * 0.1, sy + len * 0.4, sx + (t - 0.5) * size * 0.12, sy + len * 0.7,
+                           sx + (t - 0.5) * size * 0.08, sy + len);
+            SetColour(cr, t < 0.45 ? Lighten(base, 0.25) : Darken(base, 0.15), 0.85);
+            cairo_set_line_width(cr, size * 0.028);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+        }
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     }
 }
 
@@ -516,6 +519,7 @@ void PaintScene(cairo_t* cr, int w, int h, const Scene& s) {
         const double x = Hash01(i, 17, s.seed) * w;
         const double y = hz + h * 0.28 + Hash01(i, 18, s.seed) * (h - hz - h * 0.28);
         const double depth = (y - hz) / (h - hz);
+        if (s.water == WaterStyle::River && x > w * 0.38 && x < w * 0.9) continue;  // none on the water
         Flower(cr, x, y, 1.2 + 3.2 * depth, s.flowers[i % 3]);
     }
     if (s.night) {

@@ -1,0 +1,28 @@
+#include "sprites/PointerSparkle.h"
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "media/Random.h"
+#include "resources/Color.h"
+#include "resources/ImageBank.h"
+#include "sprites/ParticleList.h"
+
+void PointerSparkle() {
+    static int lastX = -1, lastY = -1;
+    TMousePointer& mouse = *Game->Mouse;
+    mouse.SparkleCounter -= Delta;
+    if (mouse.SparkleCounter > 0.0f) return;
+    mouse.SparkleCounter += static_cast<float>(mouse.SparkleLength);
+    if (mouse.SparkleCounter <= 0.0f) mouse.SparkleCounter = 1.0f;
+    const bool moved = mouse.x != lastX || mouse.y != lastY;
+    lastX = mouse.x;
+    lastY = mouse.y;
+    if (!moved || !mouse.ParticleList || !ImageBank) return;
+    const auto spark = ImageBank->Entries.find("PARTICLE1");
+    if (spark == ImageBank->Entries.end()) return;
+    if (Rand(1, 100) > Game->Particles) return;
+    auto p = mouse.ParticleList->AddNew(static_cast<float>(mouse.x), static_cast<float>(mouse.y), spark->second,
+                                        static_cast<float>(Rnd(-0.3, 0.3)), static_cast<float>(Rnd(-0.2, 0.2)), 0.01f,
+                                        600, 1, 1, static_cast<float>(Rnd(1, 4)), static_cast<float>(Rnd(0.4, 0.8)));
+    p->Color = TColor::Create(255, Rand(210, 255), Rand(120, 220));
+}
