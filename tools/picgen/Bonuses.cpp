@@ -167,16 +167,16 @@ void Tornado(cairo_t* cr, double cx, double top, double height, double s, double
         const double rx = (19 - 14 * t) * k;
         const double wobble = 3 * k * std::sin(phase * kTau + t * 4);
         const double ry = rx * 0.32;
-        const Rgb band = Mix(Hex(0xEAF6FA), Hex(0x7FA6B8), t * 0.6 + 0.2 * (i % 2));
+        const Rgb band = Mix(Hex(0xE6F8FC), Hex(0x5E9AB8), t * 0.6 + 0.2 * (i % 2));
         cairo_save(cr);
         cairo_translate(cr, cx + wobble, y);
         cairo_scale(cr, rx, ry);
         cairo_arc(cr, 0, 0, 1, 0, kTau);
         cairo_restore(cr);
-        SetColour(cr, band, 0.9);
+        SetColour(cr, band, 0.95);
         cairo_fill_preserve(cr);
-        SetColour(cr, Hex(0x4E7488), 0.6);
-        cairo_set_line_width(cr, 0.9);
+        SetColour(cr, Hex(0x345A70), 0.85);
+        cairo_set_line_width(cr, 1.1);
         cairo_stroke(cr);
         // Streaks that travel round the band give the spin.
         cairo_save(cr);
