@@ -24,6 +24,7 @@
 #include "persistence/ErrorMessage.h"
 #include "resources/ChannelArray.h"
 #include "resources/Color.h"
+#include "screens/PlayScreen.h"
 #include "resources/GameFonts.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
@@ -133,8 +134,8 @@ int RunGame(int argc, char** argv) {
     SoundBank = TSoundBank::Create(Game->SoundPath);
     LoadGameFonts(Game->FontPath + "vedozore.dat");
 
-    firstScreen = std::make_unique<TScreen>();
-    firstScreen->name = "start";
+    // Until the title and the full game screen exist, the program plays the levels at once.
+    firstScreen = std::make_unique<TPlayScreen>();
 
     OpenDisplay();
     GraphicsOpen = 1;

@@ -148,8 +148,8 @@ TEST(SoundData, BrokenInputsGiveNothing) {
 
     Bytes hugeChunk = good;
     hugeChunk[40] = 0xFF, hugeChunk[41] = 0xFF, hugeChunk[42] = 0xFF, hugeChunk[43] = 0xFF;
-    Bytes oggGarbage = {'O', 'g', 'g', 'S'};
-    oggGarbage.resize(200, 0x5A);
+    Bytes oggGarbage(200, 0x5A);
+    oggGarbage[0] = 'O', oggGarbage[1] = 'g', oggGarbage[2] = 'g', oggGarbage[3] = 'S';
     Bytes shortFmt = FmtChunk(1, 16, 44100);
     shortFmt[4] = 12;
     shortFmt.resize(8 + 12);

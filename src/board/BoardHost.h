@@ -1,0 +1,25 @@
+#pragma once
+
+// What the board asks of the screen that plays it: the player's score and statistics, the
+// level flow and the outro. The game screen implements it; without one the board plays on
+// its own (tests, tools) and these calls do nothing.
+class TBoardHost {
+public:
+    virtual ~TBoardHost() = default;
+    virtual void ScoreAdd(int /*points*/) {}
+    virtual void KillsAdd(int /*n*/) {}
+    virtual void WuzzetFreed() {}
+    virtual int PlayerLevel() { return 1; }
+    // A clearing happened (brick = 1 when a layer went); restarts the hint-button timer.
+    virtual void ClearingDone(int /*brick*/) {}
+    // The level's last layer is gone and the board rests: 1 when the level end starts.
+    virtual int NextLevel() { return 1; }
+    virtual int OutroRunning() { return 0; }
+    // The board has no move left: the player loses.
+    virtual void Quit() {}
+    // A diagonal swap used up the gauge.
+    virtual void GaugeEmptied() {}
+};
+
+extern TBoardHost* BoardHost;  // never null: a do-nothing host stands in
+void SetBoardHost(TBoardHost* host);  // nullptr restores the do-nothing host

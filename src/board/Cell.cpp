@@ -1,0 +1,76 @@
+#include "board/Cell.h"
+
+#include "board/BoardAssets.h"
+#include "board/GameGrid.h"
+#include "media/Graphics.h"
+#include "resources/GameImage.h"
+
+std::shared_ptr<TGameImage> TCell::BrickImage, TCell::ArmourImage, TCell::CellImage, TCell::CellRightSideImage,
+    TCell::CellBottomImage, TCell::CellCornerImage, TCell::CellPaneImage;
+TPixmap TCell::DiagonalMask;
+
+std::unique_ptr<TCell> TCell::Create(int x, int y) {
+    auto cell = std::make_unique<TCell>();
+    cell->x = x;
+    cell->y = y;
+    cell->SetCoords();
+    return cell;
+}
+
+void TCell::Load() {
+    BrickImage = BoardImage("Brick");
+    ArmourImage = BoardImage("armour");
+    CellImage = BoardImage("Cell");
+    CellRightSideImage = BoardImage("CellRightSide");
+    CellBottomImage = BoardImage("CellBottom");
+    CellCornerImage = BoardImage("CellCorner");
+    CellPaneImage = BoardImage("CellPane");
+    DiagonalMask = BoardPixmap("diagonalmask.png");
+}
+
+void TCell::SetCoords() {
+    sx = static_cast<float>(GridToScreenX(x));
+    sy = static_cast<float>(GridToScreenY(y));
+}
+
+void TCell::Draw() {
+    if (!active) return;
+    if (armour && ArmourImage) {
+        ArmourImage->Draw(sx, sy);
+    } else if (gold && BrickImage) {
+        BrickImage->Draw(sx, sy);
+    } else if (!armour && !gold && CellPaneImage) {
+        CellPaneImage->Draw(sx - 1, sy - 1);
+    }
+    if (!CellImage) return;
+    CellImage->Draw(sx - 1, sy - 1);
+    const float right = sx - 1 + CellImage->w - 2, bottom = sy - 1 + CellImage->h - 2;
+    if (DrawRight && CellRightSideImage) CellRightSideImage->Draw(right, sy - 1);
+    if (DrawBottom && CellBottomImage) CellBottomImage->Draw(sx - 1, bottom);
+    if (DrawCorner && CellCornerImage) CellCornerImage->Draw(right, bottom);
+}
+
+void TCell::DrawBorder() {
+    SetColor(50, 50, 50);
+    SetAlpha(0.5f * Grid->alpha);
+    if (DrawBottom) {
+        const TCell* belowLeft = CellAt(x - 1, y + 1);
+        if (y < Grid->levelheight - 1 && x > 0 && belowLeft && belowLeft->DrawRight)
+            DrawRect(sx + 8, sy + 54, 42, 4);
+        else
+            DrawRect(sx, sy + 54, 50, 4);
+    }
+    if (DrawRight) DrawRect(sx + 54, sy, 4, 50);
+    if (DrawBR) DrawRect(sx + 50, sy + 50, 8, 8);
+
+    SetAlpha(Grid->alpha);
+    SetColor(220, 220, 220);
+    if (DrawLeft) DrawRect(sx - 4, sy, 4, 50);
+    if (DrawBottom) DrawRect(sx, sy + 49, 50, 5);
+    if (DrawTop) DrawRect(sx, sy - 4, 50, 4);
+    if (DrawRight) DrawRect(sx + 49, sy, 5, 50);
+    if (DrawTL) DrawRect(sx - 4, sy - 4, 4, 4);
+    if (DrawTR) DrawRect(sx + 49, sy - 4, 5, 4);
+    if (DrawBR) DrawRect(sx + 49, sy + 49, 5, 5);
+    if (DrawBL) DrawRect(sx - 4, sy + 49, 4, 5);
+}

@@ -1,0 +1,174 @@
+#include "board/GameGrid.h"
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "board/BoardAssets.h"
+#include "board/BoardHost.h"
+#include "board/Cell.h"
+#include "board/Gem.h"
+#include "board/GemList.h"
+#include "resources/GameImage.h"
+#include "sprites/SineCounter.h"
+
+namespace {
+TBoardHost idleHost;
+}
+
+TBoardHost* BoardHost = &idleHost;
+void SetBoardHost(TBoardHost* host) { BoardHost = host ? host : &idleHost; }
+
+TGameGrid::TGameGrid()
+    : glow(std::make_unique<TSineCounter>()), glow2(std::make_unique<TSineCounter>()) {}
+
+TGameGrid::~TGameGrid() = default;
+
+std::unique_ptr<TGameGrid> TGameGrid::Create() {
+    auto grid = std::make_unique<TGameGrid>();
+    grid->Init();
+    return grid;
+}
+
+void TGameGrid::Init() {
+    SetImages();
+    SetSounds();
+    TGem::InitIdleAnims();
+    glow->Init(0, 180, 1.0f, 0);
+    glow2->Init(0, 180, 0.75f, 0);
+    SwapTime = Game->CalcAnimLength(200);
+    HintLength = Game->CalcAnimLength(2000);
+    TopRowClear();
+    DiagonalTextLength = static_cast<int>(Game->CalcAnimLength(2000));
+    DiagonalReminderLength = Game->CalcAnimLength(60000);
+}
+
+void TGameGrid::SetImages() {
+    CursorImage = BoardImage("cursor");
+    if (CursorImage) SetBoardImageHandle(CursorImage, (CursorImage->w - 50) / 2, (CursorImage->h - 50) / 2);
+    BonusHighlightImage = BoardImage("BonusHighlight");
+    BonusHighlightMidImage = BoardImage("BonusHighlightMid");
+}
+
+void TGameGrid::Clear() {
+    for (auto& column : Cells)
+        for (auto& cell : column) cell.reset();
+}
+
+void TGameGrid::CreateCells() {
+    for (int x = 0; x < levelwidth; ++x)
+        for (int y = 0; y < levelheight; ++y) Cells[x][y] = TCell::Create(x, y);
+}
+
+void TGameGrid::Centre() {
+    sx = (ScreenWidth - CELL_SIZE * levelwidth) / 2;
+    sy = (ScreenHeight - CELL_SIZE * levelheight) / 2;
+}
+
+void TGameGrid::TopRowClear() {
+    for (int x = 0; x < MAX_GRID_WIDTH; ++x) {
+        SegmentCount[x] = 0;
+        for (int j = 0; j < MAX_SEGMENTS; ++j) SegmentTop[x][j] = SegmentPending[x][j] = 0;
+    }
+}
+
+void TGameGrid::TopRowYCalc() {
+    for (int x = 0; x < MAX_GRID_WIDTH; ++x) {
+        int n = 0;
+        for (int y = 0; y < levelheight && x < levelwidth; ++y) {
+            const TCell* cell = CellAt(x, y);
+            const TCell* above = CellAt(x, y - 1);
+            if (!cell || !cell->active) continue;
+            if (y != 0 && above && above->active) continue;
+            // Ten rows hold at most five runs of cells, so the table never overflows.
+            if (n < MAX_SEGMENTS) SegmentTop[x][n++] = y;
+        }
+        if (n == 0) SegmentTop[x][0] = -1;
+        SegmentCount[x] = n;
+    }
+}
+
+void TGameGrid::FindEdges() {
+    const int lastX = levelwidth - 1, lastY = levelheight - 1;
+    auto activeAt = [](int x, int y) -> TCell* {
+        TCell* c = CellAt(x, y);
+        return c && c->active ? c : nullptr;
+    };
+    auto holeAt = [](int x, int y) {
+        const TCell* c = CellAt(x, y);
+        return !c || !c->active;
+    };
+    for (int x = 0; x <= lastX; ++x)
+        for (int y = 0; y <= lastY; ++y) {
+            if (!holeAt(x, y)) continue;
+            if (TCell* l = activeAt(x - 1, y)) {
+                l->DrawRight = 1;
+                if (l->DrawBottom) l->DrawCorner = 1;
+            }
+            if (TCell* u = activeAt(x, y - 1)) {
+                u->DrawBottom = 1;
+                if (u->DrawRight) u->DrawCorner = 1;
+            }
+            if (TCell* r = activeAt(x + 1, y)) r->DrawLeft = 1;
+            if (TCell* d = activeAt(x, y + 1)) d->DrawTop = 1;
+        }
+    for (int x = 0; x <= lastX; ++x)
+        for (int y = 0; y <= lastY; ++y) {
+            TCell* c = activeAt(x, y);
+            if (!c) continue;
+            if (x == 0) c->DrawLeft = 1;
+            if (x == lastX) {
+                c->DrawRight = 1;
+                if (c->DrawBottom) c->DrawCorner = 1;
+            }
+            if (y == 0) c->DrawTop = 1;
+            if (y == lastY) {
+                c->DrawBottom = 1;
+                if (c->DrawRight) c->DrawCorner = 1;
+            }
+            if (x == lastX && y == lastY) c->DrawCorner = 1;
+        }
+    for (int x = 0; x <= lastX; ++x)
+        for (int y = 0; y <= lastY; ++y) {
+            TCell* c = activeAt(x, y);
+            if (!c) continue;
+            c->DrawTL = c->DrawTop && c->DrawLeft && (x == 0 || y == 0 || holeAt(x - 1, y - 1));
+            c->DrawTR = c->DrawTop && c->DrawRight && (y == 0 || x == lastX || holeAt(x + 1, y - 1));
+            c->DrawBR = c->DrawBottom && c->DrawRight && (x == lastX || y == lastY || holeAt(x + 1, y + 1));
+            c->DrawBL = c->DrawBottom && c->DrawLeft && (x == 0 || y == lastY || holeAt(x - 1, y + 1));
+        }
+}
+
+void TGameGrid::Kill() { LandChannel.reset(); }
+
+void TGameGrid::DeleteGem(int x, int y) {
+    TCell* cell = CellAt(x, y);
+    if (!cell || !cell->Gem) return;
+    if (Gems) Gems->Remove(cell->Gem.get());
+    cell->Gem.reset();
+}
+
+void TGameGrid::CursorSet(int x, int y) {
+    cx = x;
+    cy = y;
+    Mode = 1;
+}
+
+void TGameGrid::CursorClear() {
+    cx = cy = -1;
+    Mode = 0;
+}
+
+bool TGameGrid::AnyGemLocked() const {
+    if (!Gems) return false;
+    for (const auto& g : Gems->Items)
+        if (g->locked && g->GemType != -1) return true;
+    return false;
+}
+
+bool TGameGrid::FindGem(const TGem* gem, int& x, int& y) const {
+    for (x = 0; x < levelwidth; ++x)
+        for (y = 0; y < levelheight; ++y) {
+            const TCell* c = CellAt(x, y);
+            if (c && c->Gem.get() == gem) return true;
+        }
+    return false;
+}

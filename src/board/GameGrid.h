@@ -1,0 +1,156 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "board/BoardGlobals.h"
+
+class TGem;
+class TGameImage;
+class TGameSound;
+class TGameChannel;
+class TChannelArray;
+class TSineCounter;
+
+// The board of one level attempt: geometry, the level file's contents, the selection and
+// swap state, the rule engine's counters and the board's pictures and sounds.
+class TGameGrid {
+public:
+    TGameGrid();
+    virtual ~TGameGrid();
+
+    int sx = 0, sy = 0;
+    int w = 0, h = 0;
+    int cx = -1, cy = -1;
+    int dx = -1, dy = -1;
+    int mx = -1, my = -1;
+    int levelwidth = 0, levelheight = 0;
+    float yacc = 0.0f;
+    float alpha = 1.0f;
+    std::string LevelName;
+    float TimeLimit = 0.0f;
+    int Gold = 0;
+    int Locked = 0;
+    int LevelOffsetX = 0, LevelOffsetY = 0;
+    int TargetMet = 0;
+    int Mode = 0;
+    int MouseUpFlag = 1;
+    int BlockInput = 0;
+    int PointerAnimated = 0;
+    float PointerAnimCounter = 0.0f;
+    int PointerAnimLength = 0;
+    int PointerGemType = 0;
+    int PointerGemTypeStored = 0;
+    float PointerAnimCounterStored = 0.0f;
+    float SwapCounter = 0.0f;
+    float SwapTime = 200.0f;
+    std::shared_ptr<TGem> SwapSource, SwapDest;
+    int FailedMove = 0;
+    std::unique_ptr<TSineCounter> glow, glow2;
+    float JiggleOffset = 0.0f;
+    int JiggleDirection = 0;
+    float JiggleMax = 4.0f;
+    int Exploded = 0;
+    float HintCounter = 0.0f, HintLength = 2000.0f;
+    int HintCurrent = 1;
+    int HintX = -1, HintY = -1;
+    int DebugX = -1, DebugY = -1;
+    int HintGemType = 0;
+    std::shared_ptr<TGameImage> CursorImage, BonusHighlightImage, BonusHighlightMidImage;
+    std::shared_ptr<TGameSound> ClickSound, ClickReverseSound, InvalidSound, SwapSound, FailedSound,
+        MatchSound, MatchNoBrickSound, LockedSound, UnlockSound, LandSound, HintSound, ExplodeSound,
+        StarSound, BrushSound, BrushInvalidSound, PaintpotSound, HornSound, TornadoSound,
+        SoundNoMore, SoundExplode;
+    std::shared_ptr<TGameChannel> LandChannel;
+    int WuzzetPlaying = 0;
+    float IntroCounter = 0.0f, IntroLimit = 50.0f;
+    int IntroColumn = 0;
+    float FallCounter = 0.0f;
+    int NoMore = 0;
+    float NoMoreCounter = 0.0f;
+    int MoveNeedsMatchFlag = 1;
+    int DropGemsFlag = 1;
+    int MakeNewGems = 1;
+    int DiagonalMoves = 0;
+    int DiagonalGauge = 0;
+    float DiagonalGaugeMax = 5.0f;
+    float DiagonalTextCounter = 0.0f;
+    int DiagonalTextLength = 4000;
+    float DiagonalReminderCounter = 0.0f, DiagonalReminderLength = 60000.0f;
+    int DynamicDebug = 0;
+
+    // The board's sound channels, made once at start.
+    static std::shared_ptr<TChannelArray> GemChannels;
+    static std::shared_ptr<TGameChannel> AlarmChannel, ExplodeChannel;
+    static void CreateChannels();
+
+    static std::unique_ptr<TGameGrid> Create();
+    virtual void Init();
+    virtual void SetImages();
+    virtual void SetSounds();
+    virtual void Clear();
+    virtual void CreateCells();
+    virtual void Centre();
+    // Reads level `level` from "data/levels/<level>.txt"; 0 when the level cannot be played.
+    virtual int Load(int level);
+    // Reads a level from its text; `path` names it in error reports.
+    virtual int LoadFromText(const std::string& text, const std::string& path);
+    virtual void TopRowClear();
+    virtual void TopRowYCalc();
+    virtual void FindEdges();
+    virtual void Draw();
+    virtual void Kill();
+    virtual void DeleteGem(int x, int y);
+
+    // --- Selection, swapping, matching, falling ---
+    virtual void CursorSet(int x, int y);
+    virtual void CursorClear();
+    virtual void Manage();
+    virtual int CheckMouse();
+    virtual int DestroySquare(int x, int y);
+    virtual void StartSwap();
+    virtual void SwapManage();
+    virtual void SwapGems();
+    virtual void SwapReverse();
+    virtual void ClearMatches();
+    virtual int DoMatches(int test, int includeSwapping);
+    virtual void ScoreSpriteCreate(int x, int y, int n, int wuzzet);
+    virtual int DropGems();
+    virtual void CheckTopRow();
+    virtual int RemoveGold(int x, int y);
+    virtual void LevelEndTest();
+    virtual int LevelEndStart();
+    virtual void PlayWuzzetSound();
+    virtual void RestorePointer();
+    virtual void HintManage();
+    virtual void HintEnd();
+
+    // --- Bonus items: a click on a bonus that acts at once, a target for a selected
+    // bonus, and the pointer that shows a bonus waiting for its target ---
+    virtual void BonusClick(int x, int y);
+    virtual void BonusTarget(int x, int y);
+    virtual void SetBonusPointer(int type, int resume);
+
+    // --- The flash that sweeps over the gems column by column ---
+    virtual void SetupIntroFlash();
+    virtual void IntroFlash();
+    virtual void FlashColumn(int column);
+    virtual void RandomFlash();
+
+    // --- Move search ---
+    virtual int NoMoreMoves(int n);
+    virtual int TestMove(int n, int x, int y, int x2, int y2, int diagonal, int* found, int* count);
+    virtual int DoQuickMatchHoriz(int x, int y, int diagonal);
+    virtual int DoQuickMatchVert(int x, int y, int diagonal);
+    virtual void ManageNoMoreMoves();
+
+    // Draws a bonus type for a cleared cell from the level's list; 0 for none.
+    int DrawBonusType();
+    // True when some gem on the board is locked.
+    bool AnyGemLocked() const;
+    // The first cell index whose gem is `gem`, or false.
+    bool FindGem(const TGem* gem, int& x, int& y) const;
+};
+
+// Points and score picture index (0 = "score10" .. 7 = "score80") for a match total.
+int ScoreForTotal(int n);
+int ScorePictureForTotal(int n);

@@ -1,0 +1,170 @@
+#include "board/Gem.h"
+
+#include <cmath>
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "board/BoardAssets.h"
+#include "board/BoardEffects.h"
+#include "board/BoardHost.h"
+#include "board/GameGrid.h"
+#include "media/Random.h"
+#include "resources/GameImage.h"
+
+std::shared_ptr<TGameImage> TGem::GemsImage, TGem::ChainStripImage, TGem::LockImage, TGem::RingImage;
+std::array<std::shared_ptr<TGameImage>, 15> TGem::WuzzetImages, TGem::WuzzetFallingImages,
+    TGem::WuzzetRunningImages, TGem::ShardImages, TGem::BonusIdleImages, TGem::BonusActivateImages;
+std::array<std::shared_ptr<TGameSound>, 8> TGem::WuzzetSounds;
+std::array<int, 15> TGem::BonusIdleFrames{}, TGem::BonusIdleMs{}, TGem::BonusActivateFrames{},
+    TGem::BonusActivateMs{};
+std::array<float, 15> TGem::BonusIdleClock{}, TGem::BonusIdleLength{};
+
+std::shared_ptr<TGem> TGem::Make(int gx, int gy, int type, int dropIn) {
+    auto gem = std::make_shared<TGem>();
+    gem->GemType = gem->OrigGemType = type;
+    if (GemsImage) gem->SetImage(GemsImage);
+    gem->ImageFrame = type - 1;
+    if (dropIn) gem->dy = 0.04f;
+    gem->CalcCoords(gx, gy);
+    gem->ExplosionLength = Game->CalcAnimLength(300);
+    gem->WuzzetLength = Game->CalcAnimLength(1500);
+    return gem;
+}
+
+void TGem::InitArrays() {
+    const int idleFrames[] = {23, 11, 14, 23, 23, 21, 23};
+    const int idleMs[] = {2000, 1000, 1000, 1500, 2000, 1000, 2000};
+    const int activateFrames[] = {4, 11, 14, 14, 6, 4, 4};
+    const int activateMs[] = {300, 500, 1000, 1000, 300, 200, 200};
+    for (int t = 8; t <= 14; ++t) {
+        BonusIdleFrames[t] = idleFrames[t - 8];
+        BonusIdleMs[t] = idleMs[t - 8];
+        BonusActivateFrames[t] = activateFrames[t - 8];
+        BonusActivateMs[t] = activateMs[t - 8];
+    }
+}
+
+void TGem::Load() {
+    InitArrays();
+    GemsImage = BoardImage("gems");
+    ChainStripImage = BoardImage("chainstrip");
+    LockImage = BoardImage("lock");
+    RingImage = BoardImage("particlering");
+    for (int n = 1; n <= 7; ++n) {
+        const std::string w = "wuzzet" + std::to_string(n);
+        WuzzetImages[n] = BoardImage(w);
+        WuzzetFallingImages[n] = BoardImage(w + "falling");
+        WuzzetRunningImages[n] = BoardImage(w + "running");
+        WuzzetSounds[n] = BoardSound(w);
+        ShardImages[n] = BoardImage("shard" + std::to_string(n));
+    }
+    for (int n = 8; n <= 14; ++n) {
+        BonusIdleImages[n] = BoardImage("Bonus" + std::to_string(n) + "Idle");
+        if (n != 10) BonusActivateImages[n] = BoardImage("Bonus" + std::to_string(n) + "Activate");
+    }
+}
+
+void TGem::InitIdleAnims() {
+    if (BonusIdleMs[8] == 0) InitArrays();
+    for (int n = 8; n <= 14; ++n) {
+        BonusIdleClock[n] = Game->CalcAnimLength(BonusIdleMs[n]);
+        BonusIdleLength[n] = BonusIdleClock[n] - 1;
+    }
+}
+
+int TGem::Random() { return GemTypesInLevel[Rand(0, NumGemTypes - 1)]; }
+
+int TGem::CompareY(const TGem& a, const TGem& b) { return a.y < b.y ? 1 : 0; }
+
+void TGem::MidHandle(int on) {
+    auto handle = [on](const std::shared_ptr<TGameImage>& image) {
+        if (image) image->MidHandle(on);
+    };
+    handle(GemsImage);
+    handle(ChainStripImage);
+    handle(LockImage);
+    for (int n = 1; n <= 7; ++n) handle(WuzzetImages[n]);
+}
+
+void TGem::SetDropInY() {
+    y -= 50;
+    gy = ScreenToGridY(y);
+}
+
+void TGem::CalcCoords(int cellX, int cellY) {
+    gx = cellX;
+    gy = cellY;
+    x = static_cast<float>(GridToScreenX(cellX));
+    y = static_cast<float>(GridToScreenY(cellY));
+}
+
+void TGem::Activate() {
+    ExplosionCounter = ExplosionLength;
+    GemType = -1;
+    AnimActive = 1;
+}
+
+int TGem::Destroy() {
+    if (!locked) {
+        if (Wuzzet) Grid->ScoreSpriteCreate(gx, gy, 0, 1);
+        Explode(1);
+        return 0;
+    }
+    ExplosionCounter = ExplosionLength;
+    MatchRing(x + 25, y + 25, 4);
+    if (Wuzzet) Grid->ScoreSpriteCreate(gx, gy, 0, 1);
+    MakeWuzzetParticle();
+    Unlock();
+    GemType = -1;
+    return 1;
+}
+
+void TGem::Unlock() {
+    ChainBurst(x + 25, y + 25, 20);
+    ChainLinks(x + 25, y + 25, 20);
+    PadlockDrop(x, y);
+    locked = 0;
+    --Grid->Locked;
+}
+
+void TGem::Explode(int big) {
+    if (ExplosionCounter != 0) return;
+    ExplosionCounter = ExplosionLength;
+    const float cxp = std::trunc(x + 25), cyp = std::trunc(y + 25);
+    if (big) {
+        MatchSparkle(cxp, cyp, 20);
+        MatchRing(cxp, cyp, 4);
+        if (OrigGemType <= 7 && Game->Particles >= 50) ShardBurst(cxp, cyp, OrigGemType, 5);
+    } else {
+        MatchSparkle(cxp, cyp, 4);
+        MatchRing(cxp, cyp, 2);
+    }
+    MakeWuzzetParticle();
+    GemType = -1;
+}
+
+void TGem::CreateWuzzet() {
+    if (GemType > 7) return;
+    Wuzzet = 1;
+    WuzzetCounter = static_cast<float>(Rand(0, static_cast<int>(WuzzetLength) - 1));
+}
+
+void TGem::MakeWuzzetParticle() {
+    if (!Wuzzet) return;
+    const int colour = OrigGemType;
+    if (colour < 1 || colour > 7) return;
+    WuzzetFall(x + 25, y + 25, colour);
+    if (Grid->WuzzetPlaying == 0) Grid->WuzzetPlaying = colour;
+    BoardHost->WuzzetFreed();
+}
+
+void TGem::Manage() {
+    WuzzetCounter += Delta;
+    if (WuzzetLength > 0)
+        while (WuzzetCounter >= WuzzetLength) WuzzetCounter -= WuzzetLength;
+}
+
+void TGem::SetHintWobble(int on) {
+    HintWobble = on;
+    UseOffset = on;
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "sprites/Sprite.h"
+
+class TGameImage;
+class TGameSound;
+
+// One piece on the board: a colour (1..7) or a bonus item (8..14), possibly locked by a
+// chain and padlock, possibly holding a trapped creature. -1 marks a gem that is exploding
+// and no longer counts on the board.
+class TGem : public TSprite {
+public:
+    static constexpr int w = 50, h = 50, w2 = 25, h2 = 25;
+
+    int gx = -1, gy = -1;
+    int GemType = 0;
+    int OrigGemType = 0;
+    int Swapping = 0;
+    float glow = 0.0f;
+    int locked = 0;
+    int Wuzzet = 0;
+    int HintWobble = 0;
+    int AnimActive = 0;
+    float ExplosionCounter = 0.0f;
+    float ExplosionLength = 300.0f;
+    int ExplosionShow = 1;
+    float WuzzetCounter = 0.0f;
+    float WuzzetLength = 1500.0f;
+
+    // Class-wide pictures and tables, indexed by colour or bonus type (1..14).
+    static std::shared_ptr<TGameImage> GemsImage, ChainStripImage, LockImage, RingImage;
+    static std::array<std::shared_ptr<TGameImage>, 15> WuzzetImages, WuzzetFallingImages,
+        WuzzetRunningImages, ShardImages, BonusIdleImages, BonusActivateImages;
+    static std::array<std::shared_ptr<TGameSound>, 8> WuzzetSounds;
+    static std::array<int, 15> BonusIdleFrames, BonusIdleMs, BonusActivateFrames, BonusActivateMs;
+    static std::array<float, 15> BonusIdleClock, BonusIdleLength;
+
+    static std::shared_ptr<TGem> Make(int gx, int gy, int type, int dropIn);
+    static void InitArrays();
+    static void Load();
+    static void InitIdleAnims();
+    static int Random();
+    static int CompareY(const TGem& a, const TGem& b);
+    static void MidHandle(int on);
+
+    virtual void SetDropInY();
+    virtual void CalcCoords(int gx, int gy);
+    virtual void Activate();
+    virtual int Destroy();
+    virtual void Unlock();
+    virtual void Explode(int big);
+    virtual void CreateWuzzet();
+    virtual void MakeWuzzetParticle();
+    virtual void Manage();
+    virtual void SetHintWobble(int on);
+    virtual void DrawGem();
+};

@@ -1,0 +1,88 @@
+// How a gem looks: plain, as a bonus with its backdrop and idle animation, holding a
+// creature, chained and padlocked, or exploding as a growing ring.
+#include <algorithm>
+#include <cmath>
+
+#include "app/Game.h"
+#include "board/Cell.h"
+#include "board/GameGrid.h"
+#include "board/Gem.h"
+#include "media/Graphics.h"
+#include "media/Random.h"
+#include "resources/GameImage.h"
+#include "sprites/SineCounter.h"
+
+namespace {
+void DrawLit(const TGameImage& image, float x, float y, int frame, float intensity) {
+    const int c = static_cast<int>(std::clamp(intensity, 0.0f, 1.0f) * 255);
+    SetBlend(LIGHTBLEND);
+    SetColor(c, c, c);
+    image.Draw(x, y, frame);
+    SetBlend(ALPHABLEND);
+    SetColor(255, 255, 255);
+}
+
+int FrameOf(float clock, float length, int frames) {
+    if (length <= 0 || frames <= 0) return 0;
+    return std::clamp(static_cast<int>(frames * clock / length), 0, frames - 1);
+}
+}  // namespace
+
+void TGem::DrawGem() {
+    const float px = x + (UseOffset ? offx : 0), py = y + (UseOffset ? offy : 0);
+    if (GemType > 7) {
+        if (Grid->BonusHighlightMidImage) {
+            Grid->BonusHighlightMidImage->Draw(x + 3, y + 3);
+            DrawLit(*Grid->BonusHighlightMidImage, x + 3, y + 3, 0, 0.3f + 0.7f * (1 - Grid->glow2->ratio));
+        }
+        const bool cursorHere = Grid->Mode == 1 && Grid->cx == gx && Grid->cy == gy;
+        if (!cursorHere && Grid->BonusHighlightImage) {
+            Grid->BonusHighlightImage->Draw(x, y);
+            DrawLit(*Grid->BonusHighlightImage, x, y, 0, 0.3f + 0.7f * (1 - Grid->glow->ratio));
+        }
+    }
+    if (HintWobble) offx = 3 * static_cast<float>(SinDeg(10 * Grid->HintCounter));
+
+    if (ExplosionCounter > 0) {
+        const auto& activation = BonusActivateImages[std::clamp(OrigGemType, 0, 14)];
+        if (AnimActive && OrigGemType != 12 && activation) {
+            const int frame = FrameOf(ExplosionCounter, ExplosionLength, activation->FrameCount());
+            activation->Draw(px, py, frame);
+            if (glow > 0) DrawLit(*activation, px, py, frame, glow);
+        } else if (ExplosionShow && RingImage) {
+            const float grown = std::min(1.0f, 0.2f + (ExplosionLength - ExplosionCounter) / ExplosionLength);
+            const float fade = Game->CalcAnimLength(100);
+            SetAlpha(ExplosionCounter < fade ? ExplosionCounter / fade : 1.0f);
+            SetScale(grown, grown);
+            RingImage->Draw(x + 25, y + 25);
+            SetScale(1, 1);
+            SetAlpha(1);
+        }
+        return;
+    }
+
+    const TGameImage* picture = nullptr;
+    int frame = 0;
+    if (Wuzzet && OrigGemType >= 1 && OrigGemType <= 7 && WuzzetImages[OrigGemType]) {
+        picture = WuzzetImages[OrigGemType].get();
+        frame = FrameOf(WuzzetCounter, WuzzetLength, picture->FrameCount());
+    } else if (GemType > 7 && GemType <= 14 && BonusIdleImages[GemType]) {
+        picture = BonusIdleImages[GemType].get();
+        frame = FrameOf(BonusIdleClock[GemType], BonusIdleLength[GemType], BonusIdleFrames[GemType]);
+    } else if (image) {
+        picture = image.get();
+        frame = ImageFrame;
+    }
+    if (picture) {
+        SetRotation(Grid->NoMore ? Rotation : 0.0f);
+        picture->Draw(px, py, frame);
+        if (glow > 0) DrawLit(*picture, px, py, frame, glow);
+        SetRotation(0);
+    }
+    if (locked && ChainStripImage && LockImage) {
+        SetRotation(Grid->NoMore ? Rotation : 0.0f);
+        ChainStripImage->Draw(px, py, std::clamp(OrigGemType - 1, 0, ChainStripImage->FrameCount() - 1));
+        LockImage->Draw(px, py, 0);
+        SetRotation(0);
+    }
+}

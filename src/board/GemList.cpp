@@ -1,0 +1,109 @@
+#include "board/GemList.h"
+
+#include <algorithm>
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "board/BoardHost.h"
+#include "board/Cell.h"
+#include "board/GameGrid.h"
+#include "board/Gem.h"
+#include "media/Random.h"
+#include "sprites/SineCounter.h"
+
+int TGemList::Manage() {
+    for (int n = 8; n <= 14; ++n) {
+        TGem::BonusIdleClock[n] += Delta;
+        if (TGem::BonusIdleLength[n] > 0 && TGem::BonusIdleClock[n] >= TGem::BonusIdleLength[n])
+            TGem::BonusIdleClock[n] -= TGem::BonusIdleLength[n];
+    }
+    int exploding = 0;
+    const bool outro = BoardHost->OutroRunning() != 0;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < Items.size(); ++i) {
+        std::shared_ptr<TGem>& slot = Items[i];
+        TGem& g = *slot;
+        bool keep = true;
+        if (g.Wuzzet) g.Manage();
+        if (g.ExplosionCounter > 0) {
+            exploding = 1;
+            g.ExplosionCounter -= Delta;
+            if (g.ExplosionCounter > 0) {
+                g.Rotation += g.RotationSpeed * Delta;
+                if (g.OrigGemType > 7) g.glow = std::max(0.0f, g.glow - 0.02f * Delta);
+            } else {
+                g.ExplosionCounter = 0;
+                if (g.AnimActive) {
+                    g.AnimActive = 0;
+                    g.Explode(1);
+                } else {
+                    if (TCell* c = CellAt(g.gx, g.gy); c && c->Gem.get() == &g) c->Gem.reset();
+                    keep = false;
+                }
+            }
+        } else if (g.gx == Grid->mx && g.gy == Grid->my && !g.Swapping && g.dy == 0 && Grid->NoMore == 0 &&
+                   !outro) {
+            g.glow = g.GemType <= 7 ? 0.3f + 0.7f * Grid->glow->ratio : 0.1f + 0.3f * Grid->glow->ratio;
+        } else if (g.glow > 0) {
+            g.glow = std::max(0.0f, g.glow - 0.02f * Delta);
+        }
+        if (keep) {
+            if (kept != i) Items[kept] = std::move(slot);
+            ++kept;
+        }
+    }
+    Items.resize(kept);
+    return exploding;
+}
+
+void TGemList::SortAll() {
+    std::stable_sort(Items.begin(), Items.end(),
+                     [](const std::shared_ptr<TGem>& a, const std::shared_ptr<TGem>& b) { return a->y > b->y; });
+}
+
+void TGemList::InsertGem(const std::shared_ptr<TGem>& gem) {
+    auto at = std::find_if(Items.begin(), Items.end(), [&](const std::shared_ptr<TGem>& g) { return g->y < gem->y; });
+    Items.insert(at, gem);
+}
+
+void TGemList::Remove(const TGem* gem) {
+    Items.erase(std::remove_if(Items.begin(), Items.end(), [gem](const std::shared_ptr<TGem>& g) { return g.get() == gem; }),
+                Items.end());
+}
+
+void TGemList::ExplodeWuzzets() {
+    Grid->WuzzetPlaying = 0;
+    for (auto& g : Items)
+        if (g->Wuzzet) g->Explode(0);
+    Grid->PlayWuzzetSound();
+}
+
+void TGemList::ExplodeAll(int quiet) {
+    const float centreX = Grid->sx + (50.0f * Grid->levelwidth - 50) / 2;
+    const float centreY = Grid->sy + (50.0f * Grid->levelheight - 50) / 2;
+    for (auto& g : Items) {
+        g->ExplosionShow = 0;
+        if (quiet) {
+            g->Explode(0);
+        } else {
+            g->ExplosionCounter = g->ExplosionLength;
+            g->GemType = -1;
+            g->dx = static_cast<float>(Rnd(0.01, 0.02)) * (g->x - centreX);
+            g->dy = static_cast<float>(Rnd(0.01, 0.02)) * (g->y - centreY);
+        }
+    }
+}
+
+void TGemList::MoveAll() {
+    for (auto& g : Items) {
+        g->Move();
+        g->ManageRotation();
+    }
+}
+
+void TGemList::Draw() {
+    for (auto& g : Items)
+        if (!g->Swapping) g->DrawGem();
+    if (Grid->SwapDest) Grid->SwapDest->DrawGem();
+    if (Grid->SwapSource) Grid->SwapSource->DrawGem();
+}

@@ -1,0 +1,31 @@
+#include "board/Cell.h"
+#include "board/GameGrid.h"
+#include "board/GemList.h"
+#include "media/Graphics.h"
+#include "resources/GameImage.h"
+#include "sprites/SineCounter.h"
+
+void TGameGrid::Draw() {
+    SetBlend(ALPHABLEND);
+    SetColor(220, 220, 220);
+    for (int x = 0; x < levelwidth; ++x)
+        for (int y = 0; y < levelheight; ++y)
+            if (const TCell* c = CellAt(x, y); c && c->active) Cells[x][y]->DrawBorder();
+    SetColor(255, 255, 255);
+    SetAlpha(alpha);
+    for (int x = 0; x < levelwidth; ++x)
+        for (int y = 0; y < levelheight; ++y)
+            if (TCell* c = CellAt(x, y)) c->Draw();
+    SetAlpha(1);
+    if (Gems) Gems->Draw();
+    if (Mode == 1 && CursorImage) {
+        const float px = static_cast<float>(GridToScreenX(cx)), py = static_cast<float>(GridToScreenY(cy));
+        CursorImage->Draw(px, py);
+        const int c = static_cast<int>((0.2f + (1 - glow->ratio) * 0.4f) * 255);
+        SetBlend(LIGHTBLEND);
+        SetColor(c, c, c);
+        CursorImage->Draw(px, py);
+        SetBlend(ALPHABLEND);
+        SetColor(255, 255, 255);
+    }
+}

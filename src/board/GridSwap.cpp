@@ -1,0 +1,239 @@
+// The board's logic update: the mouse path that selects and swaps gems, the swap itself,
+// refused swaps sliding back, and the level end once the board rests.
+#include <cmath>
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "board/BoardAssets.h"
+#include "board/BoardHost.h"
+#include "board/Cell.h"
+#include "board/GameGrid.h"
+#include "board/Gem.h"
+#include "board/GemList.h"
+#include "sprites/SineCounter.h"
+
+void TGameGrid::Manage() {
+    CheckMouse();
+    MouseUpFlag = Game->Mouse->b1 ? 0 : 1;
+    IntroFlash();
+    RandomFlash();
+    glow->Manage();
+    glow2->Manage();
+    HintManage();
+    SwapManage();
+
+    const int previous = BlockInput;
+    const int exploding = Gems->Manage();
+    const int outro = BoardHost->OutroRunning();
+    if (!outro) BlockInput = exploding;
+    DropGems();
+    if (SwapCounter > 0) BlockInput = 1;
+    if (!outro && previous == 1 && BlockInput == 0) LevelEndTest();
+    ManageNoMoreMoves();
+}
+
+int TGameGrid::CheckMouse() {
+    if (SwapCounter > 0 || BoardHost->OutroRunning() || NoMoreCounter > 0) return 0;
+    const TMousePointer& mouse = *Game->Mouse;
+    const int px = mouse.x - sx, py = mouse.y - sy;
+    if (px < 0 || py < 0) {
+        mx = my = -1;
+        return 1;
+    }
+    mx = px / CELL_SIZE;
+    my = py / CELL_SIZE;
+    if (mx >= levelwidth || my >= levelheight) return 0;
+    TCell& pointed = *Cells[mx][my];
+    if (!pointed.active) return 0;
+    if (!mouse.b1) return 1;
+
+    const bool freshPress = MouseUpFlag == 1;
+    if (Mode == 0) {
+        if (!freshPress) return 0;
+        MouseUpFlag = 0;
+        TGem* g = pointed.Gem.get();
+        if (!g || g->GemType == -1) {
+            PlayBoardSound(InvalidSound);
+            return 1;
+        }
+        if (g->locked) {
+            PlayBoardSound(LockedSound);
+            return 1;
+        }
+        if (g->GemType == 8 || g->GemType == 9 || g->GemType == 10 || g->GemType == 12) {
+            BonusClick(mx, my);
+            return 1;
+        }
+        CursorSet(mx, my);
+        PlayBoardSound(ClickSound);
+        if (g->GemType == 11 || g->GemType == 13 || g->GemType == 14) SetBonusPointer(g->GemType, 0);
+        return 1;
+    }
+
+    if (mx == cx && my == cy) {
+        if (freshPress) {
+            PlayBoardSound(ClickReverseSound);
+            CursorClear();
+            RestorePointer();
+        }
+        return 1;
+    }
+    TCell* selectedCell = CellAt(cx, cy);
+    TGem* selected = selectedCell ? selectedCell->Gem.get() : nullptr;
+    const int selectedType = selected ? selected->GemType : 0;
+    if ((selectedType == 11 || selectedType == 13 || selectedType == 14) && !freshPress) return 1;
+    if (selectedType > 7) {
+        BonusTarget(mx, my);
+        CursorClear();
+        return 1;
+    }
+    TGem* target = pointed.Gem.get();
+    if (target && target->locked) {
+        PlayBoardSound(LockedSound);
+        CursorClear();
+        return 1;
+    }
+    if (DiagonalMoves && !freshPress) {
+        const int ix = mouse.x - sx - CELL_SIZE * mx, iy = mouse.y - sy - CELL_SIZE * my;
+        if (TCell::DiagonalMask.ReadPixel(ix, iy) == 0) return 1;
+    }
+    const int ax = std::abs(mx - cx), ay = std::abs(my - cy);
+    const bool orthogonal = ax + ay == 1;
+    const bool diagonal = DiagonalMoves && ax == 1 && ay == 1;
+    if (!orthogonal && !diagonal) {
+        PlayBoardSound(ClickReverseSound);
+        CursorClear();
+        return 1;
+    }
+    if (!target || target->GemType == -1) return 1;
+    StartSwap();
+    return 1;
+}
+
+void TGameGrid::StartSwap() {
+    dx = mx;
+    dy = my;
+    HintEnd();
+    const float v = CELL_SIZE / SwapTime;
+    TCell& from = *Cells[cx][cy];
+    TCell& to = *Cells[dx][dy];
+    SwapDest = to.Gem;
+    if (SwapDest) {
+        SwapDest->dx = (cx - dx) * v;
+        SwapDest->dy = (cy - dy) * v;
+        SwapDest->Swapping = 1;
+    }
+    SwapSource = from.Gem;
+    SwapSource->dx = (dx - cx) * v;
+    SwapSource->dy = (dy - cy) * v;
+    SwapSource->Swapping = 1;
+    PlayBoardSound(SwapSound);
+    SwapCounter = SwapTime;
+}
+
+void TGameGrid::SwapManage() {
+    if (SwapCounter <= 0) return;
+    SwapCounter -= Delta;
+    if (SwapCounter > 0) {
+        if (SwapSource) SwapSource->Move();
+        if (SwapDest) SwapDest->Move();
+        return;
+    }
+    SwapCounter = 0;
+    SwapGems();
+}
+
+namespace {
+void SettleGem(std::shared_ptr<TGem>& gem, int x, int y) {
+    if (!gem) return;
+    gem->CalcCoords(x, y);
+    gem->Stop();
+    gem->Swapping = 0;
+    gem.reset();
+}
+}  // namespace
+
+void TGameGrid::SwapGems() {
+    if (NoMoreCounter > 0 && NoMore == 1 && JiggleDirection == 0) return;
+    if (FailedMove) {
+        FailedMove = 0;
+        SettleGem(SwapSource, cx, cy);
+        SettleGem(SwapDest, dx, dy);
+        CursorClear();
+        BoardHost->KillsAdd(DoMatches(0, 0));
+        return;
+    }
+    TCell& from = *Cells[cx][cy];
+    TCell& to = *Cells[dx][dy];
+    if (MoveNeedsMatchFlag) {
+        if (!SwapDest && to.Gem) {
+            SwapReverse();
+            return;
+        }
+        from.Gem = SwapDest;
+        to.Gem = SwapSource;
+        const int found = DoMatches(1, 1);
+        const bool refused = found == 0 || (!from.match && !to.match);
+        if (refused) ClearMatches();
+        from.Gem = SwapSource;
+        to.Gem = SwapDest;
+        if (refused) {
+            SwapReverse();
+            return;
+        }
+    }
+    from.Gem = SwapDest;
+    to.Gem = SwapSource;
+    if (cx != dx && cy != dy) {
+        DiagonalGauge = 0;
+        DiagonalMoves = 0;
+        BoardHost->GaugeEmptied();
+    }
+    const bool noMore = NoMoreCounter > 0;
+    if (SwapSource) SwapSource->CalcCoords(dx, dy);
+    if (SwapDest) SwapDest->CalcCoords(cx, cy);
+    if (!noMore) {
+        for (auto* gem : {&SwapSource, &SwapDest})
+            if (*gem) {
+                (*gem)->Stop();
+                (*gem)->Swapping = 0;
+                gem->reset();
+            }
+    }
+    CursorClear();
+    Gems->SortAll();
+    if (!noMore) BoardHost->KillsAdd(DoMatches(0, 0));
+}
+
+void TGameGrid::SwapReverse() {
+    if (NoMoreCounter <= 0) PlayBoardSound(FailedSound);
+    for (auto* gem : {SwapSource.get(), SwapDest.get()})
+        if (gem) {
+            gem->dx = -gem->dx;
+            gem->dy = -gem->dy;
+        }
+    SwapCounter = SwapTime;
+    FailedMove = 1;
+}
+
+void TGameGrid::LevelEndTest() {
+    if (Gold <= 0) LevelEndStart();
+}
+
+int TGameGrid::LevelEndStart() {
+    if (!BoardHost->NextLevel()) return 0;
+    if (SwapCounter > 0) {
+        SwapCounter = 0;
+        FailedMove = 0;
+        SettleGem(SwapSource, cx, cy);
+        SettleGem(SwapDest, dx, dy);
+    }
+    RestorePointer();
+    CursorClear();
+    HintEnd();
+    BlockInput = 1;
+    Gems->ExplodeWuzzets();
+    Gems->ExplodeAll(1);
+    return 1;
+}

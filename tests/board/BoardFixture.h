@@ -1,0 +1,103 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "../app/GameFixture.h"
+#include "board/BoardHost.h"
+#include "board/Cell.h"
+#include "board/GameGrid.h"
+#include "board/Gem.h"
+#include "board/GemList.h"
+#include "media/Random.h"
+
+// Records what the board asks of its screen.
+class RecordingHost : public TBoardHost {
+public:
+    int score = 0, kills = 0, freed = 0, levelEnds = 0, quits = 0;
+    int level = 1;
+    int outro = 0;  // the level end starts the outro, as on the game screen
+    void ScoreAdd(int points) override { score += points; }
+    void KillsAdd(int n) override { kills += n; }
+    void WuzzetFreed() override { ++freed; }
+    int PlayerLevel() override { return level; }
+    int NextLevel() override {
+        ++levelEnds;
+        outro = 1;
+        return 1;
+    }
+    int OutroRunning() override { return outro; }
+    void Quit() override { ++quits; }
+};
+
+// A board in the headless back-end without pictures or sounds.
+class BoardFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        SeedRnd(1234);
+        SetBoardHost(&host);
+        Delta = 1.0f;
+        NumGemTypes = 5;
+        Grid = TGameGrid::Create();
+        Gems = std::make_unique<TGemList>();
+    }
+    void TearDown() override {
+        SetBoardHost(nullptr);
+        Gems.reset();
+        Grid.reset();
+        Delta = 1.0f;
+        GameFixture::TearDown();
+    }
+    int LoadLevel(const std::string& text) { return Grid->LoadFromText(text, "test.txt"); }
+    // A board whose rows are given as strings: a digit is a gem colour, '.' an empty
+    // playing cell, '#' a hole, 'L' + digit (two characters) is not used; use Lock().
+    void Board(const std::vector<std::string>& rows) {
+        const int height = static_cast<int>(rows.size()), width = static_cast<int>(rows[0].size());
+        std::string text = "60\n0\n" + std::to_string(width) + "," + std::to_string(height) + "\n0,0\n";
+        for (const auto& row : rows) {
+            for (int x = 0; x < width; ++x) text += std::string(x ? "," : "") + (row[x] == '#' ? "0" : "-1");
+            text += "\n";
+        }
+        ASSERT_EQ(LoadLevel(text), 1);
+        Gems = std::make_unique<TGemList>();
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const char c = rows[y][x];
+                if (c < '1' || c > '9') continue;
+                Put(x, y, c - '0');
+            }
+        Gems->SortAll();
+    }
+    std::shared_ptr<TGem> Put(int x, int y, int type) {
+        auto gem = TGem::Make(x, y, type, 0);
+        Gems->InsertGem(gem);
+        Cells[x][y]->Gem = gem;
+        return gem;
+    }
+    int TypeAt(int x, int y) {
+        const TCell* c = CellAt(x, y);
+        return c && c->Gem ? c->Gem->GemType : 0;
+    }
+    // Pointer on the centre of a cell, left button held or not; one board update.
+    void Pointer(int x, int y, bool down) {
+        Game->Mouse->x = Grid->sx + 50 * x + 25;
+        Game->Mouse->y = Grid->sy + 50 * y + 25;
+        Game->Mouse->b1 = down ? 1 : 0;
+        Grid->Manage();
+    }
+    void Click(int x, int y) {
+        Pointer(x, y, true);
+        Pointer(x, y, false);
+    }
+    // Runs board updates until it rests (or the limit passes); the number run.
+    int RunUntilRest(int limit = 5000) {
+        int frames = 0;
+        do {
+            Grid->Manage();
+            ++frames;
+        } while ((Grid->BlockInput || Grid->SwapCounter > 0) && frames < limit);
+        return frames;
+    }
+
+    RecordingHost host;
+};

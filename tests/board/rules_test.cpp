@@ -1,0 +1,238 @@
+#include <set>
+
+#include "BoardFixture.h"
+#include "board/BoardFill.h"
+
+using RulesTest = BoardFixture;
+
+TEST_F(RulesTest, ScoreTable) {
+    const int expected[] = {0, 10, 10, 10, 20, 30, 40, 50, 60, 70, 80, 80, 80};
+    for (int n = 0; n <= 12; ++n) EXPECT_EQ(ScoreForTotal(n), expected[n]) << n;
+}
+
+TEST_F(RulesTest, RunOfFiveScoresFiveTimesThirty) {
+    Board({"11111", "23232"});
+    EXPECT_EQ(Grid->DoMatches(0, 0), 5);
+    EXPECT_EQ(host.score, 150);
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(TypeAt(x, 0), -1);
+    EXPECT_EQ(TypeAt(0, 1), 2);
+}
+
+TEST_F(RulesTest, LShapeSharesItsCornerAndScoresFiveTimesForty) {
+    Board({"1112", "1233", "1322"});
+    EXPECT_EQ(Grid->DoMatches(1, 0), 5);
+    Grid->ClearMatches();
+    EXPECT_EQ(Grid->DoMatches(0, 0), 5);
+    EXPECT_EQ(host.score, 200);
+}
+
+TEST_F(RulesTest, BonusGemBreaksARun) {
+    Board({"11211", "23132"});
+    Put(2, 0, 9);
+    EXPECT_EQ(Grid->DoMatches(1, 0), 0);
+}
+
+TEST_F(RulesTest, LockedGemInARunIsUnlockedAndScoresWhileTheOthersExplode) {
+    Board({"111", "232"});
+    auto locked = Cells[1][0]->Gem;
+    locked->locked = 1;
+    Grid->Locked = 1;
+    Delta = 40.0f;  // makes every bonus roll succeed: only destroyed gems may roll
+    BonusTypes[0] = 9;
+    BonusTypes[1] = 11;
+    BonusTypeCount = 2;
+    EXPECT_EQ(Grid->DoMatches(0, 0), 3);
+    Delta = 1.0f;
+    EXPECT_EQ(Cells[1][0]->Gem, locked);
+    EXPECT_EQ(locked->GemType, 1);
+    EXPECT_EQ(locked->locked, 0);
+    EXPECT_EQ(Grid->Locked, 0);
+    EXPECT_EQ(host.score, 30);
+    // The neighbours became bonus gems; no gem of the list is without a cell unless exploding.
+    EXPECT_GT(TypeAt(0, 0), 7);
+    EXPECT_GT(TypeAt(2, 0), 7);
+    for (const auto& g : Gems->Items) {
+        if (g->GemType == -1) continue;
+        EXPECT_EQ(Cells[g->gx][g->gy]->Gem, g);
+    }
+}
+
+TEST_F(RulesTest, BonusDrawNeverLoopsAndKeysNeedALock) {
+    Board({"123", "231"});
+    BonusTypes[0] = BonusTypes[1] = 14;
+    BonusTypeCount = 2;
+    Grid->Gold = 10;
+    EXPECT_EQ(Grid->DrawBonusType(), 0);  // only keys and nothing locked: no bonus
+    Cells[0][0]->Gem->locked = 1;
+    EXPECT_EQ(Grid->DrawBonusType(), 14);
+    Cells[0][0]->Gem->locked = 0;
+    BonusTypes[1] = 8;
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Grid->DrawBonusType(), 8);
+    // A single listed type is given as it is.
+    BonusTypeCount = 1;
+    BonusTypes[0] = 14;
+    EXPECT_EQ(Grid->DrawBonusType(), 14);
+}
+
+TEST_F(RulesTest, PartialUpdatesLowerTheBonusAndCreatureChances) {
+    auto bonusRate = [&](float delta) {
+        int made = 0;
+        BonusTypes[0] = 8;
+        BonusTypes[1] = 9;
+        BonusTypeCount = 2;
+        for (int i = 0; i < 4000; ++i) {
+            Board({"111"});
+            BonusTypes[0] = 8;
+            BonusTypes[1] = 9;
+            BonusTypeCount = 2;
+            Grid->Gold = 10;
+            Delta = delta;
+            Grid->DoMatches(0, 0);
+            Delta = 1.0f;
+            for (int x = 0; x < 3; ++x) made += TypeAt(x, 0) > 7;
+        }
+        return made / 12000.0;
+    };
+    const double full = bonusRate(1.0f), quarter = bonusRate(0.25f);
+    EXPECT_NEAR(full, 29 / 1000.0, 0.006);
+    EXPECT_NEAR(quarter, 7 / 1000.0, 0.003);
+
+    auto creatureRate = [&](float delta) {
+        int creatures = 0;
+        for (int i = 0; i < 3000; ++i) {
+            Board({"."});
+            Delta = delta;
+            Grid->CheckTopRow();
+            Delta = 1.0f;
+            creatures += Gems->Items.front()->Wuzzet;
+        }
+        return creatures / 3000.0;
+    };
+    EXPECT_NEAR(creatureRate(1.0f), 0.1, 0.02);
+    EXPECT_NEAR(creatureRate(0.25f), 0.025, 0.01);
+}
+
+TEST_F(RulesTest, RefusedSwapSlidesBackAndScoresNothing) {
+    Board({"123", "231", "312"});
+    auto a = Cells[0][0]->Gem, b = Cells[1][0]->Gem;
+    Click(0, 0);
+    EXPECT_EQ(Grid->Mode, 1);
+    Pointer(1, 0, true);
+    EXPECT_GT(Grid->SwapCounter, 0);
+    int frames = 0;
+    float furthest = a->x;
+    while ((Grid->SwapCounter > 0 || Grid->FailedMove) && frames < 1000) {
+        Pointer(1, 0, false);
+        furthest = std::max(furthest, a->x);
+        ++frames;
+    }
+    EXPECT_GT(furthest, Grid->sx + 40.0f);  // it went over before coming back
+    EXPECT_NEAR(frames, 2 * Grid->SwapTime, 2);
+    EXPECT_EQ(Cells[0][0]->Gem, a);
+    EXPECT_EQ(Cells[1][0]->Gem, b);
+    EXPECT_FLOAT_EQ(a->x, Grid->sx);
+    EXPECT_FLOAT_EQ(b->x, Grid->sx + 50.0f);
+    EXPECT_EQ(a->Swapping + b->Swapping, 0);
+    EXPECT_EQ(Grid->Mode, 0);
+    EXPECT_EQ(host.score, 0);
+}
+
+TEST_F(RulesTest, DraggingOntoANeighbourMakesTheMoveAndItClears) {
+    Board({"1213", "2132", "3321"});
+    Pointer(1, 0, true);  // press on the 2 between the 1s
+    Pointer(1, 1, true);  // drag down onto the 1 below: the top row becomes 1 1 1
+    EXPECT_GT(Grid->SwapCounter, 0);
+    RunUntilRest();
+    EXPECT_GT(host.score, 0);
+    EXPECT_GT(host.kills, 0);
+}
+
+TEST_F(RulesTest, TargetIsMetAtOnceButTheLevelEndsOnlyAtRest) {
+    ASSERT_EQ(LoadLevel("60\n0\n3,3\n0,0\n-1,-1,-1\n-1,-1,-1\n1,1,1\n"), 1);
+    Gems = std::make_unique<TGemList>();
+    const int rows[3][3] = {{2, 3, 2}, {3, 2, 3}, {1, 1, 1}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) Put(x, y, rows[y][x]);
+    Gems->SortAll();
+    Grid->DoMatches(0, 0);
+    EXPECT_EQ(Grid->Gold, 0);
+    EXPECT_EQ(Grid->TargetMet, 1);
+    int frames = 0;
+    bool fell = false;
+    while (!host.levelEnds && frames++ < 2000) {
+        for (const auto& g : Gems->Items) fell |= g->dy > 0;
+        Grid->Manage();
+    }
+    EXPECT_TRUE(fell);
+    ASSERT_EQ(host.levelEnds, 1);
+    // The board had come to rest: nothing falls, every gem now explodes.
+    for (const auto& g : Gems->Items) {
+        EXPECT_EQ(g->dy, 0.0f);
+        EXPECT_EQ(g->GemType, -1);
+    }
+}
+
+TEST_F(RulesTest, LowerSegmentFillsFromItsOwnTop) {
+    // One column: two cells, a hole, two cells.
+    ASSERT_EQ(LoadLevel("60\n0\n1,5\n0,0\n1\n1\n0\n1\n1\n"), 1);
+    Gems = std::make_unique<TGemList>();
+    auto top0 = Put(0, 0, 1), top1 = Put(0, 1, 2);
+    Gems->SortAll();
+    NumGemTypes = 1;
+    GemTypesInLevel[0] = 3;
+    float highest = 1e9f;
+    for (int frame = 0; frame < 400; ++frame) {
+        Grid->Manage();
+        for (const auto& g : Gems->Items)
+            if (g != top0 && g != top1) highest = std::min(highest, g->y);
+    }
+    EXPECT_EQ(Cells[0][0]->Gem, top0);
+    EXPECT_EQ(Cells[0][1]->Gem, top1);
+    EXPECT_EQ(TypeAt(0, 3), 3);
+    EXPECT_EQ(TypeAt(0, 4), 3);
+    // New gems entered one cell above the segment's top (the hole), never above the board.
+    EXPECT_GE(highest, Grid->sy + 50.0f * 2);
+    EXPECT_EQ(SegmentPending[0][0], 0);
+    EXPECT_EQ(SegmentPending[0][1], 0);
+}
+
+TEST_F(RulesTest, FreshFillHasNoRunAndAMove) {
+    ASSERT_EQ(LoadLevel("60\n0\n8,8\n0,0\n1,1,1,1,1,1,1,1\n1,0,1,1,1,1,0,1\n1,1,1,1,1,1,1,1\n1,1,1,1,1,1,1,1\n"
+                        "1,1,1,1,1,1,1,1\n1,1,1,1,1,1,1,1\n1,0,1,1,1,1,0,1\n1,1,1,1,1,1,1,1\n"),
+              1);
+    for (int seed = 1; seed <= 200; ++seed) {
+        SeedRnd(seed);
+        FillGridWithMove();
+        ASSERT_EQ(Grid->DoMatches(1, 0), 0) << seed;
+        ASSERT_EQ(Grid->NoMoreMoves(0), 0) << seed;
+        int creatures = 0, colours = 0;
+        std::set<int> seen;
+        for (const auto& g : Gems->Items) {
+            creatures += g->Wuzzet;
+            colours += g->GemType <= 7;
+            seen.insert(g->GemType);
+        }
+        ASSERT_EQ(creatures, colours * 15 / 100);
+        ASSERT_LE(static_cast<int>(seen.size()), NumGemTypes);
+    }
+}
+
+TEST_F(RulesTest, OpeningFillGivesUpOnABoardThatCanNeverMove) {
+    ASSERT_EQ(LoadLevel("60\n0\n3,3\n0,0\n1,0,1\n0,1,0\n1,0,1\n"), 1);
+    EXPECT_EQ(FillGridWithMove(), MAX_OPENING_FILLS);
+    EXPECT_EQ(Grid->NoMoreMoves(0), 1);
+}
+
+TEST_F(RulesTest, MoveSearchFindsTheCompletingGem) {
+    Board({"1213", "3431", "4344"});
+    EXPECT_EQ(Grid->NoMoreMoves(0), 0);
+    // Swapping [1,0] (2) down with [1,1] (4) ... the first move found in search order.
+    EXPECT_GE(Grid->DebugX, 0);
+    Board({"123", "231", "312"});
+    EXPECT_EQ(Grid->NoMoreMoves(0), 1);
+    EXPECT_EQ(Grid->DebugX, -1);
+    Put(1, 1, 12);  // a bonus is always a move
+    EXPECT_EQ(Grid->NoMoreMoves(0), 0);
+    EXPECT_EQ(Grid->DebugX, 1);
+    EXPECT_EQ(Grid->DebugY, 1);
+}
