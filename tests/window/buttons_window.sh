@@ -48,7 +48,6 @@ def block(x0, y0, w, h):
 # The OK button in each of its four states (120 x 46 at y 60): every state shows a picture
 # over the background, and no two neighbouring states look the same.
 cells = [block(x, 60, 120, 46) for x in (20, 215, 410, 605)]
-background = block(20, 140 + 300, 1, 1)
 for i, cell in enumerate(cells):
     assert len(set(cell)) > 20, f"state {i} of the OK button shows nothing"
 for i in range(3):

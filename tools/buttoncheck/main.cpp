@@ -5,6 +5,7 @@
 // managing each button with the pointer placed on or off it, as a logic update would.
 //
 //   quellmarch-buttoncheck <data folder> <output folder>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "media/Platform.h"
 #include "resources/Color.h"
 #include "resources/GameFonts.h"
+#include "resources/GameImage.h"
 #include "resources/Shadow.h"
 #include "resources/TextDraw.h"
 #include "ui/Button.h"
@@ -34,6 +36,19 @@ void Background() {
     }
     SetColor(255, 255, 255);
     SetBlend(ALPHABLEND);
+}
+
+// A plain 160 x 40 picture with a lighter rim, for captioned buttons.
+std::shared_ptr<TGameImage> PlainPicture(std::uint32_t argb) {
+    auto image = CreateImage(160, 40, 1, FILTEREDIMAGE);
+    TPixmap& pixels = LockImage(image);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const bool rim = x < 2 || y < 2 || x > 157 || y > 37;
+            pixels.WritePixel(x, y, rim ? 0xFFDDEEFFu : argb);
+        }
+    UnlockImage(image);
+    return TGameImage::CreateFromImage(image, "plain", 0);
 }
 
 void Pointer(int x, int y, int press) {
@@ -109,9 +124,18 @@ int main(int argc, char** argv) {
     glowing->Manage();
     Pointer(0, 0, 0);
     for (int i = 0; i < 10; ++i) glowing->Manage();  // fading after the pointer left
-    auto captioned = MenuButton("Menu", 0, 0, 1, 600, 430, NORMAL);
-    captioned->SetupCaption("Go", Font20, TColor::Create(255, 236, 160), TShadow::Create(1, 1, 0.6f));
-    captioned->MoveBy(60, 0);
+    // Captions go on plain pictures: one in its own colour, one hovered in the inverse colour.
+    std::vector<std::shared_ptr<TButton>> captioned;
+    for (int hovered : {0, 1}) {
+        auto button = std::make_shared<TButton>();
+        button->SetImages(PlainPicture(0xFF2E6B8Eu), PlainPicture(0xFF3F8CB5u), nullptr);
+        button->MoveTo(570, 410 + hovered * 55);
+        button->SetupCaption(hovered ? "Hovered" : "Caption", Font20, TColor::Create(255, 236, 160),
+                             TShadow::Create(1, 1, 0.6f), nullptr, TColor::Create(255, 255, 255));
+        Pointer(hovered ? 600 : 0, hovered ? 480 : 0, 0);
+        button->Manage();
+        captioned.push_back(button);
+    }
 
     for (int frame = 0; frame < 3; ++frame) {
         Cls();
@@ -122,11 +146,11 @@ int main(int argc, char** argv) {
         for (const auto& button : buttons) button->Draw();
         zoomed->Draw();
         glowing->Draw();
-        captioned->Draw();
+        for (const auto& button : captioned) button->Draw();
         SetImageFont(Font20);
         DrawTextLeft("zoomed 1.2", 30, 520, 1);
         DrawTextLeft("fading glow", 290, 520, 1);
-        DrawTextLeft("caption", 660, 520, 1);
+        DrawTextLeft("captions", 590, 530, 1);
         if (frame == 2) Game->TakeScreenshot();
         Flip(1);
     }
