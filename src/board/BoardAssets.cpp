@@ -5,6 +5,12 @@
 #include "media/ImageCodec.h"
 #include "resources/GameImage.h"
 #include "resources/ImageBank.h"
+#include "media/Audio.h"
+#include "persistence/GameText.h"
+#include "resources/ChannelArray.h"
+#include "resources/GameChannel.h"
+#include "resources/GameSound.h"
+#include "resources/SoundBank.h"
 
 std::shared_ptr<TGameImage> BoardImage(const std::string& name) {
     if (!ImageBank) return nullptr;
@@ -22,10 +28,74 @@ TPixmap BoardPixmap(const std::string& file) {
     return pixmap ? *pixmap : TPixmap();
 }
 
-std::shared_ptr<TGameSound> BoardSound(const std::string&) { return nullptr; }
-void PlayBoardSound(const std::shared_ptr<TGameSound>&, float) {}
-void PlayLandSound() {}
-void TGameGrid::SetSounds() {}
-void TGameGrid::CreateChannels() {}
+namespace {
+const char* const kBoardSounds[] = {"click", "clickrev", "invalid", "swap", "failed", "matchbrick", "matchnobrick",
+                                    "lockedclick", "unlock", "land", "hint", "lion", "star", "axebrick",
+                                    "axenobrick", "paintpot", "horn", "tornado", "alarm", "echopop"};
+}  // namespace
+
+void LoadBoardSounds() {
+    if (!SoundBank) return;
+    auto load = [](const std::string& name) {
+        if (!SoundBank->Entries.count(UpperCase(name))) SoundBank->Load(name);
+    };
+    for (const char* name : kBoardSounds) load(name);
+    for (int n = 1; n <= 7; ++n) load("wuzzet" + std::to_string(n));
+}
+
+std::shared_ptr<TGameSound> BoardSound(const std::string& name) {
+    if (!SoundBank) return nullptr;
+    return SoundBank->Find(name);
+}
+
+void PlayBoardSound(const std::shared_ptr<TGameSound>& sound, float pitch) {
+    if (!sound || !TGameGrid::GemChannels) return;
+    sound->pitch = pitch;
+    TGameGrid::GemChannels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+}
+
+void PlayLandSound() {
+    const auto& channel = Grid->LandChannel;
+    if (!Grid->LandSound || !channel || !TGameGrid::GemChannels) return;
+    if (channel->Channel && channel->Channel->Playing()) return;
+    Grid->LandSound->pitch = 1.0f;
+    TGameGrid::GemChannels->PlayGameSound(*Grid->LandSound, channel, 1.0f, 0.0f);
+}
+
+void TGameGrid::SetSounds() {
+    if (!SoundBank) return;
+    ClickSound = BoardSound("click");
+    ClickReverseSound = BoardSound("clickrev");
+    InvalidSound = BoardSound("invalid");
+    SwapSound = BoardSound("swap");
+    FailedSound = BoardSound("failed");
+    MatchSound = BoardSound("matchbrick");
+    MatchNoBrickSound = BoardSound("matchnobrick");
+    LockedSound = BoardSound("lockedclick");
+    UnlockSound = BoardSound("unlock");
+    LandSound = BoardSound("land");
+    HintSound = BoardSound("hint");
+    ExplodeSound = BoardSound("lion");
+    StarSound = BoardSound("star");
+    BrushSound = BoardSound("axebrick");
+    BrushInvalidSound = BoardSound("axenobrick");
+    PaintpotSound = BoardSound("paintpot");
+    HornSound = BoardSound("horn");
+    TornadoSound = BoardSound("tornado");
+    SoundNoMore = BoardSound("alarm");
+    SoundExplode = BoardSound("echopop");
+    if (GemChannels) {
+        LandChannel = GemChannels->GetChannel();
+        if (LandChannel) LandChannel->Reserved = 1;
+    }
+}
+
+void TGameGrid::CreateChannels() {
+    if (GemChannels) return;
+    GemChannels = TChannelArray::Create(8);
+    AlarmChannel = TGameChannel::Create();
+    ExplodeChannel = TGameChannel::Create();
+}
+
 std::shared_ptr<TChannelArray> TGameGrid::GemChannels;
 std::shared_ptr<TGameChannel> TGameGrid::AlarmChannel, TGameGrid::ExplodeChannel;

@@ -12,6 +12,8 @@ class TGameSound;
 std::shared_ptr<TGameImage> BoardImage(const std::string& name);
 void SetBoardImageHandle(const std::shared_ptr<TGameImage>& image, float x, float y);
 std::shared_ptr<TGameSound> BoardSound(const std::string& name);
+// Files the board's sounds in the sound bank (those not there yet).
+void LoadBoardSounds();
 // Plays a board sound on the board's channel pool at the given pitch.
 void PlayBoardSound(const std::shared_ptr<TGameSound>& sound, float pitch = 1.0f);
 // A picture of the image folder read as plain pixels (masks); empty when missing.

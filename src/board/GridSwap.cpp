@@ -112,11 +112,16 @@ int TGameGrid::CheckMouse() {
 }
 
 void TGameGrid::StartSwap() {
+    TCell* fromCell = CellAt(cx, cy);
+    if (!fromCell || !fromCell->Gem) {
+        CursorClear();
+        return;
+    }
     dx = mx;
     dy = my;
     HintEnd();
     const float v = CELL_SIZE / SwapTime;
-    TCell& from = *Cells[cx][cy];
+    TCell& from = *fromCell;
     TCell& to = *Cells[dx][dy];
     SwapDest = to.Gem;
     if (SwapDest) {

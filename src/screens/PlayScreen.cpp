@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "board/BoardAssets.h"
 #include "board/BoardEffects.h"
 #include "board/BoardFill.h"
 #include "board/BoardPictures.h"
@@ -24,7 +25,9 @@ TPlayScreen::TPlayScreen() { name = "game"; }
 
 void TPlayScreen::Load() {
     LoadBoardPictures();
+    LoadBoardSounds();
     AttachBoardPictures();
+    TGameGrid::CreateChannels();
 }
 
 void TPlayScreen::Start() {

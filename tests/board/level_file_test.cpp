@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -153,10 +154,14 @@ TEST_F(LevelFileTest, MissingFileIsFatalWithItsPath) {
 
 // Random mutations of real level texts: the loader must keep every index inside its tables
 // (the sanitizer build turns any slip into a failure) and keep its own invariants.
+// QUELLMARCH_FUZZ_ROUNDS and QUELLMARCH_FUZZ_SEED make longer or different runs.
 TEST_F(LevelFileTest, SurvivesRandomMutations) {
     const std::string alphabet = "0123456789,-+\n\r rEMx";
-    SeedRnd(77);
-    for (int round = 0; round < 3000; ++round) {
+    const char* roundsText = std::getenv("QUELLMARCH_FUZZ_ROUNDS");
+    const char* seedText = std::getenv("QUELLMARCH_FUZZ_SEED");
+    const long rounds = roundsText ? std::atol(roundsText) : 3000;
+    SeedRnd(seedText ? std::atoi(seedText) : 77);
+    for (long round = 0; round < rounds; ++round) {
         std::string text = kSmall;
         const int edits = Rand(1, 12);
         for (int e = 0; e < edits; ++e) {

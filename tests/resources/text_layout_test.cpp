@@ -282,3 +282,21 @@ TEST_F(TextTest, ReadsTheBitmapFontOurToolMakes) {
     SetErrorHandler(nullptr);
     EXPECT_EQ(error, "Error loading file " + ::testing::TempDir() + "/no_font.fnt");
 }
+
+TEST_F(TextTest, LabelWithABitmapFontWrapsTurnsAndResetsTheHandle) {
+    auto font = std::make_shared<TBitmapFont>();
+    font->ReadDescription(kDescription, 0);
+    font->Image = CreateImage(128, 64);
+    auto label = TLabel::CreateSpecial("AB A BBB", 0, 0, 0, 45);
+    label->BitmapFont = font;
+    label->PreCalcWordWrap();
+    EXPECT_EQ(label->TextArray, (Lines{"AB A", "BBB"}));  // "AB A" measures 43
+    EXPECT_EQ(label->LineGap, 26);
+    EXPECT_EQ(label->GetWidestLine(), "AB A");
+    label->Rotation = 30;
+    const auto draws = Draws([&] { label->Draw(100, 100); });
+    EXPECT_FALSE(draws.empty());
+    EXPECT_FLOAT_EQ(draws[0].rotation, 30.0f);
+    EXPECT_EQ(font->ChangeHandle, 0);
+    EXPECT_FLOAT_EQ(GetRotation(), 0.0f);
+}

@@ -68,6 +68,16 @@ TEST(ShippedPictures, EveryListedPictureIsBuiltWithItsSizeAndFrames) {
         ASSERT_TRUE(pixmap.has_value());
         EXPECT_EQ(pixmap->width, l.width * l.frames);
         EXPECT_EQ(pixmap->height, l.height);
+        // Pictures loaded as masked lose their pure black pixels: none may rely on one.
+        if (!jpeg) {
+            int black = 0;
+            for (int y = 0; y < pixmap->height; ++y)
+                for (int x = 0; x < pixmap->width; ++x) {
+                    const std::uint32_t v = pixmap->ReadPixel(x, y);
+                    if ((v >> 24) > 128 && (v & 0xFFFFFFu) == 0) ++black;
+                }
+            EXPECT_EQ(black, 0);
+        }
         if (l.frames > 1) {
             for (int f = 0; f < l.frames; ++f) EXPECT_TRUE(FrameHasInk(*pixmap, f * l.width, l.width)) << "frame " << f;
         }

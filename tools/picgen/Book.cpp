@@ -145,6 +145,17 @@ void RegisterBook(Registry& r) {
     r.Add("graphics/book/book open.jpg", [](const PictureEntry& e) {
         Surface s(e.width, e.height);
         OpenBook(s);
+        // Flourishes under the title (written at y 65) and below the last line of text.
+        cairo_t* cr = s.cr();
+        for (double y : {104.0, 500.0}) {
+            cairo_move_to(cr, 300, y);
+            cairo_curve_to(cr, 360, y - 7, 380, y + 7, 416, y);
+            cairo_curve_to(cr, 452, y - 7, 472, y + 7, 532, y);
+            SetColour(cr, Hex(0x8A5A1A), 0.75);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            DrawGem(cr, y < 300 ? 3 : 5, 416, y, 12);
+        }
         return s.ToPixmap();
     });
     r.Add("graphics/Localised/chpt 0.jpg", [](const PictureEntry& e) { return ChapterPage(e, 0); });

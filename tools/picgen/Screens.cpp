@@ -131,7 +131,7 @@ void InstructionsPanel(cairo_t* cr, double x, double y, const std::string& text,
     }
     cairo_rectangle(cr, x, y + 49.5, 150, 1);
     cairo_fill(cr);
-    DrawParagraph(cr, text, textX, y + 130, 250, Font::Bold, 17, 24, Hex(0x4A2A0A));
+    DrawParagraph(cr, text, textX, y + 130, 270, Font::Bold, 17, 24, Hex(0x4A2A0A));
 }
 }  // namespace
 
@@ -272,20 +272,20 @@ void RegisterScreens(Registry& r) {
         PaintScene(cr, e.width, e.height, ChapterScene(2));
         Vignette(cr, e.width, e.height, 0.4);
         // A large parchment sheet carries the four lessons.
-        SoftShadow(cr, e.width, e.height, [](cairo_t* m) { RoundedRect(m, 90, 100, 620, 470, 16); cairo_fill(m); }, 4, 6, 8, 0.55);
+        SoftShadow(cr, e.width, e.height, [](cairo_t* m) { RoundedRect(m, 62, 100, 676, 470, 16); cairo_fill(m); }, 4, 6, 8, 0.55);
         cairo_save(cr);
-        RoundedRect(cr, 90, 100, 620, 470, 16);
+        RoundedRect(cr, 62, 100, 676, 470, 16);
         cairo_clip(cr);
-        DrawParchment(cr, e.width, e.height, 90, 100, 620, 470, 77);
+        DrawParchment(cr, e.width, e.height, 62, 100, 676, 470, 77);
         cairo_restore(cr);
-        RoundedRect(cr, 90, 100, 620, 470, 16);
+        RoundedRect(cr, 62, 100, 676, 470, 16);
         SetColour(cr, Hex(0x8A5A1A));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        InstructionsPanel(cr, 158, 140, "Swap two neighbouring gems to line up three or more of one colour.", 234);
-        InstructionsPanel(cr, 518, 140, "Matches on golden bricks break them. Clear every brick to win the level.", 586);
-        InstructionsPanel(cr, 158, 330, "Clear a gem with a Wuzzet inside to set the little creature free.", 234);
-        InstructionsPanel(cr, 518, 330, "Matches fill the gauge. When it glows, swap gems diagonally!", 586);
+        InstructionsPanel(cr, 158, 140, "Swap neighbouring gems to line up three or more alike.", 234);
+        InstructionsPanel(cr, 518, 140, "Matches on golden bricks break them. Break them all to win!", 586);
+        InstructionsPanel(cr, 158, 330, "Clear a gem with a Wuzzet inside to set it free.", 234);
+        InstructionsPanel(cr, 518, 330, "Matches fill the gauge. When it glows, swap diagonally!", 586);
         PaintGrain(s.surface(), 0.02, 2, 903);
         return s.ToPixmap();
     });

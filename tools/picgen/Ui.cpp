@@ -183,7 +183,7 @@ void DrawParchment(cairo_t* cr, int w, int h, double x, double y, double pw, dou
     cairo_set_source(p, v);
     cairo_fill(p);
     cairo_pattern_destroy(v);
-    PaintGrain(paper.surface(), 0.08, 24, seed);
+    PaintGrain(paper.surface(), 0.05, 24, seed);
     PaintGrain(paper.surface(), 0.04, 4, seed + 9);
     cairo_set_source_surface(cr, paper.surface(), 0, 0);
     cairo_paint(cr);

@@ -1,0 +1,120 @@
+// Logic cost of the board: one update of a full 15 x 10 board in the middle of a cascade
+// (gems exploding, falling and entering, new runs looked for on every landing) while 2,000
+// particles from the clearings move in the board's lists, as the game screen runs them.
+#include <memory>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "BenchmarkDisplay.h"
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "board/BoardEffects.h"
+#include "board/BoardFill.h"
+#include "board/GameGrid.h"
+#include "board/Gem.h"
+#include "board/GemList.h"
+#include "media/Random.h"
+#include "resources/GameImage.h"
+#include "resources/ImageBank.h"
+
+namespace {
+
+constexpr int kLive = 2000;
+
+int LiveParticles() {
+    return DebrisParticles.Count() + SparkleParticles.Count() + EffectParticles.Count() + WuzzetParticles.Count() +
+           ScoreParticles.Count();
+}
+
+struct CascadingBoard {
+    std::unique_ptr<TGame> game = std::make_unique<TGame>();
+
+    CascadingBoard() {
+        Game = game.get();
+        Delta = 1.0f;
+        SeedRnd(1234);
+        // Small stand-in pictures under the effects' names: the effects run as in the game.
+        ImageBank = std::make_shared<TImageBank>();
+        for (const char* name : {"cursor", "BonusHighlight", "BonusHighlightMid", "particle1", "particle2", "particlechainlink", "armourmid", "armourparticle2",
+                                 "brickmid", "lock", "score10", "score20", "score30", "score40", "score50",
+                                 "score60", "score70", "score80", "score100"})
+            ImageBank->Entries[UpperName(name)] = TGameImage::CreateFromImage(CreateImage(16, 16), name, 1);
+        LoadBoardEffects();
+        Grid = TGameGrid::Create();
+        std::string level = "60\n0\n15,10\n0,0\n";
+        for (int y = 0; y < 10; ++y) level += "3,3,3,3,3,3,3,3,3,3,3,3,3,3,3\n";
+        Grid->LoadFromText(level, "benchmark");
+        FillGridWithMove();
+    }
+    ~CascadingBoard() {
+        Gems.reset();
+        Grid.reset();
+        ClearBoardParticles();
+        ImageBank.reset();
+        Game = nullptr;
+    }
+    static std::string UpperName(std::string s) {
+        for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    }
+
+    // Keeps the cascade going: when the board rests, a 3 x 3 block is blasted away.
+    void Stir() {
+        if (Grid->NoMore) {
+            Grid->NoMore = 0;
+            FillGridWithMove();
+        }
+        if (!Grid->BlockInput) {
+            const int x0 = Rand(0, 12), y0 = Rand(0, 7);
+            for (int x = x0; x < x0 + 3; ++x)
+                for (int y = y0; y < y0 + 3; ++y) Grid->DestroySquare(x, y);
+        }
+        // Sparks of earlier clearings, as a match sparkle throws them.
+        const auto spark = ImageBank->Find("particle1");
+        for (int n = LiveParticles(); n < kLive; ++n)
+            SparkleParticles.AddNew(static_cast<float>(Rand(100, 700)), static_cast<float>(Rand(100, 500)), spark,
+                                    static_cast<float>(Rnd(-3, 3)), static_cast<float>(Rnd(-3, 3)), 0.0f,
+                                    static_cast<float>(Rand(500, 1000)));
+    }
+    bool NeedsStir() const { return Grid->NoMore || !Grid->BlockInput || LiveParticles() < kLive - 100; }
+
+    // One logic update in the game screen's order.
+    void Update() {
+        Grid->Manage();
+        DebrisParticles.Move();
+        ManageWuzzets();
+        SparkleParticles.Move();
+        EffectParticles.Manage();
+        ScoreParticles.Move();
+    }
+};
+
+void BM_BoardCascade_LogicUpdate(benchmark::State& state) {
+    BenchmarkDisplay display(state, MediaBackend::Headless);
+    if (!display.Open()) return;
+    Game = nullptr;
+    CascadingBoard board;
+    Game->FixedRateLogic->Create();
+    Game->FixedRateLogic->Init();
+    for (int i = 0; i < 400; ++i) {
+        board.Stir();
+        board.Update();
+    }
+    long long gemsSeen = 0, particlesSeen = 0;
+    for (auto _ : state) {
+        if (board.NeedsStir()) {
+            state.PauseTiming();
+            board.Stir();
+            state.ResumeTiming();
+        }
+        board.Update();
+        gemsSeen += static_cast<long long>(Gems->Items.size());
+        particlesSeen += LiveParticles();
+    }
+    state.counters["gems"] = static_cast<double>(gemsSeen) / static_cast<double>(state.iterations());
+    state.counters["particles"] = static_cast<double>(particlesSeen) / static_cast<double>(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_BoardCascade_LogicUpdate)->Unit(benchmark::kMicrosecond);
