@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../app/TempFolderFixture.h"
@@ -9,6 +10,7 @@
 #include "media/ImageCodec.h"
 #include "media/KeyCodes.h"
 #include "media/Pixmap.h"
+#include "resources/Color.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "ui/Button.h"
@@ -187,6 +189,7 @@ TEST_F(ButtonTest, HitTestIncludesLeftAndTopEdgesOnly) {
 }
 
 TEST_F(ButtonTest, DisabledButtonsLookDisabledAndClickOnlyWhenAllowed) {
+    Game->ChannelsCreate(4);  // the sounds go through the application's pool here
     for (int clickDisabled : {0, 1}) {
         auto button = OkButton();
         button->Disabled = 1;
@@ -339,6 +342,64 @@ TEST_F(ButtonTest, LoadingFollowsThePictureNamingRules) {
     missing->UseMenuPath = 1;
     missing->Load("nothere", "nothereMO", "", "");
     EXPECT_NE(lastError.find("nothere"), std::string::npos) << lastError;
+}
+
+TEST_F(ButtonTest, CaptionTakesTheColourAndStyleOfEachState) {
+    auto button = OkButton();
+    button->SetupCaption("Go", nullptr, TColor::Create(200, 100, 50), nullptr, nullptr, TColor::Create(10, 20, 30));
+    button->CaptionDisabledColor = TColor::Create(90, 90, 90);
+    button->SetupCaptionDown(TColor::Create(1, 2, 3), 1.0f, 4, 6);
+    auto caption = [&] {
+        const std::size_t before = media::CurrentFrameDraws().size();
+        button->Draw();
+        for (const auto& draw : media::CurrentFrameDraws().subspan(before))
+            if (draw.kind == media::DrawKind::Text) return draw;
+        ADD_FAILURE() << "no caption drawn";
+        return media::DrawRecord{};
+    };
+    Pointer(10, 10);
+    button->Manage();
+    const auto normal = caption();
+    EXPECT_EQ(normal.text, "Go");
+    EXPECT_EQ(std::tie(normal.r, normal.g, normal.b), std::make_tuple(200, 100, 50));
+    Pointer(150, 220);
+    button->Manage();
+    const auto over = caption();
+    EXPECT_EQ(std::tie(over.r, over.g, over.b), std::make_tuple(10, 20, 30));
+    Pointer(150, 220, 1, 1);
+    button->Manage();
+    const auto down = caption();
+    EXPECT_EQ(std::tie(down.r, down.g, down.b), std::make_tuple(1, 2, 3));
+    EXPECT_NEAR(down.x - normal.x, 4.0f, 0.51f);  // the pressed caption is not rounded
+    EXPECT_NEAR(down.y - normal.y, 6.0f, 0.51f);
+    button->CaptionDownScale = 1.5f;
+    EXPECT_FLOAT_EQ(caption().scaleX, 1.5f);
+    button->Disabled = 1;
+    button->MouseClickCounter = 0;
+    Pointer(10, 10);
+    button->Manage();
+    const auto disabled = caption();
+    EXPECT_EQ(std::tie(disabled.r, disabled.g, disabled.b), std::make_tuple(90, 90, 90));
+    // The caption moves with its button.
+    button->MoveBy(0, 50);
+    EXPECT_NEAR(caption().y - disabled.y, 50.0f, 0.01f);
+}
+
+TEST_F(ButtonTest, ALargerPictureStandsInWhileZooming) {
+    auto button = OkButton();
+    Picture("okbig", 120, 48);
+    auto big = TGameImage::Create(menus + "okbig.png", -1, 0);
+    button->SetImageScaled(big);
+    EXPECT_FLOAT_EQ(button->ScaleOnMOMax, 1.2f);
+    button->ScaleOnMO = 1.1f;
+    EXPECT_NEAR(button->GetMOScale() * big->w, 110.0f, 1e-3);  // shown as wide as 1.1 x the normal picture
+    button->ScaleOnMO = 1.2f;
+    const std::size_t before = media::CurrentFrameDraws().size();
+    button->Draw();
+    const auto& draw = media::CurrentFrameDraws()[before];
+    EXPECT_EQ(draw.image, big->image.get());
+    EXPECT_NEAR(draw.scaleX, 1.0f, 1e-5);
+    EXPECT_NEAR(draw.x, 90.0f, 1e-3);
 }
 
 }  // namespace
