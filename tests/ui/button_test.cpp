@@ -131,6 +131,36 @@ TEST_F(ButtonTest, WalksFromNormalThroughMouseOverToPressedAndBack) {
     EXPECT_EQ(Plays("over"), 2);
 }
 
+// The pointer arriving as window events through the logic update.
+TEST_F(ButtonTest, ClicksFromWindowEventsThroughTheLogicUpdate) {
+    auto button = OkButton();
+    auto emit = [](int id, int data, int x, int y) {
+        TEvent event;
+        event.id = id;
+        event.data = data;
+        event.x = x;
+        event.y = y;
+        EmitEvent(event);
+    };
+    emit(EVENT_MOUSEMOVE, 0, 150, 220);
+    Update();
+    button->Manage();
+    EXPECT_EQ(button->MouseOver, 1);
+    EXPECT_EQ(button->Clicked, 0);
+    emit(EVENT_MOUSEDOWN, 1, 150, 220);
+    Update();
+    button->Manage();
+    EXPECT_EQ(button->Clicked, 1);
+    Update();  // still held, no new press
+    button->Manage();
+    EXPECT_EQ(button->Clicked, 0);
+    emit(EVENT_MOUSEUP, 1, 150, 220);
+    emit(EVENT_MOUSEMOVE, 0, 400, 400);
+    Update();
+    button->Manage();
+    EXPECT_EQ(button->MouseOver, 0);
+}
+
 TEST_F(ButtonTest, PressOutsideOrWithoutANewPressDoesNotClick) {
     auto button = OkButton();
     Pointer(99, 220, 1, 1);
