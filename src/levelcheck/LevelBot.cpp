@@ -1,5 +1,7 @@
 #include "levelcheck/LevelBot.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "board/Cell.h"
@@ -27,6 +29,19 @@ void AddCellWorth(int x, int y, BotMove& move) {
     if (g) ++move.cleared;
 }
 
+// Distance from [x, y] to the nearest gem on a brick layer or locked gem.
+int DistanceToWork(int x, int y) {
+    int best = 1000;
+    for (int tx = 0; tx < Grid->levelwidth; ++tx)
+        for (int ty = 0; ty < Grid->levelheight; ++ty) {
+            const TCell& c = *Cells[tx][ty];
+            // An empty brick cell waits below a lock: the lock is the work there.
+            if (!c.active || !c.Gem || (Layers(c) == 0 && !c.Gem->locked)) continue;
+            best = std::min(best, std::abs(tx - x) + std::abs(ty - y));
+        }
+    return best;
+}
+
 void Total(BotMove& move) {
     move.worth = WORTH_BRICK * move.bricks + WORTH_LOCK * move.locks + WORTH_CREATURE * move.creatures +
                  WORTH_GEM * move.cleared;
@@ -41,11 +56,13 @@ bool LevelBot::RateSwap(BotMove& move) {
     const int found = Grid->DoMatches(1, 1);
     const bool accepted = found > 0 && (a->match || b->match);
     move.bricks = move.locks = move.creatures = move.cleared = 0;
+    move.distance = 1000;
     if (accepted)
         for (int x = 0; x < Grid->levelwidth; ++x)
             for (int y = 0; y < Grid->levelheight; ++y) {
                 const TCell& c = *Cells[x][y];
                 if (!c.match) continue;
+                move.distance = std::min(move.distance, DistanceToWork(x, y));
                 if (c.Gem && c.Gem->locked) {
                     ++move.locks;  // a locked gem in a run is unlocked, not cleared
                     continue;
@@ -160,13 +177,21 @@ std::vector<BotMove> LevelBot::ListMoves() const {
     return moves;
 }
 
+bool LevelBot::Better(const BotMove& a, const BotMove& b) {
+    const bool aWorks = a.bricks + a.locks > 0, bWorks = b.bricks + b.locks > 0;
+    if (aWorks != bWorks) return aWorks;
+    if (aWorks && a.worth != b.worth) return a.worth > b.worth;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.worth > b.worth;
+}
+
 bool LevelBot::Choose(BotMove& move) const {
     const std::vector<BotMove> moves = ListMoves();
     const BotMove* bestSwap = nullptr;
     const BotMove* bestBonus = nullptr;
     for (const BotMove& m : moves) {
         const BotMove*& best = m.bonus ? bestBonus : bestSwap;
-        if (!best || m.worth > best->worth) best = &m;
+        if (!best || Better(m, *best)) best = &m;
     }
     if (bestBonus && (!bestSwap || bestBonus->worth >= bestSwap->worth)) move = *bestBonus;
     else if (bestSwap) move = *bestSwap;

@@ -13,7 +13,9 @@
 //     it frees, 5 per creature it frees, 1 per gem it clears.
 //  3. Rate a bonus by what it would do where it lies (BonusWorth); a bonus that turned out
 //     to do nothing (bonus items not built yet) is no longer offered for that game.
-//  4. Play the best rated move; ties go to the first in search order. A bonus is used only
+//  4. Play the best rated move. Between equal ratings, and for every move that breaks no
+//     brick and frees no lock, the move nearest to a brick or lock left wins (it stirs
+//     the gems where the work is); then the first in search order. A bonus is used only
 //     when it is worth at least as much as the best swap, or when no swap is left.
 struct BotMove {
     int x = -1, y = -1;    // the gem clicked first (a swap's source, or the bonus item)
@@ -21,6 +23,7 @@ struct BotMove {
     int bonus = 0;         // bonus type 8..14 when the move uses a bonus item, else 0
     int bricks = 0, locks = 0, creatures = 0, cleared = 0;
     int worth = 0;
+    int distance = 0;  // from the nearest gem it clears to the nearest brick or lock left
 };
 
 class LevelBot {
@@ -35,6 +38,8 @@ public:
     // items that need one, the target cell it would be used on (x2, y2). False when the
     // bonus would achieve nothing now.
     static bool RateBonus(BotMove& move);
+    // True when the policy prefers a to b (both swaps, or both bonuses).
+    static bool Better(const BotMove& a, const BotMove& b);
 
     bool bonusesWork = true;  // cleared once a used bonus was seen to do nothing
 };
