@@ -359,7 +359,6 @@ void Foliage(Ctx& c, const std::vector<Clump>& clumps, const Leafage& f, std::ui
     }
 }
 
-enum class Kind { Broadleaf, Birch, Fir, Fruit, Bush, Windswept };
 
 void GroundShadow(Ctx& c, double x, double y, double rx, double ry, double alpha) {
     cairo_save(c.cr);
@@ -397,14 +396,14 @@ struct TreeLook {
     double haze = 0;
 };
 
-void Tree(Ctx& c, double x, double ground, double size, Kind kind, const TreeLook& look, std::uint32_t seed) {
+void Tree(Ctx& c, double x, double ground, double size, TreeKind kind, const TreeLook& look, std::uint32_t seed) {
     const double haze = look.haze;
     if (haze < 0.5) GroundShadow(c, x + size * 0.18, ground, size * 0.38, size * 0.06, 0.35 * (1 - haze));
     std::vector<Clump> clumps;
     Leafage f{look.leaf, haze, std::clamp(size * 0.014, 1.0, 5.5)};
     auto jitter = [&](int i, int salt) { return Hash01(i, salt, seed) - 0.5; };
     switch (kind) {
-        case Kind::Birch: {
+        case TreeKind::Birch: {
             // Slender white trunk with dark marks; an airy crown that lets the light through.
             const double w = size * 0.045;
             Trunk(c, x, ground, ground - size * 0.95, w, Hex(0xF2EEE4), haze, size * 0.02 * jitter(0, 9));
@@ -422,7 +421,7 @@ void Tree(Ctx& c, double x, double ground, double size, Kind kind, const TreeLoo
             f.squash = 0.5;
             break;
         }
-        case Kind::Fir: {
+        case TreeKind::Fir: {
             Trunk(c, x, ground, ground - size * 0.3, size * 0.05, Hex(0x5A3A22), haze, 0);
             // Drooping skirts of boughs, overlapping, narrowing towards the tip.
             const int tiers = 8;
@@ -436,12 +435,12 @@ void Tree(Ctx& c, double x, double ground, double size, Kind kind, const TreeLoo
             f.squash = 0.4;
             break;
         }
-        case Kind::Bush:
+        case TreeKind::Bush:
             for (int i = 0; i < 6; ++i)
                 clumps.push_back({x + jitter(i, 1) * size * 0.8, ground - size * (0.18 + 0.2 * Hash01(i, 2, seed)),
                                   size * (0.18 + 0.1 * Hash01(i, 3, seed))});
             break;
-        case Kind::Windswept: {
+        case TreeKind::Windswept: {
             // Bent by the wind from the left: the crown streams to the right.
             Trunk(c, x, ground, ground - size * 0.6, size * 0.07, Hex(0x5E4028), haze, size * 0.22);
             for (int i = 0; i < 8; ++i)
@@ -449,9 +448,9 @@ void Tree(Ctx& c, double x, double ground, double size, Kind kind, const TreeLoo
                                   size * (0.1 + 0.06 * Hash01(i, 3, seed))});
             break;
         }
-        case Kind::Broadleaf:
-        case Kind::Fruit: {
-            const bool fruit = kind == Kind::Fruit;
+        case TreeKind::Broadleaf:
+        case TreeKind::Fruit: {
+            const bool fruit = kind == TreeKind::Fruit;
             Trunk(c, x, ground, ground - size * (fruit ? 0.45 : 0.55), size * (fruit ? 0.08 : 0.085), Hex(0x6A4626), haze,
                   size * 0.03 * jitter(0, 8));
             const int n = fruit ? 7 : 10;
@@ -467,7 +466,7 @@ void Tree(Ctx& c, double x, double ground, double size, Kind kind, const TreeLoo
         }
     }
     Foliage(c, clumps, f, seed + 3);
-    if (kind == Kind::Fruit) {
+    if (kind == TreeKind::Fruit) {
         for (int i = 0; i < 22; ++i) {
             const Clump& k = clumps[i % clumps.size()];
             const double fx = k.x + jitter(i, 20) * k.r * 1.4, fy = k.y + jitter(i, 21) * k.r * 1.2;
@@ -483,7 +482,7 @@ void Tree(Ctx& c, double x, double ground, double size, Kind kind, const TreeLoo
 }
 
 // A row of small trees along a crest, far away and veiled by the air.
-void TreeLine(Ctx& c, const std::vector<double>& crest, double x0, double x1, int count, double size, Kind kind,
+void TreeLine(Ctx& c, const std::vector<double>& crest, double x0, double x1, int count, double size, TreeKind kind,
               const TreeLook& look, std::uint32_t seed) {
     for (int i = 0; i < count; ++i) {
         const double x = c.X(x0 + (x1 - x0) * (i + Hash01(i, 1, seed)) / count);
@@ -716,15 +715,15 @@ void Meadowlands(Ctx& c) {  // 1: The Brick Road, a spring morning
                   .valleyMist = 0.3, .soft = 2.5}, c.seed + 1);
     auto mid = PaintLand(c, {.base = 0.53, .amp = 0.07, .freq = 2.5, .colour = Hex(0x6CA84C), .light = Hex(0xB8DC78),
                              .haze = 0.25, .valleyMist = 0.2, .soft = 1.5}, c.seed + 2);
-    TreeLine(c, mid, 0, 1, 16, c.Y(0.06), Kind::Broadleaf, {Hex(0x4E8A3A), {}, 0.35}, c.seed + 3);
+    TreeLine(c, mid, 0, 1, 16, c.Y(0.06), TreeKind::Broadleaf, {Hex(0x4E8A3A), {}, 0.35}, c.seed + 3);
     auto near = PaintLand(c, {.base = 0.66, .amp = 0.06, .freq = 1.6, .colour = Hex(0x5EA23E), .light = Hex(0xB4E06A),
                               .valleyMist = 0.05, .texture = 0.6}, c.seed + 4);
     Grass(c, near, Hex(0x3E7E2A), Hex(0xC4E878), 2400, 0.1, c.seed);
     BrickRoad(c, c.seed);
     Flowers(c, near, 160, {Hex(0xFFFFFF), Hex(0xFFE048), Hex(0xFFF4C0)}, 1.0, false, c.seed);
-    Tree(c, c.X(0.06), c.Y(0.93), c.Y(0.62), Kind::Broadleaf, {Hex(0x4E9A36)}, c.seed + 5);
-    Tree(c, c.X(0.93), c.Y(0.86), c.Y(0.45), Kind::Broadleaf, {Hex(0x5AA03A)}, c.seed + 6);
-    Tree(c, c.X(0.99), c.Y(0.98), c.Y(0.22), Kind::Bush, {Hex(0x4A8E34)}, c.seed + 7);
+    Tree(c, c.X(0.06), c.Y(0.93), c.Y(0.62), TreeKind::Broadleaf, {Hex(0x4E9A36)}, c.seed + 5);
+    Tree(c, c.X(0.93), c.Y(0.86), c.Y(0.45), TreeKind::Broadleaf, {Hex(0x5AA03A)}, c.seed + 6);
+    Tree(c, c.X(0.99), c.Y(0.98), c.Y(0.22), TreeKind::Bush, {Hex(0x4A8E34)}, c.seed + 7);
 }
 
 void BirchWood(Ctx& c) {  // 2: Whispering Woods
@@ -738,7 +737,7 @@ void BirchWood(Ctx& c) {  // 2: Whispering Woods
         for (int i = 0; i < 9 - rank * 2; ++i) {
             const double x = c.X((i + 0.2 + 0.6 * Hash01(i, rank, c.seed)) / (9 - rank * 2));
             if (rank == 2 && x > c.X(0.2) && x < c.X(0.8)) continue;  // keep the middle open
-            Tree(c, x, c.Y(0.58 + rank * 0.12), size, Kind::Birch, {Hex(0x9CC850), {}, haze}, c.seed + rank * 40 + i);
+            Tree(c, x, c.Y(0.58 + rank * 0.12), size, TreeKind::Birch, {Hex(0x9CC850), {}, haze}, c.seed + rank * 40 + i);
         }
         if (rank == 0)
             back = PaintLand(c, {.base = 0.66, .amp = 0.04, .freq = 1.8, .colour = Hex(0x7EAE52),
@@ -747,7 +746,7 @@ void BirchWood(Ctx& c) {  // 2: Whispering Woods
     Grass(c, back, Hex(0x4E8A34), Hex(0xD0E890), 1800, 0.0, c.seed);
     // Ferns: bushes of narrow fronds at the front corners.
     for (int i = 0; i < 5; ++i)
-        Tree(c, c.X(i < 3 ? 0.03 + i * 0.07 : 0.86 + (i - 3) * 0.1), c.Y(0.99), c.Y(0.16), Kind::Bush,
+        Tree(c, c.X(i < 3 ? 0.03 + i * 0.07 : 0.86 + (i - 3) * 0.1), c.Y(0.99), c.Y(0.16), TreeKind::Bush,
              {Hex(0x5E9A3A)}, c.seed + 60 + i);
     Flowers(c, back, 70, {Hex(0xB8A0F0), Hex(0xFFFFFF)}, 0.8, false, c.seed);
     LightShafts(c, 5, Hex(0xFFF8C8), 0.18, c.seed);
@@ -763,15 +762,15 @@ void Orchard(Ctx& c) {  // 3: The Locked Orchard, hills at harvest
                              .haze = 0.2, .valleyMist = 0.15, .soft = 1.5, .texture = 0.7}, c.seed + 2);
     // Rows of fruit trees on the far slope.
     for (int row = 0; row < 2; ++row)
-        TreeLine(c, mid, 0, 1, 14 - row * 3, c.Y(0.07 + row * 0.03), Kind::Fruit,
+        TreeLine(c, mid, 0, 1, 14 - row * 3, c.Y(0.07 + row * 0.03), TreeKind::Fruit,
                  {Hex(0x5E8E34), Hex(0xE04A2A), 0.3 - row * 0.1}, c.seed + 10 + row);
     auto near = PaintLand(c, {.base = 0.7, .amp = 0.05, .freq = 1.4, .colour = Hex(0x8CA440), .light = Hex(0xE4D878),
                               .texture = 0.6}, c.seed + 4);
     Grass(c, near, Hex(0x6A7E2A), Hex(0xF0D880), 2000, 0.1, c.seed);
     StoneWall(c, 0.0, 0.78, 0.3, 0.74, 0.02, c.Y(0.045), 0, c.seed);
     StoneWall(c, 0.7, 0.75, 1.0, 0.8, 0.01, c.Y(0.045), 0, c.seed + 1);
-    Tree(c, c.X(0.07), c.Y(0.95), c.Y(0.5), Kind::Fruit, {Hex(0x5A9030), Hex(0xE8402A)}, c.seed + 5);
-    Tree(c, c.X(0.92), c.Y(0.93), c.Y(0.46), Kind::Fruit, {Hex(0x6A9A34), Hex(0xF08A20)}, c.seed + 6);
+    Tree(c, c.X(0.07), c.Y(0.95), c.Y(0.5), TreeKind::Fruit, {Hex(0x5A9030), Hex(0xE8402A)}, c.seed + 5);
+    Tree(c, c.X(0.92), c.Y(0.93), c.Y(0.46), TreeKind::Fruit, {Hex(0x6A9A34), Hex(0xF08A20)}, c.seed + 6);
     Flowers(c, near, 40, {Hex(0xFFD040), Hex(0xFFFFFF)}, 0.8, false, c.seed);
     // Windfall apples in the grass.
     for (int i = 0; i < 16; ++i) {
@@ -795,13 +794,13 @@ void Fireflowers(Ctx& c) {  // 4: Fireflower Meadows, a warm afternoon
     auto mid = PaintLand(c, {.base = 0.55, .amp = 0.1, .freq = 2.4, .colour = Hex(0x8CA84A), .light = Hex(0xE8D070),
                              .haze = 0.2, .valleyMist = 0.2, .soft = 1.5}, c.seed + 2);
     Flowers(c, mid, 260, {Hex(0xFF5A2A), Hex(0xFF8A30)}, 0.4, false, c.seed + 1);
-    TreeLine(c, mid, 0.55, 0.95, 3, c.Y(0.09), Kind::Broadleaf, {Hex(0x6A8E38), {}, 0.3}, c.seed + 3);
+    TreeLine(c, mid, 0.55, 0.95, 3, c.Y(0.09), TreeKind::Broadleaf, {Hex(0x6A8E38), {}, 0.3}, c.seed + 3);
     auto near = PaintLand(c, {.base = 0.68, .amp = 0.05, .freq = 1.5, .colour = Hex(0x7A9E3A), .light = Hex(0xD8D870),
                               .texture = 0.6}, c.seed + 4);
     Grass(c, near, Hex(0x4E7A28), Hex(0xE0D878), 2000, 0.2, c.seed);
     Flowers(c, near, 420, {Hex(0xFF4A20), Hex(0xFF7A1A), Hex(0xFFB020), Hex(0xE8302A)}, 1.3, false, c.seed + 2);
-    Tree(c, c.X(0.95), c.Y(0.9), c.Y(0.58), Kind::Broadleaf, {Hex(0x6A9A34)}, c.seed + 5);
-    Tree(c, c.X(0.03), c.Y(0.97), c.Y(0.3), Kind::Bush, {Hex(0x5A8E30)}, c.seed + 6);
+    Tree(c, c.X(0.95), c.Y(0.9), c.Y(0.58), TreeKind::Broadleaf, {Hex(0x6A9A34)}, c.seed + 5);
+    Tree(c, c.X(0.03), c.Y(0.97), c.Y(0.3), TreeKind::Bush, {Hex(0x5A8E30)}, c.seed + 6);
     // Warm sparks rising from the flowers.
     Fireflies(c, 24, 0.55, 0.95, Hex(0xFFA030), c.seed);
 }
@@ -831,7 +830,7 @@ void WindwornHills(Ctx& c) {  // 5: The Windworn Hills, high pastures
     Grass(c, near, Hex(0x3E6E30), Hex(0xD8E890), 2600, 0.9, c.seed);  // bent by the wind
     StoneWall(c, -0.02, 0.86, 0.32, 0.8, 0.02, c.Y(0.05), 0, c.seed + 2);
     StoneWall(c, 0.72, 0.8, 1.02, 0.9, -0.01, c.Y(0.05), 0, c.seed + 3);
-    Tree(c, c.X(0.05), c.Y(0.8), c.Y(0.42), Kind::Windswept, {Hex(0x4E8438)}, c.seed + 5);
+    Tree(c, c.X(0.05), c.Y(0.8), c.Y(0.42), TreeKind::Windswept, {Hex(0x4E8438)}, c.seed + 5);
     Flowers(c, near, 60, {Hex(0xFFE858), Hex(0xFFFFFF)}, 0.8, false, c.seed);
 }
 
@@ -853,8 +852,8 @@ void StarlightFalls(Ctx& c) {  // 6: Starlight Falls at dusk
     auto near = PaintLand(c, {.base = 0.82, .amp = 0.05, .freq = 1.5, .colour = Hex(0x3A5A5A), .light = Hex(0x7A9A98),
                               .texture = 0.6}, c.seed + 4);
     Grass(c, near, Hex(0x2A4444), Hex(0x7A9A9A), 1400, 0.1, c.seed);
-    Tree(c, c.X(0.04), c.Y(0.92), c.Y(0.55), Kind::Fir, {Hex(0x2E5A54)}, c.seed + 5);
-    Tree(c, c.X(0.96), c.Y(0.95), c.Y(0.5), Kind::Fir, {Hex(0x2E5A54)}, c.seed + 6);
+    Tree(c, c.X(0.04), c.Y(0.92), c.Y(0.55), TreeKind::Fir, {Hex(0x2E5A54)}, c.seed + 5);
+    Tree(c, c.X(0.96), c.Y(0.95), c.Y(0.5), TreeKind::Fir, {Hex(0x2E5A54)}, c.seed + 6);
     Fireflies(c, 30, 0.5, 0.95, Hex(0xA0C8FF), c.seed);
 }
 
@@ -866,15 +865,15 @@ void TangledVale(Ctx& c) {  // 7: The Tangled Vale, a misty fir forest in the mo
         auto crest = PaintLand(c, {.base = base, .amp = 0.06, .freq = 2.5, .colour = Hex(0x3E6E5A),
                                    .light = Hex(0x8AB09A), .haze = 0.7 - rank * 0.2, .valleyMist = 0.5, .soft = 2},
                                c.seed + rank);
-        TreeLine(c, crest, -0.02, 1.02, 24 - rank * 4, c.Y(0.08 + rank * 0.04), Kind::Fir,
+        TreeLine(c, crest, -0.02, 1.02, 24 - rank * 4, c.Y(0.08 + rank * 0.04), TreeKind::Fir,
                  {Hex(0x2E6A4E), {}, 0.72 - rank * 0.2}, c.seed + 20 + rank);
         Mist(c, base + 0.06, 0.05, c.haze, 0.7, c.seed + rank);
     }
     auto near = PaintLand(c, {.base = 0.84, .amp = 0.08, .freq = 2.2, .colour = Hex(0x3E6A3A), .light = Hex(0x9ABC70),
                               .texture = 0.6}, c.seed + 9);
     Grass(c, near, Hex(0x2A4A2A), Hex(0x9ABC70), 1200, 0, c.seed);
-    Tree(c, c.X(0.03), c.Y(1.0), c.Y(0.8), Kind::Fir, {Hex(0x2A5E44)}, c.seed + 5);
-    Tree(c, c.X(0.97), c.Y(1.0), c.Y(0.72), Kind::Fir, {Hex(0x2A5E44)}, c.seed + 6);
+    Tree(c, c.X(0.03), c.Y(1.0), c.Y(0.8), TreeKind::Fir, {Hex(0x2A5E44)}, c.seed + 5);
+    Tree(c, c.X(0.97), c.Y(1.0), c.Y(0.72), TreeKind::Fir, {Hex(0x2A5E44)}, c.seed + 6);
     // Tangled, leafy vines hanging down the edges.
     for (int i = 0; i < 8; ++i) {
         const bool left = i % 2 == 0;
@@ -912,7 +911,7 @@ void StormcrownPeaks(Ctx& c) {  // 8: Stormcrown Peaks, a storm breaking up over
     Clouds(c, {0.3, 0.5, 0.35, 40, Hex(0xFFFFFF), Hex(0xA0A8C0), 0.8, 4}, c.seed + 7);
     auto mid = PaintLand(c, {.base = 0.62, .amp = 0.1, .freq = 2, .colour = Hex(0x4E7A5A), .light = Hex(0xA8C890),
                              .haze = 0.2, .valleyMist = 0.3, .soft = 1.5}, c.seed + 2);
-    TreeLine(c, mid, 0, 1, 22, c.Y(0.07), Kind::Fir, {Hex(0x2E5A44), {}, 0.3}, c.seed + 3);
+    TreeLine(c, mid, 0, 1, 22, c.Y(0.07), TreeKind::Fir, {Hex(0x2E5A44), {}, 0.3}, c.seed + 3);
     auto near = PaintLand(c, {.base = 0.78, .amp = 0.06, .freq = 1.5, .colour = Hex(0x6A7A58), .light = Hex(0xC0C898),
                               .texture = 0.7}, c.seed + 4);
     Grass(c, near, Hex(0x4A5A3A), Hex(0xC8D098), 1500, 0.3, c.seed);
@@ -929,7 +928,7 @@ void StormcrownPeaks(Ctx& c) {  // 8: Stormcrown Peaks, a storm breaking up over
         cairo_pattern_destroy(g);
     }
     Flowers(c, near, 70, {Hex(0x7AA0FF), Hex(0xFFFFFF), Hex(0xFFD0E0)}, 0.8, false, c.seed);
-    Tree(c, c.X(0.95), c.Y(0.9), c.Y(0.55), Kind::Fir, {Hex(0x2E5E48)}, c.seed + 5);
+    Tree(c, c.X(0.95), c.Y(0.9), c.Y(0.55), TreeKind::Fir, {Hex(0x2E5E48)}, c.seed + 5);
     LightShafts(c, 3, Hex(0xFFF4D0), 0.16, c.seed);
 }
 
@@ -943,7 +942,7 @@ void SunkenGardens(Ctx& c) {  // 9: The Sunken Gardens by moonlight
                   .valleyMist = 0.3, .soft = 2}, c.seed + 1);
     auto mid = PaintLand(c, {.base = 0.53, .amp = 0.04, .freq = 2, .colour = Hex(0x1E4A50), .light = Hex(0x5A8A90),
                              .haze = 0.2, .soft = 1.5}, c.seed + 2);
-    TreeLine(c, mid, 0, 1, 14, c.Y(0.09), Kind::Broadleaf, {Hex(0x1E4A4A), {}, 0.4}, c.seed + 3);
+    TreeLine(c, mid, 0, 1, 14, c.Y(0.09), TreeKind::Broadleaf, {Hex(0x1E4A4A), {}, 0.4}, c.seed + 3);
     // Old garden arches half sunk in the pool.
     for (int i = 0; i < 4; ++i) {
         const double x = c.X(0.12 + i * 0.25), top = c.Y(0.5), wdt = c.X(0.07);
@@ -966,8 +965,8 @@ void SunkenGardens(Ctx& c) {  // 9: The Sunken Gardens by moonlight
                               .texture = 0.5}, c.seed + 4);
     Grass(c, near, Hex(0x12302E), Hex(0x4A7A78), 1300, 0.1, c.seed);
     Flowers(c, near, 60, {Hex(0x70E8FF), Hex(0xC8A0FF), Hex(0xA0FFD0)}, 1.2, true, c.seed);
-    Tree(c, c.X(0.04), c.Y(0.95), c.Y(0.55), Kind::Broadleaf, {Hex(0x1E4A50)}, c.seed + 5);
-    Tree(c, c.X(0.97), c.Y(0.9), c.Y(0.45), Kind::Broadleaf, {Hex(0x1E4A50)}, c.seed + 6);
+    Tree(c, c.X(0.04), c.Y(0.95), c.Y(0.55), TreeKind::Broadleaf, {Hex(0x1E4A50)}, c.seed + 5);
+    Tree(c, c.X(0.97), c.Y(0.9), c.Y(0.45), TreeKind::Broadleaf, {Hex(0x1E4A50)}, c.seed + 6);
     Fireflies(c, 45, 0.35, 0.95, Hex(0xC8FF80), c.seed);
 }
 
@@ -1053,13 +1052,23 @@ void HeartOfQuellmarch(Ctx& c) {  // 10: the source spring on the summit at gold
     cairo_fill(c.cr);
     cairo_pattern_destroy(g);
     Flowers(c, summit, 170, {Hex(0xFFFFFF), Hex(0xFFB0D0), Hex(0xFFE060), Hex(0x90D0FF)}, 1.0, false, c.seed);
-    Tree(c, c.X(0.06), c.Y(0.9), c.Y(0.58), Kind::Broadleaf, {Hex(0xF0A0C0)}, c.seed + 6);
-    Tree(c, c.X(0.95), c.Y(0.92), c.Y(0.5), Kind::Fruit, {Hex(0x5AA040), Hex(0xFFD040)}, c.seed + 7);
+    Tree(c, c.X(0.06), c.Y(0.9), c.Y(0.58), TreeKind::Broadleaf, {Hex(0xF0A0C0)}, c.seed + 6);
+    Tree(c, c.X(0.95), c.Y(0.92), c.Y(0.5), TreeKind::Fruit, {Hex(0x5AA040), Hex(0xFFD040)}, c.seed + 7);
     LightShafts(c, 3, Hex(0xFFF0C0), 0.1, c.seed);
     // Sparkles of the waters' light drifting up from the spring.
     Fireflies(c, 40, 0.3, 0.9, Hex(0xFFF0A0), c.seed + 1);
 }
 }  // namespace
+
+void PaintTree(cairo_surface_t* surface, cairo_t* cr, double x, double ground, double size, TreeKind kind, Rgb leaf,
+               Rgb fruit, std::uint32_t seed) {
+    Ctx c{surface, cr, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), seed, Rgb{1, 1, 1}};
+    Tree(c, x, ground, size, kind, {leaf, fruit, 0}, seed);
+}
+
+void DabPath(cairo_t* cr, double x, double y, double r, double squash, double angle, std::uint32_t seed) {
+    Dab(cr, x, y, r, squash, angle, seed);
+}
 
 void PaintRegion(cairo_surface_t* surface, int chapter) {
     cairo_t* cr = cairo_create(surface);
