@@ -844,10 +844,11 @@ void StarlightFalls(Ctx& c) {  // 6: Starlight Falls at dusk
     PaintLand(c, {.base = 0.47, .amp = 0.08, .colour = Hex(0x6A6A9A), .light = Hex(0xB0A8D0), .haze = 0.35,
                   .valleyMist = 0.3, .soft = 2, .peaks = {{0.2, 0.28}, {0.5, 0.22}, {0.8, 0.3}}, .snow = 0.03}, c.seed + 1);
     // Cliffs on both sides with falls spilling over them.
-    PaintLand(c, {.base = 0.62, .amp = 0.1, .colour = Hex(0x4A4E6E), .light = Hex(0xA8A0C0), .haze = 0.05,
+    auto cliffs = PaintLand(c, {.base = 0.62, .amp = 0.1, .colour = Hex(0x4A4E6E), .light = Hex(0xA8A0C0), .haze = 0.05,
                                 .valleyMist = 0.35, .peaks = {{0.1, 0.36}, {0.9, 0.38}}}, c.seed + 2);
-    Falls(c, 0.17, 0.43, 0.63, 0.045, Hex(0x90B8E0), c.seed);
-    Falls(c, 0.83, 0.45, 0.63, 0.04, Hex(0x90B8E0), c.seed + 1);
+    // The falls pour over the cliff tops.
+    Falls(c, 0.17, cliffs[static_cast<int>(c.X(0.17))] / c.h + 0.004, 0.63, 0.045, Hex(0x90B8E0), c.seed);
+    Falls(c, 0.83, cliffs[static_cast<int>(c.X(0.83))] / c.h + 0.004, 0.63, 0.04, Hex(0x90B8E0), c.seed + 1);
     Lake(c, 0.62, 0.82, Hex(0x3A4A88), 0.8, c.seed);
     auto near = PaintLand(c, {.base = 0.82, .amp = 0.05, .freq = 1.5, .colour = Hex(0x3A5A5A), .light = Hex(0x7A9A98),
                               .texture = 0.6}, c.seed + 4);
@@ -869,7 +870,7 @@ void TangledVale(Ctx& c) {  // 7: The Tangled Vale, a misty fir forest in the mo
                  {Hex(0x2E6A4E), {}, 0.72 - rank * 0.2}, c.seed + 20 + rank);
         Mist(c, base + 0.06, 0.05, c.haze, 0.7, c.seed + rank);
     }
-    auto near = PaintLand(c, {.base = 0.84, .amp = 0.04, .freq = 1.5, .colour = Hex(0x3E6A3A), .light = Hex(0x9ABC70),
+    auto near = PaintLand(c, {.base = 0.84, .amp = 0.08, .freq = 2.2, .colour = Hex(0x3E6A3A), .light = Hex(0x9ABC70),
                               .texture = 0.6}, c.seed + 9);
     Grass(c, near, Hex(0x2A4A2A), Hex(0x9ABC70), 1200, 0, c.seed);
     Tree(c, c.X(0.03), c.Y(1.0), c.Y(0.8), Kind::Fir, {Hex(0x2A5E44)}, c.seed + 5);
@@ -886,7 +887,9 @@ void TangledVale(Ctx& c) {  // 7: The Tangled Vale, a misty fir forest in the mo
             const double t = k / 24.0;
             const double x = x0 + side * c.X(0.03) * std::sin(t * 5 + i) * t, y = len * t;
             cairo_line_to(c.cr, x, y);
-            if (k % 2 == 0) leaves.push_back({x, y, c.Y(0.012 + 0.01 * Hash01(i, k, c.seed))});
+            if (Hash01(k, i, c.seed + 1) < 0.6)
+                leaves.push_back({x + (Hash01(i, k, c.seed + 2) - 0.5) * c.X(0.025), y,
+                                  c.Y(0.006 + 0.012 * Hash01(i, k, c.seed))});
         }
         SetColour(c.cr, Hex(0x3A4A26), 0.9);
         cairo_set_line_width(c.cr, 1.6);
@@ -968,31 +971,92 @@ void SunkenGardens(Ctx& c) {  // 9: The Sunken Gardens by moonlight
     Fireflies(c, 45, 0.35, 0.95, Hex(0xC8FF80), c.seed);
 }
 
+// A stream of water along a cubic curve (fractions of the picture), narrowing with distance.
+void Stream(Ctx& c, const Pt (&k)[4], double width0, double width1, Rgb water, std::uint32_t seed) {
+    auto at = [&](double t) {
+        const double u = 1 - t;
+        return Pt{c.X(u * u * u * k[0].x + 3 * u * u * t * k[1].x + 3 * u * t * t * k[2].x + t * t * t * k[3].x),
+                  c.Y(u * u * u * k[0].y + 3 * u * u * t * k[1].y + 3 * u * t * t * k[2].y + t * t * t * k[3].y)};
+    };
+    const int steps = 80;
+    cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 3; ++pass)
+        for (int i = 0; i < steps; ++i) {
+            const double t = i / double(steps);
+            const Pt p0 = at(t), p1 = at(t + 1.0 / steps);
+            const double wdt = c.X(width0 + (width1 - width0) * t);
+            cairo_move_to(c.cr, p0.x, p0.y);
+            cairo_line_to(c.cr, p1.x, p1.y);
+            if (pass == 0) {  // the bank's shade, then the water, then its lit ripples
+                SetColour(c.cr, Hex(0x2A4A2A), 0.22);
+                cairo_set_line_width(c.cr, wdt * 1.18);
+            } else if (pass == 1) {
+                const double n = ValueNoise(t * 12, 0.5, seed);
+                SetColour(c.cr, Mix(Lighten(water, 0.25 + 0.25 * n), water, t * 0.7), 0.92);
+                cairo_set_line_width(c.cr, wdt);
+            } else {
+                if (Hash01(i, 1, seed) < 0.55) continue;
+                SetColour(c.cr, Rgb{1, 1, 1}, 0.55);
+                cairo_set_line_width(c.cr, std::max(0.8, wdt * 0.12));
+            }
+            cairo_stroke(c.cr);
+        }
+    cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_BUTT);
+}
+
 void HeartOfQuellmarch(Ctx& c) {  // 10: the source spring on the summit at golden hour
-    c.haze = Hex(0xFFD8B8);
-    Sky(c, Hex(0x6A78C8), c.haze, 0.5, Hex(0xFFE8B0), 1.1);
-    Clouds(c, {0.04, 0.3, 0.4, 60, Hex(0xFFF0E0), Hex(0xC090A8), 0.9, 3}, c.seed);
-    PaintLand(c, {.base = 0.5, .amp = 0.08, .colour = Hex(0x9A88B0), .light = Hex(0xF8D8C8), .haze = 0.35,
-                  .valleyMist = 0.4, .soft = 2, .peaks = {{0.1, 0.34}, {0.35, 0.3}, {0.9, 0.32}}, .snow = 0.03}, c.seed + 1);
-    // A sea of cloud below the summit.
-    Clouds(c, {0.4, 0.62, 0.75, 45, Hex(0xFFF4EC), Hex(0xD0A8B8), 1.0, 4}, c.seed + 5);
-    auto summit = PaintLand(c, {.base = 0.66, .amp = 0.08, .freq = 1.4, .colour = Hex(0x5E9A4E),
+    c.haze = Hex(0xFFDCC0);
+    Sky(c, Hex(0x5E70C8), c.haze, 0.48, Hex(0xFFE8A8), 1.2);
+    Clouds(c, {0.03, 0.28, 0.42, 60, Hex(0xFFF4E4), Hex(0xC890A8), 0.9, 3}, c.seed);
+    PaintLand(c, {.base = 0.52, .amp = 0.08, .colour = Hex(0x8878A8), .light = Hex(0xFFE0D0), .haze = 0.2,
+                  .valleyMist = 0.4, .soft = 1.5,
+                  .peaks = {{0.08, 0.27}, {0.3, 0.33}, {0.62, 0.3}, {0.86, 0.22}}, .snow = 0.06}, c.seed + 1);
+    // The summit stands above a sea of cloud.
+    Clouds(c, {0.38, 0.62, 0.62, 45, Hex(0xFFFAF4), Hex(0xC898B4), 1.0, 4}, c.seed + 5);
+    auto summit = PaintLand(c, {.base = 0.64, .amp = 0.07, .freq = 1.4, .colour = Hex(0x5E9A4E),
                                 .light = Hex(0xE8E080), .texture = 0.6}, c.seed + 2);
-    // The spring: a pool of light with a fountain.
-    const double px = c.X(0.5), py = c.Y(0.74);
-    cairo_pattern_t* g = cairo_pattern_create_radial(px, py, 0, px, py, c.X(0.3));
-    AddStop(g, 0, Hex(0xFFFFE8), 0.8);
-    AddStop(g, 1, Hex(0xFFF0C0), 0);
+    Grass(c, summit, Hex(0x3E7A34), Hex(0xE8E890), 2200, 0.1, c.seed);
+    // The spring wells up in a pool of light and runs off the summit to both sides.
+    Stream(c, {{0.46, 0.8}, {0.3, 0.84}, {0.15, 0.78}, {-0.05, 0.9}}, 0.035, 0.06, Hex(0x58B8E8), c.seed);
+    Stream(c, {{0.54, 0.8}, {0.7, 0.86}, {0.85, 0.8}, {1.05, 0.95}}, 0.035, 0.06, Hex(0x58B8E8), c.seed + 1);
+    const double px = c.X(0.5), py = c.Y(0.8), rx = c.X(0.11), ry = c.Y(0.05);
+    cairo_save(c.cr);
+    cairo_translate(c.cr, px, py);
+    cairo_scale(c.cr, rx, ry);
+    cairo_arc(c.cr, 0, 0, 1.12, 0, kTau);
+    cairo_restore(c.cr);
+    SetColour(c.cr, Hex(0xB8A888));  // a rim of pale stones
+    cairo_fill(c.cr);
+    cairo_save(c.cr);
+    cairo_translate(c.cr, px, py);
+    cairo_scale(c.cr, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0.1, 0.15, 0, 0, 0, 1);
+    AddStop(g, 0, Hex(0xF0FFFF));
+    AddStop(g, 0.45, Hex(0x70D0F0));
+    AddStop(g, 1, Hex(0x2E78B0));
     cairo_set_source(c.cr, g);
-    cairo_arc(c.cr, px, py, c.X(0.3), 0, kTau);
+    cairo_arc(c.cr, 0, 0, 1, 0, kTau);
     cairo_fill(c.cr);
     cairo_pattern_destroy(g);
-    Grass(c, summit, Hex(0x3E7A34), Hex(0xE8E890), 2200, 0.1, c.seed);
-    Flowers(c, summit, 160, {Hex(0xFFFFFF), Hex(0xFFB0D0), Hex(0xFFE060), Hex(0x90D0FF)}, 1.0, false, c.seed);
-    Tree(c, c.X(0.06), c.Y(0.9), c.Y(0.55), Kind::Broadleaf, {Hex(0x4E9A3E)}, c.seed + 6);
+    for (int i = 1; i <= 3; ++i) {  // rings where the water wells up
+        cairo_arc(c.cr, 0.1, 0.1, 0.22 * i, 0, kTau);
+        SetColour(c.cr, Rgb{1, 1, 1}, 0.5 - i * 0.12);
+        cairo_set_line_width(c.cr, 0.04);
+        cairo_stroke(c.cr);
+    }
+    cairo_restore(c.cr);
+    g = cairo_pattern_create_radial(px, py, 0, px, py, c.X(0.22));
+    AddStop(g, 0, Hex(0xFFFFF0), 0.55);
+    AddStop(g, 1, Hex(0xFFF0C0), 0);
+    cairo_set_source(c.cr, g);
+    cairo_arc(c.cr, px, py, c.X(0.22), 0, kTau);
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(g);
+    Flowers(c, summit, 170, {Hex(0xFFFFFF), Hex(0xFFB0D0), Hex(0xFFE060), Hex(0x90D0FF)}, 1.0, false, c.seed);
+    Tree(c, c.X(0.06), c.Y(0.9), c.Y(0.58), Kind::Broadleaf, {Hex(0xF0A0C0)}, c.seed + 6);
     Tree(c, c.X(0.95), c.Y(0.92), c.Y(0.5), Kind::Fruit, {Hex(0x5AA040), Hex(0xFFD040)}, c.seed + 7);
-    LightShafts(c, 5, Hex(0xFFF0C0), 0.16, c.seed);
-    // Sparkles of the gems' light drifting up from the spring.
+    LightShafts(c, 3, Hex(0xFFF0C0), 0.1, c.seed);
+    // Sparkles of the waters' light drifting up from the spring.
     Fireflies(c, 40, 0.3, 0.9, Hex(0xFFF0A0), c.seed + 1);
 }
 }  // namespace
