@@ -56,9 +56,16 @@ int TGemList::Manage() {
     return exploding;
 }
 
+// Runs every frame while gems fall. The list is nearly in order already, so a stable
+// insertion sort is quick and, unlike std::stable_sort, needs no scratch memory.
 void TGemList::SortAll() {
-    std::stable_sort(Items.begin(), Items.end(),
-                     [](const std::shared_ptr<TGem>& a, const std::shared_ptr<TGem>& b) { return a->y > b->y; });
+    for (std::size_t i = 1; i < Items.size(); ++i) {
+        if (Items[i]->y <= Items[i - 1]->y) continue;
+        std::shared_ptr<TGem> gem = std::move(Items[i]);
+        std::size_t j = i;
+        for (; j > 0 && Items[j - 1]->y < gem->y; --j) Items[j] = std::move(Items[j - 1]);
+        Items[j] = std::move(gem);
+    }
 }
 
 void TGemList::InsertGem(const std::shared_ptr<TGem>& gem) {

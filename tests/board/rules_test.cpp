@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "BoardFixture.h"
@@ -218,9 +220,24 @@ TEST_F(RulesTest, FreshFillHasNoRunAndAMove) {
 }
 
 TEST_F(RulesTest, OpeningFillGivesUpOnABoardThatCanNeverMove) {
+    const std::string folder = ::testing::TempDir() + "board-fill-log/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string previous = ErrorLogFolder();
+    SetErrorLogFolder(folder);
     ASSERT_EQ(LoadLevel("60\n0\n3,3\n0,0\n1,0,1\n0,1,0\n1,0,1\n"), 1);
     EXPECT_EQ(FillGridWithMove(), MAX_OPENING_FILLS);
     EXPECT_EQ(Grid->NoMoreMoves(0), 1);
+    EXPECT_EQ(Gems->Items.size(), 5u);  // the last fill is kept
+    SetErrorLogFolder(previous);
+    std::ifstream log(folder + "ErrorLog.txt");
+    std::string line, all;
+    int lines = 0;
+    while (std::getline(log, line)) {
+        all += line;
+        lines += line.find("no possible move") != std::string::npos;
+    }
+    EXPECT_EQ(lines, 1) << all;
 }
 
 TEST_F(RulesTest, MoveSearchFindsTheCompletingGem) {

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "Art.h"
 #include "Landscape.h"
 #include "Noise.h"
+#include "Regions.h"
 #include "Registry.h"
 #include "Ui.h"
 
@@ -15,9 +18,18 @@ const double kTau = 2 * kPi;
 const Pt kMarkers[10] = {{879, 137}, {783, 185}, {650, 200}, {529, 234}, {400, 298},
                          {135, 358}, {373, 160}, {354, 228}, {381, 445}, {675, 565}};
 
-// Ground colour of each chapter's region, seen from above.
-const std::uint32_t kGround[10] = {0x8CCB5A, 0xA8D478, 0x7ABF60, 0xE2C452, 0x4E8A3E,
-                                   0x7AB8A0, 0xA886B8, 0xD8964A, 0x5A8A8A, 0x6AB06A};
+// The route from marker to marker. Chapters 7 and 8 sit between 5 and 9, so the road from
+// 5 to 6 swings north around their hills and the road from 6 climbs back into them from the
+// south-west: that way the road never crosses itself and passes no marker it does not visit.
+const Pt kRoute[] = {{879, 137}, {830, 168}, {783, 185}, {715, 212}, {650, 200}, {590, 222}, {529, 234},
+                     {512, 288}, {462, 322}, {400, 298}, {436, 250}, {472, 172}, {448, 96},  {368, 60},
+                     {280, 80},  {222, 150}, {186, 250}, {135, 358}, {188, 384}, {240, 330}, {262, 250},
+                     {300, 182}, {373, 160}, {354, 228}, {328, 302}, {344, 386}, {381, 445}, {478, 512},
+                     {578, 546}, {675, 565}};
+
+// Ground colour of each chapter's region seen from above, matching its backdrop.
+const std::uint32_t kGround[10] = {0x90CC5C, 0xA6D27A, 0xD2BE58, 0xA8C24E, 0x7EAE6E,
+                                   0x7C9CA6, 0x4E8A60, 0x9AA2AE, 0x4A8488, 0xB0D474};
 
 double HeightAt(double x, double y) { return Fbm(x / 140, y / 140, 5, 4242); }
 
@@ -30,14 +42,30 @@ Pt Catmull(const Pt& p0, const Pt& p1, const Pt& p2, const Pt& p3, double t) {
 }
 
 std::vector<Pt> PathPoints() {
+    const int n = static_cast<int>(sizeof kRoute / sizeof kRoute[0]);
     std::vector<Pt> pts;
-    for (int i = 0; i < 9; ++i) {
-        const Pt p0 = kMarkers[std::max(0, i - 1)], p1 = kMarkers[i], p2 = kMarkers[i + 1],
-                 p3 = kMarkers[std::min(9, i + 2)];
-        for (int s = 0; s < 40; ++s) pts.push_back(Catmull(p0, p1, p2, p3, s / 40.0));
+    for (int i = 0; i + 1 < n; ++i) {
+        const Pt p0 = kRoute[std::max(0, i - 1)], p1 = kRoute[i], p2 = kRoute[i + 1], p3 = kRoute[std::min(n - 1, i + 2)];
+        for (int s = 0; s < 24; ++s) pts.push_back(Catmull(p0, p1, p2, p3, s / 24.0));
     }
-    pts.push_back(kMarkers[9]);
+    pts.push_back(kRoute[n - 1]);
     return pts;
+}
+
+bool SegmentsCross(const Pt& a, const Pt& b, const Pt& c, const Pt& d) {
+    auto side = [](const Pt& p, const Pt& q, const Pt& r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    const double d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+
+// A road that crossed itself would make the order of the chapters unreadable: refuse to draw it.
+void CheckRoute(const std::vector<Pt>& path) {
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        for (std::size_t j = i + 2; j + 1 < path.size(); ++j)
+            if (SegmentsCross(path[i], path[i + 1], path[j], path[j + 1])) {
+                std::fprintf(stderr, "picgen: the map's road crosses itself near (%.0f, %.0f)\n", path[i].x, path[i].y);
+                std::exit(1);
+            }
 }
 
 double DistanceToPath(const std::vector<Pt>& path, double x, double y) {
@@ -46,45 +74,160 @@ double DistanceToPath(const std::vector<Pt>& path, double x, double y) {
     return best;
 }
 
-void TopTree(cairo_t* cr, double x, double y, double r, Rgb c) {
-    cairo_arc(cr, x + r * 0.35, y + r * 0.4, r, 0, kTau);
-    SetColour(cr, Hex(0x1A2A0A), 0.3);
-    cairo_fill(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.4, y - r * 0.4, r * 0.1, x, y, r);
-    AddStop(g, 0, Lighten(c, 0.4));
-    AddStop(g, 0.6, c);
-    AddStop(g, 1, Darken(c, 0.3));
-    cairo_set_source(cr, g);
-    cairo_arc(cr, x, y, r, 0, kTau);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+int NearestMarker(double x, double y, double* distance) {
+    int n = 0;
+    double d1 = 1e9;
+    for (int m = 0; m < 10; ++m) {
+        const double d = std::hypot(x - kMarkers[m].x, y - kMarkers[m].y);
+        if (d < d1) { d1 = d; n = m; }
+    }
+    *distance = d1;
+    return n;
 }
 
 void Pond(cairo_t* cr, double x, double y, double rx, double ry, Rgb c) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1.08, 0, kTau);
+    cairo_arc(cr, 0, 0, 1.1, 0, kTau);
     cairo_restore(cr);
-    SetColour(cr, Hex(0xE8D8A0));
+    SetColour(cr, Hex(0xE4D6A4));
     cairo_fill(cr);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, rx, ry);
     cairo_arc(cr, 0, 0, 1, 0, kTau);
     cairo_restore(cr);
+    // The bank shades the upper left of the water; the far side catches the sky.
     cairo_pattern_t* g = cairo_pattern_create_linear(x - rx, y - ry, x + rx, y + ry);
-    AddStop(g, 0, Darken(c, 0.2));
-    AddStop(g, 1, Lighten(c, 0.35));
+    AddStop(g, 0, Darken(c, 0.25));
+    AddStop(g, 0.4, c);
+    AddStop(g, 1, Lighten(c, 0.4));
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    for (int i = 0; i < 4; ++i) {
-        cairo_move_to(cr, x - rx * 0.4 + i * rx * 0.2, y - ry * 0.3 + i * ry * 0.2);
-        cairo_line_to(cr, x - rx * 0.2 + i * rx * 0.2, y - ry * 0.3 + i * ry * 0.2);
-        SetColour(cr, Rgb{1, 1, 1}, 0.6);
-        cairo_set_line_width(cr, 1.5);
+    for (int i = 0; i < 5; ++i) {
+        const double gx = x + (Hash01(i, 1, 5) - 0.5) * rx, gy = y + (Hash01(i, 2, 5) - 0.3) * ry;
+        cairo_move_to(cr, gx - rx * 0.12, gy);
+        cairo_line_to(cr, gx + rx * 0.12, gy);
+        SetColour(cr, Rgb{1, 1, 1}, 0.55);
+        cairo_set_line_width(cr, 1.4);
         cairo_stroke(cr);
+    }
+}
+
+void Mountain(cairo_t* cr, double x, double y, double size, std::uint32_t seed) {
+    const double top = y - size, half = size * (0.7 + 0.2 * Hash01(1, 1, seed));
+    const double px = x + (Hash01(2, 2, seed) - 0.5) * size * 0.3;
+    // Lit west face, shaded east face, a cap of snow.
+    cairo_move_to(cr, x - half, y);
+    cairo_line_to(cr, px - half * 0.3, top + size * 0.35);
+    cairo_line_to(cr, px, top);
+    cairo_line_to(cr, px + size * 0.05, y);
+    cairo_close_path(cr);
+    SetColour(cr, Hex(0xB8BCC8));
+    cairo_fill(cr);
+    cairo_move_to(cr, px, top);
+    cairo_line_to(cr, px + half * 0.45, top + size * 0.4);
+    cairo_line_to(cr, x + half, y);
+    cairo_line_to(cr, px + size * 0.05, y);
+    cairo_close_path(cr);
+    SetColour(cr, Hex(0x6A7088));
+    cairo_fill(cr);
+    cairo_move_to(cr, px, top);
+    cairo_line_to(cr, px - half * 0.22, top + size * 0.28);
+    cairo_line_to(cr, px - half * 0.05, top + size * 0.22);
+    cairo_line_to(cr, px + half * 0.08, top + size * 0.32);
+    cairo_line_to(cr, px + half * 0.3, top + size * 0.27);
+    cairo_close_path(cr);
+    SetColour(cr, Hex(0xFCFCFF));
+    cairo_fill(cr);
+}
+
+void Sheep(cairo_t* cr, double x, double y, std::uint32_t seed) {
+    DabPath(cr, x, y, 4.2, 0.7, 0, seed);
+    SetColour(cr, Hex(0xFAF6EC));
+    cairo_fill(cr);
+    cairo_arc(cr, x + 4, y - 1, 1.7, 0, kTau);
+    SetColour(cr, Hex(0x3A3430));
+    cairo_fill(cr);
+}
+
+void WallBit(cairo_t* cr, double x, double y, double angle, std::uint32_t seed) {
+    for (int i = -3; i <= 3; ++i) {
+        const double sx = x + std::cos(angle) * i * 4.5, sy = y + std::sin(angle) * i * 4.5;
+        DabPath(cr, sx, sy, 2.8, 0.75, 0, seed + i);
+        SetColour(cr, Mix(Hex(0x9A968C), Hex(0xD0CCC0), Hash01(i + 3, 1, seed)));
+        cairo_fill(cr);
+    }
+}
+
+void Blooms(cairo_t* cr, double x, double y, Rgb colour, bool glow, std::uint32_t seed) {
+    for (int i = 0; i < 6; ++i) {
+        const double fx = x + (Hash01(i, 1, seed) - 0.5) * 16, fy = y + (Hash01(i, 2, seed) - 0.5) * 9;
+        if (glow) {
+            cairo_pattern_t* g = cairo_pattern_create_radial(fx, fy, 0, fx, fy, 7);
+            AddStop(g, 0, colour, 0.7);
+            AddStop(g, 1, colour, 0);
+            cairo_set_source(cr, g);
+            cairo_arc(cr, fx, fy, 7, 0, kTau);
+            cairo_fill(cr);
+        }
+        cairo_arc(cr, fx, fy, 1.9, 0, kTau);
+        SetColour(cr, glow ? Lighten(colour, 0.6) : colour);
+        cairo_fill(cr);
+    }
+}
+
+void Arch(cairo_t* cr, double x, double y) {
+    cairo_move_to(cr, x - 8, y);
+    cairo_line_to(cr, x - 8, y - 9);
+    cairo_arc(cr, x, y - 9, 8, kPi, 0);
+    cairo_line_to(cr, x + 8, y);
+    cairo_line_to(cr, x + 5, y);
+    cairo_arc_negative(cr, x, y - 9, 5, 0, kPi);
+    cairo_line_to(cr, x - 5, y);
+    cairo_close_path(cr);
+    SetColour(cr, Hex(0xC8D0E0));
+    cairo_fill(cr);
+}
+
+// One feature of region `region` standing at (x, y).
+void Feature(cairo_surface_t* surface, cairo_t* cr, int region, double x, double y, std::uint32_t seed) {
+    const double u = Hash01(seed, 9, 3);
+    const double size = 20 + 12 * Hash01(seed, 8, 3);
+    switch (region) {
+        case 0:
+            if (u < 0.55) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, Hex(0x4E9A36), {}, seed);
+            else Blooms(cr, x, y, u < 0.8 ? Hex(0xFFFFFF) : Hex(0xFFE048), false, seed);
+            break;
+        case 1: PaintTree(surface, cr, x, y, size * 1.2, TreeKind::Birch, Hex(0x9CC850), {}, seed); break;
+        case 2: PaintTree(surface, cr, x, y, size * 0.9, TreeKind::Fruit, Hex(0x5E9434), Hex(0xE04A2A), seed); break;
+        case 3:
+            if (u < 0.8) Blooms(cr, x, y, u < 0.4 ? Hex(0xFF5A22) : Hex(0xFF9A22), false, seed);
+            else PaintTree(surface, cr, x, y, size * 0.7, TreeKind::Bush, Hex(0x6A9A34), {}, seed);
+            break;
+        case 4:
+            if (u < 0.45) WallBit(cr, x, y, (Hash01(seed, 4, 3) - 0.5) * 0.8, seed);
+            else if (u < 0.8) Sheep(cr, x, y, seed);
+            else PaintTree(surface, cr, x, y, size, TreeKind::Windswept, Hex(0x4E8438), {}, seed);
+            break;
+        case 5: PaintTree(surface, cr, x, y, size, TreeKind::Fir, Hex(0x2E5A54), {}, seed); break;
+        case 6: PaintTree(surface, cr, x, y, size * 1.1, TreeKind::Fir, Hex(0x2A6A4A), {}, seed); break;
+        case 7:
+            if (u < 0.75) Mountain(cr, x, y, size * 1.4, seed);
+            else PaintTree(surface, cr, x, y, size * 0.8, TreeKind::Fir, Hex(0x2E5A44), {}, seed);
+            break;
+        case 8:
+            if (u < 0.5) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, Hex(0x1E5A56), {}, seed);
+            else if (u < 0.65) Arch(cr, x, y);
+            else Blooms(cr, x, y, u < 0.82 ? Hex(0x70E8FF) : Hex(0xC8A0FF), true, seed);
+            break;
+        default:
+            if (u < 0.3) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, Hex(0xF0A0C0), {}, seed);
+            else if (u < 0.5) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, Hex(0x5AA040), {}, seed);
+            else Blooms(cr, x, y, u < 0.7 ? Hex(0xFFFFFF) : Hex(0x90D0FF), false, seed);
+            break;
     }
 }
 }  // namespace
@@ -94,107 +237,110 @@ void RegisterMap(Registry& r) {
         const int w = e.width, h = e.height;
         Surface s(w, h);
         cairo_t* cr = s.cr();
-        // Ground: each pixel takes the colour of its nearest chapter (with wobbly borders),
-        // shaded by a height field lit from the top left.
+        const auto path = PathPoints();
+        CheckRoute(path);
+        // Ground: each pixel takes the colour of its nearest chapter (with wobbly borders
+        // blended softly), shaded by a height field lit from the top left.
         cairo_surface_flush(s.surface());
         auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s.surface()));
         const int stride = cairo_image_surface_get_stride(s.surface()) / 4;
         const Rgb sea = Hex(0x6AB0D0);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const double wx = x + 40 * (Fbm(x / 90.0, y / 90.0, 3, 11) - 0.5);
-                const double wy = y + 40 * (Fbm(x / 90.0, y / 90.0, 3, 12) - 0.5);
+                const double wx = x + 50 * (Fbm(x / 90.0, y / 90.0, 3, 11) - 0.5);
+                const double wy = y + 50 * (Fbm(x / 90.0, y / 90.0, 3, 12) - 0.5);
                 double d1 = 1e9, d2 = 1e9;
-                int n1 = 0;
+                int n1 = 0, n2 = 0;
                 for (int m = 0; m < 10; ++m) {
                     const double d = std::hypot(wx - kMarkers[m].x, wy - kMarkers[m].y);
-                    if (d < d1) { d2 = d1; d1 = d; n1 = m; }
-                    else if (d < d2) d2 = d;
+                    if (d < d1) { d2 = d1; n2 = n1; d1 = d; n1 = m; }
+                    else if (d < d2) { d2 = d; n2 = m; }
                 }
-                Rgb c = Hex(kGround[n1]);
-                // A soft darker seam where two regions meet.
-                const double seam = std::clamp((d2 - d1) / 14.0, 0.0, 1.0);
-                c = Mix(Darken(c, 0.18), c, seam);
+                // Neighbouring regions melt into each other over a few pixels.
+                const double edge = std::clamp((d2 - d1) / 24.0, 0.0, 1.0);
+                Rgb c = Mix(Mix(Hex(kGround[n1]), Hex(kGround[n2]), 0.5), Hex(kGround[n1]), edge);
+                const double relief = n1 == 7 ? 26 : 12;  // the peaks stand out
                 const double height = HeightAt(x, y);
-                const double slope = (HeightAt(x - 2, y - 2) - height) * 14;
-                c = Mix(c, slope > 0 ? Lighten(c, 0.5) : Darken(c, 0.5), std::min(1.0, std::fabs(slope)));
-                c = Mix(c, Darken(c, 0.15), Fbm(x / 12.0, y / 12.0, 2, 13) * 0.5);
+                const double slope = (HeightAt(x - 2, y - 2) - height) * relief;
+                c = Mix(c, slope > 0 ? Lighten(c, 0.45) : Darken(c, 0.4), std::min(1.0, std::fabs(slope)));
+                // Brush texture: short strokes running across the land.
+                const double n = Fbm(x / 26.0, y / 7.0, 3, 13);
+                c = Mix(c, n > 0.5 ? Lighten(c, 0.3) : Darken(c, 0.25), std::fabs(n - 0.5) * 0.6);
                 // The borderland ends in a misty lake country towards the far edges.
-                const double edge = std::clamp((d1 - 230) / 120.0, 0.0, 1.0);
-                c = Mix(c, Mix(sea, Hex(0xE0F0F4), Fbm(x / 60.0, y / 60.0, 3, 14) * 0.5), edge);
+                double nearest = 1e9;
+                for (const Pt& m : kMarkers) nearest = std::min(nearest, std::hypot(x - m.x, y - m.y));
+                const double far = std::clamp((nearest - 250) / 140.0, 0.0, 1.0);
+                c = Mix(c, Mix(sea, Hex(0xE4F2F6), Fbm(x / 70.0, y / 50.0, 3, 14) * 0.7), far);
                 auto ch = [](double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
                 data[y * stride + x] = 0xFF000000u | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
             }
         cairo_surface_mark_dirty(s.surface());
 
-        const auto path = PathPoints();
-        // Rivers and pools.
-        cairo_move_to(cr, 560, 0);
-        cairo_curve_to(cr, 600, 160, 720, 300, 790, 430);
-        cairo_curve_to(cr, 840, 540, 900, 700, 980, 900);
-        SetColour(cr, Hex(0xE8D8A0));
-        cairo_set_line_width(cr, 22);
-        cairo_stroke_preserve(cr);
-        SetColour(cr, Hex(0x4AA0D0));
-        cairo_set_line_width(cr, 16);
-        cairo_stroke(cr);
-        Pond(cr, 150, 470, 90, 50, Hex(0x5AB0D8));    // Mistmere
-        Pond(cr, 945, 85, 30, 18, Hex(0x6AC8E8));     // the springs
-        Pond(cr, 985, 175, 22, 14, Hex(0x6AC8E8));
-        Pond(cr, 770, 640, 60, 34, Hex(0x7AD0F0));    // the Wellspring pool
-        // Features of each region, kept off the path and away from the markers.
-        for (int i = 0; i < 900; ++i) {
-            const double x = Hash01(i, 1, 71) * w, y = Hash01(i, 2, 71) * h;
-            int n = 0;
-            double d1 = 1e9;
-            for (int m = 0; m < 10; ++m) {
-                const double d = std::hypot(x - kMarkers[m].x, y - kMarkers[m].y);
-                if (d < d1) { d1 = d; n = m; }
-            }
-            if (d1 < 48 || d1 > 260 || DistanceToPath(path, x, y) < 24) continue;
-            if (std::hypot((x - 150) / 100, (y - 470) / 60) < 1 || std::hypot((x - 770) / 70, (y - 640) / 44) < 1) continue;
-            const double size = 7 + Hash01(i, 3, 71) * 6;
-            switch (n) {
-                case 1: TopTree(cr, x, y, size, Hex(0xF2A8C8)); break;
-                case 3:  // sunflower rows
-                    cairo_arc(cr, x, y, 3, 0, kTau);
-                    SetColour(cr, Hex(0xFFD020));
-                    cairo_fill(cr);
-                    cairo_arc(cr, x, y, 1.2, 0, kTau);
-                    SetColour(cr, Hex(0x6A3A0A));
-                    cairo_fill(cr);
-                    break;
-                case 4: TopTree(cr, x, y, size * 1.2, Hex(0x2E6A2A)); break;
-                case 5: TopTree(cr, x, y, size * 0.8, Hex(0x2E5A4A)); break;
-                case 6:  // heather tufts and rocks
-                    if (i % 3 == 0) TopTree(cr, x, y, size * 0.6, Hex(0x9A9AA8));
-                    else TopTree(cr, x, y, size * 0.5, Hex(0xB878D0));
-                    break;
-                case 7: TopTree(cr, x, y, size, i % 2 ? Hex(0xE8702A) : Hex(0xD8A02A)); break;
-                case 8:
-                    TopTree(cr, x, y, size, Hex(0x2A5A5A));
-                    if (i % 4 == 0) {
-                        cairo_arc(cr, x + 10, y - 8, 2, 0, kTau);
-                        SetColour(cr, Hex(0xFFFFA0));
-                        cairo_fill(cr);
-                    }
-                    break;
-                default: if (i % 2) TopTree(cr, x, y, size, Hex(0x4E9A3A)); break;
-            }
+        // Water: the lake of Starlight Falls with its fall, the sunken garden pool and the
+        // spring at the heart of the land.
+        Pond(cr, 150, 470, 84, 46, Hex(0x5A8EC8));
+        for (int i = 0; i < 7; ++i) {  // the cliff the fall drops from
+            const double rx = 72 + i * 9, ry = 400 - 6 * std::sin(i * 0.9);
+            DabPath(cr, rx, ry, 11, 0.8, 0, 40 + i);
+            cairo_pattern_t* rock = cairo_pattern_create_linear(rx - 10, ry - 10, rx + 10, ry + 10);
+            AddStop(rock, 0, Hex(0xC8C4D0));
+            AddStop(rock, 1, Hex(0x6A6878));
+            cairo_set_source(cr, rock);
+            cairo_fill(cr);
+            cairo_pattern_destroy(rock);
         }
-        // The path that joins the chapters: a sandy track with stepping stones.
+        cairo_rectangle(cr, 92, 398, 12, 56);
+        cairo_pattern_t* fall = cairo_pattern_create_linear(92, 0, 104, 0);
+        AddStop(fall, 0, Hex(0xFFFFFF));
+        AddStop(fall, 1, Hex(0x8AB8E0));
+        cairo_set_source(cr, fall);
+        cairo_fill(cr);
+        cairo_pattern_destroy(fall);
+        Pond(cr, 470, 440, 34, 18, Hex(0x3A6A9A));
+        Pond(cr, 770, 625, 48, 26, Hex(0x6AD0F4));
+        cairo_pattern_t* glow = cairo_pattern_create_radial(770, 625, 0, 770, 625, 90);
+        AddStop(glow, 0, Hex(0xFFFFE8), 0.65);
+        AddStop(glow, 1, Hex(0xFFF0C0), 0);
+        cairo_set_source(cr, glow);
+        cairo_arc(cr, 770, 625, 90, 0, kTau);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glow);
+
+        // Features of each region on a jittered grid, kept off the road, the markers and
+        // the water, drawn from the back to the front.
+        struct Spot { double x, y; int region; std::uint32_t seed; };
+        std::vector<Spot> spots;
+        for (int gy = 0; gy < h / 26; ++gy)
+            for (int gx = 0; gx < w / 26; ++gx) {
+                const std::uint32_t id = gy * 100 + gx;
+                const double x = (gx + 0.15 + 0.7 * Hash01(id, 1, 71)) * 26, y = (gy + 0.15 + 0.7 * Hash01(id, 2, 71)) * 26;
+                double d1;
+                const int n = NearestMarker(x, y, &d1);
+                if (d1 < 46 || d1 > 270 || DistanceToPath(path, x, y) < 20) continue;
+                if (std::hypot((x - 150) / 100, (y - 470) / 60) < 1 || std::hypot((x - 470) / 46, (y - 440) / 28) < 1 ||
+                    std::hypot((x - 770) / 64, (y - 625) / 38) < 1)
+                    continue;
+                if (Hash01(id, 3, 71) < 0.35) continue;  // leave some open ground
+                spots.push_back({x, y, n, id});
+            }
+        std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.y < b.y; });
+        for (const Spot& sp : spots) Feature(s.surface(), cr, sp.region, sp.x, sp.y, sp.seed);
+
+        // The road: a soft shadow, a darker verge, sandy ground and stepping stones.
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        for (int pass = 0; pass < 2; ++pass) {
-            cairo_move_to(cr, path[0].x, path[0].y);
-            for (const auto& p : path) cairo_line_to(cr, p.x, p.y);
-            SetColour(cr, pass ? Hex(0xF2DCA0) : Hex(0x7A5424));
-            cairo_set_line_width(cr, pass ? 9 : 13);
+        for (int pass = 0; pass < 3; ++pass) {
+            const double off = pass == 0 ? 3 : 0;
+            cairo_move_to(cr, path[0].x + off, path[0].y + off);
+            for (const auto& p : path) cairo_line_to(cr, p.x + off, p.y + off);
+            if (pass == 0) SetColour(cr, Hex(0x2A1A08), 0.25);
+            else SetColour(cr, pass == 2 ? Hex(0xF2DCA0) : Hex(0x8A6030));
+            cairo_set_line_width(cr, pass == 2 ? 9 : 13);
             cairo_stroke(cr);
         }
-        for (std::size_t i = 0; i < path.size(); i += 4) {
-            cairo_arc(cr, path[i].x, path[i].y, 2.2, 0, kTau);
-            SetColour(cr, Hex(0xB8905A));
+        for (std::size_t i = 0; i < path.size(); i += 3) {
+            DabPath(cr, path[i].x, path[i].y, 2.4, 0.7, 0, static_cast<std::uint32_t>(i));
+            SetColour(cr, Hex(0xC09A60));
             cairo_fill(cr);
         }
         // A clearing under every marker.
@@ -204,11 +350,11 @@ void RegisterMap(Registry& r) {
             cairo_scale(cr, 38, 12);
             cairo_arc(cr, 0, 0, 1, 0, kTau);
             cairo_restore(cr);
-            SetColour(cr, Hex(0x2A1A08), 0.3);
+            SetColour(cr, Hex(0x2A1A08), 0.28);
             cairo_fill(cr);
         }
-        Vignette(cr, w, h, 0.35);
-        PaintGrain(s.surface(), 0.035, 3, 904);
+        Vignette(cr, w, h, 0.3);
+        PaintGrain(s.surface(), 0.03, 3, 904);
         return s.ToPixmap();
     });
     r.Add("graphics/Localised/selectlevel.png", [](const PictureEntry& e) {

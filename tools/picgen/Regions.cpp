@@ -359,7 +359,6 @@ void Foliage(Ctx& c, const std::vector<Clump>& clumps, const Leafage& f, std::ui
     }
 }
 
-enum class Kind { Broadleaf, Birch, Fir, Fruit, Bush, Windswept };
 
 void GroundShadow(Ctx& c, double x, double y, double rx, double ry, double alpha) {
     cairo_save(c.cr);
@@ -397,14 +396,14 @@ struct TreeLook {
     double haze = 0;
 };
 
-void Tree(Ctx& c, double x, double ground, double size, Kind kind, const TreeLook& look, std::uint32_t seed) {
+void Tree(Ctx& c, double x, double ground, double size, TreeKind kind, const TreeLook& look, std::uint32_t seed) {
     const double haze = look.haze;
     if (haze < 0.5) GroundShadow(c, x + size * 0.18, ground, size * 0.38, size * 0.06, 0.35 * (1 - haze));
     std::vector<Clump> clumps;
     Leafage f{look.leaf, haze, std::clamp(size * 0.014, 1.0, 5.5)};
     auto jitter = [&](int i, int salt) { return Hash01(i, salt, seed) - 0.5; };
     switch (kind) {
-        case Kind::Birch: {
+        case TreeKind::Birch: {
             // Slender white trunk with dark marks; an airy crown that lets the light through.
             const double w = size * 0.045;
             Trunk(c, x, ground, ground - size * 0.95, w, Hex(0xF2EEE4), haze, size * 0.02 * jitter(0, 9));
@@ -422,7 +421,7 @@ void Tree(Ctx& c, double x, double ground, double size, Kind kind, const TreeLoo
             f.squash = 0.5;
             break;
         }
-        case Kind::Fir: {
+        case TreeKind::Fir: {
             Trunk(c, x, ground, ground - size * 0.3, size * 0.05, Hex(0x5A3A22), haze, 0);
             // Drooping skirts of boughs, overlapping, narrowing towards the tip.
             const int tiers = 8;
@@ -436,12 +435,12 @@ void Tree(Ctx& c, double x, double ground, double size, Kind kind, const TreeLoo
             f.squash = 0.4;
             break;
         }
-        case Kind::Bush:
+        case TreeKind::Bush:
             for (int i = 0; i < 6; ++i)
                 clumps.push_back({x + jitter(i, 1) * size * 0.8, ground - size * (0.18 + 0.2 * Hash01(i, 2, seed)),
                                   size * (0.18 + 0.1 * Hash01(i, 3, seed))});
             break;
-        case Kind::Windswept: {
+        case TreeKind::Windswept: {
             // Bent by the wind from the left: the crown streams to the right.
             Trunk(c, x, ground, ground - size * 0.6, size * 0.07, Hex(0x5E4028), haze, size * 0.22);
             for (int i = 0; i < 8; ++i)
@@ -449,9 +448,9 @@ void Tree(Ctx& c, double x, double ground, double size, Kind kind, const TreeLoo
                                   size * (0.1 + 0.06 * Hash01(i, 3, seed))});
             break;
         }
-        case Kind::Broadleaf:
-        case Kind::Fruit: {
-            const bool fruit = kind == Kind::Fruit;
+        case TreeKind::Broadleaf:
+        case TreeKind::Fruit: {
+            const bool fruit = kind == TreeKind::Fruit;
             Trunk(c, x, ground, ground - size * (fruit ? 0.45 : 0.55), size * (fruit ? 0.08 : 0.085), Hex(0x6A4626), haze,
                   size * 0.03 * jitter(0, 8));
             const int n = fruit ? 7 : 10;
@@ -467,7 +466,7 @@ void Tree(Ctx& c, double x, double ground, double size, Kind kind, const TreeLoo
         }
     }
     Foliage(c, clumps, f, seed + 3);
-    if (kind == Kind::Fruit) {
+    if (kind == TreeKind::Fruit) {
         for (int i = 0; i < 22; ++i) {
             const Clump& k = clumps[i % clumps.size()];
             const double fx = k.x + jitter(i, 20) * k.r * 1.4, fy = k.y + jitter(i, 21) * k.r * 1.2;
@@ -483,7 +482,7 @@ void Tree(Ctx& c, double x, double ground, double size, Kind kind, const TreeLoo
 }
 
 // A row of small trees along a crest, far away and veiled by the air.
-void TreeLine(Ctx& c, const std::vector<double>& crest, double x0, double x1, int count, double size, Kind kind,
+void TreeLine(Ctx& c, const std::vector<double>& crest, double x0, double x1, int count, double size, TreeKind kind,
               const TreeLook& look, std::uint32_t seed) {
     for (int i = 0; i < count; ++i) {
         const double x = c.X(x0 + (x1 - x0) * (i + Hash01(i, 1, seed)) / count);
@@ -716,15 +715,15 @@ void Meadowlands(Ctx& c) {  // 1: The Brick Road, a spring morning
                   .valleyMist = 0.3, .soft = 2.5}, c.seed + 1);
     auto mid = PaintLand(c, {.base = 0.53, .amp = 0.07, .freq = 2.5, .colour = Hex(0x6CA84C), .light = Hex(0xB8DC78),
                              .haze = 0.25, .valleyMist = 0.2, .soft = 1.5}, c.seed + 2);
-    TreeLine(c, mid, 0, 1, 16, c.Y(0.06), Kind::Broadleaf, {Hex(0x4E8A3A), {}, 0.35}, c.seed + 3);
+    TreeLine(c, mid, 0, 1, 16, c.Y(0.06), TreeKind::Broadleaf, {Hex(0x4E8A3A), {}, 0.35}, c.seed + 3);
     auto near = PaintLand(c, {.base = 0.66, .amp = 0.06, .freq = 1.6, .colour = Hex(0x5EA23E), .light = Hex(0xB4E06A),
                               .valleyMist = 0.05, .texture = 0.6}, c.seed + 4);
     Grass(c, near, Hex(0x3E7E2A), Hex(0xC4E878), 2400, 0.1, c.seed);
     BrickRoad(c, c.seed);
     Flowers(c, near, 160, {Hex(0xFFFFFF), Hex(0xFFE048), Hex(0xFFF4C0)}, 1.0, false, c.seed);
-    Tree(c, c.X(0.06), c.Y(0.93), c.Y(0.62), Kind::Broadleaf, {Hex(0x4E9A36)}, c.seed + 5);
-    Tree(c, c.X(0.93), c.Y(0.86), c.Y(0.45), Kind::Broadleaf, {Hex(0x5AA03A)}, c.seed + 6);
-    Tree(c, c.X(0.99), c.Y(0.98), c.Y(0.22), Kind::Bush, {Hex(0x4A8E34)}, c.seed + 7);
+    Tree(c, c.X(0.06), c.Y(0.93), c.Y(0.62), TreeKind::Broadleaf, {Hex(0x4E9A36)}, c.seed + 5);
+    Tree(c, c.X(0.93), c.Y(0.86), c.Y(0.45), TreeKind::Broadleaf, {Hex(0x5AA03A)}, c.seed + 6);
+    Tree(c, c.X(0.99), c.Y(0.98), c.Y(0.22), TreeKind::Bush, {Hex(0x4A8E34)}, c.seed + 7);
 }
 
 void BirchWood(Ctx& c) {  // 2: Whispering Woods
@@ -738,7 +737,7 @@ void BirchWood(Ctx& c) {  // 2: Whispering Woods
         for (int i = 0; i < 9 - rank * 2; ++i) {
             const double x = c.X((i + 0.2 + 0.6 * Hash01(i, rank, c.seed)) / (9 - rank * 2));
             if (rank == 2 && x > c.X(0.2) && x < c.X(0.8)) continue;  // keep the middle open
-            Tree(c, x, c.Y(0.58 + rank * 0.12), size, Kind::Birch, {Hex(0x9CC850), {}, haze}, c.seed + rank * 40 + i);
+            Tree(c, x, c.Y(0.58 + rank * 0.12), size, TreeKind::Birch, {Hex(0x9CC850), {}, haze}, c.seed + rank * 40 + i);
         }
         if (rank == 0)
             back = PaintLand(c, {.base = 0.66, .amp = 0.04, .freq = 1.8, .colour = Hex(0x7EAE52),
@@ -747,7 +746,7 @@ void BirchWood(Ctx& c) {  // 2: Whispering Woods
     Grass(c, back, Hex(0x4E8A34), Hex(0xD0E890), 1800, 0.0, c.seed);
     // Ferns: bushes of narrow fronds at the front corners.
     for (int i = 0; i < 5; ++i)
-        Tree(c, c.X(i < 3 ? 0.03 + i * 0.07 : 0.86 + (i - 3) * 0.1), c.Y(0.99), c.Y(0.16), Kind::Bush,
+        Tree(c, c.X(i < 3 ? 0.03 + i * 0.07 : 0.86 + (i - 3) * 0.1), c.Y(0.99), c.Y(0.16), TreeKind::Bush,
              {Hex(0x5E9A3A)}, c.seed + 60 + i);
     Flowers(c, back, 70, {Hex(0xB8A0F0), Hex(0xFFFFFF)}, 0.8, false, c.seed);
     LightShafts(c, 5, Hex(0xFFF8C8), 0.18, c.seed);
@@ -763,15 +762,15 @@ void Orchard(Ctx& c) {  // 3: The Locked Orchard, hills at harvest
                              .haze = 0.2, .valleyMist = 0.15, .soft = 1.5, .texture = 0.7}, c.seed + 2);
     // Rows of fruit trees on the far slope.
     for (int row = 0; row < 2; ++row)
-        TreeLine(c, mid, 0, 1, 14 - row * 3, c.Y(0.07 + row * 0.03), Kind::Fruit,
+        TreeLine(c, mid, 0, 1, 14 - row * 3, c.Y(0.07 + row * 0.03), TreeKind::Fruit,
                  {Hex(0x5E8E34), Hex(0xE04A2A), 0.3 - row * 0.1}, c.seed + 10 + row);
     auto near = PaintLand(c, {.base = 0.7, .amp = 0.05, .freq = 1.4, .colour = Hex(0x8CA440), .light = Hex(0xE4D878),
                               .texture = 0.6}, c.seed + 4);
     Grass(c, near, Hex(0x6A7E2A), Hex(0xF0D880), 2000, 0.1, c.seed);
     StoneWall(c, 0.0, 0.78, 0.3, 0.74, 0.02, c.Y(0.045), 0, c.seed);
     StoneWall(c, 0.7, 0.75, 1.0, 0.8, 0.01, c.Y(0.045), 0, c.seed + 1);
-    Tree(c, c.X(0.07), c.Y(0.95), c.Y(0.5), Kind::Fruit, {Hex(0x5A9030), Hex(0xE8402A)}, c.seed + 5);
-    Tree(c, c.X(0.92), c.Y(0.93), c.Y(0.46), Kind::Fruit, {Hex(0x6A9A34), Hex(0xF08A20)}, c.seed + 6);
+    Tree(c, c.X(0.07), c.Y(0.95), c.Y(0.5), TreeKind::Fruit, {Hex(0x5A9030), Hex(0xE8402A)}, c.seed + 5);
+    Tree(c, c.X(0.92), c.Y(0.93), c.Y(0.46), TreeKind::Fruit, {Hex(0x6A9A34), Hex(0xF08A20)}, c.seed + 6);
     Flowers(c, near, 40, {Hex(0xFFD040), Hex(0xFFFFFF)}, 0.8, false, c.seed);
     // Windfall apples in the grass.
     for (int i = 0; i < 16; ++i) {
@@ -795,13 +794,13 @@ void Fireflowers(Ctx& c) {  // 4: Fireflower Meadows, a warm afternoon
     auto mid = PaintLand(c, {.base = 0.55, .amp = 0.1, .freq = 2.4, .colour = Hex(0x8CA84A), .light = Hex(0xE8D070),
                              .haze = 0.2, .valleyMist = 0.2, .soft = 1.5}, c.seed + 2);
     Flowers(c, mid, 260, {Hex(0xFF5A2A), Hex(0xFF8A30)}, 0.4, false, c.seed + 1);
-    TreeLine(c, mid, 0.55, 0.95, 3, c.Y(0.09), Kind::Broadleaf, {Hex(0x6A8E38), {}, 0.3}, c.seed + 3);
+    TreeLine(c, mid, 0.55, 0.95, 3, c.Y(0.09), TreeKind::Broadleaf, {Hex(0x6A8E38), {}, 0.3}, c.seed + 3);
     auto near = PaintLand(c, {.base = 0.68, .amp = 0.05, .freq = 1.5, .colour = Hex(0x7A9E3A), .light = Hex(0xD8D870),
                               .texture = 0.6}, c.seed + 4);
     Grass(c, near, Hex(0x4E7A28), Hex(0xE0D878), 2000, 0.2, c.seed);
     Flowers(c, near, 420, {Hex(0xFF4A20), Hex(0xFF7A1A), Hex(0xFFB020), Hex(0xE8302A)}, 1.3, false, c.seed + 2);
-    Tree(c, c.X(0.95), c.Y(0.9), c.Y(0.58), Kind::Broadleaf, {Hex(0x6A9A34)}, c.seed + 5);
-    Tree(c, c.X(0.03), c.Y(0.97), c.Y(0.3), Kind::Bush, {Hex(0x5A8E30)}, c.seed + 6);
+    Tree(c, c.X(0.95), c.Y(0.9), c.Y(0.58), TreeKind::Broadleaf, {Hex(0x6A9A34)}, c.seed + 5);
+    Tree(c, c.X(0.03), c.Y(0.97), c.Y(0.3), TreeKind::Bush, {Hex(0x5A8E30)}, c.seed + 6);
     // Warm sparks rising from the flowers.
     Fireflies(c, 24, 0.55, 0.95, Hex(0xFFA030), c.seed);
 }
@@ -831,7 +830,7 @@ void WindwornHills(Ctx& c) {  // 5: The Windworn Hills, high pastures
     Grass(c, near, Hex(0x3E6E30), Hex(0xD8E890), 2600, 0.9, c.seed);  // bent by the wind
     StoneWall(c, -0.02, 0.86, 0.32, 0.8, 0.02, c.Y(0.05), 0, c.seed + 2);
     StoneWall(c, 0.72, 0.8, 1.02, 0.9, -0.01, c.Y(0.05), 0, c.seed + 3);
-    Tree(c, c.X(0.05), c.Y(0.8), c.Y(0.42), Kind::Windswept, {Hex(0x4E8438)}, c.seed + 5);
+    Tree(c, c.X(0.05), c.Y(0.8), c.Y(0.42), TreeKind::Windswept, {Hex(0x4E8438)}, c.seed + 5);
     Flowers(c, near, 60, {Hex(0xFFE858), Hex(0xFFFFFF)}, 0.8, false, c.seed);
 }
 
@@ -844,16 +843,17 @@ void StarlightFalls(Ctx& c) {  // 6: Starlight Falls at dusk
     PaintLand(c, {.base = 0.47, .amp = 0.08, .colour = Hex(0x6A6A9A), .light = Hex(0xB0A8D0), .haze = 0.35,
                   .valleyMist = 0.3, .soft = 2, .peaks = {{0.2, 0.28}, {0.5, 0.22}, {0.8, 0.3}}, .snow = 0.03}, c.seed + 1);
     // Cliffs on both sides with falls spilling over them.
-    PaintLand(c, {.base = 0.62, .amp = 0.1, .colour = Hex(0x4A4E6E), .light = Hex(0xA8A0C0), .haze = 0.05,
+    auto cliffs = PaintLand(c, {.base = 0.62, .amp = 0.1, .colour = Hex(0x4A4E6E), .light = Hex(0xA8A0C0), .haze = 0.05,
                                 .valleyMist = 0.35, .peaks = {{0.1, 0.36}, {0.9, 0.38}}}, c.seed + 2);
-    Falls(c, 0.17, 0.43, 0.63, 0.045, Hex(0x90B8E0), c.seed);
-    Falls(c, 0.83, 0.45, 0.63, 0.04, Hex(0x90B8E0), c.seed + 1);
+    // The falls pour over the cliff tops.
+    Falls(c, 0.17, cliffs[static_cast<int>(c.X(0.17))] / c.h + 0.004, 0.63, 0.045, Hex(0x90B8E0), c.seed);
+    Falls(c, 0.83, cliffs[static_cast<int>(c.X(0.83))] / c.h + 0.004, 0.63, 0.04, Hex(0x90B8E0), c.seed + 1);
     Lake(c, 0.62, 0.82, Hex(0x3A4A88), 0.8, c.seed);
     auto near = PaintLand(c, {.base = 0.82, .amp = 0.05, .freq = 1.5, .colour = Hex(0x3A5A5A), .light = Hex(0x7A9A98),
                               .texture = 0.6}, c.seed + 4);
     Grass(c, near, Hex(0x2A4444), Hex(0x7A9A9A), 1400, 0.1, c.seed);
-    Tree(c, c.X(0.04), c.Y(0.92), c.Y(0.55), Kind::Fir, {Hex(0x2E5A54)}, c.seed + 5);
-    Tree(c, c.X(0.96), c.Y(0.95), c.Y(0.5), Kind::Fir, {Hex(0x2E5A54)}, c.seed + 6);
+    Tree(c, c.X(0.04), c.Y(0.92), c.Y(0.55), TreeKind::Fir, {Hex(0x2E5A54)}, c.seed + 5);
+    Tree(c, c.X(0.96), c.Y(0.95), c.Y(0.5), TreeKind::Fir, {Hex(0x2E5A54)}, c.seed + 6);
     Fireflies(c, 30, 0.5, 0.95, Hex(0xA0C8FF), c.seed);
 }
 
@@ -865,15 +865,15 @@ void TangledVale(Ctx& c) {  // 7: The Tangled Vale, a misty fir forest in the mo
         auto crest = PaintLand(c, {.base = base, .amp = 0.06, .freq = 2.5, .colour = Hex(0x3E6E5A),
                                    .light = Hex(0x8AB09A), .haze = 0.7 - rank * 0.2, .valleyMist = 0.5, .soft = 2},
                                c.seed + rank);
-        TreeLine(c, crest, -0.02, 1.02, 24 - rank * 4, c.Y(0.08 + rank * 0.04), Kind::Fir,
+        TreeLine(c, crest, -0.02, 1.02, 24 - rank * 4, c.Y(0.08 + rank * 0.04), TreeKind::Fir,
                  {Hex(0x2E6A4E), {}, 0.72 - rank * 0.2}, c.seed + 20 + rank);
         Mist(c, base + 0.06, 0.05, c.haze, 0.7, c.seed + rank);
     }
-    auto near = PaintLand(c, {.base = 0.84, .amp = 0.04, .freq = 1.5, .colour = Hex(0x3E6A3A), .light = Hex(0x9ABC70),
+    auto near = PaintLand(c, {.base = 0.84, .amp = 0.08, .freq = 2.2, .colour = Hex(0x3E6A3A), .light = Hex(0x9ABC70),
                               .texture = 0.6}, c.seed + 9);
     Grass(c, near, Hex(0x2A4A2A), Hex(0x9ABC70), 1200, 0, c.seed);
-    Tree(c, c.X(0.03), c.Y(1.0), c.Y(0.8), Kind::Fir, {Hex(0x2A5E44)}, c.seed + 5);
-    Tree(c, c.X(0.97), c.Y(1.0), c.Y(0.72), Kind::Fir, {Hex(0x2A5E44)}, c.seed + 6);
+    Tree(c, c.X(0.03), c.Y(1.0), c.Y(0.8), TreeKind::Fir, {Hex(0x2A5E44)}, c.seed + 5);
+    Tree(c, c.X(0.97), c.Y(1.0), c.Y(0.72), TreeKind::Fir, {Hex(0x2A5E44)}, c.seed + 6);
     // Tangled, leafy vines hanging down the edges.
     for (int i = 0; i < 8; ++i) {
         const bool left = i % 2 == 0;
@@ -886,7 +886,9 @@ void TangledVale(Ctx& c) {  // 7: The Tangled Vale, a misty fir forest in the mo
             const double t = k / 24.0;
             const double x = x0 + side * c.X(0.03) * std::sin(t * 5 + i) * t, y = len * t;
             cairo_line_to(c.cr, x, y);
-            if (k % 2 == 0) leaves.push_back({x, y, c.Y(0.012 + 0.01 * Hash01(i, k, c.seed))});
+            if (Hash01(k, i, c.seed + 1) < 0.6)
+                leaves.push_back({x + (Hash01(i, k, c.seed + 2) - 0.5) * c.X(0.025), y,
+                                  c.Y(0.006 + 0.012 * Hash01(i, k, c.seed))});
         }
         SetColour(c.cr, Hex(0x3A4A26), 0.9);
         cairo_set_line_width(c.cr, 1.6);
@@ -909,7 +911,7 @@ void StormcrownPeaks(Ctx& c) {  // 8: Stormcrown Peaks, a storm breaking up over
     Clouds(c, {0.3, 0.5, 0.35, 40, Hex(0xFFFFFF), Hex(0xA0A8C0), 0.8, 4}, c.seed + 7);
     auto mid = PaintLand(c, {.base = 0.62, .amp = 0.1, .freq = 2, .colour = Hex(0x4E7A5A), .light = Hex(0xA8C890),
                              .haze = 0.2, .valleyMist = 0.3, .soft = 1.5}, c.seed + 2);
-    TreeLine(c, mid, 0, 1, 22, c.Y(0.07), Kind::Fir, {Hex(0x2E5A44), {}, 0.3}, c.seed + 3);
+    TreeLine(c, mid, 0, 1, 22, c.Y(0.07), TreeKind::Fir, {Hex(0x2E5A44), {}, 0.3}, c.seed + 3);
     auto near = PaintLand(c, {.base = 0.78, .amp = 0.06, .freq = 1.5, .colour = Hex(0x6A7A58), .light = Hex(0xC0C898),
                               .texture = 0.7}, c.seed + 4);
     Grass(c, near, Hex(0x4A5A3A), Hex(0xC8D098), 1500, 0.3, c.seed);
@@ -926,7 +928,7 @@ void StormcrownPeaks(Ctx& c) {  // 8: Stormcrown Peaks, a storm breaking up over
         cairo_pattern_destroy(g);
     }
     Flowers(c, near, 70, {Hex(0x7AA0FF), Hex(0xFFFFFF), Hex(0xFFD0E0)}, 0.8, false, c.seed);
-    Tree(c, c.X(0.95), c.Y(0.9), c.Y(0.55), Kind::Fir, {Hex(0x2E5E48)}, c.seed + 5);
+    Tree(c, c.X(0.95), c.Y(0.9), c.Y(0.55), TreeKind::Fir, {Hex(0x2E5E48)}, c.seed + 5);
     LightShafts(c, 3, Hex(0xFFF4D0), 0.16, c.seed);
 }
 
@@ -940,7 +942,7 @@ void SunkenGardens(Ctx& c) {  // 9: The Sunken Gardens by moonlight
                   .valleyMist = 0.3, .soft = 2}, c.seed + 1);
     auto mid = PaintLand(c, {.base = 0.53, .amp = 0.04, .freq = 2, .colour = Hex(0x1E4A50), .light = Hex(0x5A8A90),
                              .haze = 0.2, .soft = 1.5}, c.seed + 2);
-    TreeLine(c, mid, 0, 1, 14, c.Y(0.09), Kind::Broadleaf, {Hex(0x1E4A4A), {}, 0.4}, c.seed + 3);
+    TreeLine(c, mid, 0, 1, 14, c.Y(0.09), TreeKind::Broadleaf, {Hex(0x1E4A4A), {}, 0.4}, c.seed + 3);
     // Old garden arches half sunk in the pool.
     for (int i = 0; i < 4; ++i) {
         const double x = c.X(0.12 + i * 0.25), top = c.Y(0.5), wdt = c.X(0.07);
@@ -963,39 +965,110 @@ void SunkenGardens(Ctx& c) {  // 9: The Sunken Gardens by moonlight
                               .texture = 0.5}, c.seed + 4);
     Grass(c, near, Hex(0x12302E), Hex(0x4A7A78), 1300, 0.1, c.seed);
     Flowers(c, near, 60, {Hex(0x70E8FF), Hex(0xC8A0FF), Hex(0xA0FFD0)}, 1.2, true, c.seed);
-    Tree(c, c.X(0.04), c.Y(0.95), c.Y(0.55), Kind::Broadleaf, {Hex(0x1E4A50)}, c.seed + 5);
-    Tree(c, c.X(0.97), c.Y(0.9), c.Y(0.45), Kind::Broadleaf, {Hex(0x1E4A50)}, c.seed + 6);
+    Tree(c, c.X(0.04), c.Y(0.95), c.Y(0.55), TreeKind::Broadleaf, {Hex(0x1E4A50)}, c.seed + 5);
+    Tree(c, c.X(0.97), c.Y(0.9), c.Y(0.45), TreeKind::Broadleaf, {Hex(0x1E4A50)}, c.seed + 6);
     Fireflies(c, 45, 0.35, 0.95, Hex(0xC8FF80), c.seed);
 }
 
+// A stream of water along a cubic curve (fractions of the picture), narrowing with distance.
+void Stream(Ctx& c, const Pt (&k)[4], double width0, double width1, Rgb water, std::uint32_t seed) {
+    auto at = [&](double t) {
+        const double u = 1 - t;
+        return Pt{c.X(u * u * u * k[0].x + 3 * u * u * t * k[1].x + 3 * u * t * t * k[2].x + t * t * t * k[3].x),
+                  c.Y(u * u * u * k[0].y + 3 * u * u * t * k[1].y + 3 * u * t * t * k[2].y + t * t * t * k[3].y)};
+    };
+    const int steps = 80;
+    cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 3; ++pass)
+        for (int i = 0; i < steps; ++i) {
+            const double t = i / double(steps);
+            const Pt p0 = at(t), p1 = at(t + 1.0 / steps);
+            const double wdt = c.X(width0 + (width1 - width0) * t);
+            cairo_move_to(c.cr, p0.x, p0.y);
+            cairo_line_to(c.cr, p1.x, p1.y);
+            if (pass == 0) {  // the bank's shade, then the water, then its lit ripples
+                SetColour(c.cr, Hex(0x2A4A2A), 0.22);
+                cairo_set_line_width(c.cr, wdt * 1.18);
+            } else if (pass == 1) {
+                const double n = ValueNoise(t * 12, 0.5, seed);
+                SetColour(c.cr, Mix(Lighten(water, 0.25 + 0.25 * n), water, t * 0.7), 0.92);
+                cairo_set_line_width(c.cr, wdt);
+            } else {
+                if (Hash01(i, 1, seed) < 0.55) continue;
+                SetColour(c.cr, Rgb{1, 1, 1}, 0.55);
+                cairo_set_line_width(c.cr, std::max(0.8, wdt * 0.12));
+            }
+            cairo_stroke(c.cr);
+        }
+    cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_BUTT);
+}
+
 void HeartOfQuellmarch(Ctx& c) {  // 10: the source spring on the summit at golden hour
-    c.haze = Hex(0xFFD8B8);
-    Sky(c, Hex(0x6A78C8), c.haze, 0.5, Hex(0xFFE8B0), 1.1);
-    Clouds(c, {0.04, 0.3, 0.4, 60, Hex(0xFFF0E0), Hex(0xC090A8), 0.9, 3}, c.seed);
-    PaintLand(c, {.base = 0.5, .amp = 0.08, .colour = Hex(0x9A88B0), .light = Hex(0xF8D8C8), .haze = 0.35,
-                  .valleyMist = 0.4, .soft = 2, .peaks = {{0.1, 0.34}, {0.35, 0.3}, {0.9, 0.32}}, .snow = 0.03}, c.seed + 1);
-    // A sea of cloud below the summit.
-    Clouds(c, {0.4, 0.62, 0.75, 45, Hex(0xFFF4EC), Hex(0xD0A8B8), 1.0, 4}, c.seed + 5);
-    auto summit = PaintLand(c, {.base = 0.66, .amp = 0.08, .freq = 1.4, .colour = Hex(0x5E9A4E),
+    c.haze = Hex(0xFFDCC0);
+    Sky(c, Hex(0x5E70C8), c.haze, 0.48, Hex(0xFFE8A8), 1.2);
+    Clouds(c, {0.03, 0.28, 0.42, 60, Hex(0xFFF4E4), Hex(0xC890A8), 0.9, 3}, c.seed);
+    PaintLand(c, {.base = 0.52, .amp = 0.08, .colour = Hex(0x8878A8), .light = Hex(0xFFE0D0), .haze = 0.2,
+                  .valleyMist = 0.4, .soft = 1.5,
+                  .peaks = {{0.08, 0.27}, {0.3, 0.33}, {0.62, 0.3}, {0.86, 0.22}}, .snow = 0.06}, c.seed + 1);
+    // The summit stands above a sea of cloud.
+    Clouds(c, {0.38, 0.62, 0.62, 45, Hex(0xFFFAF4), Hex(0xC898B4), 1.0, 4}, c.seed + 5);
+    auto summit = PaintLand(c, {.base = 0.64, .amp = 0.07, .freq = 1.4, .colour = Hex(0x5E9A4E),
                                 .light = Hex(0xE8E080), .texture = 0.6}, c.seed + 2);
-    // The spring: a pool of light with a fountain.
-    const double px = c.X(0.5), py = c.Y(0.74);
-    cairo_pattern_t* g = cairo_pattern_create_radial(px, py, 0, px, py, c.X(0.3));
-    AddStop(g, 0, Hex(0xFFFFE8), 0.8);
-    AddStop(g, 1, Hex(0xFFF0C0), 0);
+    Grass(c, summit, Hex(0x3E7A34), Hex(0xE8E890), 2200, 0.1, c.seed);
+    // The spring wells up in a pool of light and runs off the summit to both sides.
+    Stream(c, {{0.46, 0.8}, {0.3, 0.84}, {0.15, 0.78}, {-0.05, 0.9}}, 0.035, 0.06, Hex(0x58B8E8), c.seed);
+    Stream(c, {{0.54, 0.8}, {0.7, 0.86}, {0.85, 0.8}, {1.05, 0.95}}, 0.035, 0.06, Hex(0x58B8E8), c.seed + 1);
+    const double px = c.X(0.5), py = c.Y(0.8), rx = c.X(0.11), ry = c.Y(0.05);
+    cairo_save(c.cr);
+    cairo_translate(c.cr, px, py);
+    cairo_scale(c.cr, rx, ry);
+    cairo_arc(c.cr, 0, 0, 1.12, 0, kTau);
+    cairo_restore(c.cr);
+    SetColour(c.cr, Hex(0xB8A888));  // a rim of pale stones
+    cairo_fill(c.cr);
+    cairo_save(c.cr);
+    cairo_translate(c.cr, px, py);
+    cairo_scale(c.cr, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0.1, 0.15, 0, 0, 0, 1);
+    AddStop(g, 0, Hex(0xF0FFFF));
+    AddStop(g, 0.45, Hex(0x70D0F0));
+    AddStop(g, 1, Hex(0x2E78B0));
     cairo_set_source(c.cr, g);
-    cairo_arc(c.cr, px, py, c.X(0.3), 0, kTau);
+    cairo_arc(c.cr, 0, 0, 1, 0, kTau);
     cairo_fill(c.cr);
     cairo_pattern_destroy(g);
-    Grass(c, summit, Hex(0x3E7A34), Hex(0xE8E890), 2200, 0.1, c.seed);
-    Flowers(c, summit, 160, {Hex(0xFFFFFF), Hex(0xFFB0D0), Hex(0xFFE060), Hex(0x90D0FF)}, 1.0, false, c.seed);
-    Tree(c, c.X(0.06), c.Y(0.9), c.Y(0.55), Kind::Broadleaf, {Hex(0x4E9A3E)}, c.seed + 6);
-    Tree(c, c.X(0.95), c.Y(0.92), c.Y(0.5), Kind::Fruit, {Hex(0x5AA040), Hex(0xFFD040)}, c.seed + 7);
-    LightShafts(c, 5, Hex(0xFFF0C0), 0.16, c.seed);
-    // Sparkles of the gems' light drifting up from the spring.
+    for (int i = 1; i <= 3; ++i) {  // rings where the water wells up
+        cairo_arc(c.cr, 0.1, 0.1, 0.22 * i, 0, kTau);
+        SetColour(c.cr, Rgb{1, 1, 1}, 0.5 - i * 0.12);
+        cairo_set_line_width(c.cr, 0.04);
+        cairo_stroke(c.cr);
+    }
+    cairo_restore(c.cr);
+    g = cairo_pattern_create_radial(px, py, 0, px, py, c.X(0.22));
+    AddStop(g, 0, Hex(0xFFFFF0), 0.55);
+    AddStop(g, 1, Hex(0xFFF0C0), 0);
+    cairo_set_source(c.cr, g);
+    cairo_arc(c.cr, px, py, c.X(0.22), 0, kTau);
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(g);
+    Flowers(c, summit, 170, {Hex(0xFFFFFF), Hex(0xFFB0D0), Hex(0xFFE060), Hex(0x90D0FF)}, 1.0, false, c.seed);
+    Tree(c, c.X(0.06), c.Y(0.9), c.Y(0.58), TreeKind::Broadleaf, {Hex(0xF0A0C0)}, c.seed + 6);
+    Tree(c, c.X(0.95), c.Y(0.92), c.Y(0.5), TreeKind::Fruit, {Hex(0x5AA040), Hex(0xFFD040)}, c.seed + 7);
+    LightShafts(c, 3, Hex(0xFFF0C0), 0.1, c.seed);
+    // Sparkles of the waters' light drifting up from the spring.
     Fireflies(c, 40, 0.3, 0.9, Hex(0xFFF0A0), c.seed + 1);
 }
 }  // namespace
+
+void PaintTree(cairo_surface_t* surface, cairo_t* cr, double x, double ground, double size, TreeKind kind, Rgb leaf,
+               Rgb fruit, std::uint32_t seed) {
+    Ctx c{surface, cr, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), seed, Rgb{1, 1, 1}};
+    Tree(c, x, ground, size, kind, {leaf, fruit, 0}, seed);
+}
+
+void DabPath(cairo_t* cr, double x, double y, double r, double squash, double angle, std::uint32_t seed) {
+    Dab(cr, x, y, r, squash, angle, seed);
+}
 
 void PaintRegion(cairo_surface_t* surface, int chapter) {
     cairo_t* cr = cairo_create(surface);
