@@ -361,12 +361,15 @@ void Axe(cairo_t* cr, double cx, double cy, double s, double angle, double glint
 }
 
 // 14: the key.
-void Key(cairo_t* cr, double cx, double cy, double s, double turn, double glint) {
+// `spin` turns it about its own shaft, as in a lock: the bow narrows to its edge and the
+// teeth come round to the other side.
+void Key(cairo_t* cr, double cx, double cy, double s, double turn, double glint, double spin = 0) {
     const double k = s / 44;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, -0.75 + turn * 0.9);
-    cairo_scale(cr, 1 + 0.1 * turn, 1 - 0.45 * std::sin(turn * kPi / 2));  // turning in the lock
+    const double edge = std::cos(spin);
+    cairo_scale(cr, 1, std::fabs(edge) < 0.12 ? (edge < 0 ? -0.12 : 0.12) : edge);
     auto gold = [&](double x0, double y0, double x1, double y1) {
         cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
         AddStop(g, 0, Hex(0xFFF2B0));
@@ -562,23 +565,62 @@ void RegisterBonuses(Registry& r) {
         });
     });
     r.Add("graphics/Bonus13Activate.png", [](const PictureEntry& e) {
+        // A chop: raised, swinging down with a trail, striking with a flash and flying
+        // chips, then settling.
+        const double angles[4] = {-0.5, -0.05, 0.4, 0.3};
         return DrawStrip(e, [&](cairo_t* cr, int f) {
-            const double t = static_cast<double>(f) / (e.frames - 1);
-            const double angle = -0.7 + 1.5 * t;
-            if (f > 0) {  // motion arc behind the swing
-                cairo_arc(cr, 29, 39, 34, -kPi / 2 - 0.9 + angle - 0.6, -kPi / 2 - 0.9 + angle);
-                SetColour(cr, Rgb{1, 1, 1}, 0.5);
-                cairo_set_line_width(cr, 5);
-                cairo_stroke(cr);
+            const double cx = 25, cy = 25, s = 38, k = s / 44;
+            const double angle = angles[std::min(f, 3)];
+            for (int ghost = 2; ghost >= 1; --ghost) {  // motion trail of the swing
+                if (f != 1 && f != 2) break;
+                const double a = angle - ghost * 0.22;
+                cairo_push_group(cr);
+                Axe(cr, cx, cy, s, a, 0);
+                cairo_pop_group_to_source(cr);
+                cairo_paint_with_alpha(cr, ghost == 1 ? 0.3 : 0.14);
             }
-            Axe(cr, 25, 25, 40, angle, f == e.frames - 1 ? 1 : 0);
+            // Where the edge bites: the blade's edge point turned about the grip.
+            const double rot = angle - 0.55, ex = 18 * k, ey = -24 * k;
+            const double px = cx + 4 * k + ex * std::cos(rot) - ey * std::sin(rot);
+            const double py = cy + 14 * k + ex * std::sin(rot) + ey * std::cos(rot);
+            if (f >= 2) {
+                const double spread = f == 2 ? 1.0 : 1.7, fade = f == 2 ? 1.0 : 0.55;
+                Glow(cr, px, py, 14 * fade, Hex(0xFFF4C0), 0.8 * fade);
+                for (int i = 0; i < 6; ++i) {  // chips flying off
+                    const double a = kPi * (-0.3 + 0.8 * i / 5.0);
+                    const double d = (5 + 3 * (i % 2)) * spread;
+                    const double x = std::clamp(px + std::cos(a) * d, 3.0, 47.0);
+                    const double y = std::clamp(py + std::sin(a) * d * 0.8, 3.0, 47.0);
+                    cairo_save(cr);
+                    cairo_translate(cr, x, y);
+                    cairo_rotate(cr, a * 3 + i);
+                    cairo_rectangle(cr, -1.6, -0.9, 3.2, 1.8);
+                    cairo_restore(cr);
+                    SetColour(cr, i % 2 ? Hex(0xE8C890) : Hex(0xA87440), fade);
+                    cairo_fill(cr);
+                }
+            }
+            Axe(cr, cx, cy, s, angle, f == 2 ? 1 : 0);
+            if (f == 2) Sparkle(cr, px, py, 7, 1);
         });
     });
     r.Add("graphics/Bonus14Activate.png", [](const PictureEntry& e) {
+        // The key turns half round in an unseen lock and clicks open with a burst of light.
         return DrawStrip(e, [&](cairo_t* cr, int f) {
             const double t = static_cast<double>(f) / (e.frames - 1);
-            Glow(cr, 25, 25, 24, Hex(0xFFE070), 0.3 + 0.5 * t);
-            Key(cr, 25, 25, 42, t, t);
+            Glow(cr, 25, 25, 22, Hex(0xFFE070), 0.25 + 0.55 * t);
+            if (f == e.frames - 1) {
+                for (int i = 0; i < 8; ++i) {  // the click: short rays all round
+                    const double a = i * kPi / 4 + 0.2;
+                    cairo_move_to(cr, 25 + std::cos(a) * 15, 25 + std::sin(a) * 15);
+                    cairo_line_to(cr, 25 + std::cos(a) * 22, 25 + std::sin(a) * 22);
+                }
+                SetColour(cr, Hex(0xFFF6C8), 0.9);
+                cairo_set_line_width(cr, 2);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_stroke(cr);
+            }
+            Key(cr, 25, 25, 40, 0, f == e.frames - 1 ? 1 : 0, t * kPi);
         });
     });
 }
