@@ -1,0 +1,200 @@
+#include "levelcheck/LevelBot.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "board/Cell.h"
+#include "board/GameGrid.h"
+#include "board/Gem.h"
+
+namespace {
+const TGem* GemAt(int x, int y) {
+    const TCell* c = CellAt(x, y);
+    return c && c->active ? c->Gem.get() : nullptr;
+}
+int Layers(const TCell& c) { return c.gold + c.armour; }
+
+// What clearing the gem of [x, y] would achieve: one brick layer (unless the gem is locked,
+// which only unlocks), or a freed lock.
+void AddCellWorth(int x, int y, BotMove& move) {
+    const TCell* c = CellAt(x, y);
+    if (!c || !c->active) return;
+    const TGem* g = c->Gem.get();
+    if (g && g->locked) {
+        ++move.locks;
+        return;
+    }
+    if (Layers(*c) > 0) ++move.bricks;
+    if (g) ++move.cleared;
+}
+
+// Distance from [x, y] to the nearest gem on a brick layer or locked gem.
+int DistanceToWork(int x, int y) {
+    int best = 1000;
+    for (int tx = 0; tx < Grid->levelwidth; ++tx)
+        for (int ty = 0; ty < Grid->levelheight; ++ty) {
+            const TCell& c = *Cells[tx][ty];
+            // An empty brick cell waits below a lock: the lock is the work there.
+            if (!c.active || !c.Gem || (Layers(c) == 0 && !c.Gem->locked)) continue;
+            best = std::min(best, std::abs(tx - x) + std::abs(ty - y));
+        }
+    return best;
+}
+
+void Total(BotMove& move) {
+    move.worth = WORTH_BRICK * move.bricks + WORTH_LOCK * move.locks + WORTH_CREATURE * move.creatures +
+                 WORTH_GEM * move.cleared;
+}
+}  // namespace
+
+bool LevelBot::RateSwap(BotMove& move) {
+    TCell* a = CellAt(move.x, move.y);
+    TCell* b = CellAt(move.x2, move.y2);
+    if (!a || !b) return false;
+    std::swap(a->Gem, b->Gem);
+    const int found = Grid->DoMatches(1, 1);
+    const bool accepted = found > 0 && (a->match || b->match);
+    move.bricks = move.locks = move.creatures = move.cleared = 0;
+    move.distance = 1000;
+    if (accepted)
+        for (int x = 0; x < Grid->levelwidth; ++x)
+            for (int y = 0; y < Grid->levelheight; ++y) {
+                const TCell& c = *Cells[x][y];
+                if (!c.match) continue;
+                move.distance = std::min(move.distance, DistanceToWork(x, y));
+                if (c.Gem && c.Gem->locked) {
+                    ++move.locks;  // a locked gem in a run is unlocked, not cleared
+                    continue;
+                }
+                move.bricks += Layers(c) > 0 ? 1 : 0;  // one layer per clearing
+                if (c.Gem && c.Gem->Wuzzet) ++move.creatures;
+                ++move.cleared;
+            }
+    Grid->ClearMatches();
+    std::swap(a->Gem, b->Gem);
+    Total(move);
+    return accepted;
+}
+
+bool LevelBot::RateBonus(BotMove& move) {
+    const int x = move.x, y = move.y;
+    move.bricks = move.locks = move.creatures = move.cleared = 0;
+    move.x2 = move.y2 = -1;
+    switch (move.bonus) {
+    case 8:  // blast: the eight neighbours
+        for (int ox = -1; ox <= 1; ++ox)
+            for (int oy = -1; oy <= 1; ++oy)
+                if (ox || oy) AddCellWorth(x + ox, y + oy, move);
+        break;
+    case 9:  // row: the whole row
+        for (int col = 0; col < Grid->levelwidth; ++col)
+            if (col != x) AddCellWorth(col, y, move);
+        break;
+    case 10:  // tornado: its own cell, then it wanders; rated by the bricks of its column
+        for (int row = 0; row < Grid->levelheight; ++row)
+            if (row != y) AddCellWorth(x, row, move);
+        move.bricks /= 2;
+        break;
+    case 12:  // paint pot: one layer off every unlocked cell of the 3 x 3 square
+        for (int ox = -1; ox <= 1; ++ox)
+            for (int oy = -1; oy <= 1; ++oy) {
+                const TCell* c = CellAt(x + ox, y + oy);
+                const TGem* g = GemAt(x + ox, y + oy);
+                if (c && c->active && !(g && g->locked) && Layers(*c) > 0) ++move.bricks;
+            }
+        break;
+    case 11:    // star: destroys one target gem
+    case 13:    // axe: one layer off an unlocked target
+    case 14: {  // key: unlocks a locked target
+        int best = 0;
+        for (int ty = 0; ty < Grid->levelheight; ++ty)
+            for (int tx = 0; tx < Grid->levelwidth; ++tx) {
+                const TCell* c = CellAt(tx, ty);
+                const TGem* g = GemAt(tx, ty);
+                if (!c || !c->active || (tx == x && ty == y)) continue;
+                const bool locked = g && g->locked;
+                int value = 0;
+                if (move.bonus == 14) value = locked ? WORTH_LOCK + WORTH_BRICK * Layers(*c) : 0;
+                else if (move.bonus == 13) value = locked ? 0 : WORTH_BRICK * Layers(*c);
+                else value = locked ? WORTH_LOCK : (g ? WORTH_BRICK * (Layers(*c) > 0) : 0);
+                if (value > best) {
+                    best = value;
+                    move.x2 = tx;
+                    move.y2 = ty;
+                }
+            }
+        if (move.x2 >= 0) {
+            const TCell& c = *CellAt(move.x2, move.y2);
+            const TGem* g = c.Gem.get();
+            if (g && g->locked) ++move.locks;
+            else if (Layers(c) > 0) ++move.bricks;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    Total(move);
+    return move.bricks + move.locks > 0;
+}
+
+std::vector<BotMove> LevelBot::ListMoves() const {
+    std::vector<BotMove> moves;
+    const int lastX = Grid->levelwidth - 1, lastY = Grid->levelheight - 1;
+    // Kept so that the hint's own state is left as the board had it.
+    const int debugX = Grid->DebugX, debugY = Grid->DebugY, hintType = Grid->HintGemType;
+    auto trySwap = [&](int x, int y, int x2, int y2, int diagonal) {
+        int found = 0, count = 0;
+        if (!Grid->TestMove(0, x, y, x2, y2, diagonal, &found, &count)) return;
+        BotMove m;
+        m.x = x, m.y = y, m.x2 = x2, m.y2 = y2;
+        // The quick test looks at a window; the full match finder confirms the run.
+        if (RateSwap(m)) moves.push_back(m);
+    };
+    for (int y = 0; y <= lastY; ++y)
+        for (int x = 0; x <= lastX; ++x) {
+            const TCell* cell = CellAt(x, y);
+            if (!cell || !cell->active) continue;
+            const TGem* g = cell->Gem.get();
+            if (g && g->locked) continue;
+            if (g && g->GemType > 7) {
+                if (!bonusesWork) continue;
+                BotMove m;
+                m.x = x, m.y = y, m.bonus = g->GemType;
+                if (RateBonus(m)) moves.push_back(m);
+                continue;
+            }
+            if (!g || g->GemType == -1) continue;  // at rest a swap needs a gem to click
+            if (y < lastY) trySwap(x, y, x, y + 1, 0);
+            if (x < lastX) trySwap(x, y, x + 1, y, 0);
+            if (Grid->DiagonalMoves && y < lastY) {
+                if (x > 0) trySwap(x, y, x - 1, y + 1, 1);
+                if (x < lastX) trySwap(x, y, x + 1, y + 1, 2);
+            }
+        }
+    Grid->DebugX = debugX, Grid->DebugY = debugY, Grid->HintGemType = hintType;
+    return moves;
+}
+
+bool LevelBot::Better(const BotMove& a, const BotMove& b) {
+    const bool aWorks = a.bricks + a.locks > 0, bWorks = b.bricks + b.locks > 0;
+    if (aWorks != bWorks) return aWorks;
+    if (aWorks && a.worth != b.worth) return a.worth > b.worth;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.worth > b.worth;
+}
+
+bool LevelBot::Choose(BotMove& move) const {
+    const std::vector<BotMove> moves = ListMoves();
+    const BotMove* bestSwap = nullptr;
+    const BotMove* bestBonus = nullptr;
+    for (const BotMove& m : moves) {
+        const BotMove*& best = m.bonus ? bestBonus : bestSwap;
+        if (!best || Better(m, *best)) best = &m;
+    }
+    if (bestBonus && (!bestSwap || bestBonus->worth >= bestSwap->worth)) move = *bestBonus;
+    else if (bestSwap) move = *bestSwap;
+    else return false;
+    return true;
+}

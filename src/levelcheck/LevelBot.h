@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+// A simple player for the level checker. It sees what a player sees on the screen (gem
+// colours, bricks and armour, locks, creatures, bonus items, the board's layout) and never
+// the gems about to drop in or the random generator.
+//
+// Policy, in order:
+//  1. List the moves with the board's own move test (the hint search order: rows from the
+//     top, each cell against the cell below, to the right and, while a diagonal move is
+//     available, the two lower diagonals), plus every bonus item on the board.
+//  2. Rate a swap by the run it makes at once: 100 per brick layer it breaks, 60 per lock
+//     it frees, 5 per creature it frees, 1 per gem it clears.
+//  3. Rate a bonus by what it would do where it lies (BonusWorth); a bonus that turned out
+//     to do nothing (bonus items not built yet) is no longer offered for that game.
+//  4. Play the best rated move. Between equal ratings, and for every move that breaks no
+//     brick and frees no lock, the move nearest to a brick or lock left wins (it stirs
+//     the gems where the work is); then the first in search order. A bonus is used only
+//     when it is worth at least as much as the best swap, or when no swap is left.
+struct BotMove {
+    int x = -1, y = -1;    // the gem clicked first (a swap's source, or the bonus item)
+    int x2 = -1, y2 = -1;  // the second click: the swap's target or the bonus's target; -1 none
+    int bonus = 0;         // bonus type 8..14 when the move uses a bonus item, else 0
+    int bricks = 0, locks = 0, creatures = 0, cleared = 0;
+    int worth = 0;
+    int distance = 0;  // from the nearest gem it clears to the nearest brick or lock left
+};
+
+class LevelBot {
+public:
+    // Every possible move on the resting board, in search order, each rated.
+    std::vector<BotMove> ListMoves() const;
+    // The move the policy picks, or false when there is none.
+    bool Choose(BotMove& move) const;
+    // Rates a swap of [x, y] with [x2, y2] by the run it makes; false when it makes none.
+    static bool RateSwap(BotMove& move);
+    // Hook for the bonus items: how much the bonus at [x, y] would achieve and, for the
+    // items that need one, the target cell it would be used on (x2, y2). False when the
+    // bonus would achieve nothing now.
+    static bool RateBonus(BotMove& move);
+    // True when the policy prefers a to b (both swaps, or both bonuses).
+    static bool Better(const BotMove& a, const BotMove& b);
+
+    bool bonusesWork = true;  // cleared once a used bonus was seen to do nothing
+};
+
+// The weights of the policy.
+constexpr int WORTH_BRICK = 100, WORTH_LOCK = 60, WORTH_CREATURE = 5, WORTH_GEM = 1;

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// One game of a level played by the checker's bot in the headless back-end: the level is
+// loaded and filled as the game screen does, the bot makes its moves through the mouse
+// path (click a gem, click a neighbour) and the board runs logic updates at Delta 1, with
+// no drawing, until it rests before the next move. Needs the application object (Game) and
+// a headless display, as the checker and the tests set them up.
+struct GameOutcome {
+    bool loaded = false;  // false: the level text could not be played
+    bool won = false;     // the last brick layer went and the level end started
+    bool dead = false;    // the board had no move left
+    bool stuck = false;   // the bot found nothing to do on a board the game calls alive
+    int moves = 0;        // moves made (a bonus item used counts as one)
+    long long ticks = 0;  // logic updates from the first frame to the end
+    int bonuses = 0;      // bonus items used that did something
+};
+
+constexpr int LOGIC_TICKS_PER_SECOND = 200;
+// Longest wait for the board to rest after a move; a board that keeps moving longer ends
+// the game as stuck.
+constexpr int MAX_REST_TICKS = 20000;
+
+GameOutcome PlayLevelGame(const std::string& levelText, const std::string& path, std::uint32_t seed, int moveCap);
