@@ -291,15 +291,65 @@ void RegisterScreens(Registry& r) {
     });
     r.Add("ZorvaneGames.png", [](const PictureEntry& e) {
         return DrawSingle(e, [&](cairo_t* cr) {
-            // The maker's mark: a faceted gem over the name, on transparency for any backdrop.
-            SoftGlow(cr, e.width, e.height, [](cairo_t* m) { cairo_arc(m, 280, 100, 60, 0, kTau); cairo_fill(m); }, 30, 0.5,
+            // The maker's mark: a faceted gem set in a golden ring with rays, over the name on
+            // a ribbon; on transparency for any backdrop.
+            const double gx = 280, gy = 104;
+            SoftGlow(cr, e.width, e.height, [&](cairo_t* m) { cairo_arc(m, gx, gy, 70, 0, kTau); cairo_fill(m); }, 30, 0.45,
                      Hex(0x6AC8FF));
-            DrawGem(cr, 4, 280, 100, 120);
-            TextStyle t = LabelStyle(56);
+            for (int i = 0; i < 16; ++i) {  // rays, longer on the even ones
+                const double a = i * kTau / 16 - kPi / 2, r0 = 66, r1 = i % 2 ? 80 : 92;
+                cairo_move_to(cr, gx + std::cos(a - 0.05) * r0, gy + std::sin(a - 0.05) * r0);
+                cairo_line_to(cr, gx + std::cos(a) * r1, gy + std::sin(a) * r1);
+                cairo_line_to(cr, gx + std::cos(a + 0.05) * r0, gy + std::sin(a + 0.05) * r0);
+                cairo_close_path(cr);
+            }
+            SetColour(cr, Hex(0xFFE08A), 0.85);
+            cairo_fill(cr);
+            SoftShadow(cr, e.width, e.height, [&](cairo_t* m) { cairo_arc(m, gx, gy, 64, 0, kTau); cairo_fill(m); }, 3, 4, 6, 0.5);
+            cairo_arc(cr, gx, gy, 64, 0, kTau);
+            cairo_arc_negative(cr, gx, gy, 54, kTau, 0);
+            cairo_pattern_t* ring = cairo_pattern_create_linear(gx - 64, gy - 64, gx + 64, gy + 64);
+            AddStop(ring, 0, Hex(0xFFF4C0));
+            AddStop(ring, 0.5, Hex(0xE8A828));
+            AddStop(ring, 1, Hex(0x8A5008));
+            cairo_set_source(cr, ring);
+            cairo_fill(cr);
+            cairo_pattern_destroy(ring);
+            cairo_arc(cr, gx, gy, 54, 0, kTau);
+            cairo_pattern_t* well = cairo_pattern_create_radial(gx - 15, gy - 18, 4, gx, gy, 56);
+            AddStop(well, 0, Hex(0x2A5AAA));
+            AddStop(well, 1, Hex(0x0A1A44));
+            cairo_set_source(cr, well);
+            cairo_fill(cr);
+            cairo_pattern_destroy(well);
+            DrawGem(cr, 4, gx, gy, 84);
+            // Ribbon behind the name, its tails folded back.
+            const double ry = 226;
+            for (int side : {-1, 1}) {
+                const double tx = gx + side * 218;
+                const double tail[] = {tx, ry - 20, tx + side * 42, ry - 20, tx + side * 28, ry + 2, tx + side * 42, ry + 24,
+                                       tx, ry + 24};
+                PolygonPath(cr, tail, 5);
+                SetColour(cr, Hex(0x17306E));
+                cairo_fill(cr);
+            }
+            SoftShadow(cr, e.width, e.height, [&](cairo_t* m) { RoundedRect(m, gx - 230, ry - 30, 460, 56, 10); cairo_fill(m); },
+                       3, 4, 6, 0.5);
+            RoundedRect(cr, gx - 230, ry - 30, 460, 56, 10);
+            cairo_pattern_t* band = cairo_pattern_create_linear(0, ry - 30, 0, ry + 26);
+            AddStop(band, 0, Hex(0x3A6AC8));
+            AddStop(band, 1, Hex(0x12285E));
+            cairo_set_source(cr, band);
+            cairo_fill_preserve(cr);
+            cairo_pattern_destroy(band);
+            SetColour(cr, Hex(0xF0C050));
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+            TextStyle t = LabelStyle(50);
             t.top = Hex(0xFFFFFF);
-            t.bottom = Hex(0xA8D8FF);
+            t.bottom = Hex(0xBCE0FF);
             t.outline = Hex(0x0C2466);
-            DrawTextCentred(cr, "Zorvane Games", 280, 220, t, e.width - 20);
+            DrawTextCentred(cr, "Zorvane Games", gx, ry - 2, t, 420);
         });
     });
     r.Add("TandrySplash.jpg", [](const PictureEntry& e) {
@@ -311,7 +361,32 @@ void RegisterScreens(Registry& r) {
         cairo_set_source(cr, g);
         cairo_paint(cr);
         cairo_pattern_destroy(g);
+        // Golden motes drifting in the dark, softly out of focus.
+        for (int i = 0; i < 40; ++i) {
+            const double x = Hash01(i, 1, 77) * e.width, y = Hash01(i, 2, 77) * e.height, r = 2 + 9 * Hash01(i, 3, 77);
+            cairo_pattern_t* m = cairo_pattern_create_radial(x, y, 0, x, y, r);
+            AddStop(m, 0, Hex(0xFFD070), 0.35 * Hash01(i, 4, 77));
+            AddStop(m, 1, Hex(0xFFD070), 0);
+            cairo_set_source(cr, m);
+            cairo_arc(cr, x, y, r, 0, kTau);
+            cairo_fill(cr);
+            cairo_pattern_destroy(m);
+        }
+        cairo_pattern_t* halo = cairo_pattern_create_radial(400, 240, 10, 400, 240, 150);
+        AddStop(halo, 0, Hex(0xFFD880), 0.35);
+        AddStop(halo, 1, Hex(0xFFD880), 0);
+        cairo_set_source(cr, halo);
+        cairo_paint(cr);
+        cairo_pattern_destroy(halo);
         // The publisher's mark: a golden leaf over the name.
+        SoftShadow(cr, e.width, e.height, [](cairo_t* m) {
+            cairo_translate(m, 400, 240);
+            cairo_rotate(m, -0.5);
+            cairo_move_to(m, 0, -70);
+            cairo_curve_to(m, 60, -40, 60, 40, 0, 70);
+            cairo_curve_to(m, -60, 40, -60, -40, 0, -70);
+            cairo_fill(m);
+        }, 5, 7, 8, 0.6, Rgb{0, 0, 0});
         cairo_save(cr);
         cairo_translate(cr, 400, 240);
         cairo_rotate(cr, -0.5);
@@ -325,10 +400,26 @@ void RegisterScreens(Registry& r) {
         cairo_set_source(cr, leaf);
         cairo_fill(cr);
         cairo_pattern_destroy(leaf);
+        // Midrib, side veins and a lit rim on the upper left edge.
         cairo_move_to(cr, 0, -60);
         cairo_curve_to(cr, 8, -20, 8, 20, 0, 85);
         SetColour(cr, Hex(0x6A3A08));
         cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        for (int i = 0; i < 5; ++i) {
+            const double y = -40 + i * 22;
+            for (int side : {-1, 1}) {
+                cairo_move_to(cr, 5, y);
+                cairo_curve_to(cr, 5 + side * 14, y - 6, 5 + side * 26, y - 18, 5 + side * (34 - std::abs(i - 2) * 6), y - 30);
+            }
+        }
+        SetColour(cr, Hex(0x8A5210), 0.7);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 0, -70);
+        cairo_curve_to(cr, -60, -40, -60, 40, 0, 70);
+        SetColour(cr, Hex(0xFFF8D8), 0.7);
+        cairo_set_line_width(cr, 2.2);
         cairo_stroke(cr);
         cairo_restore(cr);
         TextStyle t = LabelStyle(64);
@@ -336,6 +427,13 @@ void RegisterScreens(Registry& r) {
         TextStyle sub = LabelStyle(22);
         sub.outlineWidth = 1.5;
         DrawTextCentred(cr, "presents", 400, 430, sub);
+        for (int side : {-1, 1}) {  // fine rules either side of "presents"
+            cairo_move_to(cr, 400 + side * 60, 432);
+            cairo_line_to(cr, 400 + side * 140, 432);
+        }
+        SetColour(cr, Hex(0xF0C060), 0.7);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
         return s.ToPixmap();
     });
 }
