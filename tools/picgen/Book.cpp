@@ -4,15 +4,18 @@
 #include "Art.h"
 #include "Landscape.h"
 #include "Noise.h"
+#include "Regions.h"
 #include "Registry.h"
 #include "Ui.h"
 
 namespace {
 const double kTau = 2 * kPi;
 
+// The same titles the game shows for its chapters (data/text/gametext.txt, "Chapter N").
 const char* const kChapterNames[11] = {
-    "The Tale Begins", "Meadowspring", "The Blossom Orchard", "Willowbrook", "Sunflower Rise",
-    "Toadstool Wood", "Mistmere", "Heather Heights", "Emberleaf Woods", "Glimmer Glade", "The Wellspring"};
+    "A Valley in Shadow", "The Brick Road", "Whispering Woods", "The Locked Orchard", "Fireflower Meadows",
+    "The Windworn Hills", "Starlight Falls", "The Tangled Vale", "Stormcrown Peaks", "The Sunken Gardens",
+    "The Heart of Quellmarch"};
 
 // The storybook lying open on a wooden table. Its page is centred on x 415, where the
 // game writes its text (a 340-pixel column from x 245).
@@ -100,14 +103,21 @@ TPixmap ChapterPage(const PictureEntry& e, int chapter) {
     cairo_t* cr = s.cr();
     const int fx = 236, fy = 78, fw = 360, fh = 300;
     Surface scene(fw, fh);
+    {
+        // The page shows the same region as the chapter's backdrop, painted at twice the
+        // size and brought down, so its brushwork stays fine.
+        Surface big(fw * 2, fh * 2);
+        PaintRegion(big.surface(), std::max(1, chapter));
+        cairo_save(scene.cr());
+        cairo_scale(scene.cr(), 0.5, 0.5);
+        cairo_set_source_surface(scene.cr(), big.surface(), 0, 0);
+        cairo_paint(scene.cr());
+        cairo_restore(scene.cr());
+    }
     if (chapter == 0) {
-        Scene sc = ChapterScene(1);
-        sc.sunX = 0.5;
-        PaintScene(scene.cr(), fw, fh, sc);
         for (int i = 0; i < 7; ++i)
             DrawCreature(scene.cr(), i, 40 + i * 47, 220 + 10 * std::sin(i * 1.3), 56, CreaturePose::Running, i * 3, 23);
     } else {
-        PaintScene(scene.cr(), fw, fh, ChapterScene(chapter));
         // Every page shows the creature of the chapter's gem, trapped in its gem.
         const int colour = (chapter - 1) % 7;
         DrawGem(scene.cr(), colour, fw / 2.0, fh * 0.72, 60, GemLayer::Back);
