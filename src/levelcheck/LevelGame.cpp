@@ -99,10 +99,7 @@ GameOutcome PlayLevelGame(const std::string& levelText, const std::string& path,
     bool rested = s.RunToRest();
     while (rested && !s.Over() && out.moves < moveCap) {
         BotMove move;
-        if (!bot.Choose(move)) {
-            out.stuck = true;
-            break;
-        }
+        if (!bot.Choose(move)) break;
         const std::shared_ptr<TGem> bonusGem = move.bonus ? Cells[move.x][move.y]->Gem : nullptr;
         s.Click(move.x, move.y);
         if (move.x2 >= 0) s.Click(move.x2, move.y2);
@@ -124,9 +121,9 @@ GameOutcome PlayLevelGame(const std::string& levelText, const std::string& path,
             }
         }
     }
-    if (!rested) out.stuck = true;
     out.won = s.host.won;
     out.dead = s.host.dead && !out.won;
-    if (out.won || out.dead) out.stuck = false;
+    // Anything else: the move cap, a board that never rested, or nothing for the bot to do.
+    out.stuck = !out.won && !out.dead;
     return out;
 }

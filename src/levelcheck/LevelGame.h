@@ -11,7 +11,7 @@ struct GameOutcome {
     bool loaded = false;  // false: the level text could not be played
     bool won = false;     // the last brick layer went and the level end started
     bool dead = false;    // the board had no move left
-    bool stuck = false;   // the bot found nothing to do on a board the game calls alive
+    bool stuck = false;   // neither: the move cap was reached or the bot had nothing to do
     int moves = 0;        // moves made (a bonus item used counts as one)
     long long ticks = 0;  // logic updates from the first frame to the end
     int bonuses = 0;      // bonus items used that did something

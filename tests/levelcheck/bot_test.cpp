@@ -1,0 +1,124 @@
+// The level checker's bot: which move its policy picks on small fixed boards, that it
+// lists exactly the moves the board's own search finds, and whole games it plays.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../board/BoardFixture.h"
+#include "levelcheck/LevelBot.h"
+#include "levelcheck/LevelGame.h"
+
+namespace {
+// Two separate moves: P, swap [2,0] with [2,1], makes 1 1 1 in row 0 on the left; Q, swap
+// [6,0] with [6,1], makes 3 3 3 3 on the right.
+const std::vector<std::string> kTwoMoves = {
+    "11253343",
+    "45126636",
+    "64641212",
+};
+
+class BotTest : public BoardFixture {
+protected:
+    void Brick(int x, int y) {
+        Cells[x][y]->gold = 1;
+        ++Grid->Gold;
+    }
+    void Lock(int x, int y) {
+        Cells[x][y]->Gem->locked = 1;
+        ++Grid->Locked;
+    }
+    std::pair<int, int> Chosen(const LevelBot& bot = LevelBot()) {
+        BotMove m;
+        if (!bot.Choose(m)) return {-1, -1};
+        return {m.x, m.y};
+    }
+};
+
+TEST_F(BotTest, PicksBricksThenLocksThenNearnessToWorkThenTheBiggestClear) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> bricks, locks;
+        std::pair<int, int> expected;
+    } cases[] = {
+        {"nothing to break: the bigger clear", {}, {}, {6, 0}},
+        {"bricks under the smaller run", {{0, 0}, {1, 0}}, {}, {2, 0}},
+        {"a lock in the smaller run", {}, {{0, 0}}, {2, 0}},
+        {"more bricks under the bigger run", {{0, 0}, {4, 0}, {5, 0}}, {}, {6, 0}},
+        {"an unreachable brick near the smaller run", {{0, 2}}, {}, {2, 0}},
+        {"an unreachable brick near the bigger run", {{7, 2}}, {}, {6, 0}},
+    };
+    for (const Case& c : cases) {
+        Board(kTwoMoves);
+        for (auto [x, y] : c.bricks) Brick(x, y);
+        for (auto [x, y] : c.locks) Lock(x, y);
+        EXPECT_EQ(Chosen(), c.expected) << c.what;
+        // Rating a move leaves the board as it was.
+        EXPECT_EQ(TypeAt(2, 0), 2) << c.what;
+        EXPECT_EQ(TypeAt(6, 1), 3) << c.what;
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(Cells[x][0]->match, 0) << c.what;
+    }
+}
+
+TEST_F(BotTest, ListsTheMovesOfTheBoardsOwnSearchInItsOrder) {
+    Board({
+        "1213243",
+        "3241514",
+        "2132425",
+        "4513152",
+        "1241315",
+    });
+    LevelBot bot;
+    const std::vector<BotMove> moves = bot.ListMoves();
+    ASSERT_FALSE(moves.empty());
+    // The n-th move of the hint search is the n-th listed: its hint cell is one of the two.
+    for (size_t n = 1; n <= moves.size(); ++n) {
+        ASSERT_EQ(Grid->NoMoreMoves(static_cast<int>(n)), 0) << n;
+        const BotMove& m = moves[n - 1];
+        const bool onMove = (Grid->DebugX == m.x && Grid->DebugY == m.y) || (Grid->DebugX == m.x2 && Grid->DebugY == m.y2);
+        EXPECT_TRUE(onMove) << n;
+    }
+    EXPECT_EQ(Grid->NoMoreMoves(static_cast<int>(moves.size()) + 1), 1);
+}
+
+TEST_F(BotTest, UsesAUsefulBonusUntilBonusesTurnOutToDoNothing) {
+    Board(kTwoMoves);
+    Put(0, 2, 8);  // a blast item beside three bricks
+    Brick(0, 1), Brick(1, 1), Brick(1, 2);
+    LevelBot bot;
+    BotMove m;
+    ASSERT_TRUE(bot.Choose(m));
+    EXPECT_EQ(m.bonus, 8);
+    EXPECT_EQ(m.bricks, 3);
+    EXPECT_EQ(std::make_pair(m.x, m.y), std::make_pair(0, 2));
+    bot.bonusesWork = false;
+    EXPECT_EQ(Chosen(bot), std::make_pair(2, 0));  // the swap nearest the bricks
+
+    // A key goes to the locked gem.
+    Board(kTwoMoves);
+    Put(0, 2, 14);
+    Lock(5, 2);
+    ASSERT_TRUE(LevelBot().Choose(m));
+    EXPECT_EQ(m.bonus, 14);
+    EXPECT_EQ(std::make_pair(m.x2, m.y2), std::make_pair(5, 2));
+}
+
+TEST_F(BotTest, PlaysASmallLevelToItsEndTheSameWayForTheSameSeed) {
+    const std::string level = "60\n0\n6,6\n0,0\n1,1,1,1,1,1\n1,3,1,1,3,1\n1,1,2,2,1,1\n"
+                              "1,1,1,1,1,1\n1,3,1,1,3,1\n1,1,1,1,1,1\n";
+    const GameOutcome a = PlayLevelGame(level, "small.txt", 5, 300);
+    ASSERT_TRUE(a.loaded);
+    EXPECT_TRUE(a.won);
+    EXPECT_FALSE(a.dead);
+    EXPECT_GT(a.moves, 5);
+    EXPECT_GT(a.ticks, a.moves * 40);  // each move at least a swap's 200 ms
+    const GameOutcome b = PlayLevelGame(level, "small.txt", 5, 300);
+    EXPECT_EQ(b.moves, a.moves);
+    EXPECT_EQ(b.ticks, a.ticks);
+    // A cap below what the level needs ends the game unfinished.
+    const GameOutcome capped = PlayLevelGame(level, "small.txt", 5, 2);
+    EXPECT_FALSE(capped.won);
+    EXPECT_TRUE(capped.stuck);
+    EXPECT_EQ(capped.moves, 2);
+    EXPECT_FALSE(PlayLevelGame("60\n0\n0,0\n0,0\n", "empty.txt", 1, 10).loaded);
+}
+}  // namespace
