@@ -3,6 +3,7 @@
 #include "Art.h"
 #include "Landscape.h"
 #include "Noise.h"
+#include "Regions.h"
 #include "Registry.h"
 #include "Ui.h"
 
@@ -138,12 +139,9 @@ void InstructionsPanel(cairo_t* cr, double x, double y, const std::string& text,
 void RegisterScreens(Registry& r) {
     r.Add("graphics/title.jpg", [](const PictureEntry& e) {
         Surface s(e.width, e.height);
-        Scene scene = ChapterScene(1);
-        scene.sunX = 0.5;
-        scene.sunY = 0.2;
-        scene.sunStrength = 1.0;
-        PaintScene(s.cr(), e.width, e.height, scene);
-        CalmCentre(s.cr(), 400, 260, 260, 200, 0.3);
+        // The first region of the journey, the brick road through the spring meadows.
+        PaintRegion(s.surface(), 1);
+        CalmBoardArea(s.surface(), 220, 150, 580, 520, 0.35);
         Vignette(s.cr(), e.width, e.height, 0.45);
         PaintGrain(s.surface(), 0.025, 2, 901);
         DrawLogo(s.cr(), e.width, e.height, 400, 88, 84);
@@ -163,9 +161,7 @@ void RegisterScreens(Registry& r) {
     });
     r.Add("graphics/loadingscreen.jpg", [](const PictureEntry& e) {
         Surface s(e.width, e.height);
-        Scene scene = ChapterScene(3);
-        scene.sunX = 0.5;
-        PaintScene(s.cr(), e.width, e.height, scene);
+        PaintRegion(s.surface(), 3);
         Vignette(s.cr(), e.width, e.height, 0.55);
         // A darker band behind the bar and the "Loading" text keeps them readable.
         cairo_rectangle(s.cr(), 0, 440, 800, 160);
@@ -269,7 +265,7 @@ void RegisterScreens(Registry& r) {
     r.Add("graphics/background.jpg", [](const PictureEntry& e) {
         Surface s(e.width, e.height);
         cairo_t* cr = s.cr();
-        PaintScene(cr, e.width, e.height, ChapterScene(2));
+        PaintRegion(s.surface(), 2);
         Vignette(cr, e.width, e.height, 0.4);
         // A large parchment sheet carries the four lessons.
         SoftShadow(cr, e.width, e.height, [](cairo_t* m) { RoundedRect(m, 62, 100, 676, 470, 16); cairo_fill(m); }, 4, 6, 8, 0.55);
