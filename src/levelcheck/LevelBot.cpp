@@ -145,6 +145,10 @@ std::vector<BotMove> LevelBot::ListMoves() const {
     // Kept so that the hint's own state is left as the board had it.
     const int debugX = Grid->DebugX, debugY = Grid->DebugY, hintType = Grid->HintGemType;
     auto trySwap = [&](int x, int y, int x2, int y2, int diagonal) {
+        // The search also tries a swap into an empty cell (below a locked gem), which the
+        // mouse cannot make: a click on an empty target does nothing.
+        const TCell* target = CellAt(x2, y2);
+        if (!target || !target->Gem) return;
         int found = 0, count = 0;
         if (!Grid->TestMove(0, x, y, x2, y2, diagonal, &found, &count)) return;
         BotMove m;

@@ -80,6 +80,24 @@ TEST_F(BotTest, ListsTheMovesOfTheBoardsOwnSearchInItsOrder) {
     EXPECT_EQ(Grid->NoMoreMoves(static_cast<int>(moves.size()) + 1), 1);
 }
 
+TEST_F(BotTest, LeavesOutSwapsIntoAnEmptyCellThatTheMouseCannotMake) {
+    // The cell below the locked gem stays empty; moving the 1 beside it in would make a
+    // column of three, and the board's search counts that move.
+    Board({
+        "213",
+        "1.5",
+        "412",
+        "354",
+    });
+    Lock(1, 0);
+    EXPECT_EQ(Grid->NoMoreMoves(0), 0);
+    for (const BotMove& m : LevelBot().ListMoves()) {
+        EXPECT_FALSE(m.x2 == 1 && m.y2 == 1);
+        EXPECT_FALSE(m.x == 1 && m.y == 1);
+    }
+    EXPECT_EQ(Chosen(), std::make_pair(-1, -1));
+}
+
 TEST_F(BotTest, UsesAUsefulBonusUntilBonusesTurnOutToDoNothing) {
     Board(kTwoMoves);
     Put(0, 2, 8);  // a blast item beside three bricks
