@@ -99,21 +99,21 @@ void Clouds(Ctx& c, const CloudStyle& st, std::uint32_t seed) {
     Pixels p(c.s);
     const int y0 = static_cast<int>(c.Y(st.y0)), y1 = static_cast<int>(c.Y(st.y1));
     const double sx = st.scale * st.stretch, sy = st.scale, thr = 1 - st.cover;
-    auto density = [&](double x, double y) {
+    // The smooth field shapes the cloud; its slope towards the light shades it, so every
+    // billow is lit on its upper left and shaded below.
+    auto field = [&](double x, double y) {
         const double band = std::sin(kPi * Clamp01((y - y0) / (y1 - y0)));
-        const double n = Fbm(x / sx, y / sy, 5, seed) * (0.6 + 0.4 * band) + 0.1 * band;
-        return SmoothStep(thr, thr + 0.14, n);
+        return Fbm(x / sx, y / sy, 5, seed) * (0.6 + 0.4 * band) + 0.1 * band;
     };
     const double ox = st.scale * 0.12, oy = st.scale * 0.16;  // step towards the light
     for (int y = std::max(0, y0); y < std::min(c.h, y1); ++y) {
         const double down = (y - y0) / double(y1 - y0);
         for (int x = 0; x < c.w; ++x) {
-            const double d = density(x, y);
+            const double f = field(x, y);
+            const double d = SmoothStep(thr, thr + 0.14, f);
             if (d <= 0.002) continue;
-            const double toLight = density(x - ox, y - oy);
-            // Lit where the cloud thins towards the light, shaded where it thickens; the
-            // lower part of each bank is in its own shadow, so bases read as shaded.
-            const double s = Clamp01(0.68 + (d - toLight) * 1.3 - 0.35 * down * d);
+            const double toLight = field(x - ox, y - oy);
+            const double s = Clamp01(0.66 + (f - toLight) * 5.0 - 0.35 * down * d - 0.25 * (1 - d));
             p.Blend(x, y, Mix(st.shade, st.lit, s), d * st.alpha);
         }
     }
@@ -788,13 +788,13 @@ void Orchard(Ctx& c) {  // 3: The Locked Orchard, hills at harvest
 void Fireflowers(Ctx& c) {  // 4: Fireflower Meadows, a warm afternoon
     c.haze = Hex(0xFCE4BC);
     Sky(c, Hex(0x5E9CE0), c.haze, 0.52, Hex(0xFFE4A0), 1.0);
-    Clouds(c, {0.05, 0.3, 0.36, 80, Hex(0xFFF8E8), Hex(0xD8B4A8), 0.9, 3}, c.seed);
+    Clouds(c, {0.03, 0.32, 0.5, 70, Hex(0xFFF8E8), Hex(0xD8A8A0), 0.9, 3}, c.seed);
     PaintLand(c, {.base = 0.46, .amp = 0.06, .freq = 2.2, .colour = Hex(0x90A0C0), .light = Hex(0xE8D8D0), .haze = 0.45,
                   .valleyMist = 0.3, .soft = 3}, c.seed + 1);
     auto mid = PaintLand(c, {.base = 0.55, .amp = 0.1, .freq = 2.4, .colour = Hex(0x8CA84A), .light = Hex(0xE8D070),
                              .haze = 0.2, .valleyMist = 0.2, .soft = 1.5}, c.seed + 2);
     Flowers(c, mid, 260, {Hex(0xFF5A2A), Hex(0xFF8A30)}, 0.4, false, c.seed + 1);
-    TreeLine(c, mid, 0.55, 0.95, 3, c.Y(0.09), TreeKind::Broadleaf, {Hex(0x6A8E38), {}, 0.3}, c.seed + 3);
+    TreeLine(c, mid, 0.0, 1.0, 9, c.Y(0.08), TreeKind::Broadleaf, {Hex(0x6A8E38), {}, 0.3}, c.seed + 3);
     auto near = PaintLand(c, {.base = 0.68, .amp = 0.05, .freq = 1.5, .colour = Hex(0x7A9E3A), .light = Hex(0xD8D870),
                               .texture = 0.6}, c.seed + 4);
     Grass(c, near, Hex(0x4E7A28), Hex(0xE0D878), 2000, 0.2, c.seed);
