@@ -18,31 +18,11 @@ done
 timeout 60 "$tool" "$build/Data" "$work"
 shots=("$work"/*" screenshot.png")
 [[ ${#shots[@]} -eq 1 && -s "${shots[0]}" ]] || { echo "no screenshot was saved"; exit 1; }
-python3 - "${shots[0]}" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], 'rb').read()
-assert data[:8] == b'\x89PNG\r\n\x1a\n', "not a PNG"
-width, height, depth, colour = struct.unpack('>IIBB', data[16:26])
-assert (width, height, depth, colour) == (800, 600, 8, 2), (width, height, depth, colour)
-raw, pos = b'', 8
-while pos < len(data):
-    length, kind = struct.unpack('>I4s', data[pos:pos + 8])
-    if kind == b'IDAT': raw += data[pos + 8:pos + 8 + length]
-    pos += 12 + length
-rows, stride, prev = [], width * 3, bytearray(width * 3)
-flat = zlib.decompress(raw)
-for y in range(height):
-    f, line = flat[y * (stride + 1)], bytearray(flat[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-    for i in range(stride):
-        a = line[i - 3] if i >= 3 else 0
-        b = prev[i]; c = prev[i - 3] if i >= 3 else 0
-        if f == 1: line[i] = (line[i] + a) & 255
-        elif f == 2: line[i] = (line[i] + b) & 255
-        elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-        elif f == 4:
-            p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    rows.append(line); prev = line
+PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" python3 - "${shots[0]}" <<'PY'
+import sys
+from pngrows import read_rgb
+width, height, rows = read_rgb(sys.argv[1])
+assert (width, height) == (800, 600), (width, height)
 def block(x0, y0, w, h):
     return [tuple(rows[y][x * 3:x * 3 + 3]) for y in range(y0, y0 + h) for x in range(x0, x0 + w)]
 # The OK button in each of its four states (120 x 46 at y 60): every state shows a picture

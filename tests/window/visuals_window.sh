@@ -20,34 +20,13 @@ shots=("$work"/*" screenshot.png")
 [[ ${#shots[@]} -eq 1 && -s "${shots[0]}" ]] || { echo "no screenshot was saved"; exit 1; }
 name="$(basename "${shots[0]}")"
 [[ "$name" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{6}\ screenshot\.png$ ]] || { echo "bad name: $name"; exit 1; }
-python3 - "${shots[0]}" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], 'rb').read()
-assert data[:8] == b'\x89PNG\r\n\x1a\n', "not a PNG"
-width, height, depth, colour = struct.unpack('>IIBB', data[16:26])
+PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" python3 - "${shots[0]}" <<'PY'
+import sys
+from pngrows import read_rgb
+width, height, rows = read_rgb(sys.argv[1])
 assert (width, height) == (800, 600), (width, height)
-assert (depth, colour) == (8, 2), "not 24-bit RGB"
-# Decode the rows and look for the things drawn: bright text pixels in the title band and
+# Look for the things drawn: bright text pixels in the title band and
 # warm spark pixels around the burst.
-raw, pos = b'', 8
-while pos < len(data):
-    length, kind = struct.unpack('>I4s', data[pos:pos + 8])
-    if kind == b'IDAT': raw += data[pos + 8:pos + 8 + length]
-    pos += 12 + length
-rows, stride, prev = [], width * 3, bytearray(width * 3)
-flat = zlib.decompress(raw)
-for y in range(height):
-    f, line = flat[y * (stride + 1)], bytearray(flat[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-    for i in range(stride):
-        a = line[i - 3] if i >= 3 else 0
-        b = prev[i]; c = prev[i - 3] if i >= 3 else 0
-        if f == 1: line[i] = (line[i] + a) & 255
-        elif f == 2: line[i] = (line[i] + b) & 255
-        elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-        elif f == 4:
-            p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    rows.append(line); prev = line
 def px(x, y): r = rows[y]; return r[x * 3], r[x * 3 + 1], r[x * 3 + 2]
 gold = sum(1 for y in range(20, 80) for x in range(200, 600) if px(x, y)[0] > 200 and px(x, y)[1] > 170)
 assert gold > 500, f"title text missing ({gold} gold pixels)"

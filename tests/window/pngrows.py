@@ -1,0 +1,39 @@
+"""Reads a 24-bit RGB PNG (as the game's screenshots are saved) into rows of bytes."""
+import struct
+import zlib
+
+
+def read_rgb(path):
+    """Returns (width, height, rows); rows[y][3 * x : 3 * x + 3] is the pixel at (x, y)."""
+    data = open(path, 'rb').read()
+    assert data[:8] == b'\x89PNG\r\n\x1a\n', "not a PNG"
+    width, height, depth, colour = struct.unpack('>IIBB', data[16:26])
+    assert (depth, colour) == (8, 2), "not 24-bit RGB"
+    raw, pos = b'', 8
+    while pos < len(data):
+        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+        if kind == b'IDAT':
+            raw += data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+    rows, stride, prev = [], width * 3, bytearray(width * 3)
+    flat = zlib.decompress(raw)
+    for y in range(height):
+        f = flat[y * (stride + 1)]
+        line = bytearray(flat[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 3] if i >= 3 else 0
+            b = prev[i]
+            c = prev[i - 3] if i >= 3 else 0
+            if f == 1:
+                line[i] = (line[i] + a) & 255
+            elif f == 2:
+                line[i] = (line[i] + b) & 255
+            elif f == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        prev = line
+    return width, height, rows

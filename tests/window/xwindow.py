@@ -1,0 +1,23 @@
+"""Finds a top-level window by its title on the X display."""
+import time
+
+
+def _find(window, title):
+    if window.get_wm_name() == title:
+        return window
+    for child in window.query_tree().children:
+        found = _find(child, title)
+        if found:
+            return found
+    return None
+
+
+def wait_for_window(display, title, seconds=20):
+    """The window named `title`, waiting up to `seconds` for it to appear; None if it never does."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        window = _find(display.screen().root, title)
+        if window is not None:
+            return window
+        time.sleep(0.1)
+    return None
