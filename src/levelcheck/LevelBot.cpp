@@ -117,7 +117,7 @@ bool LevelBot::RateBonus(BotMove& move) {
                 int value = 0;
                 if (move.bonus == 14) value = locked ? WORTH_LOCK + WORTH_BRICK * Layers(*c) : 0;
                 else if (move.bonus == 13) value = locked ? 0 : WORTH_BRICK * Layers(*c);
-                else value = locked ? WORTH_LOCK : (g ? WORTH_BRICK * (Layers(*c) > 0) : 0);
+                else value = locked ? WORTH_LOCK : (g ? WORTH_BRICK * (Layers(*c) > 0) + WORTH_GEM : 0);
                 if (value > best) {
                     best = value;
                     move.x2 = tx;
@@ -166,7 +166,10 @@ std::vector<BotMove> LevelBot::ListMoves() const {
                 if (!bonusesWork) continue;
                 BotMove m;
                 m.x = x, m.y = y, m.bonus = g->GemType;
-                if (RateBonus(m)) moves.push_back(m);
+                // Worth nothing now, it may still be the only way to stir a stuck board;
+                // an item that needs a target is kept only with one.
+                RateBonus(m);
+                if (m.x2 >= 0 || (m.bonus != 11 && m.bonus != 13 && m.bonus != 14)) moves.push_back(m);
                 continue;
             }
             if (!g || g->GemType == -1) continue;  // at rest a swap needs a gem to click
@@ -197,7 +200,7 @@ bool LevelBot::Choose(BotMove& move) const {
         const BotMove*& best = m.bonus ? bestBonus : bestSwap;
         if (!best || Better(m, *best)) best = &m;
     }
-    if (bestBonus && (!bestSwap || bestBonus->worth >= bestSwap->worth)) move = *bestBonus;
+    if (bestBonus && (!bestSwap || (bestBonus->bricks + bestBonus->locks > 0 && bestBonus->worth >= bestSwap->worth))) move = *bestBonus;
     else if (bestSwap) move = *bestSwap;
     else return false;
     return true;

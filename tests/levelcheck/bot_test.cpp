@@ -111,6 +111,18 @@ TEST_F(BotTest, UsesAUsefulBonusUntilBonusesTurnOutToDoNothing) {
     bot.bonusesWork = false;
     EXPECT_EQ(Chosen(bot), std::make_pair(2, 0));  // the swap nearest the bricks
 
+    // Without a swap left, even a bonus that breaks nothing is used.
+    Board({
+        "213",
+        "4.5",
+        "812",
+        "354",
+    });
+    Lock(1, 0);
+    ASSERT_TRUE(LevelBot().Choose(m));
+    EXPECT_EQ(m.bonus, 8);
+    EXPECT_EQ(m.bricks + m.locks, 0);
+
     // A key goes to the locked gem.
     Board(kTwoMoves);
     Put(0, 2, 14);
