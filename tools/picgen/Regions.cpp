@@ -400,7 +400,7 @@ void Tree(Ctx& c, double x, double ground, double size, TreeKind kind, const Tre
     const double haze = look.haze;
     if (haze < 0.5) GroundShadow(c, x + size * 0.18, ground, size * 0.38, size * 0.06, 0.35 * (1 - haze));
     std::vector<Clump> clumps;
-    Leafage f{look.leaf, haze, std::clamp(size * 0.014, 1.0, 5.5)};
+    Leafage f{look.leaf, haze, std::clamp(size * (kind == TreeKind::Bush ? 0.04 : 0.018), 1.4, 5.5)};
     auto jitter = [&](int i, int salt) { return Hash01(i, salt, seed) - 0.5; };
     switch (kind) {
         case TreeKind::Birch: {

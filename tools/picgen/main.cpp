@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
         SavePixmapPNG(SimulateVision(gems, Vision::Deuteranopia), (reviewDir / "gems-deuteranopia.png").string(), 3);
         SavePixmapPNG(SimulateVision(gems, Vision::Protanopia), (reviewDir / "gems-protanopia.png").string(), 3);
     }
-    // The game screen put together from the pieces, on two chapters' backgrounds.
-    for (int chapter : {1, 9}) {
+    // The game screen put together from the pieces, on four chapters' backgrounds (day, dusk, mountains, night).
+    for (int chapter : {1, 6, 8, 9}) {
         const TPixmap mock = MakeGameMock(generated, chapter);
         if (!mock.Empty())
             SavePixmapPNG(mock, (reviewDir / ("game" + std::to_string(chapter) + ".png")).string(), 3);
