@@ -27,25 +27,25 @@ constexpr double kTargetLufs = -18.0;
 constexpr double kPeakCeilingDb = -1.5;  // leaves room for the codec's own overshoot
 constexpr float kQuality = 0.4f;
 
-struct LoopSpec {
+struct DeclaredLoop {
     double quartersPerMinute = 0;
     double quarters = 0;
 };
 
 // Tempo from "Q:1/4=N" and the loop length from a "% loop-quarters: N" line.
-std::optional<LoopSpec> ReadLoopSpec(const std::string& scorePath) {
+std::optional<DeclaredLoop> ReadDeclaredLoop(const std::string& scorePath) {
     std::ifstream in(scorePath);
     if (!in) return std::nullopt;
-    LoopSpec spec;
+    DeclaredLoop declared;
     const std::regex tempo(R"(^Q:\s*1/4\s*=\s*([0-9.]+))"), loop(R"(^%\s*loop-quarters:\s*([0-9.]+))");
     std::string line;
     std::smatch m;
     while (std::getline(in, line)) {
-        if (spec.quartersPerMinute == 0 && std::regex_search(line, m, tempo)) spec.quartersPerMinute = std::stod(m[1]);
-        if (std::regex_search(line, m, loop)) spec.quarters = std::stod(m[1]);
+        if (declared.quartersPerMinute == 0 && std::regex_search(line, m, tempo)) declared.quartersPerMinute = std::stod(m[1]);
+        if (std::regex_search(line, m, loop)) declared.quarters = std::stod(m[1]);
     }
-    if (spec.quartersPerMinute <= 0 || spec.quarters <= 0) return std::nullopt;
-    return spec;
+    if (declared.quartersPerMinute <= 0 || declared.quarters <= 0) return std::nullopt;
+    return declared;
 }
 
 // Length of a MIDI file in quarter notes: the latest end of any track, at the division
@@ -126,21 +126,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     const char* outputPath = argv[4];
-    const auto spec = ReadLoopSpec(argv[3]);
-    if (!spec) {
+    const auto declared = ReadDeclaredLoop(argv[3]);
+    if (!declared) {
         std::fprintf(stderr, "%s: needs Q:1/4=N and a '%% loop-quarters: N' line\n", argv[3]);
         return 1;
     }
     // A miscounted bar would make the loop stumble: the score must say what it plays.
     // (abc2midi ends its tracks a few ticks after the last bar line.)
     const auto midiQuarters = MidiQuarters(argv[2]);
-    if (!midiQuarters || std::abs(*midiQuarters - spec->quarters) > 0.2) {
+    if (!midiQuarters || std::abs(*midiQuarters - declared->quarters) > 0.2) {
         std::fprintf(stderr, "%s: loop-quarters says %.2f but the music lasts %.2f quarters\n", argv[3],
-                     spec->quarters, midiQuarters.value_or(-1));
+                     declared->quarters, midiQuarters.value_or(-1));
         return 1;
     }
     const std::vector<float> render = ReadRender(argv[1]);
-    const double exactFrames = spec->quarters * 60.0 / spec->quartersPerMinute * kRate;
+    const double exactFrames = declared->quarters * 60.0 / declared->quartersPerMinute * kRate;
     const std::size_t loopFrames = static_cast<std::size_t>(std::llround(exactFrames));
     if (std::abs(exactFrames - loopFrames) > 0.01)
         std::fprintf(stderr, "%s: warning: loop is not a whole number of samples (%.3f)\n", argv[3], exactFrames);
