@@ -121,6 +121,8 @@ public:
     virtual int LevelEndStart();
     virtual void PlayWuzzetSound();
     virtual void RestorePointer();
+    // Shows the next possible move (cycling through them all); 1 when a hint was shown.
+    virtual int HintStart();
     virtual void HintManage();
     virtual void HintEnd();
 

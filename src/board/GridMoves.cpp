@@ -121,6 +121,24 @@ void TGameGrid::ManageNoMoreMoves() {
     }
 }
 
+int TGameGrid::HintStart() {
+    if (HintCounter > 0 || NoMore || NoMoreCounter > 0 || BoardHost->OutroRunning()) return 0;
+    if (BlockInput || SwapCounter > 0) return 0;
+    // A search past the last move resets HintCurrent, so the second search shows the first.
+    if (NoMoreMoves(HintCurrent) && NoMoreMoves(HintCurrent)) {
+        // A dead board has nothing to point at; never mark a cell off the board.
+        HintX = HintY = -1;
+        return 0;
+    }
+    PlayBoardSound(HintSound);
+    HintCounter = HintLength;
+    ++HintCurrent;
+    HintX = DebugX;
+    HintY = DebugY;
+    if (const TCell* c = CellAt(HintX, HintY); c && c->Gem) c->Gem->SetHintWobble(1);
+    return 1;
+}
+
 void TGameGrid::HintManage() {
     if (HintCounter <= 0) return;
     HintCounter -= Delta;

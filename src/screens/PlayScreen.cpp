@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "board/BoardAssets.h"
@@ -97,6 +98,7 @@ void TPlayScreen::Logic() {
                 for (int y = 0; y < Grid->levelheight; ++y) Cells[x][y]->sy += Grid->yacc * Delta;
         }
     }
+    if (FrameworkKeyHit(KEY_H)) Grid->HintStart();
     Grid->Manage();
     DebrisParticles.Move();
     ManageWuzzets();
