@@ -15,8 +15,11 @@ public:
     // The level's last layer is gone and the board rests: 1 when the level end starts.
     virtual int NextLevel() { return 1; }
     virtual int OutroRunning() { return 0; }
-    // The board has no move left: the player loses.
+    // The board has no move left: the player loses (and the board's dead-board sequence
+    // is started, StartNoMoreMoves).
     virtual void Quit() {}
+    // The dead-board sequence is over: a fresh board of the same level.
+    virtual void RestartLevel() {}
     // A diagonal swap used up the gauge.
     virtual void GaugeEmptied() {}
 };

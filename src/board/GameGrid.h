@@ -143,6 +143,8 @@ public:
     virtual int TestMove(int n, int x, int y, int x2, int y2, int diagonal, int* found, int* count);
     virtual int DoQuickMatchHoriz(int x, int y, int diagonal);
     virtual int DoQuickMatchVert(int x, int y, int diagonal);
+    // The four-second end of a dead board: alarm and fade while it shakes, then it bursts.
+    virtual void StartNoMoreMoves();
     virtual void ManageNoMoreMoves();
 
     // Draws a bonus type for a cleared cell from the level's list; 0 for none.

@@ -29,7 +29,9 @@ int FrameOf(float clock, float length, int frames) {
 }  // namespace
 
 void TGem::DrawGem() {
-    const float px = x + (UseOffset ? offx : 0), py = y + (UseOffset ? offy : 0);
+    if (HintWobble) offx = 3 * static_cast<float>(SinDeg(10 * Grid->HintCounter));
+    // JiggleOffset shakes the whole board while the dead-board alarm sounds.
+    const float px = x + (UseOffset ? offx : 0) + Grid->JiggleOffset, py = y + (UseOffset ? offy : 0);
     if (GemType > 7) {
         if (Grid->BonusHighlightMidImage) {
             Grid->BonusHighlightMidImage->Draw(x + 3, y + 3);
@@ -41,7 +43,6 @@ void TGem::DrawGem() {
             DrawLit(*Grid->BonusHighlightImage, x, y, 0, 0.3f + 0.7f * (1 - Grid->glow->ratio));
         }
     }
-    if (HintWobble) offx = 3 * static_cast<float>(SinDeg(10 * Grid->HintCounter));
 
     if (ExplosionCounter > 0) {
         const auto& activation = BonusActivateImages[std::clamp(OrigGemType, 0, 14)];

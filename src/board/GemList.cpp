@@ -101,6 +101,27 @@ void TGemList::ExplodeAll(int quiet) {
     }
 }
 
+void TGemList::SpreadAll() {
+    const float centreX = Grid->sx + (50.0f * Grid->levelwidth - 50) / 2;
+    const float centreY = Grid->sy + (50.0f * Grid->levelheight - 50) / 2;
+    // Colour gems are drawn centred from now on, so their positions move to the centre too.
+    TGem::MidHandle(1);
+    std::erase_if(Items, [&](const std::shared_ptr<TGem>& g) {
+        // A gem exactly at the centre has no outward direction; it just goes.
+        if (g->x == centreX && g->y == centreY) return true;
+        const float r = static_cast<float>(Rnd(0.01, 0.016));
+        g->dx = r * (g->x - centreX);
+        g->dy = r * (g->y - centreY);
+        g->RotationLoop = 1;
+        g->RotationSpeed = static_cast<float>(Rnd(0.5, 1.0));
+        if (g->GemType >= 1 && g->GemType <= 7) {
+            g->x += 25;
+            g->y += 25;
+        }
+        return false;
+    });
+}
+
 void TGemList::MoveAll() {
     for (auto& g : Items) {
         g->Move();

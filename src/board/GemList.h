@@ -19,6 +19,8 @@ public:
     void Remove(const TGem* gem);
     void ExplodeAll(int quiet);
     void ExplodeWuzzets();
+    // Sends every gem flying outward from the board's centre, spinning.
+    void SpreadAll();
     void MoveAll();
     void Draw();
 };

@@ -10,7 +10,9 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
+#include "media/Audio.h"
 #include "media/Random.h"
+#include "resources/ChannelArray.h"
 
 namespace {
 int TypeAt(int x, int y) {
@@ -113,11 +115,54 @@ int TGameGrid::NoMoreMoves(int n) {
     return 1;
 }
 
+void TGameGrid::StartNoMoreMoves() {
+    RestorePointer();
+    NoMore = 1;
+    HintEnd();
+    NoMoreCounter = Game->CalcAnimLength(4000);
+    BlockInput = 1;
+    JiggleDirection = 1;
+    if (SoundNoMore && GemChannels) GemChannels->PlayGameSound(*SoundNoMore, AlarmChannel, 1.0f, 0.0f);
+}
+
 void TGameGrid::ManageNoMoreMoves() {
-    if (BoardHost->OutroRunning() || NoMoreCounter > 0 || NoMore) return;
-    if (BlockInput == 0 && SwapCounter <= 0) {
+    if (BoardHost->OutroRunning()) return;
+    if (NoMoreCounter <= 0) {
+        if (NoMore || BlockInput || SwapCounter > 0) return;
         NoMore = NoMoreMoves(0);
+        // The host makes the player lose, which starts the sequence below.
         if (NoMore) BoardHost->Quit();
+        return;
+    }
+    const float burstAt = Game->CalcAnimLength(3000);
+    if (NoMoreCounter > burstAt) {
+        // Board and music fade out together over the first second.
+        const float u = std::clamp(
+            1 - (Game->CalcAnimLength(4000) - NoMoreCounter) / Game->CalcAnimLength(1000), 0.0f, 1.0f);
+        if (Game->MusicChannel) Game->MusicChannel->SetVolume(u * Game->MusicVolume / 100.0f);
+        alpha = u;
+    }
+    NoMoreCounter -= Delta;
+    if (NoMoreCounter > burstAt) {
+        JiggleOffset += JiggleDirection * Delta;
+        if (JiggleDirection == 1 && JiggleOffset >= JiggleMax) JiggleDirection = -1;
+        else if (JiggleDirection == -1 && JiggleOffset <= -JiggleMax) JiggleDirection = 1;
+    } else {
+        if (!Exploded) {
+            if (SoundExplode && GemChannels) GemChannels->PlayGameSound(*SoundExplode, ExplodeChannel, 1.0f, 0.0f);
+            Exploded = 1;
+            JiggleOffset = 0;
+            JiggleDirection = 0;
+            Gems->SpreadAll();
+        }
+        Gems->MoveAll();
+    }
+    if (NoMoreCounter <= 0) {
+        NoMoreCounter = 0;
+        TGem::MidHandle(0);
+        NoMore = 0;
+        BoardHost->RestartLevel();
+        Game->MusicPlay(1, 0, 0);
     }
 }
 

@@ -26,7 +26,8 @@ void TGameGrid::Manage() {
     const int previous = BlockInput;
     const int exploding = Gems->Manage();
     const int outro = BoardHost->OutroRunning();
-    if (!outro) BlockInput = exploding;
+    // The dead-board sequence keeps input blocked until the level restarts.
+    if (!outro && NoMoreCounter <= 0) BlockInput = exploding;
     DropGems();
     if (SwapCounter > 0) BlockInput = 1;
     if (!outro && previous == 1 && BlockInput == 0) LevelEndTest();

@@ -76,6 +76,11 @@ int TPlayScreen::NextLevel() {
     return 1;
 }
 
+void TPlayScreen::Quit() {
+    // Until the player and lives exist, the player's death is just the board's burst.
+    Grid->StartNoMoreMoves();
+}
+
 void TPlayScreen::NextLevelEnd() {
     ++Level;
     if (!LevelFileExists(Level)) Level = 1;

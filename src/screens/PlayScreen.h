@@ -30,5 +30,7 @@ public:
     int PlayerLevel() override { return Level; }
     int NextLevel() override;
     int OutroRunning() override { return OutroCounter > 0 ? 1 : 0; }
-    void Quit() override { RestartPending = 1; }
+    // A dead board: the board plays its burst, then asks for the restart.
+    void Quit() override;
+    void RestartLevel() override { RestartPending = 1; }
 };
