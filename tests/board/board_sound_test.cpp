@@ -45,3 +45,14 @@ TEST_F(BoardSoundTest, RefusedSwapAndClearingAreHeard) {
     Grid->DoMatches(0, 0);
     EXPECT_EQ(Played(), (std::vector<std::string>{"matchnobrick"}));
 }
+
+TEST_F(BoardSoundTest, HintAndDeadBoardAreHeard) {
+    Board({"11233", "34144"});
+    ASSERT_EQ(Grid->HintStart(), 1);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"hint"}));
+    ClearAudioLog();
+    Board({"123", "231", "312"});
+    Grid->StartNoMoreMoves();
+    for (int f = 0; f < 2000 && Grid->NoMoreCounter > 0; ++f) Grid->Manage();
+    EXPECT_EQ(Played(), (std::vector<std::string>{"alarm", "echopop"}));
+}
