@@ -28,10 +28,7 @@ int MouseButton(Uint8 sdlButton) {
     }
 }
 
-// Pointer positions in display pixels: in desktop full screen the window is larger than
-// the display the game draws into.
-TEvent MakePointer(int id, int data, int x, int y) {
-    media::WindowToDisplay(x, y);
+TEvent Make(int id, int data = 0, int x = 0, int y = 0) {
     TEvent event;
     event.id = id;
     event.data = data;
@@ -40,13 +37,11 @@ TEvent MakePointer(int id, int data, int x, int y) {
     return event;
 }
 
-TEvent Make(int id, int data = 0, int x = 0, int y = 0) {
-    TEvent event;
-    event.id = id;
-    event.data = data;
-    event.x = x;
-    event.y = y;
-    return event;
+// Pointer positions in display pixels: in desktop full screen the window is larger than
+// the display the game draws into.
+TEvent MakePointer(int id, int data, int x, int y) {
+    media::WindowToDisplay(x, y);
+    return Make(id, data, x, y);
 }
 
 void AppendUtf8Chars(const char* text, std::vector<TEvent>& out) {

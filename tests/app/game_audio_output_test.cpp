@@ -10,6 +10,7 @@
 #include <numbers>
 #include <string>
 
+#include "../support/WaveCapture.h"
 #include "app/Game.h"
 #include "app/IniFile.h"
 #include "media/Audio.h"
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr const char* kChildVariable = "QUELLMARCH_GAME_AUDIO_CHILD";
-constexpr const char* kUnavailable = "OpenAL Soft could not be initialised";
+constexpr const char* kUnavailable = kOpenALUnavailable;
 
 void WriteTone(const std::string& path, double hz, int ms) {
     SoundData data;
@@ -64,12 +65,6 @@ void PlayThroughTheGame(const std::filesystem::path& dir) {
     ShutdownAudio();  // closing the device completes the file
 }
 
-std::string SelfPath() {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return n > 0 ? std::string(buffer, n) : std::string();
-}
-
 // Root mean square of one side (0 left, 1 right) between two times after `start`.
 double Rms(const SoundData& wave, std::size_t start, double from, double to, int side) {
     const std::size_t a = start + static_cast<std::size_t>(from * wave.sampleRate);
@@ -93,18 +88,10 @@ TEST(GameAudioOutput, MusicAndAPannedEffectAreHeardAndMusicOffSilencesTheMusic) 
     std::filesystem::create_directories(dir);
     WriteTone((dir / "music.wav").string(), 220, 3000);
     WriteTone((dir / "effect.wav").string(), 880, 300);
-    const std::string conf = (dir / "alsoft.conf").string();
-    const std::string wav = (dir / "out.wav").string();
-    std::ofstream(conf) << "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n"
-                           "frequency=44100\n[wave]\nfile=" << wav << "\n";
-    const std::string command = "env ALSOFT_CONF='" + conf + "' ALSOFT_DRIVERS=wave " + kChildVariable + "='" +
-                                dir.string() + "' '" + SelfPath() + "' --gtest_filter=GameAudioOutput.* 2>&1";
-    std::string output;
-    FILE* child = popen(command.c_str(), "r");
-    ASSERT_NE(child, nullptr);
-    char line[512];
-    while (std::fgets(line, sizeof line, child)) output += line;
-    const int status = pclose(child);
+    const WaveCapture capture = RunChildIntoWaveFile(dir, kChildVariable, dir.string(), "GameAudioOutput.*");
+    const std::string& wav = capture.wavPath;
+    const std::string& output = capture.output;
+    const int status = capture.status;
     const auto wave = LoadSoundData(wav);
     std::filesystem::remove_all(dir);
     if (output.find(kUnavailable) != std::string::npos) GTEST_SKIP() << kUnavailable;

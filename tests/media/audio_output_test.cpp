@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/WaveCapture.h"
 #include "media/Audio.h"
 #include "media/AudioDevice.h"
 #include "media/Clock.h"
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr const char* kChildVariable = "QUELLMARCH_WAVE_CHILD";
-constexpr const char* kUnavailable = "OpenAL Soft could not be initialised";
+constexpr const char* kUnavailable = kOpenALUnavailable;
 constexpr double kToneHz = 440.0;
 
 SoundData MonoTone(double hz, int ms, int rate) {
@@ -126,12 +127,6 @@ bool ReadWave(const std::string& path, WaveFile& wave, std::string& why) {
     return false;
 }
 
-std::string SelfPath() {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return n > 0 ? std::string(buffer, n) : std::string();
-}
-
 TEST(AudioOutput, ToneSurvivesDriverSwitchesAndALostDevice) {
     if (std::getenv(kChildVariable)) {
         PlayThroughTheLayer();
@@ -140,20 +135,10 @@ TEST(AudioOutput, ToneSurvivesDriverSwitchesAndALostDevice) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("quellmarch-audio-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    const std::string conf = (dir / "alsoft.conf").string();
-    const std::string wav = (dir / "out.wav").string();
-    std::ofstream(conf) << "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n"
-                           "frequency=44100\n[wave]\nfile=" << wav << "\n";
-
-    const std::string command = "env ALSOFT_CONF='" + conf + "' ALSOFT_DRIVERS=wave " +
-                                kChildVariable + "=1 '" + SelfPath() +
-                                "' --gtest_filter=AudioOutput.* 2>&1";
-    std::string output;
-    FILE* child = popen(command.c_str(), "r");
-    ASSERT_NE(child, nullptr);
-    char line[512];
-    while (std::fgets(line, sizeof line, child)) output += line;
-    const int status = pclose(child);
+    const WaveCapture capture = RunChildIntoWaveFile(dir, kChildVariable, "1", "AudioOutput.*");
+    const std::string& wav = capture.wavPath;
+    const std::string& output = capture.output;
+    const int status = capture.status;
 
     WaveFile wave;
     std::string why;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/WaveCapture.h"
 #include "media/Audio.h"
 #include "media/Clock.h"
 #include "media/Loudness.h"
@@ -103,7 +104,7 @@ TEST(ShippedSounds, EveryListedSoundIsAudibleLevelledAndLoopsCleanly) {
 namespace {
 
 constexpr const char* kChildVariable = "QUELLMARCH_SOUNDS_CHILD";
-constexpr const char* kUnavailable = "OpenAL Soft could not be initialised";
+constexpr const char* kUnavailable = kOpenALUnavailable;
 
 // Runs in a child process, which reads its own OpenAL configuration (the wave writer).
 void PlayMusicAndAnEffect() {
@@ -128,12 +129,6 @@ void PlayMusicAndAnEffect() {
     ShutdownAudio();  // closing the device completes the file
 }
 
-std::string SelfPath() {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return n > 0 ? std::string(buffer, n) : std::string();
-}
-
 double Rms(const std::vector<float>& samples, std::size_t from, std::size_t to) {
     double sum = 0;
     to = std::min(to, samples.size());
@@ -151,18 +146,10 @@ TEST(ShippedSounds, TitleMusicAndAnEffectComeOutOfTheSpeakers) {
     if (!DataGenerated()) GTEST_SKIP() << "no generated data folder in this build (data generation is off)";
     const auto dir = std::filesystem::temp_directory_path() / ("quellmarch-sounds-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    const std::string conf = (dir / "alsoft.conf").string();
-    const std::string wav = (dir / "out.wav").string();
-    std::ofstream(conf) << "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n"
-                           "frequency=44100\n[wave]\nfile=" << wav << "\n";
-    const std::string command = "env ALSOFT_CONF='" + conf + "' ALSOFT_DRIVERS=wave " + kChildVariable + "=1 '" +
-                                SelfPath() + "' --gtest_filter=ShippedSounds.TitleMusic* 2>&1";
-    std::string output;
-    FILE* child = popen(command.c_str(), "r");
-    ASSERT_NE(child, nullptr);
-    char line[512];
-    while (std::fgets(line, sizeof line, child)) output += line;
-    const int status = pclose(child);
+    const WaveCapture capture = RunChildIntoWaveFile(dir, kChildVariable, "1", "ShippedSounds.TitleMusic*");
+    const std::string& wav = capture.wavPath;
+    const std::string& output = capture.output;
+    const int status = capture.status;
     const auto recorded = LoadSoundData(wav);
     std::filesystem::remove_all(dir);
     if (output.find(kUnavailable) != std::string::npos) GTEST_SKIP() << kUnavailable;
