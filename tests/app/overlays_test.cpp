@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "../support/TestTempDir.h"
 #include "GameFixture.h"
 #include "media/HeadlessGraphics.h"
 #include "media/ImageCodec.h"
@@ -43,7 +44,7 @@ TEST_F(OverlayTest, PausedOverlayDimsAndCentresThePicture) {
 }
 
 TEST_F(OverlayTest, PointerLoadsDrawsShadowedSecondImageAndParticles) {
-    const std::string folder = ::testing::TempDir() + "/pointer_images/";
+    const std::string folder = TestTempDir() + "pointer_images/";
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(SavePixmapPNG(TPixmap::Create(24, 32), folder + "pointer.png"));
     Game->ImagePath = folder;
@@ -113,7 +114,7 @@ TEST_F(OverlayTest, DebugPanelListsEveryLine) {
 }
 
 TEST_F(OverlayTest, ScreenshotIsADatedRgbPng) {
-    const std::string folder = ::testing::TempDir() + "/shots/";
+    const std::string folder = TestTempDir() + "shots/";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     Game->SubPath = folder;

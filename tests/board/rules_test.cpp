@@ -2,6 +2,7 @@
 #include <fstream>
 #include <set>
 
+#include "../support/TestTempDir.h"
 #include "BoardFixture.h"
 #include "board/BoardFill.h"
 
@@ -220,7 +221,7 @@ TEST_F(RulesTest, FreshFillHasNoRunAndAMove) {
 }
 
 TEST_F(RulesTest, OpeningFillGivesUpOnABoardThatCanNeverMove) {
-    const std::string folder = ::testing::TempDir() + "board-fill-log/";
+    const std::string folder = TestTempDir() + "board-fill-log/";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string previous = ErrorLogFolder();

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "../support/TestTempDir.h"
 #include "media/ImageCodec.h"
 
 namespace {
@@ -159,7 +160,7 @@ TEST(ImageCodec, BrokenInputsGiveNothing) {
 }
 
 TEST(ImageCodec, SaveAndLoadFiles) {
-    const auto dir = std::filesystem::temp_directory_path() / "quellmarch_codec_test";
+    const auto dir = std::filesystem::path(TestTempDir()) / "codec_test";
     std::filesystem::create_directories(dir);
     const TPixmap original = TestPattern(9, 5);
     const std::string png = (dir / "a.png").string(), jpg = (dir / "a.jpg").string();

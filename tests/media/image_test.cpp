@@ -1,3 +1,4 @@
+#include "../support/TestTempDir.h"
 #include "HeadlessGraphicsFixture.h"
 #include "media/ImageCodec.h"
 
@@ -27,7 +28,7 @@ TEST(AnimImage, CellsAreCutLeftToRightTopToBottom) {
 }
 
 TEST(AnimImage, LoadsFromAPictureFileAndMissingFilesGiveNull) {
-    const std::string path = ::testing::TempDir() + "/gfx_cells.png";
+    const std::string path = TestTempDir() + "gfx_cells.png";
     ASSERT_TRUE(SavePixmapPNG(CellPicture(), path));
     auto image = LoadAnimImage(path, 50, 50, 2, 6, 0);
     ASSERT_NE(image, nullptr);

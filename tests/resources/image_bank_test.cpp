@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../support/TestTempDir.h"
 #include "media/Graphics.h"
 #include "media/ImageCodec.h"
 #include "media/Platform.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(MediaInit(MediaBackend::Headless));
         ASSERT_NE(Graphics(800, 600), nullptr);
-        folder = ::testing::TempDir() + "/image_bank/";
+        folder = TestTempDir() + "image_bank/";
         std::filesystem::create_directories(folder + "Localised");
         Save("go", 33, 17, "Localised/go.png");
         Save("back", 100, 50, "back.jpg");
