@@ -38,6 +38,13 @@ status=0; "$checker" --games 3 --require "$work/hard.tsv" "$levels/1.txt" "$leve
 [[ $(tail -1 "$work/out") == "1 passed, 1 failed" ]] || fail "fail line"
 grep -q '^2\.txt .*FAIL' "$work/out" || fail "level 2 not marked as failed"
 
+# The optional sixth column limits the games cut off by the move cap: two moves win no level.
+printf '1\t0\t1\t-\t-\t1\n2\t0\t1\t-\t-\t0\n' >"$work/stuck.tsv"
+status=0; "$checker" --games 2 --moves 2 --require "$work/stuck.tsv" "$levels/1.txt" "$levels/2.txt" >"$work/out" || status=$?
+[[ $status -eq 1 ]] || fail "stuck games over the limit gave status $status"
+grep -q '^1\.txt .* pass$' "$work/out" || fail "level 1 allows stuck games"
+grep -q '^2\.txt .*FAIL stuck rate 100% > 0%' "$work/out" || fail "level 2 not failed for its stuck games"
+
 # Bad input: a broken threshold file and a missing path are usage errors.
 printf '*\tlots\t1\t-\t-\n' >"$work/bad.tsv"
 status=0; "$checker" --require "$work/bad.tsv" "$levels/1.txt" >/dev/null 2>&1 || status=$?

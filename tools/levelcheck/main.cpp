@@ -51,10 +51,10 @@ Options:
   --moves CAP    moves per game before it counts as stuck (default 300)
   --seed S       first seed (default 1)
   --require FILE thresholds, a tab-separated file; lines starting with # are comments:
-                   level<TAB>min_win_rate<TAB>max_dead_rate<TAB>min_median_moves<TAB>max_median_moves
+                   level<TAB>min_win_rate<TAB>max_dead_rate<TAB>min_median_moves<TAB>max_median_moves[<TAB>max_stuck_rate]
                  level is a file name ("12.txt"), its number ("12") or * for every level
                  (a row naming the level wins over *); rates are fractions 0..1; "-" means
-                 no limit. A move range fails a level that was never won. Ends with
+                 no limit, and so does a missing max_stuck_rate. A move range fails a level that was never won. Ends with
                  "N passed, M failed"; levels without a row are not checked.
 
 Exit status: 0 done (and every checked level passed), 1 some level failed, 2 bad usage or
@@ -62,7 +62,7 @@ unreadable file.
 )";
 
 struct Threshold {
-    std::optional<double> minWin, maxDead, minMoves, maxMoves;
+    std::optional<double> minWin, maxDead, minMoves, maxMoves, maxStuck;
 };
 
 struct LevelStats {
@@ -112,10 +112,12 @@ std::string ReadRequire(const std::string& path, std::map<std::string, Threshold
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const auto fields = SplitFields(line);
         if (fields.empty() || fields[0][0] == '#' || fields[0] == "level") continue;
-        if (fields.size() != 5) return path + ":" + std::to_string(number) + ": 5 columns expected";
+        if (fields.size() != 5 && fields.size() != 6)
+            return path + ":" + std::to_string(number) + ": 5 or 6 columns expected";
         Threshold t;
         if (!ParseLimit(fields[1], t.minWin) || !ParseLimit(fields[2], t.maxDead) || !ParseLimit(fields[3], t.minMoves) ||
-            !ParseLimit(fields[4], t.maxMoves) || (t.minWin && *t.minWin > 1) || (t.maxDead && *t.maxDead > 1))
+            !ParseLimit(fields[4], t.maxMoves) || (fields.size() == 6 && !ParseLimit(fields[5], t.maxStuck)) ||
+            (t.minWin && *t.minWin > 1) || (t.maxDead && *t.maxDead > 1) || (t.maxStuck && *t.maxStuck > 1))
             return path + ":" + std::to_string(number) + ": bad threshold";
         rows[fields[0]] = t;
     }
@@ -141,8 +143,10 @@ std::string Check(const LevelStats& s, const Threshold& t) {
     std::string why;
     auto add = [&](const std::string& r) { why += (why.empty() ? "" : "; ") + r; };
     const double win = s.games ? double(s.won) / s.games : 0, dead = s.games ? double(s.dead) / s.games : 0;
+    const double stuck = s.games ? double(s.stuck) / s.games : 0;
     if (t.minWin && win < *t.minWin - 1e-9) add("win rate " + Percent(win) + " < " + Percent(*t.minWin));
     if (t.maxDead && dead > *t.maxDead + 1e-9) add("dead rate " + Percent(dead) + " > " + Percent(*t.maxDead));
+    if (t.maxStuck && stuck > *t.maxStuck + 1e-9) add("stuck rate " + Percent(stuck) + " > " + Percent(*t.maxStuck));
     if (t.minMoves || t.maxMoves) {
         if (s.winMoves.empty()) {
             add("never won");
