@@ -12,8 +12,8 @@ export ALSOFT_DRIVERS=null
 shots="${BOARD_SHOTS:-$work}"
 mkdir -p "$shots"
 
-# Level 1 is 8 x 7 cells at (200, 125): the centre of cell (x, y) is (225 + 50x, 150 + 50y).
-cx() { echo $(( 225 + 50 * $1 )); }
+# Level 1 is 9 x 7 cells at (175, 125): the centre of cell (x, y) is (200 + 50x, 150 + 50y).
+cx() { echo $(( 200 + 50 * $1 )); }
 cy() { echo $(( 150 + 50 * $1 )); }
 press() { echo "e 0 1027 0 $(cx "$1") $(cy "$2") 0"; echo "e 0 1025 1 $(cx "$1") $(cy "$2") 0"; }
 release() { echo "e 0 1026 1 $(cx "$1") $(cy "$2") 0"; }
@@ -27,17 +27,17 @@ frames=420
   echo "frames $frames"
   for i in $(seq 1 $frames); do
     case $i in
-      60) press 5 2 ;;    # the yellow gem between red pairs ...
-      62) release 5 2 ;;
-      70) press 5 3 ;;    # ... swapped with the red one below: three reds in row 2
-      72) release 5 3 ;;
-      200) press 0 1 ;;   # orange and yellow: no run, the swap slides back
+      60) press 4 3 ;;    # the green gem under two purple ones ...
+      62) release 4 3 ;;
+      70) press 4 4 ;;    # ... swapped with the purple one below: three purples in column 4
+      72) release 4 4 ;;
+      200) press 0 1 ;;   # red and purple: no run, the swap slides back
       202) release 0 1 ;;
       210) press 1 1 ;;
       212) release 1 1 ;;
-      300) press 3 4 ;;   # press and drag down onto the neighbour
-      304) moveto 3 5 ;;
-      310) release 3 5 ;;
+      300) press 4 3 ;;   # press and drag down onto the neighbour: three reds in row 4
+      304) moveto 4 4 ;;
+      310) release 4 4 ;;
     esac
     echo "f $(( i % 3 == 0 ? 16 : 17 ))"
   done
@@ -52,7 +52,7 @@ for shot in board-start board-clearing board-after-cascade board-refused-swap bo
   [[ -s "$shots/$shot.png" ]] || { echo "missing screenshot $shot"; exit 1; }
 done
 
-# The three red gems of row 2 (cells 5..7) explode: their cells look different after the move.
+# The three purple gems of column 4 (rows 1..3) explode: their cells look different after the move.
 python3 - "$shots/board-start.png" "$shots/board-after-cascade.png" <<'PY'
 import sys, zlib, struct
 def pixels(path):
@@ -85,10 +85,10 @@ def pixels(path):
     return rows, channels
 def cell(img, x, y):
     rows, ch = img
-    px, py = 200 + 50 * x + 25, 125 + 50 * y + 25
+    px, py = 175 + 50 * x + 25, 125 + 50 * y + 25
     return rows[py][px * ch:px * ch + 3]
 before, after = pixels(sys.argv[1]), pixels(sys.argv[2])
-changed = sum(cell(before, x, 2) != cell(after, x, 2) for x in (5, 6, 7))
-assert changed >= 2, f"row 2 did not change where the run was ({changed} of 3 cells)"
+changed = sum(cell(before, 4, y) != cell(after, 4, y) for y in (1, 2, 3))
+assert changed >= 2, f"column 4 did not change where the run was ({changed} of 3 cells)"
 PY
 echo "board window run: moves replayed, screenshots saved"
