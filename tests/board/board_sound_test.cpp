@@ -56,3 +56,10 @@ TEST_F(BoardSoundTest, HintAndDeadBoardAreHeard) {
     for (int f = 0; f < 2000 && Grid->NoMoreCounter > 0; ++f) Grid->Manage();
     EXPECT_EQ(Played(), (std::vector<std::string>{"alarm", "echopop"}));
 }
+
+TEST_F(BoardSoundTest, ANewBoardForEveryLevelLeavesTheSoundChannelsFree) {
+    for (int level = 0; level < 20; ++level) Grid = TGameGrid::Create();
+    Board({"1112", "2323"});
+    Grid->DoMatches(0, 0);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"matchnobrick"}));
+}
