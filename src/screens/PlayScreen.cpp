@@ -9,6 +9,7 @@
 #include "board/BoardEffects.h"
 #include "board/BoardFill.h"
 #include "board/BoardPictures.h"
+#include "board/Bonus.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
@@ -42,6 +43,7 @@ void TPlayScreen::Kill() {
     Gems.reset();
     Grid.reset();
     ClearBoardParticles();
+    Bonuses.Clear();
     TScreen::Kill();
 }
 
@@ -66,6 +68,8 @@ void TPlayScreen::LevelStart() {
     Grid->DiagonalGauge = 0;
     Gems->SortAll();
     ClearBoardParticles();
+    Bonuses.Clear();
+    Grid->RestorePointer();
     Grid->SetupIntroFlash();
     Game->FixedRateLogic->Init();
 }
@@ -110,6 +114,7 @@ void TPlayScreen::Logic() {
     SparkleParticles.Move();
     EffectParticles.Manage();
     ScoreParticles.Move();
+    Bonuses.Manage();
 }
 
 void TPlayScreen::Draw() {
