@@ -77,8 +77,9 @@ public:
     int DiagonalGauge = 0;
     float DiagonalGaugeMax = 5.0f;
     float DiagonalTextCounter = 0.0f;
-    int DiagonalTextLength = 4000;
+    int DiagonalTextLength = 2000;
     float DiagonalReminderCounter = 0.0f, DiagonalReminderLength = 60000.0f;
+    std::shared_ptr<TGameSound> SoundGaugeFull, SoundGaugeEmpty;
     int DynamicDebug = 0;
 
     // The board's sound channels, made once at start.
@@ -128,6 +129,10 @@ public:
     virtual int HintStart();
     virtual void HintManage();
     virtual void HintEnd();
+
+    // --- The diagonal gauge: its text and reminder clocks, and the swap that uses it up ---
+    virtual void DiagonalManage();
+    virtual void DiagonalUsed();
 
     // --- Bonus items: a click on a bonus that acts at once, a target for a selected
     // bonus, and the pointer that shows a bonus waiting for its target ---

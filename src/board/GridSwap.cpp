@@ -23,6 +23,7 @@ void TGameGrid::Manage() {
     glow2->Manage();
     HintManage();
     SwapManage();
+    DiagonalManage();
 
     const int previous = BlockInput;
     const int exploding = Gems->Manage();
@@ -191,11 +192,7 @@ void TGameGrid::SwapGems() {
     }
     from.Gem = SwapDest;
     to.Gem = SwapSource;
-    if (cx != dx && cy != dy) {
-        DiagonalGauge = 0;
-        DiagonalMoves = 0;
-        BoardHost->GaugeEmptied();
-    }
+    if (cx != dx && cy != dy) DiagonalUsed();
     const bool noMore = NoMoreCounter > 0;
     if (SwapSource) SwapSource->CalcCoords(dx, dy);
     if (SwapDest) SwapDest->CalcCoords(cx, cy);

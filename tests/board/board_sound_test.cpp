@@ -97,3 +97,10 @@ TEST_F(BoardSoundTest, EachBonusIsHeard) {
         Grid->CursorClear();
     }
 }
+
+TEST_F(BoardSoundTest, ANewBoardForEveryLevelLeavesTheSoundChannelsFree) {
+    for (int level = 0; level < 20; ++level) Grid = TGameGrid::Create();
+    Board({"1112", "2323"});
+    Grid->DoMatches(0, 0);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"matchnobrick"}));
+}
