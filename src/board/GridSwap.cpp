@@ -16,6 +16,7 @@
 void TGameGrid::Manage() {
     CheckMouse();
     MouseUpFlag = Game->Mouse->b1 ? 0 : 1;
+    AnimatePointer();
     IntroFlash();
     RandomFlash();
     glow->Manage();
@@ -86,8 +87,7 @@ int TGameGrid::CheckMouse() {
     const int selectedType = selected ? selected->GemType : 0;
     if ((selectedType == 11 || selectedType == 13 || selectedType == 14) && !freshPress) return 1;
     if (selectedType > 7) {
-        BonusTarget(mx, my);
-        CursorClear();
+        if (BonusTarget(mx, my)) CursorClear();
         return 1;
     }
     TGem* target = pointed.Gem.get();

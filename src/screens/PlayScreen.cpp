@@ -9,6 +9,7 @@
 #include "board/BoardEffects.h"
 #include "board/BoardFill.h"
 #include "board/BoardPictures.h"
+#include "board/Bonus.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
@@ -80,6 +81,7 @@ void TPlayScreen::Kill() {
     Gems.reset();
     Grid.reset();
     ClearBoardParticles();
+    Bonuses.Clear();
     MenuButton.reset();
     HintButton.reset();
     Go.reset();
@@ -122,6 +124,8 @@ void TPlayScreen::LevelStart() {
     Grid->DiagonalGauge = 0;
     Gems->SortAll();
     ClearBoardParticles();
+    Bonuses.Clear();
+    Grid->RestorePointer();
     if (IntroAnim) IntroAnim->Start();
     else Grid->SetupIntroFlash();
     Game->FixedRateLogic->Init();
@@ -195,6 +199,7 @@ void TPlayScreen::Logic() {
     SparkleParticles.Move();
     EffectParticles.Manage();
     ScoreParticles.Move();
+    Bonuses.Manage();
     IntroCheck();
 }
 
