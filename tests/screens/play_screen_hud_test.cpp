@@ -15,6 +15,7 @@
 #include "media/Audio.h"
 #include "media/HeadlessAudio.h"
 #include "media/HeadlessGraphics.h"
+#include "media/KeyCodes.h"
 #include "media/Random.h"
 #include "resources/ChannelArray.h"
 #include "resources/GameChannel.h"
@@ -255,11 +256,22 @@ TEST_F(PlayScreenHudTest, HintButtonShowsAHintOrSaysThereIsNone) {
     EXPECT_EQ(Plays("invalid"), 1);
 }
 
-TEST_F(PlayScreenHudTest, TheHintButtonWaitsForTheIntro) {
+TEST_F(PlayScreenHudTest, HintButtonAndKeyWaitForTheIntro) {
     screen->IntroAnim->Start();
     ClickHint();
+    KeyHits[KEY_H] = 1;
+    Tick();
     EXPECT_EQ(Grid->HintCounter, 0);
     EXPECT_EQ(Plays("buttonclick"), 0);
+
+    KeyHits[KEY_H] = 0;
+    PassIntro();
+    ASSERT_EQ(Grid->HintCounter, 0);
+    KeyHits[KEY_H] = 1;
+    Tick();
+    EXPECT_GT(Grid->HintCounter, 0) << "H shows a hint like the button";
+    EXPECT_EQ(Plays("buttonclick"), 1);
+    EXPECT_EQ(Plays("hint"), 1);
 }
 
 TEST_F(PlayScreenHudTest, TheBarAndButtonsSlideUpAsTheLevelEndsAndStayAway) {
