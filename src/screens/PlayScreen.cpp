@@ -61,9 +61,10 @@ void TPlayScreen::Load() {
     SoundGaugeFull = BoardSound("gaugefull1");
     SoundInvalid = BoardSound("invalid");
     IntroAnim = TAnimation::Create(1000);
-    // The pair sits at the right end of the bar, clear of the score, gauge, level and time.
+    // The pair sits side by side at the right end of the bar, clear of the score, gauge,
+    // level and time panels.
     MenuButton = HudButton("Menu", 656);
-    HintButton = HudButton("Hint", 656 + (MenuButton->w > 0 ? MenuButton->w : 70) + 2);
+    HintButton = HudButton("Hint", MenuButton->x + MenuButton->w + 2);
     Text = TGameText::Create("gametext.txt", Game->TextPath);
     GaugeFullText = Text ? Text->FindString("Gauge Full") : "";
     NoMoreText = Text ? Text->FindString("No More Moves") : "";

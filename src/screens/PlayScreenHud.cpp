@@ -10,6 +10,7 @@
 #include "app/Globals.h"
 #include "board/GameGrid.h"
 #include "media/Graphics.h"
+#include "media/Random.h"
 #include "resources/GameFonts.h"
 #include "resources/GameImage.h"
 #include "resources/TextDraw.h"
@@ -85,6 +86,7 @@ void TPlayScreen::BrickRoadDraw() {
 void TPlayScreen::ScoreDraw(float x, float y) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%06d", std::max(0, Score - LevelStartScore));
+    // Panel texts are centred on the panel's middle line, 25 pixels below the bar's top.
     const auto& font = ScoreFont();
     SetColor(255, 236, 170);
     ShadowedText(digits, font, x - 20, y + 19 - LineHeight(font) / 2, 1.5f, 0.4f);
@@ -113,9 +115,8 @@ void TPlayScreen::StatusTextDraw() {
     const float firstPart = OutroLength - slide;
     if (WellDone && OutroCounter > firstPart && OutroCounter > 0) {
         const float r = (OutroCounter - firstPart) / slide;
-        const float scale =
-            r > 0.65f ? 1.0f + (1.0f - static_cast<float>(std::cos((r - 0.65f) * 4.0f * 90.0f * 3.14159265f / 180.0f))) * 5.0f
-                      : 1.0f;
+        // It pops in from far larger and has settled at its own size after about a third.
+        const float scale = r > 0.65f ? 1.0f + (1.0f - static_cast<float>(CosDeg((r - 0.65f) * 4.0f * 90.0f))) * 5.0f : 1.0f;
         WellDone->ScaleX = WellDone->ScaleY = scale;
         WellDone->Draw();
     }
