@@ -18,8 +18,9 @@ void TPlayScreen::GaugeStreak(float x, float y, int n) {
         const float frames = std::trunc(Game->CalcAnimLength(1000));
         for (int i = ScaledParticleCount(n); i > 0; --i) {
             const float sx = x + static_cast<float>(Rnd(-15, 15)), sy = y + static_cast<float>(Rnd(-15, 15));
-            SparkleParticles.AddNew(sx, sy, spark, (DiagonalGaugeX - sx) / frames, (DiagonalGaugeY - sy) / frames,
-                                             0.0f, 1500.0f, 1, 0, 0.0f, static_cast<float>(Rnd(0.5, 1)), 0.0f, 1000);
+            // Straight to the gauge in one second, light-blended, fading over a second and a half.
+            SparkleParticles.AddNew(sx, sy, spark, (DiagonalGaugeX - sx) / frames, (DiagonalGaugeY - sy) / frames, 0.0f,
+                                    1500.0f, 1, 0, 0.0f, static_cast<float>(Rnd(0.5, 1)), 0.0f, 1000);
         }
     }
     GaugeFillDelay.AddNew(1000);
