@@ -31,7 +31,8 @@ TPixmap BoardPixmap(const std::string& file) {
 namespace {
 const char* const kBoardSounds[] = {"click", "clickrev", "invalid", "swap", "failed", "matchbrick", "matchnobrick",
                                     "lockedclick", "unlock", "land", "hint", "lion", "star", "axebrick",
-                                    "axenobrick", "paintpot", "horn", "tornado", "alarm", "echopop"};
+                                    "axenobrick", "paintpot", "horn", "tornado", "alarm", "echopop",
+                                    "gaugefull1", "gaugeempty"};
 }  // namespace
 
 void LoadBoardSounds() {
@@ -84,6 +85,8 @@ void TGameGrid::SetSounds() {
     TornadoSound = BoardSound("tornado");
     SoundNoMore = BoardSound("alarm");
     SoundExplode = BoardSound("echopop");
+    SoundGaugeFull = BoardSound("gaugefull1");
+    SoundGaugeEmpty = BoardSound("gaugeempty");
     if (GemChannels) {
         LandChannel = GemChannels->GetChannel();
         if (LandChannel) LandChannel->Reserved = 1;

@@ -9,6 +9,8 @@ public:
     virtual void ScoreAdd(int /*points*/) {}
     virtual void KillsAdd(int /*n*/) {}
     virtual void WuzzetFreed() {}
+    // A freed creature's sparks fly from (x, y) to the gauge, which gains a point a second later.
+    virtual void GaugeStreak(float /*x*/, float /*y*/, int /*n*/) {}
     virtual int PlayerLevel() { return 1; }
     // A clearing happened (brick = 1 when a layer went); restarts the hint-button timer.
     virtual void ClearingDone(int /*brick*/) {}

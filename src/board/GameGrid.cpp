@@ -7,6 +7,7 @@
 #include "board/Cell.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
+#include "resources/GameChannel.h"
 #include "resources/GameImage.h"
 #include "sprites/SineCounter.h"
 
@@ -20,7 +21,9 @@ void SetBoardHost(TBoardHost* host) { BoardHost = host ? host : &idleHost; }
 TGameGrid::TGameGrid()
     : glow(std::make_unique<TSineCounter>()), glow2(std::make_unique<TSineCounter>()) {}
 
-TGameGrid::~TGameGrid() = default;
+// The landing sound's channel is lent from the shared pool for this board only; every level
+// makes a new board, so a board that kept it would silence the pool a channel at a time.
+TGameGrid::~TGameGrid() { Kill(); }
 
 std::unique_ptr<TGameGrid> TGameGrid::Create() {
     auto grid = std::make_unique<TGameGrid>();
@@ -137,7 +140,10 @@ void TGameGrid::FindEdges() {
         }
 }
 
-void TGameGrid::Kill() { LandChannel.reset(); }
+void TGameGrid::Kill() {
+    if (LandChannel) LandChannel->Reserved = 0;
+    LandChannel.reset();
+}
 
 void TGameGrid::DeleteGem(int x, int y) {
     TCell* cell = CellAt(x, y);

@@ -10,6 +10,7 @@ class TGameSound;
 class TGameChannel;
 class TChannelArray;
 class TSineCounter;
+struct TImage;
 
 // The board of one level attempt: geometry, the level file's contents, the selection and
 // swap state, the rule engine's counters and the board's pictures and sounds.
@@ -40,6 +41,8 @@ public:
     int PointerAnimLength = 0;
     int PointerGemType = 0;
     int PointerGemTypeStored = 0;
+    // The pointer pictures a waiting bonus switches between.
+    std::shared_ptr<TImage> PointerNormalImage, PointerSmallImage;
     float PointerAnimCounterStored = 0.0f;
     float SwapCounter = 0.0f;
     float SwapTime = 200.0f;
@@ -74,8 +77,9 @@ public:
     int DiagonalGauge = 0;
     float DiagonalGaugeMax = 5.0f;
     float DiagonalTextCounter = 0.0f;
-    int DiagonalTextLength = 4000;
+    int DiagonalTextLength = 2000;
     float DiagonalReminderCounter = 0.0f, DiagonalReminderLength = 60000.0f;
+    std::shared_ptr<TGameSound> SoundGaugeFull, SoundGaugeEmpty;
     int DynamicDebug = 0;
 
     // The board's sound channels, made once at start.
@@ -126,11 +130,25 @@ public:
     virtual void HintManage();
     virtual void HintEnd();
 
+    // --- The diagonal gauge: its text and reminder clocks, and the swap that uses it up ---
+    virtual void DiagonalManage();
+    virtual void DiagonalUsed();
+
     // --- Bonus items: a click on a bonus that acts at once, a target for a selected
     // bonus, and the pointer that shows a bonus waiting for its target ---
     virtual void BonusClick(int x, int y);
-    virtual void BonusTarget(int x, int y);
+    // The selected star, axe or key acts on [x, y]; 1 when the selection is over (0: the
+    // axe refused a locked gem and stays selected).
+    virtual int BonusTarget(int x, int y);
     virtual void SetBonusPointer(int type, int resume);
+    // kind 2 puts a waiting bonus pointer away (the in-game menu opens), 3 brings it back.
+    virtual void TogglePointer(int kind);
+    virtual void InitPointerAnim();
+    virtual void AnimatePointer();
+    virtual void SetPointerFrame();
+    // Destroys one gem as a bonus does (a lock is freed and the gem goes); 1 when it was
+    // locked. A gem already exploding is left alone.
+    virtual int DestroyGem(TGem& gem);
 
     // --- The flash that sweeps over the gems column by column ---
     virtual void SetupIntroFlash();
@@ -144,6 +162,9 @@ public:
     virtual int DoQuickMatchHoriz(int x, int y, int diagonal);
     virtual int DoQuickMatchVert(int x, int y, int diagonal);
     // The four-second end of a dead board: alarm and fade while it shakes, then it bursts.
+    // True when nothing moves and nothing is about to: no swap, explosion, fall, pending
+    // refill or tornado. Only then can the board be judged dead.
+    bool Settled() const;
     virtual void StartNoMoreMoves();
     virtual void ManageNoMoreMoves();
 

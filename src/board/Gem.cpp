@@ -156,6 +156,7 @@ void TGem::MakeWuzzetParticle() {
     WuzzetFall(x + 25, y + 25, colour);
     if (Grid->WuzzetPlaying == 0) Grid->WuzzetPlaying = colour;
     BoardHost->WuzzetFreed();
+    if (!BoardHost->OutroRunning()) BoardHost->GaugeStreak(x + 25, y + 25, 20);
 }
 
 void TGem::Manage() {

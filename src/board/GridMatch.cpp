@@ -158,12 +158,6 @@ int TGameGrid::RemoveGold(int x, int y) {
     return removed;
 }
 
-int TGameGrid::DestroySquare(int x, int y) {
-    TCell* cell = CellAt(x, y);
-    if (!cell || !cell->Gem) return 0;
-    return cell->Gem->Destroy();
-}
-
 void TGameGrid::PlayWuzzetSound() {
     if (WuzzetPlaying > 0 && WuzzetPlaying <= GEM_COLOURS) PlayBoardSound(TGem::WuzzetSounds[WuzzetPlaying]);
 }

@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
+#include "board/Bonus.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
@@ -69,7 +70,10 @@ int TGameGrid::TestMove(int n, int x, int y, int x2, int y2, int diagonal, int* 
     TCell* source = CellAt(x, y);
     TCell* target = CellAt(x2, y2);
     if (!target || !target->active) return 0;
-    if (target->Gem && (target->Gem->locked || target->Gem->GemType == -1)) return 0;
+    // The mouse never swaps into an empty cell, so neither may a hint or the dead-board
+    // test: a board whose only "moves" are such swaps is dead for the player.
+    if (!source || !source->Gem || !target->Gem) return 0;
+    if (target->Gem->locked || target->Gem->GemType == -1) return 0;
     std::swap(source->Gem, target->Gem);
     const bool run = DoQuickMatchHoriz(x, y, diagonal) || DoQuickMatchVert(x, y, diagonal);
     std::swap(source->Gem, target->Gem);
@@ -115,6 +119,28 @@ int TGameGrid::NoMoreMoves(int n) {
     return 1;
 }
 
+bool TGameGrid::Settled() const {
+    if (BlockInput || SwapCounter > 0 || Bonuses.Count() > 0) return false;
+    if (Gems)
+        for (const auto& g : Gems->Items)
+            if (g->dy != 0 || g->GemType == -1 || g->Swapping) return false;
+    for (int x = 0; x < levelwidth; ++x) {
+        for (int y = 0; y < levelheight; ++y) {
+            const TCell* cell = CellAt(x, y);
+            const TGem* g = cell && cell->active ? cell->Gem.get() : nullptr;
+            if (!g || g->locked || y + 1 >= levelheight) continue;
+            // A gem over an empty cell is about to fall in the next wave.
+            const TCell* below = CellAt(x, y + 1);
+            if (below && below->active && !below->Gem) return false;
+        }
+        // An empty segment top is about to get a new gem.
+        if (MakeNewGems)
+            for (int j = 0; j < SegmentCount[x]; ++j)
+                if (const TCell* top = CellAt(x, SegmentTop[x][j]); top && !top->Gem) return false;
+    }
+    return true;
+}
+
 void TGameGrid::StartNoMoreMoves() {
     RestorePointer();
     NoMore = 1;
@@ -128,7 +154,7 @@ void TGameGrid::StartNoMoreMoves() {
 void TGameGrid::ManageNoMoreMoves() {
     if (BoardHost->OutroRunning()) return;
     if (NoMoreCounter <= 0) {
-        if (NoMore || BlockInput || SwapCounter > 0) return;
+        if (NoMore || !Settled()) return;
         NoMore = NoMoreMoves(0);
         // The host makes the player lose, which starts the sequence below.
         if (NoMore) BoardHost->Quit();
@@ -219,19 +245,4 @@ void TGameGrid::FlashColumn(int column) {
 void TGameGrid::RandomFlash() {
     if (IntroColumn < levelwidth) return;
     if (Rand(1, 100000) < 10 * Delta) SetupIntroFlash();
-}
-
-// What each bonus item does is built on these hooks; until then a bonus does nothing and
-// says so with the "invalid" sound.
-void TGameGrid::BonusClick(int, int) { PlayBoardSound(InvalidSound); }
-void TGameGrid::BonusTarget(int, int) {
-    PlayBoardSound(InvalidSound);
-    RestorePointer();
-}
-void TGameGrid::SetBonusPointer(int type, int) { PointerGemType = type; }
-
-void TGameGrid::RestorePointer() {
-    PointerAnimated = 0;
-    PointerAnimCounter = 0;
-    PointerGemType = 0;
 }

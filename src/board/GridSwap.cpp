@@ -16,12 +16,14 @@
 void TGameGrid::Manage() {
     CheckMouse();
     MouseUpFlag = Game->Mouse->b1 ? 0 : 1;
+    AnimatePointer();
     IntroFlash();
     RandomFlash();
     glow->Manage();
     glow2->Manage();
     HintManage();
     SwapManage();
+    DiagonalManage();
 
     const int previous = BlockInput;
     const int exploding = Gems->Manage();
@@ -85,8 +87,7 @@ int TGameGrid::CheckMouse() {
     const int selectedType = selected ? selected->GemType : 0;
     if ((selectedType == 11 || selectedType == 13 || selectedType == 14) && !freshPress) return 1;
     if (selectedType > 7) {
-        BonusTarget(mx, my);
-        CursorClear();
+        if (BonusTarget(mx, my)) CursorClear();
         return 1;
     }
     TGem* target = pointed.Gem.get();
@@ -191,11 +192,7 @@ void TGameGrid::SwapGems() {
     }
     from.Gem = SwapDest;
     to.Gem = SwapSource;
-    if (cx != dx && cy != dy) {
-        DiagonalGauge = 0;
-        DiagonalMoves = 0;
-        BoardHost->GaugeEmptied();
-    }
+    if (cx != dx && cy != dy) DiagonalUsed();
     const bool noMore = NoMoreCounter > 0;
     if (SwapSource) SwapSource->CalcCoords(dx, dy);
     if (SwapDest) SwapDest->CalcCoords(cx, cy);

@@ -15,18 +15,17 @@ const TGem* GemAt(int x, int y) {
 }
 int Layers(const TCell& c) { return c.gold + c.armour; }
 
-// What clearing the gem of [x, y] would achieve: one brick layer (unless the gem is locked,
-// which only unlocks), or a freed lock.
-void AddCellWorth(int x, int y, BotMove& move) {
+// What a bonus blasting the gem of [x, y] would achieve: a freed lock, or a cleared gem
+// (and its creature). A blasted gem leaves the bricks beneath it in place.
+void AddBlastWorth(int x, int y, BotMove& move) {
     const TCell* c = CellAt(x, y);
-    if (!c || !c->active) return;
-    const TGem* g = c->Gem.get();
-    if (g && g->locked) {
+    if (!c || !c->active || !c->Gem || c->Gem->GemType == -1) return;
+    if (c->Gem->locked) {
         ++move.locks;
         return;
     }
-    if (Layers(*c) > 0) ++move.bricks;
-    if (g) ++move.cleared;
+    ++move.cleared;
+    if (c->Gem->Wuzzet) ++move.creatures;
 }
 
 // Distance from [x, y] to the nearest gem on a brick layer or locked gem.
@@ -85,16 +84,15 @@ bool LevelBot::RateBonus(BotMove& move) {
     case 8:  // blast: the eight neighbours
         for (int ox = -1; ox <= 1; ++ox)
             for (int oy = -1; oy <= 1; ++oy)
-                if (ox || oy) AddCellWorth(x + ox, y + oy, move);
+                if (ox || oy) AddBlastWorth(x + ox, y + oy, move);
         break;
     case 9:  // row: the whole row
         for (int col = 0; col < Grid->levelwidth; ++col)
-            if (col != x) AddCellWorth(col, y, move);
+            if (col != x) AddBlastWorth(col, y, move);
         break;
-    case 10:  // tornado: its own cell, then it wanders; rated by the bricks of its column
+    case 10:  // tornado: every gem of its column
         for (int row = 0; row < Grid->levelheight; ++row)
-            if (row != y) AddCellWorth(x, row, move);
-        move.bricks /= 2;
+            if (row != y) AddBlastWorth(x, row, move);
         break;
     case 12:  // paint pot: one layer off every unlocked cell of the 3 x 3 square
         for (int ox = -1; ox <= 1; ++ox)
@@ -104,7 +102,7 @@ bool LevelBot::RateBonus(BotMove& move) {
                 if (c && c->active && !(g && g->locked) && Layers(*c) > 0) ++move.bricks;
             }
         break;
-    case 11:    // star: destroys one target gem
+    case 11:    // star: destroys one target gem; worth it on a lock
     case 13:    // axe: one layer off an unlocked target
     case 14: {  // key: unlocks a locked target
         int best = 0;
@@ -117,7 +115,7 @@ bool LevelBot::RateBonus(BotMove& move) {
                 int value = 0;
                 if (move.bonus == 14) value = locked ? WORTH_LOCK + WORTH_BRICK * Layers(*c) : 0;
                 else if (move.bonus == 13) value = locked ? 0 : WORTH_BRICK * Layers(*c);
-                else value = locked ? WORTH_LOCK : (g ? WORTH_BRICK * (Layers(*c) > 0) + WORTH_GEM : 0);
+                else value = locked ? WORTH_LOCK : 0;
                 if (value > best) {
                     best = value;
                     move.x2 = tx;
@@ -145,10 +143,6 @@ std::vector<BotMove> LevelBot::ListMoves() const {
     // Kept so that the hint's own state is left as the board had it.
     const int debugX = Grid->DebugX, debugY = Grid->DebugY, hintType = Grid->HintGemType;
     auto trySwap = [&](int x, int y, int x2, int y2, int diagonal) {
-        // The search also tries a swap into an empty cell (below a locked gem), which the
-        // mouse cannot make: a click on an empty target does nothing.
-        const TCell* target = CellAt(x2, y2);
-        if (!target || !target->Gem) return;
         int found = 0, count = 0;
         if (!Grid->TestMove(0, x, y, x2, y2, diagonal, &found, &count)) return;
         BotMove m;

@@ -11,8 +11,10 @@
 //     available, the two lower diagonals), plus every bonus item on the board.
 //  2. Rate a swap by the run it makes at once: 100 per brick layer it breaks, 60 per lock
 //     it frees, 5 per creature it frees, 1 per gem it clears.
-//  3. Rate a bonus by what it would do where it lies (BonusWorth); a bonus that turned out
-//     to do nothing (bonus items not built yet) is no longer offered for that game.
+//  3. Rate a bonus by what it would do where it lies (RateBonus): the blast, row, tornado
+//     and star clear gems and free locks but leave bricks; the paint pot and the axe take
+//     brick layers; the key frees a lock. Should a used bonus stay on the board (it did
+//     nothing), bonuses are no longer offered for that game, so a game cannot loop.
 //  4. Play the best rated move. Between equal ratings, and for every move that breaks no
 //     brick and frees no lock, the move nearest to a brick or lock left wins (it stirs
 //     the gems where the work is); then the first in search order. A bonus is used only

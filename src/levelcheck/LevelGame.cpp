@@ -7,6 +7,7 @@
 #include "board/BoardEffects.h"
 #include "board/BoardFill.h"
 #include "board/BoardHost.h"
+#include "board/Bonus.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
@@ -55,16 +56,22 @@ public:
         Gems.reset();
         Grid.reset();
         ClearBoardParticles();
+        Bonuses.Clear();
     }
     bool Over() const { return host.won || host.dead; }
     // One logic update; the headless clock moves on by one 200th of a second.
     void Tick() {
         Delta = 1.0f;
         Grid->Manage();
+        // A tornado is a particle that sweeps its column on the way down.
+        if (Bonuses.Count() > 0) {
+            EffectParticles.Manage();
+            Bonuses.Manage();
+        }
         if (ManualClock* clock = CurrentManualClock()) clock->Set(static_cast<std::uint32_t>(++outcome.ticks * 5));
         else ++outcome.ticks;
     }
-    bool Moving() const { return Grid->BlockInput || Grid->SwapCounter > 0; }
+    bool Moving() const { return Grid->BlockInput || Grid->SwapCounter > 0 || Bonuses.Count() > 0; }
     // Runs until the board rests or the game ends; false when it never rests.
     bool RunToRest() {
         for (int t = 0; t < MAX_REST_TICKS; ++t) {
@@ -108,7 +115,7 @@ GameOutcome PlayLevelGame(const std::string& levelText, const std::string& path,
         // Particles only show; nothing reads them.
         ClearBoardParticles();
         if (move.bonus) {
-            // A bonus item still lying where it was did nothing: the bonus is not built.
+            // A bonus item still lying where it was did nothing; offering it again could loop.
             const TCell* c = CellAt(move.x, move.y);
             const bool stayed = c && c->Gem == bonusGem && bonusGem && bonusGem->GemType == move.bonus;
             if (stayed) {

@@ -9,16 +9,32 @@
 #include "board/BoardEffects.h"
 #include "board/BoardFill.h"
 #include "board/BoardPictures.h"
+#include "board/Bonus.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
+#include "persistence/GameText.h"
+#include "resources/GameImage.h"
+#include "resources/GameSound.h"
+#include "resources/ImageBank.h"
+#include "sprites/Animation.h"
+#include "sprites/Sprite.h"
+#include "ui/Button.h"
 
 namespace {
 bool LevelFileExists(int level) {
     return FileType(Game->DataPrefix + "data/levels/" + std::to_string(level) + ".txt") == FILETYPE_FILE;
+}
+
+std::shared_ptr<TButton> HudButton(const std::string& name, float x) {
+    auto button = std::make_shared<TButton>();
+    button->UseMenuPath = 1;
+    button->Load(name, name + "MO", "buttonMO", "buttonclick");
+    button->MoveTo(x, TPlayScreen::MenuY);
+    return button;
 }
 }  // namespace
 
@@ -29,6 +45,29 @@ void TPlayScreen::Load() {
     LoadBoardSounds();
     AttachBoardPictures();
     TGameGrid::CreateChannels();
+    if (ImageBank) {
+        UI = ImageBank->LoadNoMid("UI");
+        BrickRoad = ImageBank->LoadNoMid("BrickRoad");
+        TimeImage = ImageBank->Load("Time");
+        LevelImage = ImageBank->Load("Level");
+        XInactiveImage = ImageBank->Load("XInactive");
+        XActive1Image = ImageBank->Load("XActive1");
+        XActive2Image = ImageBank->Load("XActive2");
+        Go = TSprite::Create(ImageBank->Load("Localised/go"), ScreenWidth / 2.0f, 0.0f);
+        WellDone = TSprite::Create(ImageBank->Load("Localised/welldone"), ScreenWidth / 2.0f, ScreenHeight / 2.0f);
+    }
+    GaugeStreakImage = BoardImage("particle11");
+    GaugeSparkleImage = BoardImage("particle1");
+    SoundGaugeFull = BoardSound("gaugefull1");
+    SoundInvalid = BoardSound("invalid");
+    IntroAnim = TAnimation::Create(1000);
+    // The pair sits side by side at the right end of the bar, clear of the score, gauge,
+    // level and time panels.
+    MenuButton = HudButton("Menu", 656);
+    HintButton = HudButton("Hint", MenuButton->x + MenuButton->w + 2);
+    Text = TGameText::Create("gametext.txt", Game->TextPath);
+    GaugeFullText = Text ? Text->FindString("Gauge Full") : "";
+    NoMoreText = Text ? Text->FindString("No More Moves") : "";
 }
 
 void TPlayScreen::Start() {
@@ -39,15 +78,35 @@ void TPlayScreen::Start() {
 
 void TPlayScreen::Kill() {
     SetBoardHost(nullptr);
+    ClearCounters();
     Gems.reset();
     Grid.reset();
     ClearBoardParticles();
+    Bonuses.Clear();
+    MenuButton.reset();
+    HintButton.reset();
+    Go.reset();
+    WellDone.reset();
     TScreen::Kill();
+}
+
+void TPlayScreen::ClearCounters() {
+    if (IntroAnim) {
+        IntroAnim->Active = 0;
+        IntroAnim->Counter = 0;
+    }
+    GaugeFillDelay.Counters.clear();
+    DiagonalGaugeParticleCounter = 0;
 }
 
 void TPlayScreen::LevelStart() {
     RestartPending = 0;
     OutroCounter = 0;
+    TimeTaken = 0;
+    LevelStartScore = Score;
+    ClearCounters();
+    if (MenuButton) MenuButton->MoveTo(MenuButton->x, MenuY);
+    if (HintButton) HintButton->MoveTo(HintButton->x, MenuY);
     const int chapter = (Level - 1) / 5 + 1;
     if (chapter != Chapter) {
         Chapter = chapter;
@@ -66,7 +125,10 @@ void TPlayScreen::LevelStart() {
     Grid->DiagonalGauge = 0;
     Gems->SortAll();
     ClearBoardParticles();
-    Grid->SetupIntroFlash();
+    Bonuses.Clear();
+    Grid->RestorePointer();
+    if (IntroAnim) IntroAnim->Start();
+    else Grid->SetupIntroFlash();
     Game->FixedRateLogic->Init();
 }
 
@@ -87,6 +149,31 @@ void TPlayScreen::NextLevelEnd() {
     LevelStart();
 }
 
+void TPlayScreen::IntroCheck() {
+    if (!IntroAnim || !IntroAnim->Active) return;
+    // The sweep of light over the gems follows the "go".
+    if (IntroAnim->Manage() && !IntroAnim->Active) Grid->SetupIntroFlash();
+}
+
+void TPlayScreen::MenuManage() {
+    if (IntroAnim && IntroAnim->Active) return;
+    if (MenuButton) MenuButton->Manage();
+    if (HintButton) HintButton->Manage();
+    // The in-game menu is not there yet: the Menu button only answers with its click.
+    if (HintButton && HintButton->Clicked) {
+        HintButton->Clicked = 0;
+        HintPressed();
+    } else if (FrameworkKeyHit(KEY_H)) {
+        if (HintButton) HintButton->PlayClick();
+        HintPressed();
+    }
+    if (MenuButton) MenuButton->Clicked = 0;
+}
+
+void TPlayScreen::HintPressed() {
+    if (!Grid->HintStart()) PlayBoardSound(SoundInvalid);
+}
+
 void TPlayScreen::Logic() {
     if (RestartPending) LevelStart();
     if (OutroCounter > 0) {
@@ -102,26 +189,37 @@ void TPlayScreen::Logic() {
             for (int x = 0; x < Grid->levelwidth; ++x)
                 for (int y = 0; y < Grid->levelheight; ++y) Cells[x][y]->sy += Grid->yacc * Delta;
         }
+    } else if (!Grid->NoMore) {
+        TimeTaken += Delta;
     }
-    if (FrameworkKeyHit(KEY_H)) Grid->HintStart();
+    MenuManage();
     Grid->Manage();
+    HUDEffects();
     DebrisParticles.Move();
     ManageWuzzets();
     SparkleParticles.Move();
     EffectParticles.Manage();
     ScoreParticles.Move();
+    Bonuses.Manage();
+    IntroCheck();
 }
 
 void TPlayScreen::Draw() {
     TScreen::Draw();
     SetBlend(ALPHABLEND);
     Grid->Draw();
+    BrickRoadDraw();
     DebrisParticles.Draw();
+    HUDDraw();
+    if (MenuButton) MenuButton->Draw();
+    if (HintButton) HintButton->Draw();
     SparkleParticles.Draw();
     EffectParticles.Draw();
     WuzzetParticles.Draw();
     ScoreParticles.Draw();
+    DiagonalTextDraw();
     SetBlend(ALPHABLEND);
+    SetAlpha(1);
+    SetScale(1, 1);
     SetColor(255, 255, 255);
-    DrawText("Level " + std::to_string(Level) + "   Score " + std::to_string(Score), 10, 10);
 }

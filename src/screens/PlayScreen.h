@@ -1,19 +1,49 @@
 #pragma once
+#include <memory>
+#include <string>
+
 #include "app/Screen.h"
 #include "board/BoardHost.h"
+#include "sprites/Counter.h"
+
+class TAnimation;
+class TButton;
+class TGameImage;
+class TGameSound;
+class TGameText;
+class TSprite;
 
 // A plain screen that plays the levels one after another: it loads level 1, plays it on the
 // chapter's background and loads the next level when one ends (after level 5, or at the
 // first missing level file, it starts again from level 1). A dead board restarts the level.
-// It stands in for the full game screen with its HUD and level flow.
+// It stands in for the full game screen and its level flow; the heads-up display (score,
+// level, time, the diagonal gauge, the Menu and Hint buttons and the status texts) is the
+// game screen's own and lives in PlayScreenHud.cpp and PlayScreenGauge.cpp.
 class TPlayScreen : public TScreen, public TBoardHost {
 public:
+    static constexpr float DiagonalGaugeX = 330.0f, DiagonalGaugeY = 27.0f;
+    static constexpr float MenuY = 8.0f;  // the Menu and Hint buttons' row
+
     int Level = 1;
     int Score = 0;
+    int LevelStartScore = 0;
+    float TimeTaken = 0.0f;  // ticks played on this level
     int Chapter = 0;
     float OutroCounter = 0.0f;  // ticks left of the level's outro; 0 = none
     float OutroLength = 0.0f;
     int RestartPending = 0;
+
+    std::shared_ptr<TGameImage> GaugeStreakImage, GaugeSparkleImage;  // "particle11", "particle1"
+    std::shared_ptr<TGameImage> BrickRoad, UI, TimeImage, LevelImage, XActive1Image, XActive2Image, XInactiveImage;
+    float DiagonalGaugeParticleCounter = 0.0f;
+    int DiagonalGaugeParticleCounterMax = 20;  // ticks between sparkles of the full gauge
+    TCounterList GaugeFillDelay;               // one counter per gauge point on its way
+    std::shared_ptr<TAnimation> IntroAnim;
+    std::shared_ptr<TSprite> Go, WellDone;
+    std::shared_ptr<TGameSound> SoundGaugeFull, SoundInvalid;
+    std::shared_ptr<TButton> MenuButton, HintButton;
+    std::shared_ptr<TGameText> Text;
+    std::string GaugeFullText, NoMoreText;
 
     TPlayScreen();
     void Load() override;
@@ -23,7 +53,28 @@ public:
     void Draw() override;
 
     virtual void LevelStart();
+    virtual void ClearCounters();
+    virtual void IntroCheck();
     virtual void NextLevelEnd();
+    // The Menu and Hint buttons (and H for Hint), once the intro is over.
+    virtual void MenuManage();
+    virtual void HintPressed();
+
+    // --- The diagonal gauge and the heads-up display ---
+    virtual void HUDEffects();
+    virtual void GaugeFull();
+    virtual void GaugeSparkle(float x, float y);
+    virtual float GetHUDY();
+    virtual void HUDDraw();
+    virtual void BrickRoadDraw();
+    virtual void StatusTextDraw();
+    virtual void XDraw(float y);
+    virtual void DiagonalTextDraw();
+    virtual void ScoreDraw(float x, float y);
+    virtual void LevelDraw(float x, float y);
+    virtual void TimeDraw(float x, float y);
+    // 0 -> 1 over the outro's first 1500 ms, in which the HUD leaves the screen; 0 without one.
+    float OutroSlide() const;
 
     // --- TBoardHost ---
     void ScoreAdd(int points) override { Score += points; }
@@ -33,4 +84,5 @@ public:
     // A dead board: the board plays its burst, then asks for the restart.
     void Quit() override;
     void RestartLevel() override { RestartPending = 1; }
+    void GaugeStreak(float x, float y, int n) override;
 };

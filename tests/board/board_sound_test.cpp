@@ -4,6 +4,8 @@
 
 #include "BoardFixture.h"
 #include "board/BoardAssets.h"
+#include "board/Bonus.h"
+#include "media/Clock.h"
 #include "media/HeadlessAudio.h"
 #include "resources/SoundBank.h"
 
@@ -55,4 +57,50 @@ TEST_F(BoardSoundTest, HintAndDeadBoardAreHeard) {
     Grid->StartNoMoreMoves();
     for (int f = 0; f < 2000 && Grid->NoMoreCounter > 0; ++f) Grid->Manage();
     EXPECT_EQ(Played(), (std::vector<std::string>{"alarm", "echopop"}));
+}
+
+TEST_F(BoardSoundTest, EachBonusIsHeard) {
+    struct Case {
+        const char* what;
+        int type;
+        std::pair<int, int> target;  // second click; (-1, -1) for none
+        bool lockTarget, brickTarget;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {"blast freeing a lock", 8, {-1, -1}, true, false, {"lion", "unlock"}},
+        {"row", 9, {-1, -1}, false, false, {"horn"}},
+        {"tornado", 10, {-1, -1}, false, false, {"tornado"}},
+        {"paint pot on a brick", 12, {-1, -1}, false, true, {"paintpot", "matchbrick"}},
+        {"star on a gem", 11, {1, 1}, false, false, {"click", "star", "matchnobrick"}},
+        {"star on a lock", 11, {1, 1}, true, false, {"click", "star", "unlock"}},
+        {"star on an empty cell", 11, {2, 0}, false, false, {"click", "invalid"}},
+        {"axe on a brick", 13, {1, 1}, false, true, {"click", "axebrick"}},
+        {"axe on bare ground", 13, {1, 1}, false, false, {"click", "axenobrick"}},
+        {"axe on a lock", 13, {1, 1}, true, true, {"click", "lockedclick"}},
+        {"key on a lock", 14, {1, 1}, true, false, {"click", "unlock"}},
+        {"key wasted", 14, {1, 1}, false, false, {"click", "invalid"}},
+    };
+    for (const Case& c : cases) {
+        // The board's eight channels free up as earlier sounds end.
+        if (ManualClock* clock = CurrentManualClock()) clock->Advance(10000);
+        Board({"12.", "341", "412"});
+        Put(0, 0, c.type);
+        // A brick out of every bonus's reach keeps the level from ending.
+        Cells[2][2]->gold = 1, ++Grid->Gold;
+        if (c.lockTarget) Cells[1][1]->Gem->locked = 1, ++Grid->Locked;
+        if (c.brickTarget) Cells[1][1]->gold = 1, Cells[0][1]->gold = 1, Grid->Gold += 2;
+        ClearAudioLog();
+        Click(0, 0);
+        if (c.target.first >= 0) Click(c.target.first, c.target.second);
+        EXPECT_EQ(Played(), c.sounds) << c.what;
+        Bonuses.Clear();
+        Grid->CursorClear();
+    }
+}
+
+TEST_F(BoardSoundTest, ANewBoardForEveryLevelLeavesTheSoundChannelsFree) {
+    for (int level = 0; level < 20; ++level) Grid = TGameGrid::Create();
+    Board({"1112", "2323"});
+    Grid->DoMatches(0, 0);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"matchnobrick"}));
 }

@@ -81,3 +81,31 @@ TEST_F(HintTest, NoHintWhileTheBoardIsBusy) {
     EXPECT_EQ(Grid->HintStart(), 0);
     EXPECT_EQ(Wobbling(), 0);
 }
+
+// Only a diagonal trade completes a run: the 1 at [3,1] up-left onto the 2 makes 1-1-1.
+TEST_F(HintTest, DiagonalMovesCountOnlyWhileTheGaugeIsFull) {
+    Board({"1123", "4561"});
+    EXPECT_EQ(Grid->NoMoreMoves(0), 1);
+    EXPECT_EQ(Grid->HintStart(), 0);
+    Grid->DiagonalMoves = 1;
+    EXPECT_EQ(Grid->NoMoreMoves(0), 0);
+    ASSERT_EQ(Grid->HintStart(), 1);
+    EXPECT_EQ(std::make_pair(Grid->HintX, Grid->HintY), std::make_pair(3, 1)) << "the gem that completes the run";
+}
+
+TEST_F(HintTest, BoardIsNotJudgedDeadWhileAGemStillHangsOverAGap) {
+    // Before the 1 at [3,0] drops there is no move; once it lands, [2,1] and [3,1] trade
+    // for 1-1-1. A wave pause leaves it hanging for a few frames with nothing moving.
+    Board({"5341", "113."});
+    Cells[0][0]->gold = Grid->Gold = 1;  // so that the level does not end at rest
+    Grid->MakeNewGems = 0;
+    Grid->FallCounter = 6;
+    EXPECT_FALSE(Grid->Settled());
+    for (int f = 0; f < 3; ++f) Grid->Manage();
+    EXPECT_EQ(host.quits, 0);
+    for (int f = 0; f < 300; ++f) Grid->Manage();
+    EXPECT_TRUE(Grid->Settled());
+    EXPECT_EQ(TypeAt(3, 1), 1);
+    EXPECT_EQ(host.quits, 0);
+    EXPECT_EQ(Grid->NoMoreMoves(0), 0);
+}

@@ -82,7 +82,7 @@ TEST_F(BotTest, ListsTheMovesOfTheBoardsOwnSearchInItsOrder) {
 
 TEST_F(BotTest, LeavesOutSwapsIntoAnEmptyCellThatTheMouseCannotMake) {
     // The cell below the locked gem stays empty; moving the 1 beside it in would make a
-    // column of three, and the board's search counts that move.
+    // column of three, but the mouse cannot swap into an empty cell: the board is dead.
     Board({
         "213",
         "1.5",
@@ -90,7 +90,7 @@ TEST_F(BotTest, LeavesOutSwapsIntoAnEmptyCellThatTheMouseCannotMake) {
         "354",
     });
     Lock(1, 0);
-    EXPECT_EQ(Grid->NoMoreMoves(0), 0);
+    EXPECT_EQ(Grid->NoMoreMoves(0), 1);
     for (const BotMove& m : LevelBot().ListMoves()) {
         EXPECT_FALSE(m.x2 == 1 && m.y2 == 1);
         EXPECT_FALSE(m.x == 1 && m.y == 1);
@@ -100,16 +100,24 @@ TEST_F(BotTest, LeavesOutSwapsIntoAnEmptyCellThatTheMouseCannotMake) {
 
 TEST_F(BotTest, UsesAUsefulBonusUntilBonusesTurnOutToDoNothing) {
     Board(kTwoMoves);
-    Put(0, 2, 8);  // a blast item beside three bricks
-    Brick(0, 1), Brick(1, 1), Brick(1, 2);
+    Put(0, 2, 8);  // a blast item beside two locks; a blast frees locks but breaks no brick
+    Lock(0, 1), Lock(1, 1);
     LevelBot bot;
     BotMove m;
     ASSERT_TRUE(bot.Choose(m));
     EXPECT_EQ(m.bonus, 8);
-    EXPECT_EQ(m.bricks, 3);
+    EXPECT_EQ(m.locks, 2);
     EXPECT_EQ(std::make_pair(m.x, m.y), std::make_pair(0, 2));
     bot.bonusesWork = false;
-    EXPECT_EQ(Chosen(bot), std::make_pair(2, 0));  // the swap nearest the bricks
+    EXPECT_EQ(Chosen(bot), std::make_pair(2, 0));  // the swap nearest the locks
+
+    // A paint pot takes a layer off each brick around it.
+    Board(kTwoMoves);
+    Put(0, 2, 12);
+    Brick(0, 1), Brick(1, 1), Brick(1, 2);
+    ASSERT_TRUE(LevelBot().Choose(m));
+    EXPECT_EQ(m.bonus, 12);
+    EXPECT_EQ(m.bricks, 3);
 
     // Without a swap left, even a bonus that breaks nothing is used.
     Board({

@@ -1,4 +1,4 @@
-"""Reads a 24-bit RGB PNG (as the game's screenshots are saved) into rows of bytes."""
+"""Reads an 8-bit RGB or RGBA PNG (as the game's screenshots are saved) into rows of RGB bytes."""
 import struct
 import zlib
 
@@ -8,22 +8,23 @@ def read_rgb(path):
     data = open(path, 'rb').read()
     assert data[:8] == b'\x89PNG\r\n\x1a\n', "not a PNG"
     width, height, depth, colour = struct.unpack('>IIBB', data[16:26])
-    assert (depth, colour) == (8, 2), "not 24-bit RGB"
+    assert depth == 8 and colour in (2, 6), "not 8-bit RGB or RGBA"
+    channels = 3 if colour == 2 else 4
     raw, pos = b'', 8
     while pos < len(data):
         length, kind = struct.unpack('>I4s', data[pos:pos + 8])
         if kind == b'IDAT':
             raw += data[pos + 8:pos + 8 + length]
         pos += 12 + length
-    rows, stride, prev = [], width * 3, bytearray(width * 3)
+    rows, stride, prev = [], width * channels, bytearray(width * channels)
     flat = zlib.decompress(raw)
     for y in range(height):
         f = flat[y * (stride + 1)]
         line = bytearray(flat[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
-            a = line[i - 3] if i >= 3 else 0
+            a = line[i - channels] if i >= channels else 0
             b = prev[i]
-            c = prev[i - 3] if i >= 3 else 0
+            c = prev[i - channels] if i >= channels else 0
             if f == 1:
                 line[i] = (line[i] + a) & 255
             elif f == 2:
@@ -34,6 +35,6 @@ def read_rgb(path):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
+        rows.append(line if channels == 3 else bytearray(v for i, v in enumerate(line) if i % 4 != 3))
         prev = line
     return width, height, rows

@@ -159,8 +159,8 @@ TPixmap MakeGameMock(const std::vector<GeneratedPicture>& pictures, int chapter)
     pic.Draw(cr, "graphics/XInactive.png", 330 - 23, 27 - 23);
     pic.Draw(cr, "graphics/Level.png", 420, 26 - 18);
     pic.Draw(cr, "graphics/Time.png", 590, 26 - 18);
-    pic.Draw(cr, "menus/Menu.png", 700, 8);
-    pic.Draw(cr, "menus/Hint.png", 730, 8 + 40);
+    pic.Draw(cr, "menus/Menu.png", 656, 8);
+    pic.Draw(cr, "menus/Hint.png", 728, 8);
     pic.Draw(cr, "graphics/score30.png", ox + 260, oy + 300);
     return s.ToPixmap();
 }

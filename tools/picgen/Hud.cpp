@@ -147,7 +147,7 @@ void RegisterHud(Registry& r) {
             DrawWoodPlank(cr, -4, -6, w + 8, 56, 8, 41);
             DrawInset(cr, 22, 9, 150, 32, 8);     // score
             DrawInset(cr, 410, 9, 126, 32, 8);    // level
-            DrawInset(cr, 580, 9, 116, 32, 8);    // time
+            DrawInset(cr, 566, 9, 86, 32, 8);     // time; the Menu and Hint buttons sit right of it
             // Socket for the gauge medallion at x 330.
             cairo_arc(cr, 330, 27, 25, 0, kTau);
             SetColour(cr, Hex(0x2A1406));
@@ -164,8 +164,8 @@ void RegisterHud(Registry& r) {
             SetColour(cr, Hex(0x2A1406));
             cairo_fill(cr);
             // Gem studs as ornaments between the panels.
-            const double studs[] = {215, 270, 390, 556, 712};
-            for (int i = 0; i < 5; ++i) DrawGem(cr, i * 2 % 7, studs[i], 25, 14);
+            const double studs[] = {215, 270, 390, 551};
+            for (int i = 0; i < 4; ++i) DrawGem(cr, i * 2 % 7, studs[i], 25, 14);
         });
     });
     r.Add("graphics/BrickRoad.png", [](const PictureEntry& e) {

@@ -1,0 +1,26 @@
+// The board's side of the diagonal gauge: the "gauge full" text clock, the reminder while
+// the diagonal swap waits unused, and the swap that uses it up.
+#include <algorithm>
+
+#include "app/Globals.h"
+#include "board/BoardAssets.h"
+#include "board/BoardHost.h"
+#include "board/GameGrid.h"
+
+void TGameGrid::DiagonalManage() {
+    DiagonalTextCounter = std::max(0.0f, DiagonalTextCounter - Delta);
+    if (DiagonalMoves != 1) return;
+    DiagonalReminderCounter -= Delta;
+    if (DiagonalReminderCounter > 0) return;
+    // A diagonal swap left unused for a minute is announced again.
+    DiagonalReminderCounter = DiagonalReminderLength;
+    DiagonalTextCounter = static_cast<float>(DiagonalTextLength);
+    PlayBoardSound(SoundGaugeFull);
+}
+
+void TGameGrid::DiagonalUsed() {
+    DiagonalGauge = 0;
+    DiagonalMoves = 0;
+    PlayBoardSound(SoundGaugeEmpty);
+    BoardHost->GaugeEmptied();
+}

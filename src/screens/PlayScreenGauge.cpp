@@ -1,0 +1,65 @@
+// The game screen's side of the diagonal gauge: sparks fly from every freed creature to the
+// gauge, which gains a point when they arrive; at five points the diagonal swap is granted,
+// announced, and the full gauge sparkles until the swap is used.
+#include <cmath>
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "board/BoardAssets.h"
+#include "board/BoardEffects.h"
+#include "board/GameGrid.h"
+#include "media/Random.h"
+#include "resources/ChannelArray.h"
+#include "resources/GameSound.h"
+#include "screens/PlayScreen.h"
+
+void TPlayScreen::GaugeStreak(float x, float y, int n) {
+    if (const auto& spark = GaugeStreakImage) {
+        const float frames = std::trunc(Game->CalcAnimLength(1000));
+        for (int i = ScaledParticleCount(n); i > 0; --i) {
+            const float sx = x + static_cast<float>(Rnd(-15, 15)), sy = y + static_cast<float>(Rnd(-15, 15));
+            // Straight to the gauge in one second, light-blended, fading over a second and a half.
+            SparkleParticles.AddNew(sx, sy, spark, (DiagonalGaugeX - sx) / frames, (DiagonalGaugeY - sy) / frames, 0.0f,
+                                    1500.0f, 1, 0, 0.0f, static_cast<float>(Rnd(0.5, 1)), 0.0f, 1000);
+        }
+    }
+    GaugeFillDelay.AddNew(1000);
+}
+
+void TPlayScreen::HUDEffects() {
+    auto& pending = GaugeFillDelay.Counters;
+    for (auto it = pending.begin(); it != pending.end();) {
+        if ((*it)->Manage() != 1) {
+            ++it;
+            continue;
+        }
+        it = pending.erase(it);
+        if (Grid->DiagonalGauge < Grid->DiagonalGaugeMax) {
+            ++Grid->DiagonalGauge;
+            if (Grid->DiagonalGauge >= Grid->DiagonalGaugeMax) GaugeFull();
+        }
+    }
+    if (Grid->DiagonalGauge < Grid->DiagonalGaugeMax || OutroRunning()) return;
+    DiagonalGaugeParticleCounter -= Delta;
+    while (DiagonalGaugeParticleCounter <= 0) {
+        DiagonalGaugeParticleCounter += static_cast<float>(DiagonalGaugeParticleCounterMax);
+        GaugeSparkle(DiagonalGaugeX + Rand(-23, 23), DiagonalGaugeY + Rand(-23, 23));
+    }
+}
+
+void TPlayScreen::GaugeFull() {
+    Grid->DiagonalMoves = 1;
+    DiagonalGaugeParticleCounter = static_cast<float>(DiagonalGaugeParticleCounterMax);
+    if (SoundGaugeFull && Game->Channels) Game->Channels->PlayGameSound(*SoundGaugeFull, nullptr, 1.0f, 0.0f);
+    else PlayBoardSound(SoundGaugeFull);
+    Grid->DiagonalTextCounter = static_cast<float>(Grid->DiagonalTextLength);
+    Grid->DiagonalReminderCounter = Grid->DiagonalReminderLength;
+}
+
+void TPlayScreen::GaugeSparkle(float x, float y) {
+    const auto& spark = GaugeSparkleImage;
+    if (!spark) return;
+    const double angle = Rnd(0, 360), speed = Rnd(0.2, 0.8);
+    SparkleParticles.AddNew(x, y, spark, static_cast<float>(SinDeg(angle) * speed),
+                            static_cast<float>(-CosDeg(angle) * speed), 0.0f, 1000.0f);
+}

@@ -1,0 +1,171 @@
+// The game screen's heads-up display: the top bar with score, level, time and the diagonal
+// gauge, the brick road along the bottom, and the texts and sprites of the level's start,
+// end and dead board. The bar and the road leave the screen as a level ends.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "board/GameGrid.h"
+#include "media/Graphics.h"
+#include "media/Random.h"
+#include "resources/GameFonts.h"
+#include "resources/GameImage.h"
+#include "resources/TextDraw.h"
+#include "resources/TextState.h"
+#include "screens/PlayScreen.h"
+#include "sprites/Animation.h"
+#include "sprites/Sprite.h"
+#include "ui/Button.h"
+
+namespace {
+// The text sizes of the HUD: the score fills its panel, level and time share the narrower
+// panels with their icons, and the announcements over the board stand out.
+const std::shared_ptr<TImageFont>& ScoreFont() { return Font32; }
+const std::shared_ptr<TImageFont>& PanelFont() { return Font20; }
+const std::shared_ptr<TImageFont>& AnnounceFont() { return Font40; }
+
+// Text in a font and colour with a drop shadow; the text state is put back afterwards.
+void ShadowedText(const std::string& text, const std::shared_ptr<TImageFont>& font, float x, float y,
+                  float shadow, float shadowAlpha, float alpha = 1.0f) {
+    SetImageFont(font);
+    TextShadowX = TextShadowY = shadow;
+    TextShadowAlpha = shadowAlpha;
+    TextAlpha = alpha;
+    DrawTextCentred(text, x, y, 1);
+    TextAlpha = 1.0f;
+    SetAlpha(1.0f);
+    SetColor(255, 255, 255);
+    SetImageFont(nullptr);
+}
+
+// The font's line height, for placing a line by its middle.
+float LineHeight(const std::shared_ptr<TImageFont>& font) {
+    SetImageFont(font);
+    const float h = static_cast<float>(TextHeight());
+    SetImageFont(nullptr);
+    return h;
+}
+}  // namespace
+
+float TPlayScreen::OutroSlide() const {
+    if (OutroCounter <= 0) return 0.0f;
+    const float slide = Game->CalcAnimLength(1500);
+    // Once the bar has slid off it stays off for the rest of the outro.
+    return std::clamp((OutroLength - OutroCounter) / slide, 0.0f, 1.0f);
+}
+
+float TPlayScreen::GetHUDY() {
+    const float o = OutroSlide();
+    const float menuY = MenuY - 150.0f * o;
+    if (MenuButton) MenuButton->MoveTo(MenuButton->x, menuY);
+    if (HintButton) HintButton->MoveTo(HintButton->x, menuY);
+    return -150.0f * o;
+}
+
+void TPlayScreen::HUDDraw() {
+    const float y = GetHUDY();
+    if (y <= -150.0f) return;
+    SetBlend(ALPHABLEND);
+    if (UI) UI->Draw(0, y);
+    ScoreDraw(115, y + 6);
+    LevelDraw(480, y + 19);
+    TimeDraw(640, y + 19);
+    StatusTextDraw();
+    XDraw(y);
+}
+
+void TPlayScreen::BrickRoadDraw() {
+    if (!BrickRoad) return;
+    SetBlend(ALPHABLEND);
+    BrickRoad->Draw(0, static_cast<float>(ScreenHeight - BrickRoad->h) + 100.0f * OutroSlide());
+}
+
+void TPlayScreen::ScoreDraw(float x, float y) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%06d", std::max(0, Score - LevelStartScore));
+    // Panel texts are centred on the panel's middle line, 25 pixels below the bar's top.
+    const auto& font = ScoreFont();
+    SetColor(255, 236, 170);
+    ShadowedText(digits, font, x - 20, y + 19 - LineHeight(font) / 2, 1.5f, 0.4f);
+}
+
+void TPlayScreen::LevelDraw(float x, float y) {
+    if (LevelImage) LevelImage->Draw(x - 60, y + 7);
+    const std::string text = std::to_string((Level - 1) / 5 + 1) + " - " + std::to_string((Level - 1) % 5 + 1);
+    const auto& font = PanelFont();
+    SetColor(255, 236, 170);
+    ShadowedText(text, font, x - 15, y + 6 - LineHeight(font) / 2, 1.0f, 0.6f);
+}
+
+void TPlayScreen::TimeDraw(float x, float y) {
+    if (TimeImage) TimeImage->Draw(x - 50, y + 7);
+    const int seconds = static_cast<int>(Game->CalcMilliSecsFromFrames(static_cast<int>(TimeTaken), 0) / 1000);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    const auto& font = PanelFont();
+    SetColor(255, 236, 170);
+    ShadowedText(text, font, x - 10, y + 6 - LineHeight(font) / 2, 1.0f, 0.6f);
+}
+
+void TPlayScreen::StatusTextDraw() {
+    const float slide = Game->CalcAnimLength(1500);
+    const float firstPart = OutroLength - slide;
+    if (WellDone && OutroCounter > firstPart && OutroCounter > 0) {
+        const float r = (OutroCounter - firstPart) / slide;
+        // It pops in from far larger and has settled at its own size after about a third.
+        const float scale = r > 0.65f ? 1.0f + (1.0f - static_cast<float>(CosDeg((r - 0.65f) * 4.0f * 90.0f))) * 5.0f : 1.0f;
+        WellDone->ScaleX = WellDone->ScaleY = scale;
+        WellDone->Draw();
+    }
+    if (Go && IntroAnim && IntroAnim->Active) {
+        const float r = IntroAnim->GetRatio();
+        Go->y = ScreenHeight - Go->h2 - r * (ScreenHeight + Go->h2);
+        Go->ScaleX = Go->ScaleY = 1.0f + r / 2.0f;
+        Go->Alpha = std::min(1.0f, 1.5f * r);
+        Go->Draw();
+    }
+    if (Grid && Grid->NoMore == 1 && Grid->JiggleDirection == 0 && !NoMoreText.empty()) {
+        SetColor(255, 255, 255);
+        const auto& font = AnnounceFont();
+        ShadowedText(NoMoreText, font, ScreenWidth / 2.0f, ScreenHeight / 2.0f - 80.0f - LineHeight(font) / 2, 2.0f,
+                     0.4f);
+    }
+}
+
+void TPlayScreen::XDraw(float y) {
+    if (!Grid || !XInactiveImage || !XInactiveImage->image) return;
+    SetBlend(ALPHABLEND);
+    const float max = Grid->DiagonalGaugeMax;
+    const int gauge = Grid->DiagonalGauge;
+    if (gauge <= 0) {
+        XInactiveImage->Draw(DiagonalGaugeX, y + DiagonalGaugeY);
+        return;
+    }
+    if (gauge >= max) {
+        if (XActive2Image) XActive2Image->Draw(DiagonalGaugeX, y + DiagonalGaugeY);
+        return;
+    }
+    // The lit part grows from the right edge of the picture, one fifth per freed creature.
+    const auto& image = XInactiveImage->image;
+    const float w = static_cast<float>(XInactiveImage->w), h = static_cast<float>(XInactiveImage->h);
+    const float lit = std::floor(gauge / max * w + 0.5f);
+    const float left = DiagonalGaugeX - image->handle_x, top = y + DiagonalGaugeY - image->handle_y;
+    DrawSubImageRect(image, left, top, w - lit, h, 0, 0, w - lit, h);
+    if (XActive1Image && XActive1Image->image)
+        DrawSubImageRect(XActive1Image->image, left + w - lit, top, lit, h, w - lit, 0, lit, h);
+}
+
+void TPlayScreen::DiagonalTextDraw() {
+    if (!Grid || Grid->DiagonalTextCounter <= 0 || Grid->DiagonalTextLength <= 0 || GaugeFullText.empty()) return;
+    const float d = Grid->DiagonalTextCounter / Grid->DiagonalTextLength;
+    const float alpha = std::min(1.0f, 4.0f * d);
+    const float scale = d > 0.75f ? 1.0f + 2.0f * (d - 0.75f) : 1.0f;
+    SetBlend(ALPHABLEND);
+    SetScale(scale, scale);
+    SetColor(255, 230, 120);
+    ShadowedText(GaugeFullText, AnnounceFont(), ScreenWidth / 2.0f, 50.0f, 2.0f, 0.4f, alpha);
+    SetScale(1.0f, 1.0f);
+}

@@ -1,0 +1,289 @@
+// The play screen's diagonal gauge and heads-up display in the headless game, on the built
+// pictures, sounds, fonts, texts and level files: creatures fill the gauge, the full gauge
+// is announced, the Hint button, and the HUD leaving the screen as a level ends.
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../app/GameFixture.h"
+#include "board/BoardEffects.h"
+#include "board/Cell.h"
+#include "board/GameGrid.h"
+#include "board/Gem.h"
+#include "board/GemList.h"
+#include "media/Audio.h"
+#include "media/HeadlessAudio.h"
+#include "media/HeadlessGraphics.h"
+#include "media/KeyCodes.h"
+#include "media/Random.h"
+#include "resources/ChannelArray.h"
+#include "resources/GameChannel.h"
+#include "resources/GameFonts.h"
+#include "resources/GameImage.h"
+#include "resources/ImageBank.h"
+#include "resources/SoundBank.h"
+#include "screens/PlayScreen.h"
+#include "sprites/Animation.h"
+#include "ui/Button.h"
+
+namespace {
+class PlayScreenHudTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        const std::string build = std::string(QUELLMARCH_BUILD_DIR) + "/";
+        if (!std::filesystem::exists(build + "Data/graphics/UI.png") ||
+            !std::filesystem::exists(build + "Data/sound/gaugefull1.wav"))
+            GTEST_SKIP() << "no built data";
+        SeedRnd(99);
+        Delta = 1.0f;
+        Game->DataPrefix = build;
+        Game->SetDefaultPaths();
+        ImageBank = std::make_shared<TImageBank>();
+        ImageBank->SetPath(Game->ImagePath);
+        SoundBank = TSoundBank::Create(Game->SoundPath);
+        ASSERT_TRUE(LoadGameFonts(Game->FontPath + "vedozore.dat"));
+        screen = std::make_unique<TPlayScreen>();
+        screen->PreStart();
+        // The pools outlive the tests, and on the test clock earlier sounds never end.
+        for (const auto& pool : {TGameGrid::GemChannels, Game->Channels})
+            if (pool)
+                for (const auto& channel : pool->Items)
+                    if (channel->Channel) channel->Channel->Stop();
+        PassIntro();
+        // Creatures are freed one by one below; none may come out of a cascade.
+        for (const auto& gem : Gems->Items) gem->Wuzzet = 0;
+        ClearAudioLog();
+    }
+    void TearDown() override {
+        if (screen) screen->Kill();
+        screen.reset();
+        SetImageFont(nullptr);
+        Font60 = Font40 = Font31 = Font32 = Font20 = nullptr;
+        ImageBank.reset();
+        SoundBank.reset();
+        Delta = 1.0f;
+        GameFixture::TearDown();
+    }
+    void Tick(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            Delta = 1.0f;
+            screen->Logic();
+        }
+    }
+    void PassIntro() {
+        for (int i = 0; i < 1000 && screen->IntroAnim->Active; ++i) Tick();
+    }
+    // Frees the creature of some gem that still holds none: the board's own path for a
+    // matched gem with a creature.
+    void FreeCreature() {
+        for (const auto& gem : Gems->Items)
+            if (gem->GemType >= 1 && gem->GemType <= 7 && !gem->Wuzzet && gem->ExplosionCounter == 0) {
+                gem->CreateWuzzet();
+                gem->Explode(0);
+                return;
+            }
+        FAIL() << "no gem left to free a creature from";
+    }
+    int Plays(const std::string& name) {
+        int n = 0;
+        for (const auto& r : AudioLog())
+            n += (r.op == AudioOp::Cue || r.op == AudioOp::Play) && std::filesystem::path(r.sound).stem() == name;
+        return n;
+    }
+    // The draws of one call, recorded by the headless back-end.
+    template <typename F>
+    std::vector<media::DrawRecord> DrawsOf(F&& draw) {
+        const std::size_t before = media::CurrentFrameDraws().size();
+        draw();
+        const auto all = media::CurrentFrameDraws();
+        return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+    }
+    void PointerOn(const TButton& button, int down) {
+        Game->Mouse->x = static_cast<int>(button.x + button.w / 2);
+        Game->Mouse->y = static_cast<int>(button.y + button.h / 2);
+        Game->Mouse->b1 = down;
+        Game->Mouse->h1 = down;
+    }
+    void ClickHint() {
+        PointerOn(*screen->HintButton, 1);
+        Tick();
+        PointerOn(*screen->HintButton, 0);
+        Tick();
+    }
+    float T(int ms) { return Game->CalcAnimLength(ms); }
+
+    std::unique_ptr<TPlayScreen> screen;
+};
+}  // namespace
+
+TEST_F(PlayScreenHudTest, FiveCreaturesFillTheGaugeOneSecondAfterTheFifthAndMoreDoNotRaiseIt) {
+    const int second = static_cast<int>(T(1000));
+    for (int i = 0; i < 4; ++i) FreeCreature();
+    EXPECT_GT(SparkleParticles.Count(), 0) << "sparks fly to the gauge";
+    Tick(second / 2);
+    FreeCreature();
+    Tick(second / 2 - 1);
+    EXPECT_EQ(Grid->DiagonalGauge, 0) << "no point before its sparks arrive";
+    Tick();
+    EXPECT_EQ(Grid->DiagonalGauge, 4);
+    EXPECT_EQ(Grid->DiagonalMoves, 0);
+    Tick(second / 2 - 1);
+    EXPECT_EQ(Grid->DiagonalGauge, 4);
+    Tick();
+    EXPECT_EQ(Grid->DiagonalGauge, 5) << "one second after the fifth";
+    EXPECT_EQ(Grid->DiagonalMoves, 1);
+    EXPECT_EQ(Plays("gaugefull1"), 1);
+    EXPECT_FLOAT_EQ(Grid->DiagonalTextCounter, T(2000)) << "the full gauge is announced";
+
+    for (int i = 0; i < 3; ++i) FreeCreature();
+    Tick(second + 1);
+    EXPECT_EQ(Grid->DiagonalGauge, 5) << "never above five";
+    EXPECT_EQ(Plays("gaugefull1"), 1) << "and announced once";
+    EXPECT_TRUE(screen->GaugeFillDelay.Counters.empty());
+}
+
+TEST_F(PlayScreenHudTest, TheFullGaugeSparklesUntilItIsUsed) {
+    Grid->DiagonalGauge = 5;
+    screen->GaugeFull();
+    SparkleParticles.Clear();
+    const int every = screen->DiagonalGaugeParticleCounterMax;
+    for (int n = 1; n <= 10; ++n) {
+        SparkleParticles.Clear();
+        Tick(every);
+        ASSERT_EQ(SparkleParticles.Count(), 1) << "one sparkle in period " << n;
+        const auto newest = SparkleParticles.At(0);
+        EXPECT_NEAR(newest->x, TPlayScreen::DiagonalGaugeX, 24);
+        EXPECT_NEAR(newest->y, TPlayScreen::DiagonalGaugeY, 24);
+    }
+    Grid->DiagonalUsed();
+    SparkleParticles.Clear();
+    Tick(10 * every);
+    EXPECT_EQ(SparkleParticles.Count(), 0);
+}
+
+TEST_F(PlayScreenHudTest, ANewOrRestartedLevelStartsWithAnEmptyGaugeAndNoPendingPoints) {
+    for (int i = 0; i < 5; ++i) FreeCreature();
+    Tick(static_cast<int>(T(1000)));
+    ASSERT_EQ(Grid->DiagonalMoves, 1);
+    for (int i = 0; i < 2; ++i) FreeCreature();
+    screen->RestartLevel();
+    Tick();
+    PassIntro();
+    Tick(static_cast<int>(T(1000)));
+    EXPECT_EQ(Grid->DiagonalGauge, 0);
+    EXPECT_EQ(Grid->DiagonalMoves, 0);
+    EXPECT_EQ(Grid->DiagonalTextCounter, 0);
+
+    for (int i = 0; i < 2; ++i) FreeCreature();
+    screen->NextLevelEnd();
+    EXPECT_EQ(screen->Level, 2);
+    PassIntro();
+    Tick(static_cast<int>(T(1000)));
+    EXPECT_EQ(Grid->DiagonalGauge, 0);
+}
+
+TEST_F(PlayScreenHudTest, TheGaugeShowsItsLitPartGrowingFromTheRight) {
+    const TImage* inactive = screen->XInactiveImage->image.get();
+    const TImage* lit = screen->XActive1Image->image.get();
+    const TImage* full = screen->XActive2Image->image.get();
+    const float w = static_cast<float>(screen->XInactiveImage->w);
+    const float left = TPlayScreen::DiagonalGaugeX - screen->XInactiveImage->image->handle_x;
+    struct Case {
+        int gauge;
+        std::vector<std::pair<const TImage*, float>> parts;  // picture and width, left to right
+    };
+    const float three = std::floor(3 / 5.0f * w + 0.5f);
+    const Case cases[] = {{0, {{inactive, w}}}, {3, {{inactive, w - three}, {lit, three}}}, {5, {{full, w}}}};
+    for (const auto& c : cases) {
+        Grid->DiagonalGauge = c.gauge;
+        const auto draws = DrawsOf([&] { screen->XDraw(0); });
+        ASSERT_EQ(draws.size(), c.parts.size()) << "gauge " << c.gauge;
+        float x = left;
+        for (std::size_t i = 0; i < draws.size(); ++i) {
+            EXPECT_EQ(draws[i].image, c.parts[i].first) << "gauge " << c.gauge << " part " << i;
+            EXPECT_FLOAT_EQ(draws[i].w, c.parts[i].second) << "gauge " << c.gauge << " part " << i;
+            if (c.parts.size() > 1) {
+                EXPECT_FLOAT_EQ(draws[i].x, x);
+                x += draws[i].w;
+            }
+        }
+    }
+}
+
+TEST_F(PlayScreenHudTest, GaugeFullTextPopsInLargeThenSettlesAndFades) {
+    struct Case {
+        float d, alpha, scale;
+    };
+    const Case cases[] = {{1.0f, 1.0f, 1.5f}, {0.8f, 1.0f, 1.1f}, {0.5f, 1.0f, 1.0f}, {0.1f, 0.4f, 1.0f}};
+    for (const auto& c : cases) {
+        Grid->DiagonalTextCounter = c.d * Grid->DiagonalTextLength;
+        const auto draws = DrawsOf([&] { screen->DiagonalTextDraw(); });
+        ASSERT_EQ(draws.size(), 2u) << "shadow and text at d " << c.d;
+        const auto& text = draws[1];
+        EXPECT_EQ(text.text, screen->GaugeFullText);
+        EXPECT_NEAR(text.alpha, c.alpha, 1e-4) << "d " << c.d;
+        EXPECT_NEAR(text.scaleX, c.scale, 1e-4) << "d " << c.d;
+        EXPECT_NEAR(text.scaleY, c.scale, 1e-4) << "d " << c.d;
+        EXPECT_NEAR(draws[0].alpha, 0.4f * c.alpha, 1e-4) << "the shadow fades with it";
+    }
+    EXPECT_FALSE(screen->GaugeFullText.empty());
+    Grid->DiagonalTextCounter = 0;
+    EXPECT_TRUE(DrawsOf([&] { screen->DiagonalTextDraw(); }).empty());
+}
+
+TEST_F(PlayScreenHudTest, HintButtonShowsAHintOrSaysThereIsNone) {
+    ClickHint();
+    EXPECT_GT(Grid->HintCounter, 0);
+    EXPECT_EQ(Plays("buttonclick"), 1);
+    EXPECT_EQ(Plays("hint"), 1);
+    EXPECT_EQ(Plays("invalid"), 0);
+
+    // While that hint shows, or on a board without a move, there is nothing to show.
+    ClearAudioLog();
+    ClickHint();
+    EXPECT_EQ(Plays("invalid"), 1);
+    Tick(static_cast<int>(T(2000)));
+    ASSERT_EQ(Grid->HintCounter, 0);
+    for (int x = 0; x < Grid->levelwidth; ++x)
+        for (int y = 0; y < Grid->levelheight; ++y)
+            if (TCell* c = CellAt(x, y); c && c->Gem) c->Gem->GemType = 1 + (x + 2 * y) % 5;
+    ClearAudioLog();
+    ASSERT_EQ(Grid->NoMoreMoves(0), 1);
+    ClickHint();
+    EXPECT_EQ(Plays("hint"), 0);
+    EXPECT_EQ(Plays("invalid"), 1);
+}
+
+TEST_F(PlayScreenHudTest, HintButtonAndKeyWaitForTheIntro) {
+    screen->IntroAnim->Start();
+    ClickHint();
+    KeyHits[KEY_H] = 1;
+    Tick();
+    EXPECT_EQ(Grid->HintCounter, 0);
+    EXPECT_EQ(Plays("buttonclick"), 0);
+
+    KeyHits[KEY_H] = 0;
+    PassIntro();
+    ASSERT_EQ(Grid->HintCounter, 0);
+    KeyHits[KEY_H] = 1;
+    Tick();
+    EXPECT_GT(Grid->HintCounter, 0) << "H shows a hint like the button";
+    EXPECT_EQ(Plays("buttonclick"), 1);
+    EXPECT_EQ(Plays("hint"), 1);
+}
+
+TEST_F(PlayScreenHudTest, TheBarAndButtonsSlideUpAsTheLevelEndsAndStayAway) {
+    EXPECT_EQ(screen->GetHUDY(), 0.0f);
+    ASSERT_EQ(screen->NextLevel(), 1);
+    const int slide = static_cast<int>(T(1500));
+    Tick(slide / 2);
+    EXPECT_NEAR(screen->GetHUDY(), -75.0f, 1.0f);
+    EXPECT_NEAR(screen->HintButton->y, TPlayScreen::MenuY - 75.0f, 1.0f);
+    Tick(slide / 2);
+    EXPECT_FLOAT_EQ(screen->GetHUDY(), -150.0f);
+    Tick(slide);
+    EXPECT_FLOAT_EQ(screen->GetHUDY(), -150.0f) << "the bar does not come back before the next level";
+    EXPECT_FLOAT_EQ(screen->MenuButton->y, TPlayScreen::MenuY - 150.0f);
+}
