@@ -122,7 +122,21 @@ bool LevelBot::RateBonus(BotMove& move) {
                     move.y2 = ty;
                 }
             }
-        if (move.x2 >= 0) {
+        // With nothing worth aiming at, a star or a key can still be spent on a gem over a
+        // brick: it clears the cell the item itself lies on, and the star stirs the gems
+        // where the work is. Achieving nothing, it is only chosen to stir a stuck board.
+        // Failing that, any gem will do.
+        for (int pass = 0; pass < 2 && best == 0 && move.bonus != 13 && move.x2 < 0; ++pass)
+            for (int ty = 0; ty < Grid->levelheight && move.x2 < 0; ++ty)
+                for (int tx = 0; tx < Grid->levelwidth && move.x2 < 0; ++tx) {
+                    const TCell* c = CellAt(tx, ty);
+                    const TGem* g = GemAt(tx, ty);
+                    if ((tx == x && ty == y) || !g || g->GemType < 1 || g->GemType > 7) continue;
+                    if (pass == 0 && Layers(*c) == 0) continue;
+                    move.x2 = tx;
+                    move.y2 = ty;
+                }
+        if (best > 0) {
             const TCell& c = *CellAt(move.x2, move.y2);
             const TGem* g = c.Gem.get();
             if (g && g->locked) ++move.locks;
@@ -163,6 +177,7 @@ std::vector<BotMove> LevelBot::ListMoves() const {
                 // Worth nothing now, it may still be the only way to stir a stuck board;
                 // an item that needs a target is kept only with one.
                 RateBonus(m);
+                m.distance = DistanceToWork(x, y);
                 if (m.x2 >= 0 || (m.bonus != 11 && m.bonus != 13 && m.bonus != 14)) moves.push_back(m);
                 continue;
             }
@@ -194,7 +209,12 @@ bool LevelBot::Choose(BotMove& move) const {
         const BotMove*& best = m.bonus ? bestBonus : bestSwap;
         if (!best || Better(m, *best)) best = &m;
     }
-    if (bestBonus && (!bestSwap || (bestBonus->bricks + bestBonus->locks > 0 && bestBonus->worth >= bestSwap->worth))) move = *bestBonus;
+    // A bonus item is used when it is worth at least the best swap, and also when no swap
+    // breaks a brick or frees a lock: a player then spends an item near the work left rather
+    // than shuffle gems far from it, and items left unused pile up and clog the board.
+    const bool swapWorks = bestSwap && bestSwap->bricks + bestSwap->locks > 0;
+    const bool bonusWorks = bestBonus && bestBonus->bricks + bestBonus->locks > 0;
+    if (bestBonus && (!swapWorks || (bonusWorks && bestBonus->worth >= bestSwap->worth))) move = *bestBonus;
     else if (bestSwap) move = *bestSwap;
     else return false;
     return true;

@@ -17,9 +17,11 @@
 //     nothing), bonuses are no longer offered for that game, so a game cannot loop.
 //  4. Play the best rated move. Between equal ratings, and for every move that breaks no
 //     brick and frees no lock, the move nearest to a brick or lock left wins (it stirs
-//     the gems where the work is); then the first in search order. A bonus is used only
-//     when it achieves something and is worth at least as much as the best swap, or
-//     when no swap is left (then even one that achieves nothing, to stir the board).
+//     the gems where the work is); then the first in search order. A bonus is used when
+//     it achieves something and is worth at least as much as the best swap, and also
+//     when no swap breaks a brick or frees a lock (then the item nearest the work left,
+//     even one that achieves nothing, to stir the board; a star or key with no lock to
+//     aim at goes to a gem over a brick, else to any gem).
 struct BotMove {
     int x = -1, y = -1;    // the gem clicked first (a swap's source, or the bonus item)
     int x2 = -1, y2 = -1;  // the second click: the swap's target or the bonus's target; -1 none

@@ -140,6 +140,35 @@ TEST_F(BotTest, UsesAUsefulBonusUntilBonusesTurnOutToDoNothing) {
     EXPECT_EQ(std::make_pair(m.x2, m.y2), std::make_pair(5, 2));
 }
 
+TEST_F(BotTest, SpendsAnItemWhenNoSwapBreaksABrick) {
+    // A star lies on a brick and no lock is left to aim it at. While a swap breaks a brick
+    // the bot swaps; once none does, it spends the star, on a gem over a brick when there is
+    // one, else on any gem, which frees the brick beneath the star itself.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> bricks;
+        bool star;
+        std::pair<int, int> first, target;
+    } cases[] = {
+        {"a swap breaks a brick", {{1, 0}}, false, {2, 0}, {-1, -1}},
+        {"a brick no swap reaches", {{5, 2}}, true, {0, 2}, {5, 2}},
+        {"only the star's own brick", {}, true, {0, 2}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        Board(kTwoMoves);
+        Put(0, 2, 11);
+        Brick(0, 2);
+        for (auto [x, y] : c.bricks) Brick(x, y);
+        BotMove m;
+        ASSERT_TRUE(LevelBot().Choose(m)) << c.what;
+        EXPECT_EQ(m.bonus, c.star ? 11 : 0) << c.what;
+        EXPECT_EQ(std::make_pair(m.x, m.y), c.first) << c.what;
+        if (c.star) {
+            EXPECT_EQ(std::make_pair(m.x2, m.y2), c.target) << c.what;
+        }
+    }
+}
+
 TEST_F(BotTest, PlaysASmallLevelToItsEndTheSameWayForTheSameSeed) {
     const std::string level = "60\n0\n6,6\n0,0\n1,1,1,1,1,1\n1,3,1,1,3,1\n1,1,2,2,1,1\n"
                               "1,1,1,1,1,1\n1,3,1,1,3,1\n1,1,1,1,1,1\n";

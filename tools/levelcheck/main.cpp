@@ -43,8 +43,8 @@ row per level:
 
 The bot lists the moves with the board's own move test, prefers moves that break brick
 layers (100 each), then free locks (60), free creatures (5) and clear gems (1), uses a
-bonus item when it is worth at least the best swap, and never looks at the gems about to
-drop in. Each move is two clicks through the mouse path; the board then runs until rest.
+bonus item when it is worth at least the best swap or when no swap breaks a brick or
+frees a lock, and never looks at the gems about to drop in. Each move is two clicks through the mouse path; the board then runs until rest.
 
 Options:
   --games N      games per level (default 20)
