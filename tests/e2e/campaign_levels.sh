@@ -16,7 +16,7 @@ done
 [[ ! -e "$levels/51.txt" ]] || { echo "FAIL: a level beyond the fifty of the campaign"; exit 1; }
 
 status=0
-"$bin/quellmarch-levelcheck" --games 4 --moves 500 --require "$levels/thresholds.tsv" "$levels" >"$out" || status=$?
+"$bin/quellmarch-levelcheck" --games 5 --moves 500 --require "$levels/thresholds.tsv" "$levels" >"$out" || status=$?
 cat "$out"
 [[ $status -eq 0 ]] || { echo "FAIL: the checker gave status $status"; exit 1; }
 # Every level has a row of its own (or the * row): fifty verdicts, all passed.
