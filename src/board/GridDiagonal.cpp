@@ -9,7 +9,8 @@
 
 void TGameGrid::DiagonalManage() {
     DiagonalTextCounter = std::max(0.0f, DiagonalTextCounter - Delta);
-    if (DiagonalMoves != 1) return;
+    // The reminder waits while the level is won: the next level starts without the swap.
+    if (DiagonalMoves != 1 || BoardHost->OutroRunning()) return;
     DiagonalReminderCounter -= Delta;
     if (DiagonalReminderCounter > 0) return;
     // A diagonal swap left unused for a minute is announced again.

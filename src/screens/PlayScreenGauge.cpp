@@ -50,10 +50,13 @@ void TPlayScreen::HUDEffects() {
 void TPlayScreen::GaugeFull() {
     Grid->DiagonalMoves = 1;
     DiagonalGaugeParticleCounter = static_cast<float>(DiagonalGaugeParticleCounterMax);
+    Grid->DiagonalReminderCounter = Grid->DiagonalReminderLength;
+    // Points still on their way when the level was won may complete the gauge during the
+    // outro; the next level starts empty, so the news would only cover "Well Done".
+    if (OutroRunning()) return;
     if (SoundGaugeFull && Game->Channels) Game->Channels->PlayGameSound(*SoundGaugeFull, nullptr, 1.0f, 0.0f);
     else PlayBoardSound(SoundGaugeFull);
     Grid->DiagonalTextCounter = static_cast<float>(Grid->DiagonalTextLength);
-    Grid->DiagonalReminderCounter = Grid->DiagonalReminderLength;
 }
 
 void TPlayScreen::GaugeSparkle(float x, float y) {

@@ -287,3 +287,12 @@ TEST_F(PlayScreenHudTest, TheBarAndButtonsSlideUpAsTheLevelEndsAndStayAway) {
     EXPECT_FLOAT_EQ(screen->GetHUDY(), -150.0f) << "the bar does not come back before the next level";
     EXPECT_FLOAT_EQ(screen->MenuButton->y, TPlayScreen::MenuY - 150.0f);
 }
+
+TEST_F(PlayScreenHudTest, GaugeCompletedDuringTheOutroIsNotAnnounced) {
+    for (int i = 0; i < 5; ++i) FreeCreature();
+    ASSERT_EQ(screen->NextLevel(), 1);
+    Tick(static_cast<int>(T(1000)) + 1);
+    EXPECT_EQ(Grid->DiagonalGauge, 5);
+    EXPECT_EQ(Plays("gaugefull1"), 0);
+    EXPECT_EQ(Grid->DiagonalTextCounter, 0.0f);
+}
