@@ -141,6 +141,10 @@ TEST_F(PlayScreenHudTest, FiveCreaturesFillTheGaugeOneSecondAfterTheFifthAndMore
     Tick(second + 1);
     EXPECT_EQ(Grid->DiagonalGauge, 5) << "never above five";
     EXPECT_EQ(Plays("gaugefull1"), 1) << "and announced once";
+    // The cleared gems make room for new ones, which may bring and free creatures of their
+    // own; their points are still on the way a while later.
+    Tick(3 * second);
+    EXPECT_EQ(Grid->DiagonalGauge, 5);
     EXPECT_TRUE(screen->GaugeFillDelay.Counters.empty());
 }
 
