@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/FrameworkKeys.h"
+#include "app/GameWidgetHost.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
 #include "app/Paths.h"
@@ -41,9 +42,13 @@ TGame::TGame()
     FixedRateLogic->CalcMS();
     PausedMusicState = Music;
     PausedSpeechState = Speech;
+    WidgetHost = std::make_unique<TGameWidgetHost>(*this);
+    SetWidgetHost(WidgetHost.get());
 }
 
-TGame::~TGame() = default;
+TGame::~TGame() {
+    if (&Widgets() == WidgetHost.get()) SetWidgetHost(nullptr);
+}
 
 // --- Start-up and shut-down ---
 

@@ -20,6 +20,7 @@ class TIniFile;
 class TLoadingScreen;
 class THighScoreList;
 class TProfile;
+class TGameWidgetHost;
 
 // The one application object: settings, display state, logic timer, screen machinery,
 // paths, audio state, pause and focus, framework keys and the debug panel.
@@ -143,6 +144,8 @@ public:
     std::unique_ptr<TScreen> ExitScreen;
     std::unique_ptr<TGameFade> GameFade;
     std::unique_ptr<TMousePointer> Mouse;
+    // The widgets' view of this application (pointer, keys, fade, sounds); installed while it lives.
+    std::unique_ptr<TGameWidgetHost> WidgetHost;
     std::shared_ptr<THighScoreList> HighScores;
     std::shared_ptr<TProfile> CurrentProfile;
     std::string ProfileName;

@@ -69,7 +69,7 @@ void EndProgram() {
     std::_Exit(0);
 }
 
-int RunGame(int argc, char** argv) {
+int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     std::string error;
     auto options = ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -123,6 +123,7 @@ int RunGame(int argc, char** argv) {
 
     game = std::make_unique<TGame>();
     Game = game.get();
+    Game->DataPrefix = setup.dataPrefix;
     Game->SetSubPathWrapper(SHARED_FOLDER, 1);
     Game->CheckGoodExit();
     Game->Init(0, 1);
@@ -149,7 +150,7 @@ int RunGame(int argc, char** argv) {
     LoadGameFonts(Game->FontPath + "vedozore.dat");
 
     // Until the title and the full game screen exist, the program plays the levels at once.
-    firstScreen = std::make_unique<TPlayScreen>();
+    firstScreen = setup.firstScreen ? setup.firstScreen() : std::make_unique<TPlayScreen>();
 
     OpenDisplay();
     GraphicsOpen = 1;

@@ -218,6 +218,11 @@ void TRunSession::WriteTrace() const {
     if (Game) {
         out << "screen " << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "") << "\n";
         out << "mouse " << Game->Mouse->x << ' ' << Game->Mouse->y << "\n";
+        // The screen's own summary is taken from the last screen that ran: at the end the
+        // current one is the exit screen, which holds nothing.
+        const TScreen* summarised = Game->CurrentTScreen == Game->ExitScreen.get() ? Game->LastTScreen
+                                                                                    : Game->CurrentTScreen;
+        if (summarised && !summarised->TraceSummary().empty()) out << "state " << summarised->TraceSummary() << "\n";
     }
     // The next number the generator would give shows that every draw before it matched.
     out << "random " << Rand(0, 1 << 30) << "\n";

@@ -39,6 +39,9 @@ public:
     // milliseconds (0 = the standard length). The base ends the program.
     virtual int SetEscDestination();
     virtual void SpecificKeys();
+    // One line of what the screen holds (a choice, a typed name), written to the run's
+    // trace so that scripted runs can check it; "" for nothing.
+    virtual std::string TraceSummary() const { return ""; }
 };
 
 // Naming it as the destination ends the program.
