@@ -1,6 +1,7 @@
 #include "app/RunOptions.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace {
 template <typename T>
@@ -13,6 +14,8 @@ bool ParseNumber(const std::string& text, T& value) {
 
 std::string RunOptionsUsage() {
     return "Usage: quellmarch [options]\n"
+           "Quellmarch, a match-3 puzzle game. Without options it opens its window and plays;\n"
+           "the options below are for automation and tests.\n"
            "  --headless          run without a window, graphics or sound device\n"
            "  --frames N          end normally after N displayed frames\n"
            "  --seed N            seed the random generator with N instead of the clock\n"
@@ -20,7 +23,10 @@ std::string RunOptionsUsage() {
            "  --replay FILE       replay a recorded run exactly\n"
            "  --screenshot N:PNG  save frame N as a PNG picture (repeatable)\n"
            "  --trace FILE        write a summary of the final state to FILE at exit\n"
-           "  --help              show this text\n";
+           "  --help              show this text\n"
+           "  --version           show the program's version\n"
+           "The game looks for its Data folder beside the program, then in the folder it was\n"
+           "installed to, then in the folder named by the environment variable QUELLMARCH_DATA.\n";
 }
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error) {
@@ -40,6 +46,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--frames") {
             if (!value(text)) return std::nullopt;
             if (!ParseNumber(text, options.frames) || options.frames < 1) {
@@ -75,4 +83,15 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
         }
     }
     return options;
+}
+
+void AnchorRunPaths(RunOptions& options, const std::string& startFolder) {
+    auto anchor = [&](std::string& path) {
+        if (path.empty() || path.front() == '/') return;
+        path = (std::filesystem::path(startFolder) / path).lexically_normal().string();
+    };
+    anchor(options.recordPath);
+    anchor(options.replayPath);
+    anchor(options.tracePath);
+    for (auto& shot : options.screenshots) anchor(shot.second);
 }

@@ -15,8 +15,13 @@ struct RunOptions {
     std::string tracePath;       // write a summary of the final state here at exit
     std::vector<std::pair<long long, std::string>> screenshots;  // frame -> PNG path
     bool help = false;
+    bool version = false;
 };
 
 // Parses the arguments after the program name. On a mistake returns nullopt and says why.
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error);
 std::string RunOptionsUsage();
+
+// The program works in its data folder, so the files the options name are fixed against the
+// folder it was started from first: `quellmarch --trace t.txt` writes t.txt there.
+void AnchorRunPaths(RunOptions& options, const std::string& startFolder);

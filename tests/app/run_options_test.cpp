@@ -31,3 +31,36 @@ TEST(RunOptions, RefusesMistakes) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+TEST(RunOptions, HelpAndVersionAreOptions) {
+    std::string error;
+    const auto help = ParseRunOptions({"--help"}, error);
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->help);
+    const auto version = ParseRunOptions({"--version"}, error);
+    ASSERT_TRUE(version);
+    EXPECT_TRUE(version->version);
+    EXPECT_FALSE(version->help);
+    // The help lists every option it parses.
+    for (const char* option : {"--headless", "--frames", "--seed", "--record", "--replay", "--screenshot", "--trace",
+                               "--help", "--version"})
+        EXPECT_NE(RunOptionsUsage().find(option), std::string::npos) << option;
+}
+
+TEST(RunOptions, FilesNamedOnTheCommandLineCountFromTheStartingFolder) {
+    std::string error;
+    auto options = ParseRunOptions({"--record", "runs/a.rec", "--replay", "/abs/b.rec", "--trace", "../t.txt",
+                                    "--screenshot", "3:shot.png", "--screenshot", "4:/tmp/s.png"},
+                                   error);
+    ASSERT_TRUE(options) << error;
+    AnchorRunPaths(*options, "/home/player/games");
+    EXPECT_EQ(options->recordPath, "/home/player/games/runs/a.rec");
+    EXPECT_EQ(options->replayPath, "/abs/b.rec");
+    EXPECT_EQ(options->tracePath, "/home/player/t.txt");
+    EXPECT_EQ(options->screenshots[0].second, "/home/player/games/shot.png");
+    EXPECT_EQ(options->screenshots[1].second, "/tmp/s.png");
+
+    RunOptions none;
+    AnchorRunPaths(none, "/home/player");
+    EXPECT_TRUE(none.recordPath.empty());  // an option not given stays off
+}
