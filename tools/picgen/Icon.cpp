@@ -165,6 +165,7 @@ bool WriteIcons(const std::filesystem::path& folder) {
     const auto svgPath = folder / "quellmarch.svg";
     cairo_surface_t* svg = cairo_svg_surface_create(svgPath.c_str(), kUnits, kUnits);
     cairo_svg_surface_restrict_to_version(svg, CAIRO_SVG_VERSION_1_1);
+    cairo_svg_surface_set_document_unit(svg, CAIRO_SVG_UNIT_PX);
     cairo_t* cr = cairo_create(svg);
     DrawEmblem(cr, kUnits, false);
     cairo_destroy(cr);
