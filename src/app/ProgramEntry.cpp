@@ -75,7 +75,7 @@ int RunGame(int argc, char** argv) {
     std::string error;
     auto options = ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "quellmarch: %s\n%s", error.c_str(), RunOptionsUsage().c_str());
+        std::fprintf(stderr, "quellmarch: %s\nTry 'quellmarch --help' for the options.\n", error.c_str());
         return 2;
     }
     if (options->help) {

@@ -14,8 +14,10 @@ bool ParseNumber(const std::string& text, T& value) {
 
 std::string RunOptionsUsage() {
     return "Usage: quellmarch [options]\n"
-           "Quellmarch, a match-3 puzzle game. Without options it opens its window and plays;\n"
-           "the options below are for automation and tests.\n"
+           "\n"
+           "Quellmarch, a match-3 puzzle game. Without options it opens its window and plays.\n"
+           "\n"
+           "Options, for automation and tests:\n"
            "  --headless          run without a window, graphics or sound device\n"
            "  --frames N          end normally after N displayed frames\n"
            "  --seed N            seed the random generator with N instead of the clock\n"
@@ -25,8 +27,10 @@ std::string RunOptionsUsage() {
            "  --trace FILE        write a summary of the final state to FILE at exit\n"
            "  --help              show this text\n"
            "  --version           show the program's version\n"
-           "The game looks for its Data folder beside the program, then in the folder it was\n"
-           "installed to, then in the folder named by the environment variable QUELLMARCH_DATA.\n";
+           "\n"
+           "Environment:\n"
+           "  QUELLMARCH_DATA     a folder that holds the game's Data folder; tried after the\n"
+           "                      program's own folder and the folder it was installed to\n";
 }
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error) {
