@@ -98,7 +98,10 @@ TEST_F(GameTextTest, ReadsFileThroughTextPath) {
 }
 
 TEST_F(GameTextTest, ShippedTextHasEveryKey) {
-    const std::string dataDir = (fs::path(__FILE__).parent_path() / "../../data/text/").string();
+    // From the source tree (QUELLMARCH_TEST_DATA_DIR is <root>/tests/data), not from __FILE__,
+    // which a compiler cache may make relative.
+    const std::string dataDir =
+        (fs::path(QUELLMARCH_TEST_DATA_DIR).parent_path().parent_path() / "data" / "text" / "").string();
     auto table = TGameText::Create("gametext.txt", dataDir);
     EXPECT_TRUE(reported.empty());
     std::vector<std::string> keys = {
