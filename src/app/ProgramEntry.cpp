@@ -15,6 +15,7 @@
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
+#include "app/InputScript.h"
 #include "app/RunSession.h"
 #include "app/Version.h"
 #include "media/Audio.h"
@@ -87,9 +88,19 @@ int RunGame(int argc, char** argv) {
         return 0;
     }
 
-    // Data paths are relative to the folder that holds "Data", wherever the game is started
-    // from; files named on the command line are relative to where it was started.
-    AnchorRunPaths(*options, CurrentDir());
+    // A malformed script ends the program before anything opens.
+    std::vector<TScriptStep> script;
+    if (!options->inputPath.empty()) {
+        auto steps = LoadInputScript(options->inputPath, error);
+        if (!steps) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        script = std::move(*steps);
+    }
+    // Files named on the command line are found from where the program was started.
+    AnchorRelativePaths(*options, CurrentDir());
+    // Data paths are relative to the folder that holds "Data", wherever the game is started from.
     const auto dataCandidates = DataRootCandidates(AppDir(), DATA_FROM_PROGRAM, std::getenv("QUELLMARCH_DATA"));
     const auto dataRoot = FindDataRoot(dataCandidates);
     if (dataRoot && chdir(dataRoot->c_str()) != 0) std::perror("quellmarch: cannot enter the data folder");
@@ -102,6 +113,7 @@ int RunGame(int argc, char** argv) {
     SetErrorHandler(GameErrorHandler);
     session = std::make_unique<TRunSession>(*options);
     Session = session.get();
+    if (!options->inputPath.empty()) Session->SetScript(std::move(script));
     if (!Session->Begin(error)) {
         std::fprintf(stderr, "quellmarch: %s\n", error.c_str());
         return 2;

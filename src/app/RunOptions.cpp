@@ -1,7 +1,6 @@
 #include "app/RunOptions.h"
 
 #include <charconv>
-#include <filesystem>
 
 namespace {
 template <typename T>
@@ -25,6 +24,7 @@ std::string RunOptionsUsage() {
            "  --replay FILE       replay a recorded run exactly\n"
            "  --screenshot N:PNG  save frame N as a PNG picture (repeatable)\n"
            "  --trace FILE        write a summary of the final state to FILE at exit\n"
+           "  --input FILE        play the timed player actions of FILE (see the README)\n"
            "  --help              show this text\n"
            "  --version           show the program's version\n"
            "\n"
@@ -71,6 +71,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             if (!value(options.replayPath)) return std::nullopt;
         } else if (arg == "--trace") {
             if (!value(options.tracePath)) return std::nullopt;
+        } else if (arg == "--input") {
+            if (!value(options.inputPath)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(text)) return std::nullopt;
             const auto colon = text.find(':');
@@ -86,16 +88,22 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
     }
+    if (!options.inputPath.empty() && !options.replayPath.empty()) {
+        error = "--input and --replay cannot be used together: a replay ignores other input";
+        return std::nullopt;
+    }
     return options;
 }
 
-void AnchorRunPaths(RunOptions& options, const std::string& startFolder) {
+void AnchorRelativePaths(RunOptions& options, const std::string& folder) {
+    if (folder.empty()) return;
+    const std::string base = folder.back() == '/' ? folder : folder + "/";
     auto anchor = [&](std::string& path) {
-        if (path.empty() || path.front() == '/') return;
-        path = (std::filesystem::path(startFolder) / path).lexically_normal().string();
+        if (!path.empty() && path.front() != '/') path = base + path;
     };
     anchor(options.recordPath);
     anchor(options.replayPath);
     anchor(options.tracePath);
+    anchor(options.inputPath);
     for (auto& shot : options.screenshots) anchor(shot.second);
 }

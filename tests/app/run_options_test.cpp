@@ -43,24 +43,31 @@ TEST(RunOptions, HelpAndVersionAreOptions) {
     EXPECT_FALSE(version->help);
     // The help lists every option it parses.
     for (const char* option : {"--headless", "--frames", "--seed", "--record", "--replay", "--screenshot", "--trace",
-                               "--help", "--version"})
+                               "--input", "--help", "--version"})
         EXPECT_NE(RunOptionsUsage().find(option), std::string::npos) << option;
 }
 
-TEST(RunOptions, FilesNamedOnTheCommandLineCountFromTheStartingFolder) {
+TEST(RunOptions, InputScriptAndItsConflictWithAReplay) {
     std::string error;
-    auto options = ParseRunOptions({"--record", "runs/a.rec", "--replay", "/abs/b.rec", "--trace", "../t.txt",
-                                    "--screenshot", "3:shot.png", "--screenshot", "4:/tmp/s.png"},
+    const auto options = ParseRunOptions({"--input", "actions.txt", "--record", "r.rec"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->inputPath, "actions.txt");
+    EXPECT_FALSE(ParseRunOptions({"--input", "a.txt", "--replay", "r.rec"}, error));
+    EXPECT_NE(error.find("--input and --replay"), std::string::npos);
+    EXPECT_FALSE(ParseRunOptions({"--input"}, error));
+}
+
+TEST(RunOptions, RelativePathsAreTakenFromTheStartingFolder) {
+    std::string error;
+    auto options = ParseRunOptions({"--trace", "t.txt", "--record", "/abs/r.rec", "--replay", "sub/p.rec",
+                                    "--screenshot", "4:shots/a.png"},
                                    error);
     ASSERT_TRUE(options) << error;
-    AnchorRunPaths(*options, "/home/player/games");
-    EXPECT_EQ(options->recordPath, "/home/player/games/runs/a.rec");
-    EXPECT_EQ(options->replayPath, "/abs/b.rec");
-    EXPECT_EQ(options->tracePath, "/home/player/t.txt");
-    EXPECT_EQ(options->screenshots[0].second, "/home/player/games/shot.png");
-    EXPECT_EQ(options->screenshots[1].second, "/tmp/s.png");
-
-    RunOptions none;
-    AnchorRunPaths(none, "/home/player");
-    EXPECT_TRUE(none.recordPath.empty());  // an option not given stays off
+    options->inputPath = "../in.txt";
+    AnchorRelativePaths(*options, "/home/player/work");
+    EXPECT_EQ(options->tracePath, "/home/player/work/t.txt");
+    EXPECT_EQ(options->recordPath, "/abs/r.rec");
+    EXPECT_EQ(options->replayPath, "/home/player/work/sub/p.rec");
+    EXPECT_EQ(options->inputPath, "/home/player/work/../in.txt");
+    EXPECT_EQ(options->screenshots[0].second, "/home/player/work/shots/a.png");
 }

@@ -98,10 +98,7 @@ TEST_F(GameTextTest, ReadsFileThroughTextPath) {
 }
 
 TEST_F(GameTextTest, ShippedTextHasEveryKey) {
-    // From the source tree (QUELLMARCH_TEST_DATA_DIR is <root>/tests/data), not from __FILE__,
-    // which a compiler cache may make relative.
-    const std::string dataDir =
-        (fs::path(QUELLMARCH_TEST_DATA_DIR).parent_path().parent_path() / "data" / "text" / "").string();
+    const std::string dataDir = (fs::path(QUELLMARCH_SOURCE_DIR) / "data/text/").string();
     auto table = TGameText::Create("gametext.txt", dataDir);
     EXPECT_TRUE(reported.empty());
     std::vector<std::string> keys = {

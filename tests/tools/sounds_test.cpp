@@ -33,9 +33,8 @@ struct Listed {
 };
 
 std::vector<Listed> ReadList() {
-    // The list lives in the source tree: <root>/data/sounds.tsv. (Not found through __FILE__: a
-    // compiler cache may hand the compiler a relative source path.)
-    const auto root = std::filesystem::path(QUELLMARCH_TEST_DATA_DIR).parent_path().parent_path();
+    // The list lives in the source tree: <root>/data/sounds.tsv, two folders above this file.
+    const auto root = std::filesystem::path(QUELLMARCH_SOURCE_DIR);
     std::ifstream in(root / "data" / "sounds.tsv");
     std::vector<Listed> out;
     std::string line;
