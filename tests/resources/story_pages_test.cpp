@@ -112,7 +112,7 @@ protected:
         Font60 = Font40 = Font31 = Font32 = Font20 = nullptr;
         EndGraphics();
     }
-    static fs::path DataDir() { return fs::path(__FILE__).parent_path() / "../../data"; }
+    static fs::path DataDir() { return fs::path(QUELLMARCH_SOURCE_DIR) / "data"; }
 
     TStoryPages Cut(const Lines& paragraphs) { return CutStoryPages(paragraphs, kPageWidth, *Font20); }
     void ExpectLinesFit(const TStoryPages& pages, const std::string& what) {
