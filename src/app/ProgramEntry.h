@@ -8,7 +8,8 @@ class TScreen;
 
 // What differs between the game and our own programs that run its loop (the widget gallery).
 struct ProgramSetup {
-    std::string dataPrefix;  // where "Data/" lies, from the program's folder
+    // The folder that holds "Data", from the program's folder; empty: the game's own places.
+    std::string dataFromProgram;
     std::function<std::unique_ptr<TScreen>()> firstScreen;  // none: the game's own
 };
 

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         std::vector<char*> args{argv[0]};
         args.insert(args.end(), argv + 2, argv + argc);
         ProgramSetup setup;
-        setup.dataPrefix = "../../";
+        setup.dataFromProgram = "../..";
         setup.firstScreen = [] { return std::make_unique<TGalleryScreen>(); };
         return RunGame(static_cast<int>(args.size()), args.data(), setup);
     }
