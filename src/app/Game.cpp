@@ -322,6 +322,8 @@ int TGame::DoPeekEvent() {
         case EVENT_KEYDOWN:
             // Codes the key table cannot hold are ignored rather than indexing past it.
             if (event.data >= 0 && event.data < KEY_COUNT) {
+                if (event.data == KEY_ENTER && (KeysDown[KEY_LALT] || KeysDown[KEY_RALT] || KeysDown[KEY_ALT]))
+                    ++AltEnterHits;
                 KeysDown[event.data] = 1;
                 ++KeyHits[event.data];
             }

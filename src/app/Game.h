@@ -115,6 +115,9 @@ public:
     int PausedMusicState = 1, PausedSpeechState = 1;
     int Suspended = 0;
     int BlockKeys = 0;
+    // Enter pressed while Alt was down, counted as the events came: a quick Alt+Enter whose
+    // keys were up again before the update read them still toggles full screen.
+    int AltEnterHits = 0;
     int MaxLevels = 10;
     int TerminatedEvent = 0;
     int (*TerminatedUserFunction)() = nullptr;
