@@ -27,33 +27,47 @@ void Bevel(cairo_t* cr, double x, double y, double w, double h, double r, double
 
 void DrawBrickTile(cairo_t* cr, double x, double y, double size) {
     const double k = size / 50;
-    // Mortar bed.
+    // A worn clay flagstone, muted and mid-dark (lightness about 47 of 100), so that every
+    // gem, lion and creature reads before the ground it sits on. Only a soft rim and two
+    // faint joints: a busy pattern under moving gems tires the eye.
     cairo_rectangle(cr, x, y, size, size);
-    SetColour(cr, Hex(0x8A5A16));
+    cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x + size, y + size);
+    AddStop(g, 0, Hex(0x8C7463));
+    AddStop(g, 0.55, Hex(0x7C6556));
+    AddStop(g, 1, Hex(0x6A564A));
+    cairo_set_source(cr, g);
     cairo_fill(cr);
-    // Three courses of gold bricks in running bond.
-    const double rowH = size / 3;
-    for (int row = 0; row < 3; ++row) {
-        const double offset = (row % 2) ? -size / 4 : 0;
-        for (int col = -1; col < 3; ++col) {
-            double bx = x + offset + col * size / 2, bw = size / 2;
-            double x0 = std::max(bx, x), x1 = std::min(bx + bw, x + size);
-            if (x1 - x0 < 1) continue;
-            const double by = y + row * rowH;
-            const double inset = 1.1 * k;
-            const double shade = 0.85 + 0.3 * Hash01(row * 7 + col + 3, 5, 77);
-            const Rgb base = Mix(Hex(0xB8801C), Hex(0xF4C24A), std::min(1.0, shade - 0.25));
-            cairo_pattern_t* g = cairo_pattern_create_linear(x0, by, x1, by + rowH);
-            AddStop(g, 0, Lighten(base, 0.45));
-            AddStop(g, 0.45, base);
-            AddStop(g, 1, Darken(base, 0.25));
-            RoundedRect(cr, x0 + inset, by + inset, x1 - x0 - 2 * inset, rowH - 2 * inset, 2 * k);
-            cairo_set_source(cr, g);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
-            Bevel(cr, x0 + inset, by + inset, x1 - x0 - 2 * inset, rowH - 2 * inset, 2 * k, 1.6 * k, 0.55, 0.3);
-        }
+    cairo_pattern_destroy(g);
+    // Quiet mottling: a few soft, darker and lighter patches.
+    for (int i = 0; i < 7; ++i) {
+        const double px = x + (6 + 38 * Hash01(i, 1, 91)) * k, py = y + (6 + 38 * Hash01(i, 2, 91)) * k;
+        const double pr = (6 + 8 * Hash01(i, 3, 91)) * k;
+        cairo_pattern_t* m = cairo_pattern_create_radial(px, py, 0, px, py, pr);
+        const bool light = i % 2 == 0;
+        AddStop(m, 0, light ? Hex(0xA08A78) : Hex(0x54443A), 0.22);
+        AddStop(m, 1, light ? Hex(0xA08A78) : Hex(0x54443A), 0);
+        cairo_set_source(cr, m);
+        cairo_arc(cr, px, py, pr, 0, kTau);
+        cairo_fill(cr);
+        cairo_pattern_destroy(m);
     }
+    // Two faint joints, each a shaded groove with a light lip below it.
+    auto joint = [&](double x0, double y0, double x1, double y1) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_set_line_width(cr, 1.2 * k);
+        SetColour(cr, Hex(0x3A2C24), 0.28);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x0 + 0.8 * k, y0 + 1.1 * k);
+        cairo_line_to(cr, x1 + 0.8 * k, y1 + 1.1 * k);
+        cairo_set_line_width(cr, 0.8 * k);
+        SetColour(cr, Hex(0xC8B09A), 0.14);
+        cairo_stroke(cr);
+    };
+    joint(x + 4 * k, y + 27 * k, x + 46 * k, y + 26 * k);
+    joint(x + 19 * k, y + 4 * k, x + 20 * k, y + 26 * k);
+    joint(x + 33 * k, y + 27 * k, x + 32 * k, y + 46 * k);
+    Bevel(cr, x + 1 * k, y + 1 * k, size - 2 * k, size - 2 * k, 4 * k, 2.2 * k, 0.22, 0.32);
 }
 
 void DrawArmourTile(cairo_t* cr, double x, double y, double size) {
@@ -230,11 +244,12 @@ void RegisterBoard(Registry& r) {
     });
     r.Add("graphics/CellPane.png", [](const PictureEntry& e) {
         return DrawSingle(e, [](cairo_t* cr) {
-            // Tinted glass over the background; only the cell's own 50 pixels, so panes never overlap.
+            // Smoked walnut glass over the background, warm to sit with the wood and gold;
+            // only the cell's own 50 pixels, so panes never overlap.
             cairo_rectangle(cr, 1, 1, 50, 50);
             cairo_pattern_t* g = cairo_pattern_create_linear(1, 1, 51, 51);
-            AddStop(g, 0, Hex(0x3A2A4A), 0.62);
-            AddStop(g, 1, Hex(0x1A1230), 0.72);
+            AddStop(g, 0, Hex(0x3E2A1C), 0.70);
+            AddStop(g, 1, Hex(0x1E140E), 0.80);
             cairo_set_source(cr, g);
             cairo_fill(cr);
             cairo_pattern_destroy(g);

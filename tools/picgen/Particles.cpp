@@ -149,7 +149,7 @@ void RegisterParticles(Registry& r) {
             DrawBrickTile(cr, -3, -1, 50);
             cairo_reset_clip(cr);
             PolygonPath(cr, pts, 6);
-            SetColour(cr, Hex(0x6A3E0A));
+            SetColour(cr, Hex(0x3E3028));
             cairo_set_line_width(cr, 1.2);
             cairo_stroke(cr);
         });

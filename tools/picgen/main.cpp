@@ -2,7 +2,8 @@
 // plus review sheets (contact sheet and colour-vision simulations) that the game never loads.
 //
 // Usage: quellmarch-picgen MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING] [--groups]
-//   --only    draws just the pictures whose path contains SUBSTRING (for quick iteration)
+//   --only    draws just the pictures whose path contains SUBSTRING (for quick iteration); the
+//             review sheets take the other pictures from DATA_DIR
 //   --groups  also writes one larger review sheet per manifest group
 #include <atomic>
 #include <chrono>
@@ -103,9 +104,17 @@ int main(int argc, char** argv) {
     std::thread helper(work);
     work();
     helper.join();
+    // A partial run reviews its new pictures among the ones already in the data folder, so
+    // the game mock and the colour sheets still show the whole board.
     std::vector<GeneratedPicture> generated;
-    for (auto& r : results)
-        if (r) generated.push_back(std::move(*r));
+    std::size_t done = 0;
+    for (const auto& entry : *manifest) {
+        if (done < todo.size() && todo[done] == &entry) {
+            if (auto& r = results[done++]) generated.push_back(std::move(*r));
+        } else if (auto pixmap = LoadPixmap((dataDir / entry.path).string())) {
+            generated.push_back({entry, std::move(*pixmap)});
+        }
+    }
     // The game stops when it cannot list the branding folder, even when it holds no splash.
     fs::create_directories(dataDir / "branding");
 
@@ -126,6 +135,17 @@ int main(int argc, char** argv) {
         SavePixmapPNG(SimulateVision(gems, Vision::Greyscale), (reviewDir / "gems-greyscale.png").string(), 3);
         SavePixmapPNG(SimulateVision(gems, Vision::Deuteranopia), (reviewDir / "gems-deuteranopia.png").string(), 3);
         SavePixmapPNG(SimulateVision(gems, Vision::Protanopia), (reviewDir / "gems-protanopia.png").string(), 3);
+        SavePixmapPNG(SimulateVision(gems, Vision::Tritanopia), (reviewDir / "gems-tritanopia.png").string(), 3);
+    }
+    const TPixmap surfaces = MakeSurfaceSheet(generated);
+    if (!surfaces.Empty()) {
+        const std::pair<const char*, Vision> simulations[] = {{"greyscale", Vision::Greyscale},
+                                                              {"deuteranopia", Vision::Deuteranopia},
+                                                              {"protanopia", Vision::Protanopia},
+                                                              {"tritanopia", Vision::Tritanopia}};
+        SavePixmapPNG(surfaces, (reviewDir / "surfaces.png").string(), 3);
+        for (const auto& [name, vision] : simulations)
+            SavePixmapPNG(SimulateVision(surfaces, vision), (reviewDir / ("surfaces-" + std::string(name) + ".png")).string(), 3);
     }
     // The game screen put together from the pieces, on four chapters' backgrounds (day, dusk, mountains, night).
     for (int chapter : {1, 6, 8, 9}) {
