@@ -12,11 +12,14 @@
 #include <thread>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ContactSheet.h"
 #include "GameMock.h"
+#include "Hints.h"
 #include "Manifest.h"
 #include "Paint.h"
 #include "Registry.h"
@@ -50,6 +53,19 @@ int main(int argc, char** argv) {
     auto manifest = ReadManifest(argv[1]);
     if (!manifest) return 1;
 
+    // The hint pictures are lettered from the game's text table beside the manifest.
+    const fs::path textPath = fs::path(argv[1]).parent_path() / "text" / "gametext.txt";
+    std::ifstream textFile(textPath, std::ios::binary);
+    std::stringstream textBytes;
+    textBytes << textFile.rdbuf();
+    std::string textContent = textBytes.str();
+    if (textContent.rfind("\xEF\xBB\xBF", 0) == 0) textContent.erase(0, 3);
+    TGameText text;
+    if (!textFile || !text.Parse(textContent)) {
+        std::fprintf(stderr, "picgen: cannot read the text table %s\n", textPath.c_str());
+        return 1;
+    }
+
     Registry registry;
     RegisterGems(registry);
     RegisterCreatures(registry);
@@ -60,6 +76,7 @@ int main(int argc, char** argv) {
     RegisterMap(registry);
     RegisterBook(registry);
     RegisterScrolls(registry);
+    RegisterHints(registry, text);
     RegisterHud(registry);
     RegisterButtons(registry);
     RegisterScreens(registry);
