@@ -171,7 +171,7 @@ TPixmap MakeSurfaceSheet(const std::vector<GeneratedPicture>& pictures) {
     for (const char* needed : {"graphics/Brick.png", "graphics/armour.png", "graphics/CellPane.png", "graphics/gems.png"})
         if (!pic.Has(needed)) return TPixmap{};
     // Every row is one surface a gem can sit on: bare cells over four chapters' backgrounds
-    // (day, dusk, mountains, night), the brick and the armour. Columns: the seven gems, the
+    // (day, dusk, mountains, night), the brick and the vines over a brick. Columns: the seven gems, the
     // seven trapped creatures, the seven bonus items and a locked gem of each colour.
     const int chapters[] = {1, 6, 8, 9};
     const int rows = 6, cols = 28, cell = 50, left = 110, top = 8;
@@ -194,7 +194,7 @@ TPixmap MakeSurfaceSheet(const std::vector<GeneratedPicture>& pictures) {
                 pic.Draw(cr, bg, x - (150 + col * 18), y - (140 + (col % 7) * 40));
                 pic.Draw(cr, "graphics/CellPane.png", x - 1, y - 1);
             } else {
-                label = row == 4 ? "brick" : "armour";
+                label = row == 4 ? "brick" : "vines";
                 pic.Draw(cr, row == 4 ? "graphics/Brick.png" : "graphics/armour.png", x, y);
             }
             pic.Draw(cr, "graphics/Cell.png", x - 1, y - 1);
