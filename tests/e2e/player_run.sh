@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The player's run end to end: a player named in a hand-edited settings file (UTF-8, no
-# byte-order mark) continues a run from a profile on disk, finishes the level (Ctrl+J), and
-# the trace and the saved profile agree on the new level; giving up (Ctrl+Q) ends the game,
+# byte-order mark) continues a run from a profile on disk, swaps gems with the mouse (a row
+# of blind swaps in the middle of the board, some of which match), finishes the level
+# (Ctrl+J), and the trace and the saved profile agree on the new level and score; giving up (Ctrl+Q) ends the game,
 # resets the run with the map still open, and enters the score in the high-score table.
 # A name in the settings that would leave the profiles folder is never used.
 set -euo pipefail
@@ -54,17 +55,26 @@ PY
 profile="$shared/profiles/Zoë.dat"
 write_profile "$profile" 3 5 4321 3 50 2000   # level 3, levels 1..4 open, 10 s played
 
-# Finish level 3 once its intro is over; the outro takes 4.5 s.
-printf '150 key Ctrl+J\n' > "$work/finish.txt"
-"$game" --headless --seed 7 --frames 500 --input "$work/finish.txt" --trace "$work/finish.trace"
+# Swap neighbours across the middle of level 3 once its intro is over, then finish the
+# level; the outro takes 4.5 s.
+{
+  f=100
+  for y in 250 300 350; do
+    for x in 275 325 375 425 475; do
+      echo "$f click $x $y"; echo "$((f + 5)) click $((x + 50)) $y"; f=$((f + 40))
+    done
+  done
+  echo "$((f + 20)) key Ctrl+J"
+} > "$work/finish.txt"
+"$game" --headless --seed 7 --frames 1100 --input "$work/finish.txt" --trace "$work/finish.trace"
 cat "$work/finish.trace"
 line=$(grep '^player ' "$work/finish.trace")
 [[ "$line" =~ ^player\ Zoë\ level\ 4\ unlocked\ 4\ score\ ([0-9]+)\ lives\ 3\ kills\ ([0-9]+)\ time\ ([0-9]+)$ ]] ||
   { echo "the run did not move to level 4: $line"; exit 1; }
 score=${BASH_REMATCH[1]} kills=${BASH_REMATCH[2]} seconds=${BASH_REMATCH[3]}
-(( score >= 4321 && kills >= 50 )) || { echo "the run lost its score or kills"; exit 1; }
-# 10 s before, then the level from its start to the finish key (about 2.5 s).
-(( seconds >= 12 && seconds <= 13 )) || { echo "the run's time is $seconds s"; exit 1; }
+(( score > 4321 && kills > 50 )) || { echo "the swaps did not add to the run's score and kills"; exit 1; }
+# 10 s before, then the level from its start to the finish key (about 11.5 s).
+(( seconds >= 20 && seconds <= 23 )) || { echo "the run's time is $seconds s"; exit 1; }
 [[ "$(profile_line "$profile")" == "$line" ]] || { echo "the profile on disk disagrees: $(profile_line "$profile")"; exit 1; }
 [[ -z "$(ls "$shared/profiles" | grep -v '^Zoë.dat$')" ]] || { echo "stray files: $(ls "$shared/profiles")"; exit 1; }
 grep -A10 '^hiscores$' "$work/finish.trace" | tail -n 10 > "$work/table.trace"

@@ -400,3 +400,12 @@ TEST_F(PlayScreenHudTest, ADeadBoardEndsTheGameFiveSecondsLaterAndEntersAQualify
     screen->Quit();
     EXPECT_EQ(Game->HighScores->Encode(), onDisk->Encode());
 }
+
+TEST_F(PlayScreenHudTest, ALevelCannotEndDuringTheIntroOrWhileThePlayerDies) {
+    screen->IntroAnim->Start();
+    EXPECT_EQ(screen->NextLevel(), 0);
+    PassIntro();
+    screen->Quit();
+    EXPECT_EQ(screen->NextLevel(), 0);
+    EXPECT_EQ(screen->OutroCounter, 0.0f);
+}
