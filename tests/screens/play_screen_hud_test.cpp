@@ -130,8 +130,9 @@ protected:
         profile->Load();
         return profile;
     }
-    // Ticks until the outro of a won level has run out.
+    // Ticks until the outro of a won level has run out (a level ends only after its intro).
     void WinLevel() {
+        PassIntro();
         ASSERT_EQ(screen->NextLevel(), 1);
         Tick(static_cast<int>(T(4500)) + 1);
     }
