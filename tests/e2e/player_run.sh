@@ -3,7 +3,8 @@
 # byte-order mark) continues a run from a profile on disk, swaps gems with the mouse (a row
 # of blind swaps in the middle of the board, some of which match), finishes the level
 # (Ctrl+J), and the trace and the saved profile agree on the new level and score; giving up (Ctrl+Q) ends the game,
-# resets the run with the map still open, and enters the score in the high-score table.
+# resets the run with the map still open, and enters the score in the high-score table;
+# closing the window saves the profile.
 # A name in the settings that would leave the profiles folder is never used.
 set -euo pipefail
 game="$1"
@@ -90,6 +91,14 @@ grep -q '^player Zoë level 1 unlocked 4 score 0 lives 3 kills 0 time 0$' "$work
 grep -A10 '^hiscores$' "$work/quit.trace" | tail -n 10 > "$work/table.trace"
 grep -qx "Zoë $score 4" "$work/table.trace" || { echo "the score was not entered"; exit 1; }
 diff <(table_lines "$shared/quell.dat") "$work/table.trace"
+
+# Closing the window during play saves the profile once more, unchanged.
+before="$(profile_line "$profile")"
+touch -d 2001-01-01 "$profile"
+printf '60 close\n' > "$work/close.txt"
+"$game" --headless --seed 7 --frames 300 --input "$work/close.txt" --trace "$work/close.trace"
+(( $(stat -c %Y "$profile") > 978307200 )) || { echo "closing the window did not save the profile"; exit 1; }
+[[ "$(profile_line "$profile")" == "$before" ]]
 
 # A player name in the settings that points out of the profiles folder is not used.
 printf 'PROFILE NAME=../../escaped\n' > "$shared/$(basename "$game").ini"
