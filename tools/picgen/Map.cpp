@@ -353,7 +353,7 @@ void RegisterMap(Registry& r) {
     for (int i = 1; i <= 6; ++i) {
         r.Add("graphics/clouds" + std::to_string(i) + ".png", [i](const PictureEntry& e) {
             return DrawSingle(e, [&](cairo_t* cr) {
-                PaintCloud(cr, e.width / 2.0, e.height * 0.55, e.width * 0.8, e.height * 0.56, 300 + i, 1.0);
+                PaintCloud(cr, e.width / 2.0, e.height * 0.55, e.width * 0.8, e.height * 0.56, 300 + i, 1.0, i - 1);
             });
         });
     }
