@@ -25,7 +25,7 @@
 #include "persistence/ErrorMessage.h"
 #include "resources/ChannelArray.h"
 #include "resources/Color.h"
-#include "screens/PlayScreen.h"
+#include "screens/ScreenSet.h"
 #include "resources/GameFonts.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
@@ -35,7 +35,7 @@ constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
 
 std::unique_ptr<TRunSession> session;
 std::unique_ptr<TGame> game;
-std::unique_ptr<TScreen> firstScreen;
+std::unique_ptr<TScreenSet> screens;
 
 void OpenDisplay() {
     SetWindowTitle(GAME_TITLE);
@@ -148,8 +148,9 @@ int RunGame(int argc, char** argv) {
     SoundBank = TSoundBank::Create(Game->SoundPath);
     LoadGameFonts(Game->FontPath + "vedozore.dat");
 
-    // Until the title and the full game screen exist, the program plays the levels at once.
-    firstScreen = std::make_unique<TPlayScreen>();
+    screens = std::make_unique<TScreenSet>();
+    screens->Play.LevelFile = options->levelFile;
+    if (options->level > 0) screens->Play.Level = options->level;
 
     OpenDisplay();
     GraphicsOpen = 1;
@@ -157,7 +158,7 @@ int RunGame(int argc, char** argv) {
     Session->ApplySeed();
     HideMouse();
 
-    firstScreen->PreStart();
+    screens->First()->PreStart();
     ClearInput();
     Game->DebugReset();
     Game->FixedRateLogic->Init();

@@ -14,17 +14,24 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
+#include "media/Audio.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
+#include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/ImageBank.h"
+#include "screens/GameFinishedScreen.h"
+#include "screens/GameOverScreen.h"
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
 
 namespace {
+// The music piece of each chapter.
+constexpr int CHAPTER_MUSIC[10] = {3, 2, 1, 4, 3, 5, 2, 1, 4, 3};
+
 bool LevelFileExists(int level) {
     return FileType(Game->DataPrefix + "data/levels/" + std::to_string(level) + ".txt") == FILETYPE_FILE;
 }
@@ -40,7 +47,17 @@ std::shared_ptr<TButton> HudButton(const std::string& name, float x) {
 
 TPlayScreen::TPlayScreen() { name = "game"; }
 
+std::string TPlayScreen::ChapterMusic(int chapter) {
+    const int index = chapter >= 1 && chapter <= 10 ? chapter - 1 : 0;
+    return "level" + std::to_string(CHAPTER_MUSIC[index]) + ".ogg";
+}
+
 void TPlayScreen::Load() {
+    // A level file of its own is played in the first chapter's setting.
+    Chapter = LevelFile.empty() ? ChapterOf(Level) : 1;
+    ImageLoad("bg" + std::to_string(Chapter) + ".jpg", 0, 1);
+    Game->MusicLoad(ChapterMusic(Chapter), 1);
+    LevelComplete.Load();
     LoadBoardPictures();
     LoadBoardSounds();
     AttachBoardPictures();
@@ -72,11 +89,25 @@ void TPlayScreen::Load() {
 
 void TPlayScreen::Start() {
     TScreen::Start();
+    Game->MusicPlay(1, 0, 0);
     SetBoardHost(this);
     LevelStart();
 }
 
+void TPlayScreen::CoreStart() {
+    const bool resuming = StopInit != 0;
+    TScreen::CoreStart();
+    ResetStops();
+    if (resuming) return;
+}
+
+int TPlayScreen::SetEscDestination() {
+    Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
+    return 0;
+}
+
 void TPlayScreen::Kill() {
+    LevelComplete.Kill();
     SetBoardHost(nullptr);
     ClearCounters();
     Gems.reset();
@@ -104,17 +135,13 @@ void TPlayScreen::LevelStart() {
     OutroCounter = 0;
     TimeTaken = 0;
     LevelStartScore = Score;
+    Kills = 0;
     ClearCounters();
     if (MenuButton) MenuButton->MoveTo(MenuButton->x, MenuY);
     if (HintButton) HintButton->MoveTo(HintButton->x, MenuY);
-    const int chapter = (Level - 1) / 5 + 1;
-    if (chapter != Chapter) {
-        Chapter = chapter;
-        ImageLoad("bg" + std::to_string(Chapter) + ".jpg", 0, 1);
-    }
     TGem::MidHandle(0);
     Grid = TGameGrid::Create();
-    if (!Grid->Load(Level)) {
+    if (!LevelLoad()) {
         // A level without a playing cell was reported; play the next one instead.
         Gems = std::make_unique<TGemList>();
         OutroLength = OutroCounter = 1;
@@ -143,10 +170,39 @@ void TPlayScreen::Quit() {
     Grid->StartNoMoreMoves();
 }
 
+int TPlayScreen::LevelLoad() {
+    if (LevelFile.empty()) return Grid->Load(Level);
+    const auto text = LoadText(LevelFile);
+    if (!text) {
+        ErrorMessage("Error loading file " + LevelFile, 1);
+        return 0;
+    }
+    if (!Grid->LoadFromText(*text, LevelFile)) {
+        // A level being tried out that cannot be played ends the program with its reason.
+        ErrorMessage("The level file cannot be played: " + LevelFile, 1);
+        return 0;
+    }
+    return 1;
+}
+
 void TPlayScreen::NextLevelEnd() {
+    TLevelResults results;
+    results.Chapter = ChapterOf(Level);
+    results.SubLevel = (Level - 1) % 5 + 1;
+    results.Score = Score - LevelStartScore;
+    results.Kills = Kills;
+    results.TimeTicks = TimeTaken;
     ++Level;
-    if (!LevelFileExists(Level)) Level = 1;
-    LevelStart();
+    if (!LevelFile.empty() || !LevelFileExists(Level)) Level = 1;
+    results.GameFinished = 0;
+    LevelComplete.Show(results);
+}
+
+void TPlayScreen::LeadOn() {
+    // The next level opens on its own chapter's picture and music.
+    if (LevelComplete.Results.GameFinished && GameFinished) Game->DestinationTScreen = GameFinished;
+    else Game->DestinationTScreen = AfterLevelComplete ? AfterLevelComplete : this;
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
 }
 
 void TPlayScreen::IntroCheck() {
@@ -175,6 +231,15 @@ void TPlayScreen::HintPressed() {
 }
 
 void TPlayScreen::Logic() {
+    if (LevelComplete.Active) {
+        LevelComplete.Manage();
+        if (LevelComplete.LeadOn) {
+            LevelComplete.LeadOn = 0;
+            LeadOn();
+        }
+        return;
+    }
+    if (Game->Fading()) return;
     if (RestartPending) LevelStart();
     if (OutroCounter > 0) {
         OutroCounter -= Delta;
@@ -183,6 +248,11 @@ void TPlayScreen::Logic() {
             NextLevelEnd();
             return;
         }
+        // The music fades out in the outro's first second.
+        const float left = OutroCounter, full = Game->CalcAnimLength(4500);
+        if (left > Game->CalcAnimLength(3500) && Game->MusicChannel)
+            Game->MusicChannel->SetVolume((1.0f - (full - left) / Game->CalcAnimLength(1000)) *
+                                          Game->GetMusicVolume() / 100.0f);
         // Late in the outro the emptied board falls off the screen, gathering speed.
         if (OutroCounter < Game->CalcAnimLength(2500)) {
             Grid->yacc += 0.04f * Delta;
@@ -210,14 +280,17 @@ void TPlayScreen::Draw() {
     Grid->Draw();
     BrickRoadDraw();
     DebrisParticles.Draw();
-    HUDDraw();
-    if (MenuButton) MenuButton->Draw();
-    if (HintButton) HintButton->Draw();
+    if (!LevelComplete.Active) {
+        HUDDraw();
+        if (MenuButton) MenuButton->Draw();
+        if (HintButton) HintButton->Draw();
+    }
     SparkleParticles.Draw();
     EffectParticles.Draw();
     WuzzetParticles.Draw();
     ScoreParticles.Draw();
     DiagonalTextDraw();
+    LevelComplete.Draw();
     SetBlend(ALPHABLEND);
     SetAlpha(1);
     SetScale(1, 1);

@@ -4,6 +4,7 @@
 
 #include "app/Screen.h"
 #include "board/BoardHost.h"
+#include "screens/LevelCompleteScreen.h"
 #include "sprites/Counter.h"
 
 class TAnimation;
@@ -12,6 +13,8 @@ class TGameImage;
 class TGameSound;
 class TGameText;
 class TSprite;
+class TGameFinishedScreen;
+class TGameOverScreen;
 
 // A plain screen that plays the levels one after another: it loads level 1, plays it on the
 // chapter's background and loads the next level when one ends (after level 5, or at the
@@ -27,11 +30,22 @@ public:
     int Level = 1;
     int Score = 0;
     int LevelStartScore = 0;
+    int Kills = 0;
     float TimeTaken = 0.0f;  // ticks played on this level
     int Chapter = 0;
     float OutroCounter = 0.0f;  // ticks left of the level's outro; 0 = none
     float OutroLength = 0.0f;
     int RestartPending = 0;
+    std::string LevelFile;  // a level file played instead of the campaign's levels
+
+    // The results scroll over the board after a won level.
+    TLevelCompleteScreen LevelComplete;
+    // Where the run leads: after the results scroll (none: straight into the next level),
+    // after the last level, after a lost run, and on Escape (none: the program ends).
+    TScreen* AfterLevelComplete = nullptr;
+    TGameFinishedScreen* GameFinished = nullptr;
+    TGameOverScreen* GameOver = nullptr;
+    TScreen* EscapeDestination = nullptr;
 
     std::shared_ptr<TGameImage> GaugeStreakImage, GaugeSparkleImage;  // "particle11", "particle1"
     std::shared_ptr<TGameImage> BrickRoad, UI, TimeImage, LevelImage, XActive1Image, XActive2Image, XInactiveImage;
@@ -48,14 +62,24 @@ public:
     TPlayScreen();
     void Load() override;
     void Start() override;
+    // Coming back from another screen (StopInit) resumes the level in play.
+    void CoreStart() override;
     void Kill() override;
+    int SetEscDestination() override;
     void Logic() override;
     void Draw() override;
 
     virtual void LevelStart();
+    // The level's board from the campaign, or from the level file being tried.
+    virtual int LevelLoad();
     virtual void ClearCounters();
     virtual void IntroCheck();
     virtual void NextLevelEnd();
+    // The player clicked on after the results scroll: the next level, or the last page.
+    virtual void LeadOn();
+    // The music of the level's chapter.
+    static std::string ChapterMusic(int chapter);
+    static int ChapterOf(int level) { return (level - 1) / 5 + 1; }
     // The Menu and Hint buttons (and H for Hint), once the intro is over.
     virtual void MenuManage();
     virtual void HintPressed();
@@ -78,6 +102,7 @@ public:
 
     // --- TBoardHost ---
     void ScoreAdd(int points) override { Score += points; }
+    void KillsAdd(int n) override { Kills += n; }
     int PlayerLevel() override { return Level; }
     int NextLevel() override;
     int OutroRunning() override { return OutroCounter > 0 ? 1 : 0; }
