@@ -29,6 +29,7 @@
 #include "resources/GameFonts.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
+#include "sprites/PointerSparkle.h"
 
 namespace {
 constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
@@ -157,6 +158,11 @@ int RunGame(int argc, char** argv) {
     SeedRnd(static_cast<int>(MilliSecs()));
     Session->ApplySeed();
     HideMouse();
+    // The game's own pointer, with its trail of sparks, takes the system pointer's place.
+    Game->Mouse->Load("pointer");
+    ImageBank->Load("pointer");
+    ImageBank->Load("particle1");
+    Game->Mouse->ParticleFunc = PointerSparkle;
 
     screens->First()->PreStart();
     ClearInput();

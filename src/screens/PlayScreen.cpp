@@ -17,6 +17,7 @@
 #include "media/Audio.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
+#include "media/KeyCodes.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "resources/GameImage.h"
@@ -29,6 +30,8 @@
 #include "ui/Button.h"
 
 namespace {
+bool ControlHeld() { return FrameworkKeyDown(KEY_LCONTROL) || FrameworkKeyDown(KEY_RCONTROL) || FrameworkKeyDown(KEY_CONTROL); }
+
 // The music piece of each chapter.
 constexpr int CHAPTER_MUSIC[10] = {3, 2, 1, 4, 3, 5, 2, 1, 4, 3};
 
@@ -203,6 +206,17 @@ void TPlayScreen::LeadOn() {
     if (LevelComplete.Results.GameFinished && GameFinished) Game->DestinationTScreen = GameFinished;
     else Game->DestinationTScreen = AfterLevelComplete ? AfterLevelComplete : this;
     Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+}
+
+void TPlayScreen::SpecificKeys() {
+    const bool debug = Game->Debug != 0 || ControlHeld();
+    if (!debug || LevelComplete.Active || Game->Fading()) return;
+    if (FrameworkKeyHit(KEY_R)) {
+        ClearInput();
+        RestartPending = 1;
+    } else if (FrameworkKeyHit(KEY_J) && Grid && OutroCounter <= 0) {
+        Grid->LevelEndStart();
+    }
 }
 
 void TPlayScreen::IntroCheck() {

@@ -66,6 +66,8 @@ public:
     void CoreStart() override;
     void Kill() override;
     int SetEscDestination() override;
+    // Ctrl+R restarts the level, Ctrl+J finishes it.
+    void SpecificKeys() override;
     void Logic() override;
     void Draw() override;
 
