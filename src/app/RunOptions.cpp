@@ -13,6 +13,10 @@ bool ParseNumber(const std::string& text, T& value) {
 
 std::string RunOptionsUsage() {
     return "Usage: quellmarch [options]\n"
+           "\n"
+           "Quellmarch, a match-3 puzzle game. Without options it opens its window and plays.\n"
+           "\n"
+           "Options, for automation and tests:\n"
            "  --headless          run without a window, graphics or sound device\n"
            "  --frames N          end normally after N displayed frames\n"
            "  --seed N            seed the random generator with N instead of the clock\n"
@@ -23,7 +27,12 @@ std::string RunOptionsUsage() {
            "  --input FILE        play the timed player actions of FILE (see the README)\n"
            "  --level N           play the current player's run from level N (1..50)\n"
            "  --level-file FILE   play the level file FILE\n"
-           "  --help              show this text\n";
+           "  --help              show this text\n"
+           "  --version           show the program's version\n"
+           "\n"
+           "Environment:\n"
+           "  QUELLMARCH_DATA     a folder that holds the game's Data folder; tried after the\n"
+           "                      program's own folder and the folder it was installed to\n";
 }
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error) {
@@ -43,6 +52,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--frames") {
             if (!value(text)) return std::nullopt;
             if (!ParseNumber(text, options.frames) || options.frames < 1) {

@@ -20,6 +20,7 @@ struct RunOptions {
     std::string levelFile;       // play this level file on the game screen
     std::vector<std::pair<long long, std::string>> screenshots;  // frame -> PNG path
     bool help = false;
+    bool version = false;
 };
 
 // Parses the arguments after the program name. On a mistake returns nullopt and says why.

@@ -16,6 +16,7 @@ TEST(RunOptions, ReadsEveryOption) {
     EXPECT_EQ(options->recordPath, "a.rec");
     ASSERT_EQ(options->screenshots.size(), 2u);
     EXPECT_EQ(options->screenshots[0].first, 3);
+    EXPECT_EQ(options->levelFile, "/home/player/work/mine/12.txt");
     EXPECT_EQ(options->screenshots[0].second, "/tmp/x:y.png");  // only the first colon splits
     EXPECT_EQ(options->tracePath, "t.txt");
 }
@@ -24,12 +25,29 @@ TEST(RunOptions, RefusesMistakes) {
     const std::vector<std::vector<std::string>> mistakes = {
         {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--seed", "many"},
         {"--screenshot", "nocolon"}, {"--screenshot", "0:a.png"}, {"--screenshot", "5:"}, {"--fly"},
+        {"--level", "0"}, {"--level", "51"}, {"--level", "3b"}, {"--level-file"},
+        {"--level", "2", "--level-file", "x.txt"},
     };
     for (const auto& args : mistakes) {
         std::string error;
         EXPECT_FALSE(ParseRunOptions(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(RunOptions, HelpAndVersionAreOptions) {
+    std::string error;
+    const auto help = ParseRunOptions({"--help"}, error);
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->help);
+    const auto version = ParseRunOptions({"--version"}, error);
+    ASSERT_TRUE(version);
+    EXPECT_TRUE(version->version);
+    EXPECT_FALSE(version->help);
+    // The help lists every option it parses.
+    for (const char* option : {"--headless", "--frames", "--seed", "--record", "--replay", "--screenshot", "--trace",
+                               "--input", "--level", "--level-file", "--help", "--version"})
+        EXPECT_NE(RunOptionsUsage().find(option), std::string::npos) << option;
 }
 
 TEST(RunOptions, InputScriptAndItsConflictWithAReplay) {
@@ -49,10 +67,25 @@ TEST(RunOptions, RelativePathsAreTakenFromTheStartingFolder) {
                                    error);
     ASSERT_TRUE(options) << error;
     options->inputPath = "../in.txt";
+    options->levelFile = "mine/12.txt";
     AnchorRelativePaths(*options, "/home/player/work");
     EXPECT_EQ(options->tracePath, "/home/player/work/t.txt");
     EXPECT_EQ(options->recordPath, "/abs/r.rec");
     EXPECT_EQ(options->replayPath, "/home/player/work/sub/p.rec");
     EXPECT_EQ(options->inputPath, "/home/player/work/../in.txt");
+    EXPECT_EQ(options->levelFile, "/home/player/work/mine/12.txt");
     EXPECT_EQ(options->screenshots[0].second, "/home/player/work/shots/a.png");
+}
+
+TEST(RunOptions, LevelsToStartOn) {
+    std::string error;
+    for (int level : {1, 50}) {
+        const auto options = ParseRunOptions({"--level", std::to_string(level)}, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->level, level);
+    }
+    const auto file = ParseRunOptions({"--level-file", "new.txt"}, error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(file->levelFile, "new.txt");
+    EXPECT_EQ(file->level, 0);
 }
