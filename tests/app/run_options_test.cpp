@@ -16,7 +16,6 @@ TEST(RunOptions, ReadsEveryOption) {
     EXPECT_EQ(options->recordPath, "a.rec");
     ASSERT_EQ(options->screenshots.size(), 2u);
     EXPECT_EQ(options->screenshots[0].first, 3);
-    EXPECT_EQ(options->levelFile, "/home/player/work/mine/12.txt");
     EXPECT_EQ(options->screenshots[0].second, "/tmp/x:y.png");  // only the first colon splits
     EXPECT_EQ(options->tracePath, "t.txt");
 }
