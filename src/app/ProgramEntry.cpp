@@ -26,6 +26,7 @@
 #include "media/Platform.h"
 #include "media/Random.h"
 #include "persistence/ErrorMessage.h"
+#include "persistence/Profile.h"
 #include "resources/ChannelArray.h"
 #include "resources/Color.h"
 #include "screens/ScreenSet.h"
@@ -40,6 +41,12 @@ constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
 std::unique_ptr<TRunSession> session;
 std::unique_ptr<TGame> game;
 std::unique_ptr<TScreenSet> screens;
+
+// The window closed during play: the player's profile is saved once more.
+int SaveProfileOnClose() {
+    if (Game->CurrentProfile && screens && Game->CurrentTScreen == &screens->Play) Game->CurrentProfile->Save();
+    return 0;
+}
 
 void OpenDisplay() {
     SetWindowTitle(GAME_TITLE);
@@ -162,10 +169,12 @@ int RunGame(int argc, char** argv) {
     ImageBank->SetPath(Game->ImagePath);
     SoundBank = TSoundBank::Create(Game->SoundPath);
     LoadGameFonts(Game->FontPath + "vedozore.dat");
+    Game->LoadHighScores();
 
     screens = std::make_unique<TScreenSet>();
     screens->Play.LevelFile = options->levelFile;
-    if (options->level > 0) screens->Play.Level = options->level;
+    screens->Play.StartLevel = options->level;
+    Game->TerminatedUserFunction = SaveProfileOnClose;
 
     OpenDisplay();
     GraphicsOpen = 1;

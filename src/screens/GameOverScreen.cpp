@@ -3,6 +3,9 @@
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
+#include "persistence/HighScoreList.h"
+#include "persistence/Profile.h"
+#include "screens/Player.h"
 #include "screens/OKButton.h"
 #include "ui/Button.h"
 
@@ -19,6 +22,18 @@ void TGameOverScreen::Load() {
 void TGameOverScreen::Start() {
     TScreen::Start();
     Game->MusicPlay(1, 0, 0);
+    ResetProfileRun();
+    Added = 0;
+}
+
+void TGameOverScreen::ResetProfileRun() {
+    const auto& profile = Game->CurrentProfile;
+    if (!profile) return;
+    // The next run starts afresh, on the level this one was lost on.
+    const int level = profile->CurrentLevel;
+    TPlayer::ProfileGameOver(profile, 0);
+    profile->CurrentLevel = level;
+    profile->Save();
 }
 
 void TGameOverScreen::Kill() {
@@ -37,6 +52,8 @@ void TGameOverScreen::Logic() {
 }
 
 void TGameOverScreen::Leave() {
+    if (!Added && Game->HighScores) Game->HighScores->AddRun(Run.Name, Run.Score, Run.Level);
+    Added = 1;
     Game->DestinationTScreen = Next ? Next : Game->ExitScreen.get();
     Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
 }

@@ -15,6 +15,7 @@ public:
     TGameTotals GameTotals;
     std::shared_ptr<TButton> OKButton;
     TScreen* Next = nullptr;  // where OK leads
+    int Added = 0;
 
     TGameOverScreen();
     void Load() override;
@@ -24,4 +25,6 @@ public:
     void Draw() override;
     int SetEscDestination() override;
     virtual void Leave();
+    // The lost run is cleared from the player's profile and saved.
+    virtual void ResetProfileRun();
 };

@@ -1,5 +1,6 @@
 #include "screens/PlayScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/FrameworkKeys.h"
@@ -30,14 +31,12 @@
 #include "ui/Button.h"
 
 namespace {
+constexpr int GAME_OVER_FADE_FADES = 3;  // the game-over fade is three standard fades long
+
 bool ControlHeld() { return FrameworkKeyDown(KEY_LCONTROL) || FrameworkKeyDown(KEY_RCONTROL) || FrameworkKeyDown(KEY_CONTROL); }
 
 // The music piece of each chapter.
 constexpr int CHAPTER_MUSIC[10] = {3, 2, 1, 4, 3, 5, 2, 1, 4, 3};
-
-bool LevelFileExists(int level) {
-    return FileType(Game->DataPrefix + "data/levels/" + std::to_string(level) + ".txt") == FILETYPE_FILE;
-}
 
 std::shared_ptr<TButton> HudButton(const std::string& name, float x) {
     auto button = std::make_shared<TButton>();
@@ -56,10 +55,6 @@ std::string TPlayScreen::ChapterMusic(int chapter) {
 }
 
 void TPlayScreen::Load() {
-    // A level file of its own is played in the first chapter's setting.
-    Chapter = LevelFile.empty() ? ChapterOf(Level) : 1;
-    ImageLoad("bg" + std::to_string(Chapter) + ".jpg", 0, 1);
-    Game->MusicLoad(ChapterMusic(Chapter), 1);
     LevelComplete.Load();
     LoadBoardPictures();
     LoadBoardSounds();
@@ -92,6 +87,11 @@ void TPlayScreen::Load() {
 
 void TPlayScreen::Start() {
     TScreen::Start();
+    // The run is known now: its chapter gives the picture and the music. A level file of
+    // its own is played in the first chapter's setting.
+    Chapter = LevelFile.empty() ? ChapterOf(Player.Level) : 1;
+    ImageLoad("bg" + std::to_string(Chapter) + ".jpg", 0, 1);
+    Game->MusicLoad(ChapterMusic(Chapter), 1);
     Game->MusicPlay(1, 0, 0);
     SetBoardHost(this);
     LevelStart();
@@ -101,10 +101,26 @@ void TPlayScreen::CoreStart() {
     const bool resuming = StopInit != 0;
     TScreen::CoreStart();
     ResetStops();
-    if (resuming) return;
+    // Back from another screen the level goes on where it was; only a fresh start reads
+    // the run from the profile.
+    if (!resuming) GameStart();
+}
+
+void TPlayScreen::GameStart() {
+    Player.InitStats();
+    Player.ReadProfile(Game->StartCurrentProfile(), 0);
+    if (StartLevel > 0) {
+        Player.Level = StartLevel;
+        Player.Unlocked = std::max(Player.Unlocked, StartLevel);
+        StartLevel = 0;
+        // As if the level had been chosen on the map: the run is kept at it.
+        Player.WriteProfile(Game->CurrentProfile);
+    }
 }
 
 int TPlayScreen::SetEscDestination() {
+    // Until a title screen takes the player back, Escape keeps the run for the next start.
+    SaveRun();
     Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
     return 0;
 }
@@ -136,9 +152,7 @@ void TPlayScreen::ClearCounters() {
 void TPlayScreen::LevelStart() {
     RestartPending = 0;
     OutroCounter = 0;
-    TimeTaken = 0;
-    LevelStartScore = Score;
-    Kills = 0;
+    Player.NewLevelStats();
     ClearCounters();
     if (MenuButton) MenuButton->MoveTo(MenuButton->x, MenuY);
     if (HintButton) HintButton->MoveTo(HintButton->x, MenuY);
@@ -150,6 +164,7 @@ void TPlayScreen::LevelStart() {
         OutroLength = OutroCounter = 1;
         return;
     }
+    Player.Target = Grid->Gold;
     FillGridWithMove();
     Grid->DiagonalMoves = 0;
     Grid->DiagonalGauge = 0;
@@ -163,18 +178,22 @@ void TPlayScreen::LevelStart() {
 }
 
 int TPlayScreen::NextLevel() {
-    if (OutroCounter > 0) return 0;
+    if (!Player.Alive || OutroCounter > 0) return 0;
     OutroLength = OutroCounter = Game->CalcAnimLength(4500);
+    Player.NoChecks = 1;
     return 1;
 }
 
 void TPlayScreen::Quit() {
-    // Until the player and lives exist, the player's death is just the board's burst.
+    Player.Lives = 0;
+    if (!Player.Alive || Game->Fading()) return;
+    ClearCounters();
+    Player.Die(Game->CurrentProfile);
     Grid->StartNoMoreMoves();
 }
 
 int TPlayScreen::LevelLoad() {
-    if (LevelFile.empty()) return Grid->Load(Level);
+    if (LevelFile.empty()) return Grid->Load(Player.Level);
     const auto text = LoadText(LevelFile);
     if (!text) {
         ErrorMessage("Error loading file " + LevelFile, 1);
@@ -189,15 +208,25 @@ int TPlayScreen::LevelLoad() {
 }
 
 void TPlayScreen::NextLevelEnd() {
+    Player.UpdateTotals();
     TLevelResults results;
-    results.Chapter = ChapterOf(Level);
-    results.SubLevel = (Level - 1) % 5 + 1;
-    results.Score = Score - LevelStartScore;
-    results.Kills = Kills;
-    results.TimeTicks = TimeTaken;
-    ++Level;
-    if (!LevelFile.empty() || !LevelFileExists(Level)) Level = 1;
-    results.GameFinished = 0;
+    results.Chapter = ChapterOf(Player.Level);
+    results.SubLevel = (Player.Level - 1) % 5 + 1;
+    results.Score = Player.Score - Player.LevelStartScore;
+    results.Kills = Player.Kills;
+    results.TimeTicks = Player.TimeTaken;
+    if (LevelFile.empty()) {
+        ++Player.Level;
+        Player.Unlocked = std::max(Player.Unlocked, Player.Level);
+        if (Player.Level > Game->MaxLevels) {
+            // The campaign is won: the next run starts from the first level, with the whole
+            // map open.
+            results.GameFinished = 1;
+            TPlayer::ProfileGameOver(Game->CurrentProfile, 1);
+        } else {
+            Player.WriteProfile(Game->CurrentProfile);
+        }
+    }
     LevelComplete.Show(results);
 }
 
@@ -208,9 +237,40 @@ void TPlayScreen::LeadOn() {
     Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
 }
 
+void TPlayScreen::SaveRun() {
+    if (!Game->CurrentProfile || !LevelFile.empty()) return;
+    // The level in play starts again next time, so its points are not kept.
+    TPlayer run = Player;
+    run.Score = Player.LevelStartScore;
+    run.WriteProfile(Game->CurrentProfile);
+}
+
+void TPlayScreen::GameOver() {
+    TRunSummary run;
+    run.Name = Player.Name;
+    run.Score = Player.Score;
+    run.Level = Player.Level;
+    run.TotalKills = Player.TotalKills;
+    run.TotalTimeTicks = Player.TotalTimeTaken;
+    if (GameOverScreen) {
+        GameOverScreen->Run = run;
+        Game->DestinationTScreen = GameOverScreen;
+    } else {
+        Game->DestinationTScreen = this;
+    }
+    // The board fades out slowly with the music.
+    Game->GameFade->Init(static_cast<float>(GAME_OVER_FADE_FADES * StandardFadeLength), 1, Game->MusicChannel, 1, 0,
+                         nullptr);
+}
+
 void TPlayScreen::SpecificKeys() {
     const bool debug = Game->Debug != 0 || ControlHeld();
-    if (!debug || LevelComplete.Active || Game->Fading()) return;
+    if (!debug || LevelComplete.Active) return;
+    if (FrameworkKeyHit(KEY_Q)) {
+        Quit();
+        return;
+    }
+    if (!Player.Alive || Game->Fading()) return;
     if (FrameworkKeyHit(KEY_R)) {
         ClearInput();
         RestartPending = 1;
@@ -273,9 +333,13 @@ void TPlayScreen::Logic() {
             for (int x = 0; x < Grid->levelwidth; ++x)
                 for (int y = 0; y < Grid->levelheight; ++y) Cells[x][y]->sy += Grid->yacc * Delta;
         }
-    } else if (!Grid->NoMore) {
-        TimeTaken += Delta;
     }
+    const int death = Player.Manage(OutroCounter > 0 || Grid->TargetMet);
+    if (death < 0) {
+        GameOver();
+        return;
+    }
+    if (death > 0 && IntroAnim) IntroAnim->Start();
     MenuManage();
     Grid->Manage();
     HUDEffects();

@@ -5,6 +5,7 @@
 #include "app/Screen.h"
 #include "board/BoardHost.h"
 #include "screens/LevelCompleteScreen.h"
+#include "screens/Player.h"
 #include "sprites/Counter.h"
 
 class TAnimation;
@@ -16,27 +17,24 @@ class TSprite;
 class TGameFinishedScreen;
 class TGameOverScreen;
 
-// A plain screen that plays the levels one after another: it loads level 1, plays it on the
-// chapter's background and loads the next level when one ends (after level 5, or at the
-// first missing level file, it starts again from level 1). A dead board restarts the level.
-// It stands in for the full game screen and its level flow; the heads-up display (score,
-// level, time, the diagonal gauge, the Menu and Hint buttons and the status texts) is the
-// game screen's own and lives in PlayScreenHud.cpp and PlayScreenGauge.cpp.
+// The game screen: it plays the current player's run level after level, each on its
+// chapter's background and music. A won level ends with the outro and the results scroll,
+// which advances the run and saves the profile, then leads on (to the next level, or to the
+// closing page after the last one); a dead board or giving up ends the run on the game-over
+// screen. The heads-up display (score, level, time, the diagonal gauge, the Menu and Hint
+// buttons and the status texts) lives in PlayScreenHud.cpp and PlayScreenGauge.cpp.
 class TPlayScreen : public TScreen, public TBoardHost {
 public:
     static constexpr float DiagonalGaugeX = 330.0f, DiagonalGaugeY = 27.0f;
     static constexpr float MenuY = 8.0f;  // the Menu and Hint buttons' row
 
-    int Level = 1;
-    int Score = 0;
-    int LevelStartScore = 0;
-    int Kills = 0;
-    float TimeTaken = 0.0f;  // ticks played on this level
+    TPlayer Player;
     int Chapter = 0;
     float OutroCounter = 0.0f;  // ticks left of the level's outro; 0 = none
     float OutroLength = 0.0f;
     int RestartPending = 0;
     std::string LevelFile;  // a level file played instead of the campaign's levels
+    int StartLevel = 0;     // the run starts at this level instead of the profile's (0: no)
 
     // The results scroll over the board after a won level.
     TLevelCompleteScreen LevelComplete;
@@ -44,7 +42,7 @@ public:
     // after the last level, after a lost run, and on Escape (none: the program ends).
     TScreen* AfterLevelComplete = nullptr;
     TGameFinishedScreen* GameFinished = nullptr;
-    TGameOverScreen* GameOver = nullptr;
+    TGameOverScreen* GameOverScreen = nullptr;
     TScreen* EscapeDestination = nullptr;
 
     std::shared_ptr<TGameImage> GaugeStreakImage, GaugeSparkleImage;  // "particle11", "particle1"
@@ -66,22 +64,29 @@ public:
     void CoreStart() override;
     void Kill() override;
     int SetEscDestination() override;
-    // Ctrl+R restarts the level, Ctrl+J finishes it.
-    void SpecificKeys() override;
     void Logic() override;
     void Draw() override;
+    // Ctrl+Q gives up (the game is lost), Ctrl+R restarts the level, Ctrl+J finishes it.
+    void SpecificKeys() override;
 
+    // The run of the current player, from the profile.
+    virtual void GameStart();
     virtual void LevelStart();
     // The level's board from the campaign, or from the level file being tried.
     virtual int LevelLoad();
     virtual void ClearCounters();
     virtual void IntroCheck();
+    // The outro is over: the run moves to the next level and the profile is saved.
     virtual void NextLevelEnd();
     // The player clicked on after the results scroll: the next level, or the last page.
     virtual void LeadOn();
     // The music of the level's chapter.
     static std::string ChapterMusic(int chapter);
     static int ChapterOf(int level) { return (level - 1) / 5 + 1; }
+    // The death sequence ended the game: the game-over screen follows.
+    virtual void GameOver();
+    // Keeps the run in the profile as it stood when the level in play began.
+    virtual void SaveRun();
     // The Menu and Hint buttons (and H for Hint), once the intro is over.
     virtual void MenuManage();
     virtual void HintPressed();
@@ -103,12 +108,14 @@ public:
     float OutroSlide() const;
 
     // --- TBoardHost ---
-    void ScoreAdd(int points) override { Score += points; }
-    void KillsAdd(int n) override { Kills += n; }
-    int PlayerLevel() override { return Level; }
+    void ScoreAdd(int points) override { Player.ScoreAdd(points); }
+    void KillsAdd(int n) override { Player.KillsAdd(n); }
+    void WuzzetFreed() override { Player.WuzzetFreed(); }
+    int PlayerLevel() override { return Player.Level; }
     int NextLevel() override;
     int OutroRunning() override { return OutroCounter > 0 ? 1 : 0; }
-    // A dead board: the board plays its burst, then asks for the restart.
+    // The player loses (a dead board, or giving up): every life goes and the death
+    // sequence starts with the board's burst.
     void Quit() override;
     void RestartLevel() override { RestartPending = 1; }
     void GaugeStreak(float x, float y, int n) override;

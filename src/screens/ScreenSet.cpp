@@ -1,7 +1,7 @@
 #include "screens/ScreenSet.h"
 
 TScreenSet::TScreenSet() {
-    Play.GameOver = &GameOver;
+    Play.GameOverScreen = &GameOver;
     Play.GameFinished = &GameFinished;
     // No map yet: the results scroll leads straight into the next level.
     Play.AfterLevelComplete = nullptr;
