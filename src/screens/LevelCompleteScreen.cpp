@@ -87,6 +87,8 @@ void TLevelCompleteScreen::Show(const TLevelResults& results) {
     Unroll->Reverse = 0;
     Unroll->Start();
     ClearInput();
+    // Escape belongs to the scroll while it is up.
+    Game->IgnoreEscapeKey = 1;
     Game->Mouse->On();
     Game->FixedRateLogic->Init();
     PlaySound(ActivateSound);
@@ -94,6 +96,7 @@ void TLevelCompleteScreen::Show(const TLevelResults& results) {
 
 void TLevelCompleteScreen::Hide() {
     ClearInput();
+    Game->IgnoreEscapeKey = 0;
     Active = Hidden;
 }
 

@@ -21,6 +21,7 @@
 #include "media/KeyCodes.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
+#include "persistence/Profile.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/ImageBank.h"
@@ -119,8 +120,17 @@ void TPlayScreen::GameStart() {
 }
 
 int TPlayScreen::SetEscDestination() {
-    // Until a title screen takes the player back, Escape keeps the run for the next start.
-    SaveRun();
+    // Until a title screen takes the player back, Escape keeps the run for the next start:
+    // a level being won counts as won, a lost one as lost.
+    // (Under the results scroll the run was saved when it opened.)
+    if (OutroCounter > 0) {
+        OutroCounter = 0;
+        CompleteLevel();
+    } else if (!Player.Alive) {
+        if (Game->CurrentProfile) Game->CurrentProfile->Save();
+    } else if (!LevelComplete.Active) {
+        SaveRun();
+    }
     Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
     return 0;
 }
@@ -207,7 +217,9 @@ int TPlayScreen::LevelLoad() {
     return 1;
 }
 
-void TPlayScreen::NextLevelEnd() {
+void TPlayScreen::NextLevelEnd() { LevelComplete.Show(CompleteLevel()); }
+
+TLevelResults TPlayScreen::CompleteLevel() {
     Player.UpdateTotals();
     TLevelResults results;
     results.Chapter = ChapterOf(Player.Level);
@@ -215,19 +227,19 @@ void TPlayScreen::NextLevelEnd() {
     results.Score = Player.Score - Player.LevelStartScore;
     results.Kills = Player.Kills;
     results.TimeTicks = Player.TimeTaken;
-    if (LevelFile.empty()) {
-        ++Player.Level;
-        Player.Unlocked = std::max(Player.Unlocked, Player.Level);
-        if (Player.Level > Game->MaxLevels) {
-            // The campaign is won: the next run starts from the first level, with the whole
-            // map open.
-            results.GameFinished = 1;
-            TPlayer::ProfileGameOver(Game->CurrentProfile, 1);
-        } else {
-            Player.WriteProfile(Game->CurrentProfile);
-        }
+    // A level file being tried is no part of the campaign.
+    if (!LevelFile.empty()) return results;
+    ++Player.Level;
+    Player.Unlocked = std::max(Player.Unlocked, Player.Level);
+    if (Player.Level > Game->MaxLevels) {
+        // The campaign is won: the next run starts from the first level, with the whole map
+        // open.
+        results.GameFinished = 1;
+        TPlayer::ProfileGameOver(Game->CurrentProfile, 1);
+    } else {
+        Player.WriteProfile(Game->CurrentProfile);
     }
-    LevelComplete.Show(results);
+    return results;
 }
 
 void TPlayScreen::LeadOn() {

@@ -78,6 +78,8 @@ public:
     virtual void IntroCheck();
     // The outro is over: the run moves to the next level and the profile is saved.
     virtual void NextLevelEnd();
+    // The won level's figures; the run moves on to the next level and is saved.
+    virtual TLevelResults CompleteLevel();
     // The player clicked on after the results scroll: the next level, or the last page.
     virtual void LeadOn();
     // The music of the level's chapter.

@@ -34,6 +34,14 @@ expect "level after the win" "$(field win.trace level)" 2 win.trace
 expect "open levels after the win" "$(field win.trace unlocked)" 2 win.trace
 [[ $(stat -c %s "$shared/profiles/Player.dat") -eq 440 ]]
 
+# Escape during the outro keeps the level as won; the program ends normally.
+rm -rf "$XDG_DATA_HOME"
+printf '60 key Ctrl+J\n120 key Escape\n' > escape.txt
+"$game" --headless --seed 3 --input escape.txt --trace escape.trace
+expect "Escape in the outro" "$(field escape.trace level)" 2 escape.trace
+rm -rf "$XDG_DATA_HOME"
+"$game" --headless --seed 3 --input win.txt --frames 560 --trace win.trace
+
 # 2. Lose the run with Ctrl+Q on level 2: five seconds of the dying board, the game-over
 # screen with its totals, and OK. A table of zero scores lets any run qualify.
 python3 - "$shared/quell.dat" <<'PY'
