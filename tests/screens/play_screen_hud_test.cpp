@@ -141,8 +141,9 @@ protected:
         screen->PreStart();
         PassIntro();
     }
-    // Ticks until the outro of a won level has run out.
+    // Ticks until the outro of a won level has run out (a level ends only after its intro).
     void WinLevel() {
+        PassIntro();
         ASSERT_EQ(screen->NextLevel(), 1);
         Tick(static_cast<int>(T(4500)) + 1);
     }
@@ -474,4 +475,13 @@ TEST_F(PlayScreenHudTest, LevelThirteenPlaysInTheThirdChapterWithItsPictureAndMu
     for (int chapter = 1; chapter <= 10; ++chapter)
         EXPECT_EQ(TPlayScreen::ChapterMusic(chapter),
                   "level" + std::to_string("3214352143"[chapter - 1] - '0') + ".ogg");
+}
+
+TEST_F(PlayScreenHudTest, ALevelCannotEndDuringTheIntroOrWhileThePlayerDies) {
+    screen->IntroAnim->Start();
+    EXPECT_EQ(screen->NextLevel(), 0);
+    PassIntro();
+    screen->Quit();
+    EXPECT_EQ(screen->NextLevel(), 0);
+    EXPECT_EQ(screen->OutroCounter, 0.0f);
 }
