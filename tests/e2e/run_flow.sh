@@ -18,17 +18,17 @@ expect() { [[ "$2" == "$3" ]] || { echo "$1: expected '$3', found '$2'"; cat "${
 # 1. Win level 1 with the debug finish key; the scroll unrolls after the 4.5 s outro, a
 # click rolls it up, another leads into level 2.
 cat > win.txt <<'SCRIPT'
-60 key Ctrl+J
-300 click 400 300   # still the outro: nothing happens
-380 click 400 300   # OK is enabled: the scroll rolls up
-430 click 400 300   # the click picture: on to the next level
+100 key Ctrl+J       # once the intro is over
+340 click 400 300   # still the outro: nothing happens
+420 click 400 300   # OK is enabled: the scroll rolls up
+470 click 400 300   # the click picture: on to the next level
 SCRIPT
-"$game" --headless --seed 3 --input win.txt --frames 360 --trace scroll.trace
+"$game" --headless --seed 3 --input win.txt --frames 400 --trace scroll.trace
 grep -q "^screen game$" scroll.trace
 grep -q "^music levelend.ogg playing$" scroll.trace
 expect "level saved when the scroll shows" "$(field scroll.trace level)" 2 scroll.trace
 rm -rf "$XDG_DATA_HOME"  # the same run again, from a new player
-"$game" --headless --seed 3 --input win.txt --frames 560 --trace win.trace
+"$game" --headless --seed 3 --input win.txt --frames 600 --trace win.trace
 grep -q "^music level3.ogg playing$" win.trace || { echo "level 2 did not start"; cat win.trace; exit 1; }
 expect "level after the win" "$(field win.trace level)" 2 win.trace
 expect "open levels after the win" "$(field win.trace unlocked)" 2 win.trace
@@ -36,11 +36,11 @@ expect "open levels after the win" "$(field win.trace unlocked)" 2 win.trace
 
 # Escape during the outro keeps the level as won; the program ends normally.
 rm -rf "$XDG_DATA_HOME"
-printf '60 key Ctrl+J\n120 key Escape\n' > escape.txt
+printf '100 key Ctrl+J\n160 key Escape\n' > escape.txt
 "$game" --headless --seed 3 --input escape.txt --trace escape.trace
 expect "Escape in the outro" "$(field escape.trace level)" 2 escape.trace
 rm -rf "$XDG_DATA_HOME"
-"$game" --headless --seed 3 --input win.txt --frames 560 --trace win.trace
+"$game" --headless --seed 3 --input win.txt --frames 600 --trace win.trace
 
 # 2. Lose the run with Ctrl+Q on level 2: five seconds of the dying board, the game-over
 # screen with its totals, and OK. A table of zero scores lets any run qualify.
@@ -67,11 +67,11 @@ grep -A1 "^hiscores$" lost.trace | grep -q "^Player 0 2$" || { echo "the run is 
 # 3. Level 50 from --level, finished at once: the closing page, and a profile that starts a
 # new run with every level open.
 cat > last.txt <<'SCRIPT'
-60 key Ctrl+J
-380 click 400 300
-430 click 400 300
+100 key Ctrl+J
+420 click 400 300
+470 click 400 300
 SCRIPT
-"$game" --headless --seed 5 --level 50 --input last.txt --frames 560 --trace last.trace
+"$game" --headless --seed 5 --level 50 --input last.txt --frames 600 --trace last.trace
 grep -q "^screen gamefinished$" last.trace || { echo "no closing page"; cat last.trace; exit 1; }
 grep -q "^music gamefinished.ogg playing$" last.trace
 expect "level after the last" "$(field last.trace level)" 1 last.trace

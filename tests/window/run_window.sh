@@ -15,10 +15,10 @@ mkdir -p "$shots"
 cd "$work"
 
 # Level 1 won at once: the scroll shows after the 4.5 s outro and is open 0.4 s later.
-printf '60 key Ctrl+J\n200 move 640 480\n' > win.txt
-"$game" --headless --seed 3 --input win.txt --frames 400 --record win.rec
+printf '100 key Ctrl+J\n200 move 640 480\n' > win.txt
+"$game" --headless --seed 3 --input win.txt --frames 440 --record win.rec
 rm -rf "$XDG_DATA_HOME"
-"$game" --replay win.rec --screenshot 390:"$shots/results.png"
+"$game" --replay win.rec --screenshot 430:"$shots/results.png"
 
 # A run given up with Ctrl+Q: five seconds of the dying board, a slow fade, then the totals
 # slide in; the pointer then moves over the empty lower left.
