@@ -17,6 +17,7 @@ pid=$!
 wm_class="$(sed -n 's/^StartupWMClass=//p' "$root/packaging/quellmarch.desktop")"
 /usr/bin/python3 - "$here" "$wm_class" <<'PY'
 import sys
+import time
 sys.path.insert(0, sys.argv[1])
 from Xlib import X, Xatom, display
 from xwindow import wait_for_window
@@ -25,7 +26,13 @@ window = wait_for_window(d, "Quellmarch")
 assert window is not None, "no game window appeared"
 # The title is set on the client window; its class and icon with it.
 assert window.get_wm_class() is not None and window.get_wm_class()[1] == sys.argv[2], window.get_wm_class()
-icon = window.get_full_property(d.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL)
+# The icon is set just after the window is made (and titled): give it a moment.
+icon = None
+for _ in range(100):
+    icon = window.get_full_property(d.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL)
+    if icon is not None:
+        break
+    time.sleep(0.1)
 assert icon is not None, "the window has no icon"
 width, height = icon.value[0], icon.value[1]
 assert (width, height) == (64, 64) and len(icon.value) == 2 + 64 * 64, (width, height, len(icon.value))
