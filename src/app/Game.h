@@ -113,6 +113,7 @@ public:
     int PauseOnLossOfFocus = 0, PauseOnLossOfFullScreenFocus = 0;
     int PausedMusicState = 1, PausedSpeechState = 1;
     int Suspended = 0;
+    int RestPictureShown = 0;  // the background's paused picture is on screen
     int BlockKeys = 0;
     int MaxLevels = 10;
     int TerminatedEvent = 0;
@@ -216,6 +217,14 @@ public:
     virtual void SetGP(int x, int y);
     virtual void TakeScreenshot();
     std::string ScreenshotPath() const;  // "YYYY-MM-DD HHNNSS screenshot.png" in SubPath
+    // --- Resting while nobody can see the game move (GameRest) ---
+    // 1 when this pass should draw and flip: the window is visible, and in the background
+    // only until the paused picture is on screen.
+    virtual int FrameWanted();
+    // How long a resting pass waits for the window system, in milliseconds.
+    virtual int RestTimeout();
+    // A pass without drawing: waits for the window system instead of flipping.
+    virtual int RestFrame();
     // Flips the frame through the run session (frame count, screenshots, clock).
     // Every flip of the program goes through here.
     virtual int PresentFrame(int sync);

@@ -133,6 +133,8 @@ int RunGame(int argc, char** argv) {
     ImageBank->SetPath(Game->ImagePath);
     SoundBank = TSoundBank::Create(Game->SoundPath);
     LoadGameFonts(Game->FontPath + "vedozore.dat");
+    // Dimmed under this picture the game shows it is paused, by P or in the background.
+    Game->SpritePausedCreate(ImageBank->Load("Localised/paused"));
 
     // Until the title and the full game screen exist, the program plays the levels at once.
     firstScreen = std::make_unique<TPlayScreen>();

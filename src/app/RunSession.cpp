@@ -70,6 +70,11 @@ void TRunSession::FilterPump(std::vector<TEvent>& events) {
         for (const TEvent& event : events) recorded_.back().events.push_back({pump, event});
 }
 
+bool TRunSession::PictureWanted() const {
+    return std::any_of(options_.screenshots.begin(), options_.screenshots.end(),
+                       [this](const auto& shot) { return shot.first == frame_ + 1; });
+}
+
 void TRunSession::SaveScreenshots() {
     for (const auto& [frame, path] : options_.screenshots) {
         if (frame != frame_ + 1) continue;
