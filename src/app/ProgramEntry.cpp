@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ErrorBox.h"
+#include "app/FirstPicture.h"
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
@@ -139,8 +140,12 @@ int RunGame(int argc, char** argv) {
     // Until the title and the full game screen exist, the program plays the levels at once.
     firstScreen = std::make_unique<TPlayScreen>();
 
+    TFirstPicture firstPicture;
+    firstPicture.Load(Game->ImagePath);
     OpenDisplay();
     GraphicsOpen = 1;
+    firstPicture.Show();
+    firstPicture.Release();
     SeedRnd(static_cast<int>(MilliSecs()));
     Session->ApplySeed();
     HideMouse();

@@ -75,7 +75,9 @@ std::unique_ptr<GLRenderer> GLRenderer::Open(int width, int height, bool fullScr
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+    // The window stays hidden while the context and shaders are made (a software renderer
+    // takes a few hundred milliseconds there), so it appears ready to draw, not black.
+    Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     if (fullScreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, windowFlags);
@@ -85,6 +87,7 @@ std::unique_ptr<GLRenderer> GLRenderer::Open(int width, int height, bool fullScr
     }
     r->context_ = SDL_GL_CreateContext(r->window_);
     if (!r->context_ || !r->Init()) return nullptr;  // the destructor closes what was made
+    SDL_ShowWindow(r->window_);
     return r;
 }
 

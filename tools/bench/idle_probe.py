@@ -51,7 +51,7 @@ class Window:
                     self.d.damage_subtract(self.damage, 0, 0)
                     self.updates += 1
                     if on_update:
-                        on_update()
+                        on_update(time.monotonic())
             left = until - time.monotonic()
             if left <= 0:
                 return
@@ -59,9 +59,14 @@ class Window:
             self.d.flush()
 
     def black(self):
+        # A few small patches spread over the window: cheap enough to read on every update.
         g = self.window.get_geometry()
-        pixels = self.window.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFF).data
-        return pixels.count(0) >= len(pixels) * 3 // 4  # every colour byte zero (alpha byte may be anything)
+        for fx, fy in ((0.5, 0.5), (0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75)):
+            x, y = int(g.width * fx) - 8, int(g.height * fy) - 8
+            pixels = self.window.get_image(x, y, 16, 16, X.ZPixmap, 0xFFFFFF).data
+            if any(b for i, b in enumerate(pixels) if i % 4 != 3):
+                return False
+        return True
 
 
 def find_mapped(d, deadline):
@@ -99,11 +104,12 @@ def main():
         w = Window(d, window)
         first = []
 
-        def look():
+        def look(seen):
+            # The time the update arrived, not the (slower) time the picture was read.
             if not first and not w.black():
-                first.append(time.monotonic())
+                first.append(seen)
 
-        look()
+        look(mapped)
         deadline = mapped + 30
         while not first and time.monotonic() < deadline:
             w.pump(time.monotonic() + 0.005, look)
