@@ -18,9 +18,8 @@ struct Listed {
 };
 
 std::vector<Listed> ReadList() {
-    // The list lives in the source tree: <root>/data/pictures.tsv. (__FILE__ may be relative to
-    // the build folder when a compiler cache rewrites paths.)
-    const std::filesystem::path root = QUELLMARCH_SOURCE_DIR;
+    // The list lives in the source tree: <root>/data/pictures.tsv, two folders above this file.
+    const auto root = std::filesystem::path(QUELLMARCH_SOURCE_DIR);
     std::ifstream in(root / "data" / "pictures.tsv");
     std::vector<Listed> out;
     std::string line;
