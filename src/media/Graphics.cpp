@@ -401,6 +401,7 @@ void GrabImage(const std::shared_ptr<TImage>& image, int x, int y, int frame) {
     if (!image || frame < 0 || frame >= image->FrameCount()) return;
     const TPixmap grabbed = GrabPixmap(x, y, image->width, image->height);
     if (grabbed.Empty()) return;
+    media::KeepPixels(*image);
     TPixmap& target = image->pixmaps[frame];
     if (target.width != image->width || target.height != image->height || target.format != PixelFormat::RGBA8)
         target = TPixmap::Create(image->width, image->height, PixelFormat::RGBA8);
