@@ -1,6 +1,7 @@
 #include "media/Graphics.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -292,6 +293,12 @@ void Flip(int sync) {
         gfx.currentCount = 0;
         ++gfx.flips;
         return;
+    }
+    if (gfx.pixelsLetGo) {
+        // Freed picture pixels sit between live blocks of the heap; without a trim the
+        // process would keep holding the memory.
+        gfx.pixelsLetGo = false;
+        malloc_trim(0);
     }
     const bool wantVSync = sync > 0 || (sync < 0 && gfx.fullScreen && gfx.hertz != 0);
     int softHertz = 0;

@@ -36,6 +36,7 @@ struct GraphicsContext {
     long long flips = 0;
 
     TImage pixmapScratch;  // texture for DrawPixmap
+    bool pixelsLetGo = false;  // pictures released pixels since the last flip
 };
 
 GraphicsContext& Gfx();

@@ -140,6 +140,7 @@ void ReleasePixels(TImage& image) {
     if (image.source.path.empty() || (image.flags & DYNAMICIMAGE) || image.pixelsReleased) return;
     for (TPixmap& pixmap : image.pixmaps) pixmap = TPixmap();
     image.pixelsReleased = true;
+    Gfx().pixelsLetGo = true;
 }
 
 bool RestorePixels(TImage& image) {
