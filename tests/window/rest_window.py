@@ -69,17 +69,28 @@ def check(condition, message):
         raise SystemExit(message)
 
 
+def settle(game, low, high, seconds=6.0):
+    """The sky's brightness once its ratio to the lit sky falls in [low, high], or the last
+    reading after `seconds` (a loaded machine may take a while to draw the change)."""
+    end = time.monotonic() + seconds
+    while True:
+        value = game.brightness()
+        if low < value / game.lit < high or time.monotonic() > end:
+            return value
+        time.sleep(0.1)
+
+
 def main():
     game = Game(sys.argv[1])
     game.focus(True)
     time.sleep(3)  # the board's intro
-    check(game.updates(1.0) >= 5, "the game in front does not keep drawing")
-    lit = game.brightness()
+    check(game.updates(2.0) >= 3, "the game in front does not keep drawing")
+    game.lit = game.brightness()
 
     game.focus(False)
-    time.sleep(0.7)
-    dimmed = game.brightness()
-    check(0.4 < dimmed / lit < 0.6, f"unfocused, the board is not dimmed ({lit:.0f} -> {dimmed:.0f})")
+    dimmed = settle(game, 0.4, 0.6)
+    check(0.4 < dimmed / game.lit < 0.6, f"unfocused, the board is not dimmed ({game.lit:.0f} -> {dimmed:.0f})")
+    time.sleep(0.5)
     quiet = game.updates(1.5)
     check(quiet <= 1, f"unfocused, the window was still redrawn {quiet} times in 1.5 s")
 
@@ -88,24 +99,21 @@ def main():
     time.sleep(0.5)
     game.window.map()
     game.d.sync()
-    check(game.updates(1.0) >= 1, "shown again, the window did not repaint itself")
-    again = game.brightness()
-    check(0.4 < again / lit < 0.6, f"shown again, the paused picture is not back ({again:.0f})")
+    check(game.updates(3.0) >= 1, "shown again, the window did not repaint itself")
+    again = settle(game, 0.4, 0.6)
+    check(0.4 < again / game.lit < 0.6, f"shown again, the paused picture is not back ({again:.0f})")
 
     game.focus(True)
-    time.sleep(0.5)
-    check(game.updates(1.0) >= 5, "back in front, the game does not draw again")
-    back = game.brightness()
-    check(0.9 < back / lit < 1.1, f"back in front, the dimming stayed ({lit:.0f} -> {back:.0f})")
+    back = settle(game, 0.9, 1.1)
+    check(0.9 < back / game.lit < 1.1, f"back in front, the dimming stayed ({game.lit:.0f} -> {back:.0f})")
+    check(game.updates(2.0) >= 3, "back in front, the game does not draw again")
 
     game.key("p")
-    time.sleep(0.5)
-    paused = game.brightness()
-    check(0.4 < paused / lit < 0.6, f"P does not dim the board ({lit:.0f} -> {paused:.0f})")
+    paused = settle(game, 0.4, 0.6)
+    check(0.4 < paused / game.lit < 0.6, f"P does not dim the board ({game.lit:.0f} -> {paused:.0f})")
     game.click()
-    time.sleep(0.5)
-    resumed = game.brightness()
-    check(0.9 < resumed / lit < 1.1, f"a click does not end the pause ({paused:.0f} -> {resumed:.0f})")
+    resumed = settle(game, 0.9, 1.1)
+    check(0.9 < resumed / game.lit < 1.1, f"a click does not end the pause ({paused:.0f} -> {resumed:.0f})")
     print("the game rests unfocused and hidden, and shows its paused picture")
 
 

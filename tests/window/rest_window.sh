@@ -7,7 +7,8 @@ game="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 pid=""
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+# The game saves its player when it is closed: let it finish before its folder goes.
+trap '[[ -n "$pid" ]] && { kill "$pid"; wait "$pid"; } 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/share"
 export ALSOFT_DRIVERS=null
 
@@ -15,3 +16,6 @@ export ALSOFT_DRIVERS=null
 pid=$!
 PYTHONPATH="$here" /usr/bin/python3 "$here/rest_window.py" Quellmarch
 kill -0 "$pid" 2>/dev/null || { echo "the game ended on its own"; exit 1; }
+kill "$pid"
+wait "$pid" || true
+pid=""
