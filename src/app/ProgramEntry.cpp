@@ -23,6 +23,7 @@
 #include "media/Clock.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
+#include "media/ImageCodec.h"
 #include "media/Input.h"
 #include "media/Platform.h"
 #include "media/Random.h"
@@ -30,26 +31,29 @@
 #include "persistence/Profile.h"
 #include "resources/ChannelArray.h"
 #include "resources/Color.h"
-#include "screens/PlayScreen.h"
+#include "screens/ScreenSet.h"
 #include "resources/GameFonts.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
+#include "sprites/PointerSparkle.h"
 
 namespace {
 constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
 
 std::unique_ptr<TRunSession> session;
 std::unique_ptr<TGame> game;
-std::unique_ptr<TScreen> firstScreen;
+std::unique_ptr<TScreenSet> screens;
 
 // The window closed during play: the player's profile is saved once more.
 int SaveProfileOnClose() {
-    if (Game->CurrentProfile && Game->CurrentTScreen == firstScreen.get()) Game->CurrentProfile->Save();
+    if (Game->CurrentProfile && screens && Game->CurrentTScreen == &screens->Play) Game->CurrentProfile->Save();
     return 0;
 }
 
 void OpenDisplay() {
     SetWindowTitle(GAME_TITLE);
+    // The desktop's icon of the game, for window switchers that do not read the desktop entry.
+    if (const auto icon = LoadPixmap("Data/icon.png")) SetWindowIcon(*icon);
     if (!Graphics(ScreenWidth, ScreenHeight, 0, Game->Hertz)) {
         Notify(GAME_TITLE, "The game window could not be opened.", true);
         std::exit(1);
@@ -173,8 +177,9 @@ int RunGame(int argc, char** argv) {
     Game->SpritePausedCreate(ImageBank->Load("Localised/paused"));
     Game->LoadHighScores();
 
-    // Until the title and the full game screen exist, the program plays the levels at once.
-    firstScreen = std::make_unique<TPlayScreen>();
+    screens = std::make_unique<TScreenSet>();
+    screens->Play.LevelFile = options->levelFile;
+    screens->Play.StartLevel = options->level;
     Game->TerminatedUserFunction = SaveProfileOnClose;
 
     TFirstPicture firstPicture;
@@ -186,8 +191,13 @@ int RunGame(int argc, char** argv) {
     SeedRnd(static_cast<int>(MilliSecs()));
     Session->ApplySeed();
     HideMouse();
+    // The game's own pointer, with its trail of sparks, takes the system pointer's place.
+    Game->Mouse->Load("pointer");
+    ImageBank->Load("pointer");
+    ImageBank->Load("particle1");
+    Game->Mouse->ParticleFunc = PointerSparkle;
 
-    firstScreen->PreStart();
+    screens->First()->PreStart();
     ClearInput();
     Game->DebugReset();
     Game->FixedRateLogic->Init();
