@@ -204,6 +204,7 @@ void TRunSession::WriteTrace() const {
     if (Game) {
         out << "screen " << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "") << "\n";
         out << "mouse " << Game->Mouse->x << ' ' << Game->Mouse->y << "\n";
+        if (Game->CurrentTScreen) Game->CurrentTScreen->TraceState(out);
     }
     // The next number the generator would give shows that every draw before it matched.
     out << "random " << Rand(0, 1 << 30) << "\n";

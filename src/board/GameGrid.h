@@ -2,8 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "board/BoardGlobals.h"
+#include "board/BoardLimits.h"
 
+class TBoard;
 class TGem;
 class TGameImage;
 class TGameSound;
@@ -16,8 +17,10 @@ struct TImage;
 // swap state, the rule engine's counters and the board's pictures and sounds.
 class TGameGrid {
 public:
-    TGameGrid();
+    explicit TGameGrid(TBoard& board);
     virtual ~TGameGrid();
+
+    TBoard& Board;  // the board this level attempt is played on
 
     int sx = 0, sy = 0;
     int w = 0, h = 0;
@@ -82,12 +85,7 @@ public:
     std::shared_ptr<TGameSound> SoundGaugeFull, SoundGaugeEmpty;
     int DynamicDebug = 0;
 
-    // The board's sound channels, made once at start.
-    static std::shared_ptr<TChannelArray> GemChannels;
-    static std::shared_ptr<TGameChannel> AlarmChannel, ExplodeChannel;
-    static void CreateChannels();
-
-    static std::unique_ptr<TGameGrid> Create();
+    static std::unique_ptr<TGameGrid> Create(TBoard& board);
     virtual void Init();
     virtual void SetImages();
     virtual void SetSounds();

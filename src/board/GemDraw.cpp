@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
@@ -29,18 +30,18 @@ int FrameOf(float clock, float length, int frames) {
 }  // namespace
 
 void TGem::DrawGem() {
-    if (HintWobble) offx = 3 * static_cast<float>(SinDeg(10 * Grid->HintCounter));
+    if (HintWobble) offx = 3 * static_cast<float>(SinDeg(10 * Board.Grid->HintCounter));
     // JiggleOffset shakes the whole board while the dead-board alarm sounds.
-    const float px = x + (UseOffset ? offx : 0) + Grid->JiggleOffset, py = y + (UseOffset ? offy : 0);
+    const float px = x + (UseOffset ? offx : 0) + Board.Grid->JiggleOffset, py = y + (UseOffset ? offy : 0);
     if (GemType > 7) {
-        if (Grid->BonusHighlightMidImage) {
-            Grid->BonusHighlightMidImage->Draw(x + 3, y + 3);
-            DrawLit(*Grid->BonusHighlightMidImage, x + 3, y + 3, 0, 0.3f + 0.7f * (1 - Grid->glow2->ratio));
+        if (Board.Grid->BonusHighlightMidImage) {
+            Board.Grid->BonusHighlightMidImage->Draw(x + 3, y + 3);
+            DrawLit(*Board.Grid->BonusHighlightMidImage, x + 3, y + 3, 0, 0.3f + 0.7f * (1 - Board.Grid->glow2->ratio));
         }
-        const bool cursorHere = Grid->Mode == 1 && Grid->cx == gx && Grid->cy == gy;
-        if (!cursorHere && Grid->BonusHighlightImage) {
-            Grid->BonusHighlightImage->Draw(x, y);
-            DrawLit(*Grid->BonusHighlightImage, x, y, 0, 0.3f + 0.7f * (1 - Grid->glow->ratio));
+        const bool cursorHere = Board.Grid->Mode == 1 && Board.Grid->cx == gx && Board.Grid->cy == gy;
+        if (!cursorHere && Board.Grid->BonusHighlightImage) {
+            Board.Grid->BonusHighlightImage->Draw(x, y);
+            DrawLit(*Board.Grid->BonusHighlightImage, x, y, 0, 0.3f + 0.7f * (1 - Board.Grid->glow->ratio));
         }
     }
 
@@ -75,13 +76,13 @@ void TGem::DrawGem() {
         frame = ImageFrame;
     }
     if (picture) {
-        SetRotation(Grid->NoMore ? Rotation : 0.0f);
+        SetRotation(Board.Grid->NoMore ? Rotation : 0.0f);
         picture->Draw(px, py, frame);
         if (glow > 0) DrawLit(*picture, px, py, frame, glow);
         SetRotation(0);
     }
     if (locked && ChainStripImage && LockImage) {
-        SetRotation(Grid->NoMore ? Rotation : 0.0f);
+        SetRotation(Board.Grid->NoMore ? Rotation : 0.0f);
         ChainStripImage->Draw(px, py, std::clamp(OrigGemType - 1, 0, ChainStripImage->FrameCount() - 1));
         LockImage->Draw(px, py, 0);
         SetRotation(0);

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
 #include "board/Bonus.h"
@@ -16,8 +17,8 @@
 #include "resources/ChannelArray.h"
 
 namespace {
-int TypeAt(int x, int y) {
-    const TCell* c = CellAt(x, y);
+int TypeAt(const TBoard& board, int x, int y) {
+    const TCell* c = board.CellAt(x, y);
     if (!c || !c->active || !c->Gem) return 0;
     const int t = c->Gem->GemType;
     return t >= 1 && t <= GEM_COLOURS ? t : 0;
@@ -50,7 +51,7 @@ int TGameGrid::DoQuickMatchHoriz(int x, int y, int diagonal) {
     for (int row = y; row <= std::min(y + 1, lastY); ++row) {
         const int widen = (row == y + 1 && diagonal != 0) ? 1 : 0;
         const int from = std::max(x - 2 - widen, 0), to = std::min(x + 3 + widen, lastX);
-        if (ThreeInLine(from, to, [&](int i) { return TypeAt(i, row); }, HintGemType)) return 1;
+        if (ThreeInLine(from, to, [&](int i) { return TypeAt(Board, i, row); }, HintGemType)) return 1;
     }
     return 0;
 }
@@ -61,14 +62,14 @@ int TGameGrid::DoQuickMatchVert(int x, int y, int diagonal) {
     for (int col = std::max(firstColumn, 0); col <= std::min(lastColumn, lastX); ++col) {
         const int widen = (col == lastColumn && diagonal != 0) ? 1 : 0;
         const int from = std::max(y - 2 - widen, 0), to = std::min(y + 3 + widen, lastY);
-        if (ThreeInLine(from, to, [&](int i) { return TypeAt(col, i); }, HintGemType)) return 1;
+        if (ThreeInLine(from, to, [&](int i) { return TypeAt(Board, col, i); }, HintGemType)) return 1;
     }
     return 0;
 }
 
 int TGameGrid::TestMove(int n, int x, int y, int x2, int y2, int diagonal, int* found, int* count) {
-    TCell* source = CellAt(x, y);
-    TCell* target = CellAt(x2, y2);
+    TCell* source = Board.CellAt(x, y);
+    TCell* target = Board.CellAt(x2, y2);
     if (!target || !target->active) return 0;
     // The mouse never swaps into an empty cell, so neither may a hint or the dead-board
     // test: a board whose only "moves" are such swaps is dead for the player.
@@ -94,7 +95,7 @@ int TGameGrid::NoMoreMoves(int n) {
     const int lastX = levelwidth - 1, lastY = levelheight - 1;
     for (int y = 0; y <= lastY; ++y)
         for (int x = 0; x <= lastX; ++x) {
-            const TCell* cell = CellAt(x, y);
+            const TCell* cell = Board.CellAt(x, y);
             if (!cell || !cell->active) continue;
             const TGem* g = cell->Gem.get();
             if (g && g->locked) continue;
@@ -120,23 +121,23 @@ int TGameGrid::NoMoreMoves(int n) {
 }
 
 bool TGameGrid::Settled() const {
-    if (BlockInput || SwapCounter > 0 || Bonuses.Count() > 0) return false;
-    if (Gems)
-        for (const auto& g : Gems->Items)
+    if (BlockInput || SwapCounter > 0 || Board.Bonuses.Count() > 0) return false;
+    if (Board.Gems)
+        for (const auto& g : Board.Gems->Items)
             if (g->dy != 0 || g->GemType == -1 || g->Swapping) return false;
     for (int x = 0; x < levelwidth; ++x) {
         for (int y = 0; y < levelheight; ++y) {
-            const TCell* cell = CellAt(x, y);
+            const TCell* cell = Board.CellAt(x, y);
             const TGem* g = cell && cell->active ? cell->Gem.get() : nullptr;
             if (!g || g->locked || y + 1 >= levelheight) continue;
             // A gem over an empty cell is about to fall in the next wave.
-            const TCell* below = CellAt(x, y + 1);
+            const TCell* below = Board.CellAt(x, y + 1);
             if (below && below->active && !below->Gem) return false;
         }
         // An empty segment top is about to get a new gem.
         if (MakeNewGems)
-            for (int j = 0; j < SegmentCount[x]; ++j)
-                if (const TCell* top = CellAt(x, SegmentTop[x][j]); top && !top->Gem) return false;
+            for (int j = 0; j < Board.SegmentCount[x]; ++j)
+                if (const TCell* top = Board.CellAt(x, Board.SegmentTop[x][j]); top && !top->Gem) return false;
     }
     return true;
 }
@@ -148,16 +149,16 @@ void TGameGrid::StartNoMoreMoves() {
     NoMoreCounter = Game->CalcAnimLength(4000);
     BlockInput = 1;
     JiggleDirection = 1;
-    if (SoundNoMore && GemChannels) GemChannels->PlayGameSound(*SoundNoMore, AlarmChannel, 1.0f, 0.0f);
+    if (SoundNoMore && Board.GemChannels) Board.GemChannels->PlayGameSound(*SoundNoMore, Board.AlarmChannel, 1.0f, 0.0f);
 }
 
 void TGameGrid::ManageNoMoreMoves() {
-    if (BoardHost->OutroRunning()) return;
+    if (Board.Host->OutroRunning()) return;
     if (NoMoreCounter <= 0) {
         if (NoMore || !Settled()) return;
         NoMore = NoMoreMoves(0);
         // The host makes the player lose, which starts the sequence below.
-        if (NoMore) BoardHost->Quit();
+        if (NoMore) Board.Host->Quit();
         return;
     }
     const float burstAt = Game->CalcAnimLength(3000);
@@ -175,25 +176,25 @@ void TGameGrid::ManageNoMoreMoves() {
         else if (JiggleDirection == -1 && JiggleOffset <= -JiggleMax) JiggleDirection = 1;
     } else {
         if (!Exploded) {
-            if (SoundExplode && GemChannels) GemChannels->PlayGameSound(*SoundExplode, ExplodeChannel, 1.0f, 0.0f);
+            if (SoundExplode && Board.GemChannels) Board.GemChannels->PlayGameSound(*SoundExplode, Board.ExplodeChannel, 1.0f, 0.0f);
             Exploded = 1;
             JiggleOffset = 0;
             JiggleDirection = 0;
-            Gems->SpreadAll();
+            Board.Gems->SpreadAll();
         }
-        Gems->MoveAll();
+        Board.Gems->MoveAll();
     }
     if (NoMoreCounter <= 0) {
         NoMoreCounter = 0;
         TGem::MidHandle(0);
         NoMore = 0;
-        BoardHost->RestartLevel();
+        Board.Host->RestartLevel();
         Game->MusicPlay(1, 0, 0);
     }
 }
 
 int TGameGrid::HintStart() {
-    if (HintCounter > 0 || NoMore || NoMoreCounter > 0 || BoardHost->OutroRunning()) return 0;
+    if (HintCounter > 0 || NoMore || NoMoreCounter > 0 || Board.Host->OutroRunning()) return 0;
     if (BlockInput || SwapCounter > 0) return 0;
     // A search past the last move resets HintCurrent, so the second search shows the first.
     if (NoMoreMoves(HintCurrent) && NoMoreMoves(HintCurrent)) {
@@ -201,12 +202,12 @@ int TGameGrid::HintStart() {
         HintX = HintY = -1;
         return 0;
     }
-    PlayBoardSound(HintSound);
+    Board.PlaySound(HintSound);
     HintCounter = HintLength;
     ++HintCurrent;
     HintX = DebugX;
     HintY = DebugY;
-    if (const TCell* c = CellAt(HintX, HintY); c && c->Gem) c->Gem->SetHintWobble(1);
+    if (const TCell* c = Board.CellAt(HintX, HintY); c && c->Gem) c->Gem->SetHintWobble(1);
     return 1;
 }
 
@@ -218,7 +219,7 @@ void TGameGrid::HintManage() {
 
 void TGameGrid::HintEnd() {
     HintCounter = 0;
-    if (const TCell* c = CellAt(HintX, HintY); c && c->Gem) c->Gem->SetHintWobble(0);
+    if (const TCell* c = Board.CellAt(HintX, HintY); c && c->Gem) c->Gem->SetHintWobble(0);
 }
 
 void TGameGrid::SetupIntroFlash() {
@@ -239,10 +240,10 @@ void TGameGrid::IntroFlash() {
 
 void TGameGrid::FlashColumn(int column) {
     for (int y = 0; y < levelheight; ++y)
-        if (const TCell* c = CellAt(column, y); c && c->Gem) c->Gem->glow = 1.0f;
+        if (const TCell* c = Board.CellAt(column, y); c && c->Gem) c->Gem->glow = 1.0f;
 }
 
 void TGameGrid::RandomFlash() {
     if (IntroColumn < levelwidth) return;
-    if (Rand(1, 100000) < 10 * Delta) SetupIntroFlash();
+    if (Board.EffectsRandom.Rand(1, 100000) < 10 * Delta) SetupIntroFlash();
 }

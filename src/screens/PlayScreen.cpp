@@ -1,10 +1,13 @@
 #include "screens/PlayScreen.h"
 
+#include <iomanip>
+#include <ostream>
 #include <string>
 
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardEffects.h"
 #include "board/BoardFill.h"
@@ -16,6 +19,7 @@
 #include "board/GemList.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
+#include "media/Random.h"
 #include "persistence/GameText.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
@@ -44,7 +48,9 @@ void TPlayScreen::Load() {
     LoadBoardPictures();
     LoadBoardSounds();
     AttachBoardPictures();
-    TGameGrid::CreateChannels();
+    // The run's seed: the same seed and the same moves play the same game.
+    Board.Seed(RndSeed());
+    Board.CreateChannels();
     if (ImageBank) {
         UI = ImageBank->LoadNoMid("UI");
         BrickRoad = ImageBank->LoadNoMid("BrickRoad");
@@ -72,17 +78,14 @@ void TPlayScreen::Load() {
 
 void TPlayScreen::Start() {
     TScreen::Start();
-    SetBoardHost(this);
+    Board.SetHost(this);
     LevelStart();
 }
 
 void TPlayScreen::Kill() {
-    SetBoardHost(nullptr);
+    Board.SetHost(nullptr);
     ClearCounters();
-    Gems.reset();
-    Grid.reset();
-    ClearBoardParticles();
-    Bonuses.Clear();
+    Board.Reset();
     MenuButton.reset();
     HintButton.reset();
     Go.reset();
@@ -113,22 +116,22 @@ void TPlayScreen::LevelStart() {
         ImageLoad("bg" + std::to_string(Chapter) + ".jpg", 0, 1);
     }
     TGem::MidHandle(0);
-    Grid = TGameGrid::Create();
-    if (!Grid->Load(Level)) {
+    Board.NewGrid();
+    if (!Board.Grid->Load(Level)) {
         // A level without a playing cell was reported; play the next one instead.
-        Gems = std::make_unique<TGemList>();
+        Board.Gems = std::make_unique<TGemList>(Board);
         OutroLength = OutroCounter = 1;
         return;
     }
-    FillGridWithMove();
-    Grid->DiagonalMoves = 0;
-    Grid->DiagonalGauge = 0;
-    Gems->SortAll();
-    ClearBoardParticles();
-    Bonuses.Clear();
-    Grid->RestorePointer();
+    FillGridWithMove(Board);
+    Board.Grid->DiagonalMoves = 0;
+    Board.Grid->DiagonalGauge = 0;
+    Board.Gems->SortAll();
+    Board.ClearParticles();
+    Board.Bonuses.Clear();
+    Board.Grid->RestorePointer();
     if (IntroAnim) IntroAnim->Start();
-    else Grid->SetupIntroFlash();
+    else Board.Grid->SetupIntroFlash();
     Game->FixedRateLogic->Init();
 }
 
@@ -140,7 +143,7 @@ int TPlayScreen::NextLevel() {
 
 void TPlayScreen::Quit() {
     // Until the player and lives exist, the player's death is just the board's burst.
-    Grid->StartNoMoreMoves();
+    Board.Grid->StartNoMoreMoves();
 }
 
 void TPlayScreen::NextLevelEnd() {
@@ -152,7 +155,7 @@ void TPlayScreen::NextLevelEnd() {
 void TPlayScreen::IntroCheck() {
     if (!IntroAnim || !IntroAnim->Active) return;
     // The sweep of light over the gems follows the "go".
-    if (IntroAnim->Manage() && !IntroAnim->Active) Grid->SetupIntroFlash();
+    if (IntroAnim->Manage() && !IntroAnim->Active) Board.Grid->SetupIntroFlash();
 }
 
 void TPlayScreen::MenuManage() {
@@ -171,7 +174,7 @@ void TPlayScreen::MenuManage() {
 }
 
 void TPlayScreen::HintPressed() {
-    if (!Grid->HintStart()) PlayBoardSound(SoundInvalid);
+    if (!Board.Grid->HintStart()) Board.PlaySound(SoundInvalid);
 }
 
 void TPlayScreen::Logic() {
@@ -185,38 +188,43 @@ void TPlayScreen::Logic() {
         }
         // Late in the outro the emptied board falls off the screen, gathering speed.
         if (OutroCounter < Game->CalcAnimLength(2500)) {
-            Grid->yacc += 0.04f * Delta;
-            for (int x = 0; x < Grid->levelwidth; ++x)
-                for (int y = 0; y < Grid->levelheight; ++y) Cells[x][y]->sy += Grid->yacc * Delta;
+            Board.Grid->yacc += 0.04f * Delta;
+            for (int x = 0; x < Board.Grid->levelwidth; ++x)
+                for (int y = 0; y < Board.Grid->levelheight; ++y) Board.Cells[x][y]->sy += Board.Grid->yacc * Delta;
         }
-    } else if (!Grid->NoMore) {
+    } else if (!Board.Grid->NoMore) {
         TimeTaken += Delta;
     }
     MenuManage();
-    Grid->Manage();
+    Board.Grid->Manage();
     HUDEffects();
-    DebrisParticles.Move();
-    ManageWuzzets();
-    SparkleParticles.Move();
-    EffectParticles.Manage();
-    ScoreParticles.Move();
-    Bonuses.Manage();
+    Board.DebrisParticles.Move();
+    Board.ManageWuzzets();
+    Board.SparkleParticles.Move();
+    Board.EffectParticles.Manage();
+    Board.ScoreParticles.Move();
+    Board.Bonuses.Manage();
     IntroCheck();
+}
+
+void TPlayScreen::TraceState(std::ostream& out) const {
+    out << "board " << std::hex << std::setw(16) << std::setfill('0') << Board.Digest() << std::dec << "\n";
 }
 
 void TPlayScreen::Draw() {
     TScreen::Draw();
     SetBlend(ALPHABLEND);
-    Grid->Draw();
+    Board.Grid->Draw();
     BrickRoadDraw();
-    DebrisParticles.Draw();
+    Board.DebrisParticles.Draw();
     HUDDraw();
     if (MenuButton) MenuButton->Draw();
     if (HintButton) HintButton->Draw();
-    SparkleParticles.Draw();
-    EffectParticles.Draw();
-    WuzzetParticles.Draw();
-    ScoreParticles.Draw();
+    Board.SparkleParticles.Draw();
+    Board.EffectParticles.Draw();
+    Board.Bonuses.Draw();
+    Board.WuzzetParticles.Draw();
+    Board.ScoreParticles.Draw();
     DiagonalTextDraw();
     SetBlend(ALPHABLEND);
     SetAlpha(1);

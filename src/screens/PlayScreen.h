@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Screen.h"
-#include "board/BoardHost.h"
+#include "board/Board.h"
 #include "sprites/Counter.h"
 
 class TAnimation;
@@ -32,6 +32,7 @@ public:
     float OutroCounter = 0.0f;  // ticks left of the level's outro; 0 = none
     float OutroLength = 0.0f;
     int RestartPending = 0;
+    TBoard Board;
 
     std::shared_ptr<TGameImage> GaugeStreakImage, GaugeSparkleImage;  // "particle11", "particle1"
     std::shared_ptr<TGameImage> BrickRoad, UI, TimeImage, LevelImage, XActive1Image, XActive2Image, XInactiveImage;
@@ -51,6 +52,8 @@ public:
     void Kill() override;
     void Logic() override;
     void Draw() override;
+    // "board DIGEST": the rule state of the board, the same for the same seed and moves.
+    void TraceState(std::ostream& out) const override;
 
     virtual void LevelStart();
     virtual void ClearCounters();
