@@ -37,24 +37,29 @@ TEST_F(RulesTest, BonusGemBreaksARun) {
 }
 
 TEST_F(RulesTest, LockedGemInARunIsUnlockedAndScoresWhileTheOthersExplode) {
-    Layout({"111", "232"});
-    auto locked = Board.Cells[1][0]->Gem;
-    locked->locked = 1;
-    Board.Grid->Locked = 1;
-    Delta = 40.0f;  // makes every bonus roll succeed: only destroyed gems may roll
-    Board.BonusTypes[0] = 9;
-    Board.BonusTypes[1] = 11;
-    Board.BonusTypeCount = 2;
-    EXPECT_EQ(Board.Grid->DoMatches(0, 0), 3);
-    Delta = 1.0f;
+    // The first seed on which both cleared neighbours roll a bonus: only destroyed gems
+    // may roll, so the locked one in the middle must stay what it was.
+    std::shared_ptr<TGem> locked;
+    for (int seed = 1; seed < 100000; ++seed) {
+        Board.Seed(seed);
+        host = RecordingHost();
+        Layout({"111", "232"});
+        locked = Board.Cells[1][0]->Gem;
+        locked->locked = 1;
+        Board.Grid->Locked = 1;
+        Board.AddBonusType(BONUS_ROW);
+        Board.AddBonusType(BONUS_STAR);
+        ASSERT_EQ(Board.Grid->DoMatches(0, 0), 3);
+        if (TypeAt(0, 0) > GEM_COLOURS && TypeAt(2, 0) > GEM_COLOURS) break;
+    }
+    ASSERT_GT(TypeAt(0, 0), GEM_COLOURS);
+    ASSERT_GT(TypeAt(2, 0), GEM_COLOURS);
     EXPECT_EQ(Board.Cells[1][0]->Gem, locked);
     EXPECT_EQ(locked->GemType, 1);
     EXPECT_EQ(locked->locked, 0);
     EXPECT_EQ(Board.Grid->Locked, 0);
     EXPECT_EQ(host.score, 30);
-    // The neighbours became bonus gems; no gem of the list is without a cell unless exploding.
-    EXPECT_GT(TypeAt(0, 0), 7);
-    EXPECT_GT(TypeAt(2, 0), 7);
+    // No gem of the list is without a cell unless exploding.
     for (const auto& g : Board.Gems->Items) {
         if (g->GemType == -1) continue;
         EXPECT_EQ(Board.Cells[g->gx][g->gy]->Gem, g);
@@ -78,42 +83,43 @@ TEST_F(RulesTest, BonusDrawNeverLoopsAndKeysNeedALock) {
     EXPECT_EQ(Board.Grid->DrawBonusType(), 14);
 }
 
-TEST_F(RulesTest, PartialUpdatesLowerTheBonusAndCreatureChances) {
+TEST_F(RulesTest, BonusAndCreatureChancesDoNotDependOnTheLengthOfTheUpdate) {
+    // A roll per cleared or entering gem: an update cut short by the frame timing must play
+    // the same game as a whole one, or the checker and the game would part ways.
     auto bonusRate = [&](float delta) {
+        Board.Seed(5);
         int made = 0;
-        Board.BonusTypes[0] = 8;
-        Board.BonusTypes[1] = 9;
-        Board.BonusTypeCount = 2;
         for (int i = 0; i < 4000; ++i) {
             Layout({"111"});
-            Board.BonusTypes[0] = 8;
-            Board.BonusTypes[1] = 9;
-            Board.BonusTypeCount = 2;
+            Board.AddBonusType(BONUS_BLAST);
+            Board.AddBonusType(BONUS_ROW);
             Board.Grid->Gold = 10;
             Delta = delta;
             Board.Grid->DoMatches(0, 0);
             Delta = 1.0f;
-            for (int x = 0; x < 3; ++x) made += TypeAt(x, 0) > 7;
+            for (int x = 0; x < 3; ++x) made += TypeAt(x, 0) > GEM_COLOURS;
         }
-        return made / 12000.0;
+        return made;
     };
-    const double full = bonusRate(1.0f), quarter = bonusRate(0.25f);
-    EXPECT_NEAR(full, 29 / 1000.0, 0.006);
-    EXPECT_NEAR(quarter, 7 / 1000.0, 0.003);
+    const int full = bonusRate(1.0f);
+    EXPECT_NEAR(full / 12000.0, 29 / 1000.0, 0.006);
+    EXPECT_EQ(bonusRate(0.25f), full);
 
-    auto creatureRate = [&](float delta) {
-        int creatures = 0;
+    auto creatures = [&](float delta) {
+        Board.Seed(6);
+        int freed = 0;
         for (int i = 0; i < 3000; ++i) {
             Layout({"."});
             Delta = delta;
             Board.Grid->CheckTopRow();
             Delta = 1.0f;
-            creatures += Board.Gems->Items.front()->Wuzzet;
+            freed += Board.Gems->Items.front()->Wuzzet;
         }
-        return creatures / 3000.0;
+        return freed;
     };
-    EXPECT_NEAR(creatureRate(1.0f), 0.1, 0.02);
-    EXPECT_NEAR(creatureRate(0.25f), 0.025, 0.01);
+    const int whole = creatures(1.0f);
+    EXPECT_NEAR(whole / 3000.0, 0.1, 0.02);
+    EXPECT_EQ(creatures(0.25f), whole);
 }
 
 TEST_F(RulesTest, RefusedSwapSlidesBackAndScoresNothing) {
