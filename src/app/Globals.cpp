@@ -2,7 +2,8 @@
 
 int ScreenWidth = 800;
 int ScreenHeight = 600;
-std::string GameVersion = "1.10";
+// From the project version in CMakeLists.txt, the one place it is written.
+const std::string GameVersion = QUELLMARCH_VERSION;
 float Delta = 0.0f;
 int FlipSync = 1;
 int PolledInput = 0;

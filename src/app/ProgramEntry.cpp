@@ -101,7 +101,6 @@ int RunGame(int argc, char** argv) {
     CreateDir(shared, true);
     if (!AcquireSingleInstanceLock(shared + "Quellmarch.lock")) return 0;
 
-    GameVersion = "1.10";
     SetWindowTitle(GAME_TITLE);
     ScreenWidth = 800;
     ScreenHeight = 600;

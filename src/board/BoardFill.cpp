@@ -47,7 +47,7 @@ void FillGrid(TBoard& board) {
         for (;;) {
             TCell* c = board.CellAt(board.RulesRandom.Rand(0, board.Grid->levelwidth - 1), board.RulesRandom.Rand(0, board.Grid->levelheight - 1));
             TGem* g = c ? c->Gem.get() : nullptr;
-            if (g && g->GemType >= 1 && g->GemType <= 7 && !g->Wuzzet) {
+            if (g && g->GemType >= 1 && g->GemType <= GEM_COLOURS && !g->Wuzzet) {
                 g->CreateWuzzet();
                 break;
             }

@@ -155,10 +155,9 @@ public:
     virtual void RandomFlash();
 
     // --- Move search ---
+    // 0 when the board has a move; with n >= 1, the n-th move (TMoveSearch's order) is
+    // noted for the hint (DebugX, DebugY, HintGemType). 1 when there is none (or no n-th).
     virtual int NoMoreMoves(int n);
-    virtual int TestMove(int n, int x, int y, int x2, int y2, int diagonal, int* found, int* count);
-    virtual int DoQuickMatchHoriz(int x, int y, int diagonal);
-    virtual int DoQuickMatchVert(int x, int y, int diagonal);
     // The four-second end of a dead board: alarm and fade while it shakes, then it bursts.
     // True when nothing moves and nothing is about to: no swap, explosion, fall, pending
     // refill or tornado. Only then can the board be judged dead.

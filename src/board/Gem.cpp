@@ -37,7 +37,7 @@ void TGem::InitArrays() {
     const int idleMs[] = {2000, 1000, 1000, 1500, 2000, 1000, 2000};
     const int activateFrames[] = {4, 11, 14, 14, 6, 4, 4};
     const int activateMs[] = {300, 500, 1000, 1000, 300, 200, 200};
-    for (int t = 8; t <= 14; ++t) {
+    for (int t = FIRST_BONUS_TYPE; t <= LAST_BONUS_TYPE; ++t) {
         BonusIdleFrames[t] = idleFrames[t - 8];
         BonusIdleMs[t] = idleMs[t - 8];
         BonusActivateFrames[t] = activateFrames[t - 8];
@@ -59,15 +59,15 @@ void TGem::Load() {
         WuzzetSounds[n] = BoardSound(w);
         ShardImages[n] = BoardImage("shard" + std::to_string(n));
     }
-    for (int n = 8; n <= 14; ++n) {
+    for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
         BonusIdleImages[n] = BoardImage("Bonus" + std::to_string(n) + "Idle");
-        if (n != 10) BonusActivateImages[n] = BoardImage("Bonus" + std::to_string(n) + "Activate");
+        if (n != BONUS_TORNADO) BonusActivateImages[n] = BoardImage("Bonus" + std::to_string(n) + "Activate");
     }
 }
 
 void TGem::InitIdleAnims() {
     if (BonusIdleMs[8] == 0) InitArrays();
-    for (int n = 8; n <= 14; ++n) {
+    for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
         BonusIdleClock[n] = Game->CalcAnimLength(BonusIdleMs[n]);
         BonusIdleLength[n] = BonusIdleClock[n] - 1;
     }
@@ -134,7 +134,7 @@ void TGem::Explode(int big) {
     if (big) {
         Board.MatchSparkle(cxp, cyp, 20);
         Board.MatchRing(cxp, cyp, 4);
-        if (OrigGemType <= 7 && Game->Particles >= 50) Board.ShardBurst(cxp, cyp, OrigGemType, 5);
+        if (OrigGemType <= GEM_COLOURS && Game->Particles >= 50) Board.ShardBurst(cxp, cyp, OrigGemType, 5);
     } else {
         Board.MatchSparkle(cxp, cyp, 4);
         Board.MatchRing(cxp, cyp, 2);
@@ -144,7 +144,7 @@ void TGem::Explode(int big) {
 }
 
 void TGem::CreateWuzzet() {
-    if (GemType > 7) return;
+    if (GemType > GEM_COLOURS) return;
     Wuzzet = 1;
     WuzzetCounter = static_cast<float>(Board.EffectsRandom.Rand(0, static_cast<int>(WuzzetLength) - 1));
 }

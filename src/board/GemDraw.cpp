@@ -33,7 +33,7 @@ void TGem::DrawGem() {
     if (HintWobble) offx = 3 * static_cast<float>(SinDeg(10 * Board.Grid->HintCounter));
     // JiggleOffset shakes the whole board while the dead-board alarm sounds.
     const float px = x + (UseOffset ? offx : 0) + Board.Grid->JiggleOffset, py = y + (UseOffset ? offy : 0);
-    if (GemType > 7) {
+    if (GemType > GEM_COLOURS) {
         if (Board.Grid->BonusHighlightMidImage) {
             Board.Grid->BonusHighlightMidImage->Draw(x + 3, y + 3);
             DrawLit(*Board.Grid->BonusHighlightMidImage, x + 3, y + 3, 0, 0.3f + 0.7f * (1 - Board.Grid->glow2->ratio));
@@ -46,8 +46,8 @@ void TGem::DrawGem() {
     }
 
     if (ExplosionCounter > 0) {
-        const auto& activation = BonusActivateImages[std::clamp(OrigGemType, 0, 14)];
-        if (AnimActive && OrigGemType != 12 && activation) {
+        const auto& activation = BonusActivateImages[std::clamp(OrigGemType, 0, static_cast<int>(LAST_BONUS_TYPE))];
+        if (AnimActive && OrigGemType != BONUS_PAINT && activation) {
             const int frame = FrameOf(ExplosionCounter, ExplosionLength, activation->FrameCount());
             activation->Draw(px, py, frame);
             if (glow > 0) DrawLit(*activation, px, py, frame, glow);
@@ -65,10 +65,10 @@ void TGem::DrawGem() {
 
     const TGameImage* picture = nullptr;
     int frame = 0;
-    if (Wuzzet && OrigGemType >= 1 && OrigGemType <= 7 && WuzzetImages[OrigGemType]) {
+    if (Wuzzet && OrigGemType >= 1 && OrigGemType <= GEM_COLOURS && WuzzetImages[OrigGemType]) {
         picture = WuzzetImages[OrigGemType].get();
         frame = FrameOf(WuzzetCounter, WuzzetLength, picture->FrameCount());
-    } else if (GemType > 7 && GemType <= 14 && BonusIdleImages[GemType]) {
+    } else if (GemType > GEM_COLOURS && GemType <= LAST_BONUS_TYPE && BonusIdleImages[GemType]) {
         picture = BonusIdleImages[GemType].get();
         frame = FrameOf(BonusIdleClock[GemType], BonusIdleLength[GemType], BonusIdleFrames[GemType]);
     } else if (image) {

@@ -13,7 +13,7 @@
 #include "sprites/SineCounter.h"
 
 int TGemList::Manage() {
-    for (int n = 8; n <= 14; ++n) {
+    for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
         TGem::BonusIdleClock[n] += Delta;
         if (TGem::BonusIdleLength[n] > 0 && TGem::BonusIdleClock[n] >= TGem::BonusIdleLength[n])
             TGem::BonusIdleClock[n] -= TGem::BonusIdleLength[n];
@@ -31,7 +31,7 @@ int TGemList::Manage() {
             g.ExplosionCounter -= Delta;
             if (g.ExplosionCounter > 0) {
                 g.Rotation += g.RotationSpeed * Delta;
-                if (g.OrigGemType > 7) g.glow = std::max(0.0f, g.glow - 0.02f * Delta);
+                if (g.OrigGemType > GEM_COLOURS) g.glow = std::max(0.0f, g.glow - 0.02f * Delta);
             } else {
                 g.ExplosionCounter = 0;
                 if (g.AnimActive) {
@@ -44,7 +44,7 @@ int TGemList::Manage() {
             }
         } else if (g.gx == board_.Grid->mx && g.gy == board_.Grid->my && !g.Swapping && g.dy == 0 && board_.Grid->NoMore == 0 &&
                    !outro) {
-            g.glow = g.GemType <= 7 ? 0.3f + 0.7f * board_.Grid->glow->ratio : 0.1f + 0.3f * board_.Grid->glow->ratio;
+            g.glow = g.GemType <= GEM_COLOURS ? 0.3f + 0.7f * board_.Grid->glow->ratio : 0.1f + 0.3f * board_.Grid->glow->ratio;
         } else if (g.glow > 0) {
             g.glow = std::max(0.0f, g.glow - 0.02f * Delta);
         }
@@ -115,7 +115,7 @@ void TGemList::SpreadAll() {
         g->dy = r * (g->y - centreY);
         g->RotationLoop = 1;
         g->RotationSpeed = static_cast<float>(board_.EffectsRandom.Rnd(0.5, 1.0));
-        if (g->GemType >= 1 && g->GemType <= 7) {
+        if (g->GemType >= 1 && g->GemType <= GEM_COLOURS) {
             g->x += 25;
             g->y += 25;
         }

@@ -118,18 +118,18 @@ int TGameGrid::DrawBonusType() {
     int count = 0;
     for (int i = 0; i < Board.BonusTypeCount; ++i) candidates[count++] = Board.BonusTypes[i];
     if (Gold <= 3 && (Locked == 1 || Locked == 2)) {
-        candidates[count++] = 14;
-        candidates[count++] = 14;
+        candidates[count++] = BONUS_KEY;
+        candidates[count++] = BONUS_KEY;
     }
     if (Gold <= 3 && Locked < Gold && Board.Host->PlayerLevel() > 3) {
-        candidates[count++] = 13;
-        candidates[count++] = 13;
+        candidates[count++] = BONUS_AXE;
+        candidates[count++] = BONUS_AXE;
     }
     // A key is only worth giving while something is locked. Redrawing until the draw is
     // not a key would never end when every candidate is one; leaving the keys out gives the
     // other types the same odds and ends at once.
     if (Board.BonusTypeCount > 1 && !AnyGemLocked())
-        count = static_cast<int>(std::remove(candidates.begin(), candidates.begin() + count, 14) -
+        count = static_cast<int>(std::remove(candidates.begin(), candidates.begin() + count, BONUS_KEY) -
                                  candidates.begin());
     if (count == 0) return 0;
     return candidates[Board.RulesRandom.Rand(0, count - 1)];

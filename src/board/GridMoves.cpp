@@ -12,109 +12,21 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
+#include "board/MoveSearch.h"
 #include "media/Audio.h"
 #include "media/Random.h"
 #include "resources/ChannelArray.h"
 
-namespace {
-int TypeAt(const TBoard& board, int x, int y) {
-    const TCell* c = board.CellAt(x, y);
-    if (!c || !c->active || !c->Gem) return 0;
-    const int t = c->Gem->GemType;
-    return t >= 1 && t <= GEM_COLOURS ? t : 0;
-}
-
-// Counts runs along a line of cells; true (and the colour) at the third gem in a row.
-template <typename At>
-bool ThreeInLine(int from, int to, At at, int& colour) {
-    int run = 0, last = 0;
-    for (int i = from; i <= to; ++i) {
-        const int t = at(i);
-        if (t == 0) {
-            run = 0;
-        } else if (t == last) {
-            if (++run == 3) {
-                colour = t;
-                return true;
-            }
-        } else {
-            run = 1;
-        }
-        last = t;
-    }
-    return false;
-}
-}  // namespace
-
-int TGameGrid::DoQuickMatchHoriz(int x, int y, int diagonal) {
-    const int lastX = levelwidth - 1, lastY = levelheight - 1;
-    for (int row = y; row <= std::min(y + 1, lastY); ++row) {
-        const int widen = (row == y + 1 && diagonal != 0) ? 1 : 0;
-        const int from = std::max(x - 2 - widen, 0), to = std::min(x + 3 + widen, lastX);
-        if (ThreeInLine(from, to, [&](int i) { return TypeAt(Board, i, row); }, HintGemType)) return 1;
-    }
-    return 0;
-}
-
-int TGameGrid::DoQuickMatchVert(int x, int y, int diagonal) {
-    const int lastX = levelwidth - 1, lastY = levelheight - 1;
-    const int firstColumn = diagonal == 1 ? x - 1 : x, lastColumn = diagonal == 1 ? x : x + 1;
-    for (int col = std::max(firstColumn, 0); col <= std::min(lastColumn, lastX); ++col) {
-        const int widen = (col == lastColumn && diagonal != 0) ? 1 : 0;
-        const int from = std::max(y - 2 - widen, 0), to = std::min(y + 3 + widen, lastY);
-        if (ThreeInLine(from, to, [&](int i) { return TypeAt(Board, col, i); }, HintGemType)) return 1;
-    }
-    return 0;
-}
-
-int TGameGrid::TestMove(int n, int x, int y, int x2, int y2, int diagonal, int* found, int* count) {
-    TCell* source = Board.CellAt(x, y);
-    TCell* target = Board.CellAt(x2, y2);
-    if (!target || !target->active) return 0;
-    // The mouse never swaps into an empty cell, so neither may a hint or the dead-board
-    // test: a board whose only "moves" are such swaps is dead for the player.
-    if (!source || !source->Gem || !target->Gem) return 0;
-    if (target->Gem->locked || target->Gem->GemType == -1) return 0;
-    std::swap(source->Gem, target->Gem);
-    const bool run = DoQuickMatchHoriz(x, y, diagonal) || DoQuickMatchVert(x, y, diagonal);
-    std::swap(source->Gem, target->Gem);
-    if (!run) return 0;
-    const bool sourceCompletes = source->Gem && source->Gem->GemType == HintGemType;
-    DebugX = sourceCompletes ? x : x2;
-    DebugY = sourceCompletes ? y : y2;
-    ++*count;
-    if (n == 0 || *count >= n) {
-        *found = 1;
-        return 1;
-    }
-    return 0;
-}
-
 int TGameGrid::NoMoreMoves(int n) {
-    int found = 0, count = 0;
-    const int lastX = levelwidth - 1, lastY = levelheight - 1;
-    for (int y = 0; y <= lastY; ++y)
-        for (int x = 0; x <= lastX; ++x) {
-            const TCell* cell = Board.CellAt(x, y);
-            if (!cell || !cell->active) continue;
-            const TGem* g = cell->Gem.get();
-            if (g && g->locked) continue;
-            if (g && g->GemType > 7) {
-                // A bonus can always be clicked.
-                DebugX = x;
-                DebugY = y;
-                ++count;
-                if (n == 0 || count >= n) return 0;
-                continue;
-            }
-            if (g && g->GemType == -1) continue;
-            if (y < lastY && TestMove(n, x, y, x, y + 1, 0, &found, &count)) return 0;
-            if (x < lastX && TestMove(n, x, y, x + 1, y, 0, &found, &count)) return 0;
-            if (DiagonalMoves && y < lastY) {
-                if (x > 0 && TestMove(n, x, y, x - 1, y + 1, 1, &found, &count)) return 0;
-                if (x < lastX && TestMove(n, x, y, x + 1, y + 1, 2, &found, &count)) return 0;
-            }
-        }
+    int count = 0;
+    const bool found = TMoveSearch(Board).ForEach([&](const TMove& move) {
+        if (n != 0 && ++count < n) return false;
+        DebugX = move.hintX;
+        DebugY = move.hintY;
+        if (!move.bonus) HintGemType = move.colour;
+        return true;
+    });
+    if (found) return 0;
     if (n >= 1 && count >= 1) HintCurrent = 1;
     DebugX = DebugY = -1;
     return 1;

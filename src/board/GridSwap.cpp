@@ -65,13 +65,14 @@ int TGameGrid::CheckMouse() {
             Board.PlaySound(LockedSound);
             return 1;
         }
-        if (g->GemType == 8 || g->GemType == 9 || g->GemType == 10 || g->GemType == 12) {
+        if (g->GemType == BONUS_BLAST || g->GemType == BONUS_ROW || g->GemType == BONUS_TORNADO ||
+            g->GemType == BONUS_PAINT) {
             BonusClick(mx, my);
             return 1;
         }
         CursorSet(mx, my);
         Board.PlaySound(ClickSound);
-        if (g->GemType == 11 || g->GemType == 13 || g->GemType == 14) SetBonusPointer(g->GemType, 0);
+        if (g->GemType == BONUS_STAR || g->GemType == BONUS_AXE || g->GemType == BONUS_KEY) SetBonusPointer(g->GemType, 0);
         return 1;
     }
 
@@ -86,8 +87,8 @@ int TGameGrid::CheckMouse() {
     TCell* selectedCell = Board.CellAt(cx, cy);
     TGem* selected = selectedCell ? selectedCell->Gem.get() : nullptr;
     const int selectedType = selected ? selected->GemType : 0;
-    if ((selectedType == 11 || selectedType == 13 || selectedType == 14) && !freshPress) return 1;
-    if (selectedType > 7) {
+    if ((selectedType == BONUS_STAR || selectedType == BONUS_AXE || selectedType == BONUS_KEY) && !freshPress) return 1;
+    if (selectedType > GEM_COLOURS) {
         if (BonusTarget(mx, my)) CursorClear();
         return 1;
     }
