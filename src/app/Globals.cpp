@@ -1,9 +1,10 @@
 #include "app/Globals.h"
 
+#include "app/Version.h"
+
 int ScreenWidth = 800;
 int ScreenHeight = 600;
-// From the project version in CMakeLists.txt, the one place it is written.
-const std::string GameVersion = QUELLMARCH_VERSION;
+const std::string GameVersion = PROGRAM_VERSION;
 float Delta = 0.0f;
 int FlipSync = 1;
 int PolledInput = 0;

@@ -2,6 +2,7 @@
 // plus review sheets (contact sheet and colour-vision simulations) that the game never loads.
 //
 // Usage: quellmarch-picgen MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING] [--groups]
+//        quellmarch-picgen --icons FOLDER   (the desktop icons: PNG at every size and SVG)
 //   --only    draws just the pictures whose path contains SUBSTRING (for quick iteration)
 //   --groups  also writes one larger review sheet per manifest group
 #include <atomic>
@@ -16,6 +17,7 @@
 
 #include "ContactSheet.h"
 #include "GameMock.h"
+#include "Icon.h"
 #include "Manifest.h"
 #include "Paint.h"
 #include "Registry.h"
@@ -33,6 +35,7 @@ bool Save(const TPixmap& pixmap, const fs::path& path, bool jpeg) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icons") return WriteIcons(argv[2]) ? 0 : 1;
     if (argc < 4) {
         std::fprintf(stderr, "usage: %s MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING] [--groups]\n", argv[0]);
         return 2;
