@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "board/Board.h"
 #include "board/GameGrid.h"
+#include "board/SoundPitch.h"
 #include "media/ImageCodec.h"
 #include "resources/GameImage.h"
 #include "resources/ImageBank.h"
@@ -61,7 +62,7 @@ void TBoard::PlayLandSound() {
     const auto& channel = Grid->LandChannel;
     if (!Grid->LandSound || !channel || !GemChannels) return;
     if (channel->Channel && channel->Channel->Playing()) return;
-    Grid->LandSound->pitch = 1.0f;
+    Grid->LandSound->pitch = LandingPitch(Grid->LandingCount++);
     GemChannels->PlayGameSound(*Grid->LandSound, channel, 1.0f, 0.0f);
 }
 

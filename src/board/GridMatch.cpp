@@ -11,6 +11,7 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
+#include "board/SoundPitch.h"
 #include "media/Random.h"
 
 int ScoreForTotal(int n) {
@@ -107,7 +108,7 @@ int TGameGrid::DoMatches(int test, int includeSwapping) {
         }
 
     Board.Host->ClearingDone(brick ? 1 : 0);
-    Board.PlaySound(brick ? MatchSound : MatchNoBrickSound, 1.0f + static_cast<float>(Board.EffectsRandom.Rnd(-0.1, 0.1)));
+    Board.PlaySound(brick ? MatchSound : MatchNoBrickSound, ClearingPitch(ChimeStep++, Board.EffectsRandom.Rnd(-0.1, 0.1)));
     if (unlock) Board.PlaySound(UnlockSound);
     PlayWuzzetSound();
     return marked;

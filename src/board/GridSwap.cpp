@@ -211,6 +211,7 @@ void TGameGrid::SwapGems() {
     }
     CursorClear();
     Board.Gems->SortAll();
+    ChimeStep = 0;  // the player's move starts a new cascade
     if (!noMore) Board.Host->KillsAdd(DoMatches(0, 0));
 }
 
