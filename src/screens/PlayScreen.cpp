@@ -199,7 +199,7 @@ void TPlayScreen::SpecificKeys() {
     if (FrameworkKeyHit(KEY_R)) {
         ClearInput();
         RestartPending = 1;
-    } else if (FrameworkKeyHit(KEY_J) && Grid && OutroCounter <= 0) {
+    } else if (FrameworkKeyHit(KEY_J) && Board.Grid && OutroCounter <= 0) {
         Board.Grid->LevelEndStart();
     }
 }

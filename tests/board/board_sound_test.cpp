@@ -127,8 +127,8 @@ std::vector<float> RatesOf(const std::string& name) {
 TEST_F(BoardSoundTest, TheChimeRisesThroughACascadeAndStartsLowAgainOnTheNextMove) {
     // Three clearings with no move between them are one cascade: each chime is higher.
     for (const auto& rows : {std::vector<std::string>{"1112", "2323"}, {"2221", "3131"}, {"3332", "1212"}}) {
-        Board(rows);
-        Grid->DoMatches(0, 0);
+        Layout(rows);
+        Board.Grid->DoMatches(0, 0);
     }
     const std::vector<float> cascade = RatesOf("matchnobrick");
     ASSERT_EQ(cascade.size(), 3u);
@@ -137,7 +137,7 @@ TEST_F(BoardSoundTest, TheChimeRisesThroughACascadeAndStartsLowAgainOnTheNextMov
     // The player's next move starts the climb again from the bottom.
     if (ManualClock* clock = CurrentManualClock()) clock->Advance(10000);
     ClearAudioLog();
-    Board({"1213", "2131"});
+    Layout({"1213", "2131"});
     Click(1, 0);
     Click(1, 1);
     RunUntilRest();
