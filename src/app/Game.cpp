@@ -91,10 +91,6 @@ void TGame::Init(int forcedSoundDriver, int) {
     else
         ChangeSoundDriver(SoundDriver == "None" ? "FreeAudio" : SoundDriver, 0);
     OSVersion = OSName();
-    if (OSVersion != "Windows XP") {
-        SoundDriver = "OpenAL Generic Software";
-        ChangeSoundDriver(SoundDriver, 0);
-    }
     FixedRateLogic->Create();
     MusicChannel = TChannel::Allocate();
     SpeechChannel = TChannel::Allocate();

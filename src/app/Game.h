@@ -56,9 +56,6 @@ public:
     int NoTiming = 0;
     int NoTimingTicks = 1;
     int Driver = 0;
-    int DriverDX7 = 0, DriverDX9 = 0;
-    int AlwaysForceDX7 = 0;
-    std::string DirectXVersion;
     int FadeMouse = 0;
     int DesktopWidth = 0, DesktopHeight = 0;
     int WindowWidth = 0, WindowHeight = 0;
@@ -96,7 +93,7 @@ public:
     int FadeMusic = 1;
     std::shared_ptr<TGameSound> EscapeSound;
     std::shared_ptr<TChannel> EscapeChannel;
-    std::string SoundDriver = "FreeAudio";
+    std::string SoundDriver = "OpenAL Generic Software";  // as the default settings file has it
     std::shared_ptr<TChannelArray> Channels;
     std::shared_ptr<TChannel> SpeechChannel;
     int SpeechStopped = 0;

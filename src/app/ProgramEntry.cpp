@@ -141,7 +141,6 @@ int RunGame(int argc, char** argv) {
         return 1;
     }
 
-    GameVersion = PROGRAM_VERSION;
     SetWindowTitle(GAME_TITLE);
     ScreenWidth = 800;
     ScreenHeight = 600;

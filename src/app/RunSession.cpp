@@ -230,6 +230,7 @@ void TRunSession::WriteTrace() const {
         const bool playing = Game->MusicRestart == 0 && Game->MusicStopped == 0;
         out << "music " << Game->MusicFileName << (playing ? " playing" : " stopped") << "\n";
         WritePlayerTrace(out);
+        if (Game->CurrentTScreen) Game->CurrentTScreen->TraceState(out);
     }
     // The next number the generator would give shows that every draw before it matched.
     out << "random " << Rand(0, 1 << 30) << "\n";
