@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,8 @@ public:
     // One line of what the screen holds (a choice, a typed name), written to the run's
     // trace so that scripted runs can check it; "" for nothing.
     virtual std::string TraceSummary() const { return ""; }
+    // Lines of the screen's own state for the --trace file; none by default.
+    virtual void TraceState(std::ostream& /*out*/) const {}
 };
 
 // Naming it as the destination ends the program.
