@@ -87,7 +87,8 @@ void TPlayerManager::BoxSize() {
     const int captionH = Caption ? static_cast<int>(std::ceil(Caption->CalcHeight())) : 0;
     const int menuH = Menu && !Menu->Buttons.empty() ? Menu->CalcHeight() : 0;
     const float top = static_cast<float>(y + Border + captionH + BoxBorderV);
-    const float height = static_cast<float>(h - Border - captionH - 2 * BoxBorderV - menuH - Border);
+    // Down to one border above the buttons.
+    const float height = static_cast<float>(h - Border - captionH - BoxBorderV - Border - menuH - Border);
     ListBox->SetCoords(static_cast<float>(x + BoxBorderH), top, static_cast<float>(w - 2 * BoxBorderH),
                        std::max(0.0f, height));
     ListBox->CalcLineHeight();

@@ -141,7 +141,7 @@ void TTitleScreen::ShowPlayerManager() {
     PlayerManager = std::make_shared<TPlayerManager>();
     TPlayerManager& manager = *PlayerManager;
     manager.CurrentProfileFunc = [] { return Game->CurrentProfile; };
-    manager.Create(" ", TGameImage::Create(Game->ImagePath + "Localised/chooseplayer.png", -1, 0), Font31,
+    manager.Create(" ", TGameImage::Create(Game->ImagePath + "Localised/chooseplayer.png", -1, 0), Font20,
                    PLAYER_LIMIT, Game->ProfilePath);
     manager.SetOKPictures("OK2", "OK2MO");
     manager.Caption->Color = TColor::Create(0, 255, 0);
