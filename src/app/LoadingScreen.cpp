@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "app/ProgramEntry.h"
+#include "app/RunSession.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "persistence/ErrorMessage.h"
@@ -66,6 +67,7 @@ void TLoadingScreen::RunLoader(const std::vector<std::function<void()>>& steps, 
     for (int done = 0; done < total;) {
         steps[done]();
         ++done;
+        if (done == total && Session) Session->MarkLoaded();
         const int target = total > 0 ? done * barSteps / total : barSteps;
         while (LoadingBar->CurrentStep < target) {
             Progress();

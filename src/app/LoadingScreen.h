@@ -41,7 +41,7 @@ public:
     // Runs the loader's steps in order and moves the bar in proportion, so that it is full
     // exactly when the last step ends. With `shown` the bar is drawn every few steps in
     // frames of the run (the window's close request ends the program at once); without, the
-    // steps run behind whatever is on screen.
+    // steps run behind whatever is on screen. The run's trace notes when the last step ends.
     void RunLoader(const std::vector<std::function<void()>>& steps, int shown);
     // One frame of the screen as it stands, flipped without waiting for the display.
     void DrawFrame();

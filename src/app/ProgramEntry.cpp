@@ -76,7 +76,6 @@ void OpenThroughLoadingScreen() {
     screens->Title.OpenedFrom = loadingScreen.get();
     screens->Title.KeepMusicFrom.push_back(loadingScreen.get());
     loadingScreen->RunLoader(GameLoadSteps(true), 1);
-    Session->MarkLoaded();
     loadingScreen->Start();
     Game->MusicPlay(1, 0, 0);
     if (!WindowHasInputFocus()) Game->SuspendedEvent = 1;
@@ -87,7 +86,6 @@ void LoadBehindFirstPicture() {
     TLoadingScreen silent;
     silent.LoadingBar->SetSteps(LOADING_BAR_STEPS);
     silent.RunLoader(GameLoadSteps(false), 0);
-    Session->MarkLoaded();
 }
 
 void OpenDisplay() {
