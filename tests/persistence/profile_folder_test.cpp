@@ -19,10 +19,13 @@ TEST(ProfileFolder, AMissingFolderIsMadeAndOnlyOneThatCannotBeReadFails) {
     std::ofstream(root + "blocked") << "a file where the folder should be";
     EXPECT_FALSE(ListProfiles(root + "blocked/")) << "neither a folder nor creatable";
 
-    for (const char* name : {"b.dat", "A.dat", "c.DAT", "d.dat.bak", "e.txt"}) std::ofstream(root + "profiles/" + name) << "";
+    for (const char* name : {"f.dat", "b.dat", "A.dat", "\xC3\x89mile.dat", "c.DAT", "d.dat.bak", "e.txt"})
+        std::ofstream(root + "profiles/" + name) << "";
     const auto names = ListProfiles(root + "profiles/");
     ASSERT_TRUE(names);
-    EXPECT_EQ(*names, (std::vector<std::string>{"A", "b"}));
+    EXPECT_EQ(*names, (std::vector<std::string>{"A", "b", "\xC3\x89mile", "f"})) << "sorted ignoring case and accents";
     EXPECT_TRUE(HasNameIgnoringCase(*names, "a"));
+    EXPECT_TRUE(HasNameIgnoringCase(*names, "\xC3\xA9mile"));
+    EXPECT_FALSE(HasNameIgnoringCase(*names, "Emile"));
     EXPECT_FALSE(HasNameIgnoringCase(*names, "c"));
 }
