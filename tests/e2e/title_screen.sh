@@ -4,7 +4,8 @@
 # empty, blank or badly ended one; the name typed becomes a 440-byte profile and the
 # remembered player; Play leads to the board, Escape there back to the title with its music
 # started again; the button and key of screens not built yet change nothing; Exit and Escape end
-# the program; a remembered player whose file is gone gives way to the first one listed.
+# the program; a remembered player whose file is gone gives way to the first one listed; the
+# closing page after the last level leads back to the title.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work="$(mktemp -d)"
@@ -77,4 +78,10 @@ rm "$shared/profiles/Ann lee.dat"
 expect "first listed" "$(state gone.trace)" "welcome Welcome, bea" gone.trace
 grep -q "^PROFILE NAME=bea$" "$ini"
 [[ ! -e "$shared/profiles/Ann lee.dat" ]] || { echo "the gone player came back"; exit 1; }
+
+# 6. The end of the game: the closing page leads back to the title.
+printf '100 key Ctrl+J\n420 click 400 300\n470 click 400 300\n560 click 400 300\n' > last.txt
+"$game" --headless --seed 5 --level 50 --input last.txt --frames 720 --trace last.trace
+grep -q "^screen title$" last.trace || { echo "the closing page did not lead to the title"; cat last.trace; exit 1; }
+grep -q "^music title.ogg playing$" last.trace
 echo "the title greets, asks and leads on"
