@@ -40,6 +40,10 @@ std::shared_ptr<TButton> PageArrow() {
 TBookScreen::TBookScreen() { name = "book"; }
 
 void TBookScreen::Load() {
+    if (IntroFrom && Game->LastTScreen == IntroFrom) {
+        ShowTornado = 1;
+        FinalDestination = IntroDestination;
+    }
     const auto profile = Game->StartCurrentProfile();
     Place = profile ? TCampaignPlace::Of(profile->CurrentLevel, profile->LockedLevel - 1) : TCampaignPlace::Of(1, 1);
     PicturePage = ShowTornado || Place.ChapterStart() ? 1 : 0;
@@ -142,7 +146,7 @@ int TBookScreen::SetEscDestination() {
 
 void TBookScreen::TraceState(std::ostream& out) const {
     out << "book chapter " << Place.Chapter << " sublevel " << Place.SubLevel << " intro " << ShowTornado << " page "
-        << Page + 1 << " of " << TotalPages << " writing " << (TextPage ? Writer.Writing : 0) << "\n";
+        << std::min(Page + 1, TotalPages) << " of " << TotalPages << " writing " << (TextPage ? Writer.Writing : 0) << "\n";
 }
 
 void TBookScreen::Draw() {

@@ -33,6 +33,9 @@ public:
 
     // Where the book leads: the game screen before a level, the map after the introduction.
     TScreen* FinalDestination = nullptr;
+    // Opened from IntroFrom, the book tells the introduction and leads to IntroDestination.
+    TScreen* IntroFrom = nullptr;
+    TScreen* IntroDestination = nullptr;
     // Escape leaves the book for this screen (none: the program ends).
     TScreen* EscapeDestination = nullptr;
     // Before the very first level the instructions are shown once: given the screen they

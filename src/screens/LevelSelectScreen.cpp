@@ -239,13 +239,16 @@ void TLevelSelectScreen::SaveAndExit() {
     Run.WriteProfile(Game->CurrentProfile);
     Phase = Leaving;
     Game->DestinationTScreen = ExitDestination ? ExitDestination : Game->ExitScreen.get();
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+    // The title plays on with the map's music; only leaving the program fades it.
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, ExitDestination ? nullptr : Game->MusicChannel, 1,
+                         0, nullptr);
 }
 
 int TLevelSelectScreen::SetEscDestination() {
     // The run on the map is the run in the profile; keep it as it stands.
     if (Phase != Leaving) Run.WriteProfile(Game->CurrentProfile);
     Game->DestinationTScreen = ExitDestination ? ExitDestination : Game->ExitScreen.get();
+    if (ExitDestination) Game->FadeMusic = 0;
     return 0;
 }
 

@@ -1,31 +1,33 @@
 #include "screens/ScreenSet.h"
 
-#include "app/Game.h"
-#include "persistence/Profile.h"
-
 TScreenSet::TScreenSet() {
-    Play.GameOverScreen = &GameOver;
-    Play.GameFinished = &GameFinished;
-    // After a won level's results the map shows the way on, through the story book.
-    Play.AfterLevelComplete = &Map;
+    // Play: a new run hears the story's introduction in the book, which then opens the map;
+    // a run under way goes straight to the map. The title music plays on over both.
+    Title.NewRunDestination = &Book;
+    Title.ContinueDestination = &Map;
+    Title.PlayFadesMusic = 0;
+    Title.HighScoresDestination = &HighScores;
+    Title.KeepMusicFrom = {&HighScores, &Map};
+    HighScores.Back = &Title;
+    Book.IntroFrom = &Title;
+    Book.IntroDestination = &Map;
+    // The map leads through the book into the level, and back to the title.
     Map.Book = &Book;
     Map.Play = &Play;
+    Map.ExitDestination = &Title;
     Book.FinalDestination = &Play;
-    // No title yet: Escape on the board, the map or the book saves the run and ends the
-    // program, and the end of a run starts the player's saved run again.
-    Play.EscapeDestination = nullptr;
-    Map.ExitDestination = nullptr;
-    Book.EscapeDestination = nullptr;
-    GameOver.Next = &Play;
-    GameFinished.Next = &Play;
+    Book.EscapeDestination = &Title;
+    Play.GameOverScreen = &GameOver;
+    Play.GameFinished = &GameFinished;
+    // After a won level's results the map shows the way on.
+    Play.AfterLevelComplete = &Map;
+    // Escape on the board saves the run and goes back to the title, as do the ends of a run.
+    Play.EscapeDestination = &Title;
+    GameOver.Next = &Title;
+    GameFinished.Next = &Title;
 }
 
-TScreen* TScreenSet::First() { return &Play; }
-
-TScreen* TScreenSet::PlayEntrance() {
-    const auto profile = Game->StartCurrentProfile();
-    if (profile && profile->CurrentLevel > 1) return &Map;
-    Book.ShowTornado = 1;
-    Book.FinalDestination = &Map;
-    return &Book;
+TScreen* TScreenSet::First() {
+    if (Play.StartLevel > 0 || !Play.LevelFile.empty()) return &Play;
+    return &Title;
 }

@@ -3,23 +3,23 @@
 #include "screens/BookScreen.h"
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
+#include "screens/HighScoresScreen.h"
 #include "screens/LevelSelectScreen.h"
 #include "screens/PlayScreen.h"
+#include "screens/TitleScreen.h"
 
 // Every screen of the game, made once at start, and the ways that lead from one to another.
 class TScreenSet {
 public:
+    TTitleScreen Title;
     TPlayScreen Play;
     TGameOverScreen GameOver;
     TGameFinishedScreen GameFinished;
+    THighScoresScreen HighScores;
     TLevelSelectScreen Map;
     TBookScreen Book;
 
     TScreenSet();
-    // The screen the program opens on.
+    // The screen the program opens on: the title, or the board when a level was asked for.
     TScreen* First();
-    // Where "play" leads for the current player: a run at its first level (new, or
-    // finished) opens the book at the introduction, which leads to the map; any other run
-    // goes straight to the map.
-    TScreen* PlayEntrance();
 };
