@@ -5,6 +5,8 @@
 
 #include "ScreenDataFixture.h"
 #include "app/IniFile.h"
+#include "media/KeyCodes.h"
+#include "persistence/PlayerManager.h"
 #include "persistence/Profile.h"
 #include "resources/Label.h"
 #include "screens/NamePrompt.h"
@@ -85,4 +87,20 @@ TEST_F(TitleScreenTest, FirefliesAreBornAboutOneHundredAndFortyNineTimesInTenTho
     EXPECT_NEAR(static_cast<double>(flies.Born), 1490.0, 150.0);
     EXPECT_GT(flies.Count(), 0);
     EXPECT_LT(flies.Count(), 100) << "each one fades away again";
+}
+
+TEST_F(TitleScreenTest, EveryPlayerGoneWhileTheManagerIsOpenLeadsToTheNamePrompt) {
+    TProfile::Create("Ann", Game->ProfilePath)->Save();
+    Game->LastTScreen = nullptr;
+    title.PreStart();
+    title.ShowPlayerManager();
+    ASSERT_TRUE(title.PlayerManager);
+    std::filesystem::remove(Game->ProfilePath + "Ann.dat");  // behind the game's back
+    Game->CurrentTScreen = &title;
+    PressKey(KEY_ESCAPE);
+    Update();
+    EXPECT_FALSE(title.PlayerManager) << "Escape closed the manager";
+    ASSERT_TRUE(title.EnterName) << "with nobody left, a name is asked for as on a first start";
+    EXPECT_TRUE(title.EnterName->Active);
+    EXPECT_FALSE(title.Welcome);
 }
