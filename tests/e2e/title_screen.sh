@@ -84,4 +84,12 @@ printf '100 key Ctrl+J\n420 click 400 300\n470 click 400 300\n560 click 400 300\
 "$game" --headless --seed 5 --level 50 --input last.txt --frames 720 --trace last.trace
 grep -q "^screen title$" last.trace || { echo "the closing page did not lead to the title"; cat last.trace; exit 1; }
 grep -q "^music title.ogg playing$" last.trace
+
+# 7. A profiles "folder" that cannot be made (a file in its place) is fatal, and logged.
+export XDG_DATA_HOME="$work/blocked"
+mkdir -p "$XDG_DATA_HOME/Zorvane Games/Quellmarch"
+echo x > "$XDG_DATA_HOME/Zorvane Games/Quellmarch/profiles"
+status=0; "$game" --headless --frames 30 2> blocked.txt || status=$?
+[[ $status -eq 1 ]] || { echo "an unusable profiles folder gave status $status"; exit 1; }
+grep -q "profiles folder" "$XDG_DATA_HOME/Zorvane Games/Quellmarch/ErrorLog.txt"
 echo "the title greets, asks and leads on"
