@@ -62,15 +62,19 @@ int TIniFile::Save() {
     return 0;
 }
 
-int TIniFile::LoadAttempt() {
-    const auto text = LoadText(Path());
-    if (!text) return 0;
-    for (const std::string& fileLine : SplitTextLines(*text)) {
+void TIniFile::ReadText(const std::string& text) {
+    for (const std::string& fileLine : SplitTextLines(text)) {
         const NameValue entry = SplitLine(fileLine);
         const std::string name = UpperCase(entry.name);
         for (const auto& line : Lines)
             if (line->Name == name) line->Value = entry.value;
     }
+}
+
+int TIniFile::LoadAttempt() {
+    const auto text = LoadText(Path());
+    if (!text) return 0;
+    ReadText(*text);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ReplayFile.h"
 #include "app/RunOptions.h"
 #include "media/Clock.h"
 #include "media/Events.h"
@@ -35,16 +36,6 @@ public:
     long long Frame() const { return frame_; }
     const RunOptions& Options() const { return options_; }
 
-    struct RecordedEvent {
-        int pump = 0;
-        TEvent event;
-    };
-    struct RecordedFrame {
-        std::vector<RecordedEvent> events;
-        std::uint32_t elapsedMs = 0;
-        bool complete = false;  // false for the frame in which the recorded run ended
-    };
-
 private:
     void FilterPump(std::vector<TEvent>& events);
     bool LoadReplay(std::string& error);
@@ -60,8 +51,8 @@ private:
     int pumpInFrame_ = 0;
     std::uint32_t boundary_ = 0;  // clock value at the last frame boundary
     std::uint32_t start_ = 0;
-    std::vector<RecordedFrame> recorded_;  // what this run does (recording)
-    std::vector<RecordedFrame> replay_;    // what the recorded run did (replaying)
+    std::vector<ReplayFrame> recorded_;  // what this run does (recording)
+    std::vector<ReplayFrame> replay_;    // what the recorded run did (replaying)
     std::uint64_t drawDigest_ = 14695981039346656037ull;
 };
 

@@ -17,13 +17,27 @@
 
 namespace {
 
-// Hostile headers may claim any size; nothing larger than this is ever a game picture.
-constexpr long long kMaxDimension = 16384;
-constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+// Hostile headers may claim any size. The game's largest picture is 1200 x 900 and its
+// longest strip under 2000 pixels wide: anything beyond these limits is no game picture,
+// and refusing it before decoding keeps a few header bytes from claiming gigabytes.
+constexpr long long kMaxDimension = 8192;
+constexpr long long kMaxPixels = 16LL * 1024 * 1024;
 
 bool SizeAcceptable(long long width, long long height) {
     return width > 0 && height > 0 && width <= kMaxDimension && height <= kMaxDimension &&
            width * height <= kMaxPixels;
+}
+
+// A JPEG codes every 8 x 8 block of its fullest component in at least a bit or so, and
+// real pictures take far more. A small file that claims millions of pixels is a bomb: a
+// progressive decoder would allocate and fill the whole picture from almost no data. Small
+// pictures are always let through, so only claims far beyond the file's size are refused.
+constexpr long long kJpegPixelsPerByte = 1024;
+constexpr long long kJpegPixelsAlwaysAllowed = 1024 * 1024;
+
+bool JpegSizePlausible(long long width, long long height, std::size_t fileBytes) {
+    const long long pixels = width * height;
+    return pixels <= kJpegPixelsAlwaysAllowed || pixels / kJpegPixelsPerByte <= static_cast<long long>(fileBytes);
 }
 
 std::uint16_t Read16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
@@ -138,7 +152,8 @@ std::optional<TPixmap> DecodeJPEG(std::span<const std::uint8_t> bytes) {
         jpeg_destroy_decompress(&cinfo);
         return std::nullopt;
     }
-    if (!SizeAcceptable(cinfo.image_width, cinfo.image_height)) {
+    if (!SizeAcceptable(cinfo.image_width, cinfo.image_height) ||
+        !JpegSizePlausible(cinfo.image_width, cinfo.image_height, bytes.size())) {
         jpeg_destroy_decompress(&cinfo);
         return std::nullopt;
     }
@@ -146,6 +161,12 @@ std::optional<TPixmap> DecodeJPEG(std::span<const std::uint8_t> bytes) {
     const bool grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
     cinfo.out_color_space = cmyk ? JCS_CMYK : grey ? JCS_GRAYSCALE : JCS_EXT_RGBA;
     jpeg_start_decompress(&cinfo);
+    // A progressive file is read whole by now: when it ended early, nothing but grey
+    // filler would follow, so stop before producing a single row of it.
+    if (errors->truncated) {
+        jpeg_destroy_decompress(&cinfo);
+        return std::nullopt;
+    }
     const int width = static_cast<int>(cinfo.output_width), height = static_cast<int>(cinfo.output_height);
     const int components = cinfo.output_components;
     *result = TPixmap::Create(width, height);
@@ -155,7 +176,7 @@ std::optional<TPixmap> DecodeJPEG(std::span<const std::uint8_t> bytes) {
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = static_cast<int>(cinfo.output_scanline);
         JSAMPROW target = row->data();
-        if (jpeg_read_scanlines(&cinfo, &target, 1) != 1) break;
+        if (jpeg_read_scanlines(&cinfo, &target, 1) != 1 || errors->truncated) break;
         const std::uint8_t* s = row->data();
         for (int x = 0; x < width; ++x, s += components) {
             if (components == 4 && !cmyk) {

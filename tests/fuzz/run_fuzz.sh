@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs one fuzz target: first over every input of its seed corpus (any crash there is a
+# regression), then for SECONDS more on new inputs. New inputs go to WORK, never into the
+# repository's corpus. Usage: run_fuzz.sh TARGET CORPUS WORK SECONDS [libFuzzer options]
+set -euo pipefail
+target="$1" corpus="$2" work="$3" seconds="$4"
+shift 4
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+mkdir -p "$work/corpus" "$work/crashes"
+# libvorbisfile leaks a few bytes on some broken files; see the suppression file.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+# One input may take at most 10 s and 2 GB: a slow or greedy input is a fault to mend.
+exec "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  -artifact_prefix="$work/crashes/" "$@" "$work/corpus" "$corpus"
