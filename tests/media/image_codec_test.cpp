@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -74,7 +76,66 @@ void ExpectQuadrants(const std::optional<TPixmap>& p, std::uint32_t alpha) {
     EXPECT_EQ(p->ReadPixel(1, 1), alpha | 0xFFFFFFu);
 }
 
+// A progressive JPEG of 151 bytes that claims 5384 x 2303 pixels and holds almost no scan
+// data: a decompression bomb.
+const Bytes kProgressiveBomb = {
+    0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00, 0x10, 0x0B, 0x0C, 0x0E, 0x0C,
+    0x0A, 0x10, 0x0E, 0x0D, 0x0E, 0x12, 0x11, 0x10, 0x13, 0x18, 0x28, 0x1A,
+    0x18, 0x16, 0x16, 0x18, 0x31, 0x23, 0x25, 0x1D, 0x28, 0x3A, 0x33, 0x3D,
+    0x3C, 0x39, 0x33, 0x38, 0x37, 0x40, 0x48, 0x5C, 0x4E, 0x40, 0x44, 0x57,
+    0x45, 0x37, 0x38, 0x50, 0x6D, 0x51, 0x57, 0x5F, 0x62, 0x67, 0x68, 0x67,
+    0x3E, 0x4D, 0x71, 0x79, 0x70, 0x64, 0x78, 0x5C, 0x65, 0x67, 0x63, 0xFF,
+    0xC2, 0x00, 0x11, 0x08, 0x08, 0xFF, 0x15, 0x08, 0x03, 0x01, 0x22, 0x00,
+    0x02, 0x11, 0x00, 0x03, 0x11, 0x00, 0xFF, 0xC4, 0x00, 0x14, 0x00, 0x01,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0xFF, 0xC4, 0x00, 0x14, 0x01, 0x01, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0xFF, 0xDA, 0x00, 0x0C, 0x03, 0x01, 0x00, 0x02, 0x10, 0x03,
+    0x10, 0x00, 0x00, 0x01, 0x03, 0xFF, 0xD9,
+};
+
+// The bomb claiming width x height, with comments of `padding` bytes after its start.
+Bytes ResizedBomb(int width, int height, std::size_t padding) {
+    Bytes b = kProgressiveBomb;
+    for (std::size_t i = 0; i + 8 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] == 0xC2) {
+            b[i + 5] = static_cast<std::uint8_t>(height >> 8); b[i + 6] = height & 255;
+            b[i + 7] = static_cast<std::uint8_t>(width >> 8); b[i + 8] = width & 255;
+            break;
+        }
+    while (padding > 0) {
+        const std::size_t n = std::min<std::size_t>(padding, 65533);
+        Bytes comment = {0xFF, 0xFE, static_cast<std::uint8_t>((n + 2) >> 8), static_cast<std::uint8_t>((n + 2) & 255)};
+        comment.resize(4 + n, 'x');
+        b.insert(b.begin() + 2, comment.begin(), comment.end());
+        padding -= n;
+    }
+    return b;
+}
+
 }  // namespace
+
+TEST(ImageCodec, JpegBombsAreRefusedWithoutDecodingThem) {
+    using Clock = std::chrono::steady_clock;
+    const std::vector<std::pair<const char*, Bytes>> cases = {
+        {"151 bytes claiming 5384 x 2303", kProgressiveBomb},
+        {"151 bytes claiming 16384 x 4096", ResizedBomb(16384, 4096, 0)},
+        // Bytes enough to be plausible for its size, but the scans end at once: the
+        // decoder must stop where the data ends instead of filling the picture.
+        {"padded, claiming 4096 x 4096", ResizedBomb(4096, 4096, 40000)},
+        {"padded, claiming 8000 x 2000", ResizedBomb(8000, 2000, 40000)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const auto start = Clock::now();
+        EXPECT_FALSE(DecodeImage(bytes).has_value());
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        EXPECT_LT(ms, 1500) << "decoding stalled for " << ms << " ms";
+    }
+    // Wider than any game picture could be, though whole: refused; one pixel less is read.
+    EXPECT_FALSE(DecodeImage(*EncodePNG(TPixmap::Create(8193, 1))).has_value());
+    EXPECT_TRUE(DecodeImage(*EncodePNG(TPixmap::Create(8192, 1))).has_value());
+}
 
 TEST(ImageCodec, PngRoundTripIsExactAndDeterministic) {
     const TPixmap original = TestPattern(13, 7);
