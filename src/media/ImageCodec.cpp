@@ -115,7 +115,6 @@ std::optional<TPixmap> DecodePNG(std::span<const std::uint8_t> bytes) {
 struct JpegErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
-    bool truncated = false;
 };
 
 void JpegErrorExit(j_common_ptr cinfo) {
@@ -125,8 +124,13 @@ void JpegErrorExit(j_common_ptr cinfo) {
 
 void JpegEmitMessage(j_common_ptr cinfo, int level) {
     auto* manager = reinterpret_cast<JpegErrorManager*>(cinfo->err);
-    // A file cut short decodes as grey filler with only a warning; treat it as broken.
-    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) manager->truncated = true;
+    // Scan data that ends early (the file cut short, or a marker where data should be)
+    // decodes as grey filler with only a warning. The picture is broken: stop at once,
+    // as an error, rather than go on decoding from nothing. A progressive file is read
+    // whole inside jpeg_start_decompress, so this is also what keeps one that claims
+    // millions of pixels from being filled in before the first row comes out.
+    const int code = cinfo->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) std::longjmp(manager->jump, 1);
 }
 
 void JpegSilent(j_common_ptr) {}
@@ -161,12 +165,6 @@ std::optional<TPixmap> DecodeJPEG(std::span<const std::uint8_t> bytes) {
     const bool grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
     cinfo.out_color_space = cmyk ? JCS_CMYK : grey ? JCS_GRAYSCALE : JCS_EXT_RGBA;
     jpeg_start_decompress(&cinfo);
-    // A progressive file is read whole by now: when it ended early, nothing but grey
-    // filler would follow, so stop before producing a single row of it.
-    if (errors->truncated) {
-        jpeg_destroy_decompress(&cinfo);
-        return std::nullopt;
-    }
     const int width = static_cast<int>(cinfo.output_width), height = static_cast<int>(cinfo.output_height);
     const int components = cinfo.output_components;
     *result = TPixmap::Create(width, height);
@@ -176,7 +174,7 @@ std::optional<TPixmap> DecodeJPEG(std::span<const std::uint8_t> bytes) {
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = static_cast<int>(cinfo.output_scanline);
         JSAMPROW target = row->data();
-        if (jpeg_read_scanlines(&cinfo, &target, 1) != 1 || errors->truncated) break;
+        if (jpeg_read_scanlines(&cinfo, &target, 1) != 1) break;
         const std::uint8_t* s = row->data();
         for (int x = 0; x < width; ++x, s += components) {
             if (components == 4 && !cmyk) {
@@ -193,10 +191,10 @@ std::optional<TPixmap> DecodeJPEG(std::span<const std::uint8_t> bytes) {
             }
         }
     }
-    const bool complete = cinfo.output_scanline == cinfo.output_height && !errors->truncated;
+    const bool complete = cinfo.output_scanline == cinfo.output_height;
     if (complete) jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    if (!complete || errors->truncated) return std::nullopt;
+    if (!complete) return std::nullopt;
     return std::move(*result);
 }
 

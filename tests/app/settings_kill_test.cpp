@@ -40,5 +40,7 @@ TEST_F(SettingsKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
     // Both versions were being written when kills came.
     EXPECT_GT(seen["first"], 0);
     EXPECT_GT(seen["second"], 0);
+    // And kills did land in the middle of saves, where only the rename keeps the file whole.
+    EXPECT_GT(rounds.temporaryLeft, 0);
     RecordProperty("KillsWithTemporaryLeft", rounds.temporaryLeft);
 }
