@@ -63,7 +63,11 @@ int TIniFile::Save() {
 }
 
 void TIniFile::ReadText(const std::string& text) {
-    for (const std::string& fileLine : SplitTextLines(text)) {
+    for (std::string fileLine : SplitTextLines(text)) {
+        // Carriage returns at a line's end are line breaks (a file whose CR LF breaks went
+        // through a second conversion ends its lines in CR CR LF), not part of the value:
+        // kept, a value ending in one would lose it at the next save and read back changed.
+        while (!fileLine.empty() && fileLine.back() == '\r') fileLine.pop_back();
         const NameValue entry = SplitLine(fileLine);
         const std::string name = UpperCase(entry.name);
         for (const auto& line : Lines)
