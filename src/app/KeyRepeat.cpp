@@ -3,6 +3,7 @@
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "app/MousePointer.h"
 
 namespace {
 // One update of a repeat clock; both repeat classes share it.
@@ -68,4 +69,13 @@ void TMouseRepeat::ClearDelays() {
     DelayCounter = 0;
 }
 
-int TMouseRepeat::GetButton() { return Step(*this, Game->Mouse->GetMb() != 0); }
+int TMouseRepeat::GetButton() {
+    // A press released within the same update is a click: it fires once, as a new press.
+    TMousePointer& mouse = *Game->Mouse;
+    if (mouse.GetMb() == 0 && mouse.mh > 0) {
+        ClearDelays();
+        LastState = 0;
+        return 1;
+    }
+    return Step(*this, mouse.GetMb() != 0);
+}

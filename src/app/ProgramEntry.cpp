@@ -13,6 +13,7 @@
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
+#include "app/InputScript.h"
 #include "app/RunSession.h"
 #include "media/Audio.h"
 #include "media/Clock.h"
@@ -70,7 +71,7 @@ void EndProgram() {
 
 int RunGame(int argc, char** argv) {
     std::string error;
-    const auto options = ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    auto options = ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::fprintf(stderr, "quellmarch: %s\n%s", error.c_str(), RunOptionsUsage().c_str());
         return 2;
@@ -80,6 +81,18 @@ int RunGame(int argc, char** argv) {
         return 0;
     }
 
+    // A malformed script ends the program before anything opens.
+    std::vector<TScriptStep> script;
+    if (!options->inputPath.empty()) {
+        auto steps = LoadInputScript(options->inputPath, error);
+        if (!steps) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        script = std::move(*steps);
+    }
+    // Files named on the command line are found from where the program was started.
+    AnchorRelativePaths(*options, CurrentDir());
     // Data paths are relative to the program's folder, wherever it is started from.
     if (chdir(AppDir().c_str()) != 0) std::perror("quellmarch: cannot enter the program's folder");
 
@@ -91,6 +104,7 @@ int RunGame(int argc, char** argv) {
     SetErrorHandler(GameErrorHandler);
     session = std::make_unique<TRunSession>(*options);
     Session = session.get();
+    if (!options->inputPath.empty()) Session->SetScript(std::move(script));
     if (!Session->Begin(error)) {
         std::fprintf(stderr, "quellmarch: %s\n", error.c_str());
         return 2;

@@ -20,6 +20,7 @@ std::string RunOptionsUsage() {
            "  --replay FILE       replay a recorded run exactly\n"
            "  --screenshot N:PNG  save frame N as a PNG picture (repeatable)\n"
            "  --trace FILE        write a summary of the final state to FILE at exit\n"
+           "  --input FILE        play the timed player actions of FILE (see the README)\n"
            "  --help              show this text\n";
 }
 
@@ -59,6 +60,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             if (!value(options.replayPath)) return std::nullopt;
         } else if (arg == "--trace") {
             if (!value(options.tracePath)) return std::nullopt;
+        } else if (arg == "--input") {
+            if (!value(options.inputPath)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(text)) return std::nullopt;
             const auto colon = text.find(':');
@@ -74,5 +77,22 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
     }
+    if (!options.inputPath.empty() && !options.replayPath.empty()) {
+        error = "--input and --replay cannot be used together: a replay ignores other input";
+        return std::nullopt;
+    }
     return options;
+}
+
+void AnchorRelativePaths(RunOptions& options, const std::string& folder) {
+    if (folder.empty()) return;
+    const std::string base = folder.back() == '/' ? folder : folder + "/";
+    auto anchor = [&](std::string& path) {
+        if (!path.empty() && path.front() != '/') path = base + path;
+    };
+    anchor(options.recordPath);
+    anchor(options.replayPath);
+    anchor(options.tracePath);
+    anchor(options.inputPath);
+    for (auto& shot : options.screenshots) anchor(shot.second);
 }

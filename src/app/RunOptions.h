@@ -13,6 +13,7 @@ struct RunOptions {
     std::string recordPath;      // write seed, frame times and input events here
     std::string replayPath;      // reproduce a recorded run
     std::string tracePath;       // write a summary of the final state here at exit
+    std::string inputPath;       // a script of timed player actions
     std::vector<std::pair<long long, std::string>> screenshots;  // frame -> PNG path
     bool help = false;
 };
@@ -20,3 +21,6 @@ struct RunOptions {
 // Parses the arguments after the program name. On a mistake returns nullopt and says why.
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error);
 std::string RunOptionsUsage();
+// Relative file paths are taken from `folder` (the folder the program was started in), as
+// any command-line program takes them, whatever folder the program moves to later.
+void AnchorRelativePaths(RunOptions& options, const std::string& folder);

@@ -1,6 +1,7 @@
 #include "app/RunSession.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -27,6 +28,16 @@ std::uint32_t HeadlessFrameMs(long long n) {
 
 TRunSession::TRunSession(RunOptions options) : options_(std::move(options)) {}
 
+void TRunSession::SetScript(std::vector<TScriptStep> steps) {
+    // Scripted positions are logical; events carry display pixels, which differ only when
+    // the logical screen is scaled to the display.
+    script_ = std::make_unique<TScriptPlayer>(std::move(steps), [](int& x, int& y) {
+        if (!Game || !Game->UsingVirtualResolution || Game->VirtualRatioX <= 0 || Game->VirtualRatioY <= 0) return;
+        x = static_cast<int>(std::floor((x + Game->vxOff) / Game->VirtualRatioX + 0.5f));
+        y = static_cast<int>(std::floor((y + Game->vyOff) / Game->VirtualRatioY + 0.5f));
+    });
+}
+
 TRunSession::~TRunSession() {
     if (manual_) UseManualClock(nullptr);
     SetPumpFilter(nullptr);
@@ -46,7 +57,7 @@ bool TRunSession::Begin(std::string& error) {
         boundary_ = start_;
     }
     if (recording || replaying) recorded_.emplace_back();
-    if (recording || replaying)
+    if (recording || replaying || script_)
         SetPumpFilter([this](std::vector<TEvent>& events) { FilterPump(events); });
     return true;
 }
@@ -65,6 +76,9 @@ void TRunSession::FilterPump(std::vector<TEvent>& events) {
             for (const ReplayEvent& recorded : replay_[index].events)
                 if (recorded.pump == pump) events.push_back(recorded.event);
     }
+    // Scripted actions arrive as the window system's own events would, so a recording of
+    // a scripted run replays without the script.
+    if (script_) script_->Deliver(frame_ + 1, MilliSecs(), events);
     if (!options_.recordPath.empty())
         for (const TEvent& event : events) recorded_.back().events.push_back({pump, event});
 }

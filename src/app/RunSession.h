@@ -6,6 +6,7 @@
 
 #include "app/ReplayFile.h"
 #include "app/RunOptions.h"
+#include "app/ScriptPlayer.h"
 #include "media/Clock.h"
 #include "media/Events.h"
 
@@ -21,6 +22,8 @@
 class TRunSession {
 public:
     explicit TRunSession(RunOptions options);
+    // The player actions of --input, read before the session begins.
+    void SetScript(std::vector<TScriptStep> steps);
     ~TRunSession();
 
     // Installs the clock and the event filter; loads a replay. False with a reason on error.
@@ -54,6 +57,7 @@ private:
     std::vector<ReplayFrame> recorded_;  // what this run does (recording)
     std::vector<ReplayFrame> replay_;    // what the recorded run did (replaying)
     std::uint64_t drawDigest_ = 14695981039346656037ull;
+    std::unique_ptr<TScriptPlayer> script_;
 };
 
 extern TRunSession* Session;

@@ -49,9 +49,12 @@ int TGameGrid::CheckMouse() {
     if (mx >= levelwidth || my >= levelheight) return 0;
     TCell& pointed = *Cells[mx][my];
     if (!pointed.active) return 0;
-    if (!mouse.b1) return 1;
+    // A press counts from the events: a press and release that came in the same update
+    // (a quick tap) leave the button up but still make a click.
+    const bool pressedNow = mouse.h1 > 0;
+    if (!mouse.b1 && !pressedNow) return 1;
 
-    const bool freshPress = MouseUpFlag == 1;
+    const bool freshPress = pressedNow || MouseUpFlag == 1;
     if (Mode == 0) {
         if (!freshPress) return 0;
         MouseUpFlag = 0;

@@ -231,7 +231,9 @@ int TButton::PressReport() {
     if (!MouseRepeat) return Game->Mouse->h1 > 0 ? 1 : 0;
     if (!MouseRepeat->GetButton()) return 0;
     // The repeat clock runs on any held button; the second one alone counts as alternate.
-    return Game->Mouse->b1 == 0 && Game->Mouse->b2 != 0 ? 2 : 1;
+    const TMousePointer& mouse = *Game->Mouse;
+    const bool first = mouse.b1 || mouse.h1, second = mouse.b2 || mouse.h2;
+    return !first && second ? 2 : 1;
 }
 
 void TButton::Manage() {

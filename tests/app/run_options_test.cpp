@@ -31,3 +31,28 @@ TEST(RunOptions, RefusesMistakes) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+TEST(RunOptions, InputScriptAndItsConflictWithAReplay) {
+    std::string error;
+    const auto options = ParseRunOptions({"--input", "actions.txt", "--record", "r.rec"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->inputPath, "actions.txt");
+    EXPECT_FALSE(ParseRunOptions({"--input", "a.txt", "--replay", "r.rec"}, error));
+    EXPECT_NE(error.find("--input and --replay"), std::string::npos);
+    EXPECT_FALSE(ParseRunOptions({"--input"}, error));
+}
+
+TEST(RunOptions, RelativePathsAreTakenFromTheStartingFolder) {
+    std::string error;
+    auto options = ParseRunOptions({"--trace", "t.txt", "--record", "/abs/r.rec", "--replay", "sub/p.rec",
+                                    "--screenshot", "4:shots/a.png"},
+                                   error);
+    ASSERT_TRUE(options) << error;
+    options->inputPath = "../in.txt";
+    AnchorRelativePaths(*options, "/home/player/work");
+    EXPECT_EQ(options->tracePath, "/home/player/work/t.txt");
+    EXPECT_EQ(options->recordPath, "/abs/r.rec");
+    EXPECT_EQ(options->replayPath, "/home/player/work/sub/p.rec");
+    EXPECT_EQ(options->inputPath, "/home/player/work/../in.txt");
+    EXPECT_EQ(options->screenshots[0].second, "/home/player/work/shots/a.png");
+}

@@ -98,7 +98,7 @@ TEST_F(GameTextTest, ReadsFileThroughTextPath) {
 }
 
 TEST_F(GameTextTest, ShippedTextHasEveryKey) {
-    const std::string dataDir = (fs::path(__FILE__).parent_path() / "../../data/text/").string();
+    const std::string dataDir = (fs::path(QUELLMARCH_SOURCE_DIR) / "data/text/").string();
     auto table = TGameText::Create("gametext.txt", dataDir);
     EXPECT_TRUE(reported.empty());
     std::vector<std::string> keys = {

@@ -34,7 +34,7 @@ struct Listed {
 
 std::vector<Listed> ReadList() {
     // The list lives in the source tree: <root>/data/sounds.tsv, two folders above this file.
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const auto root = std::filesystem::path(QUELLMARCH_SOURCE_DIR);
     std::ifstream in(root / "data" / "sounds.tsv");
     std::vector<Listed> out;
     std::string line;
