@@ -31,6 +31,9 @@ private:
         Game->FixedRateLogic->Init();
         Game->ClsColor = nullptr;
         SetErrorHandler([](const std::string&, int) {});
+        // The board logs what it works around; a folder that does not exist drops those
+        // entries, so a long run neither fills the disk nor writes into the current folder.
+        SetErrorLogFolder("/nonexistent/quellmarch-fuzz/");
     }
 
     ManualClock clock_{1000};
