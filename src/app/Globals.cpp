@@ -1,8 +1,10 @@
 #include "app/Globals.h"
 
+#include "app/Version.h"
+
 int ScreenWidth = 800;
 int ScreenHeight = 600;
-std::string GameVersion = "1.10";
+std::string GameVersion = PROGRAM_VERSION;
 float Delta = 0.0f;
 int FlipSync = 1;
 int PolledInput = 0;

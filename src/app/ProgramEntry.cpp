@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "app/DataLocation.h"
 #include "app/ErrorBox.h"
+#include "app/InstallLayout.h"
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
 #include "app/InputScript.h"
 #include "app/RunSession.h"
+#include "app/Version.h"
 #include "media/Audio.h"
 #include "media/Clock.h"
 #include "media/Files.h"
@@ -73,11 +76,15 @@ int RunGame(int argc, char** argv) {
     std::string error;
     auto options = ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "quellmarch: %s\n%s", error.c_str(), RunOptionsUsage().c_str());
+        std::fprintf(stderr, "quellmarch: %s\nTry 'quellmarch --help' for the options.\n", error.c_str());
         return 2;
     }
     if (options->help) {
         std::printf("%s", RunOptionsUsage().c_str());
+        return 0;
+    }
+    if (options->version) {
+        std::printf("quellmarch %s\n", PROGRAM_VERSION);
         return 0;
     }
 
@@ -93,8 +100,10 @@ int RunGame(int argc, char** argv) {
     }
     // Files named on the command line are found from where the program was started.
     AnchorRelativePaths(*options, CurrentDir());
-    // Data paths are relative to the program's folder, wherever it is started from.
-    if (chdir(AppDir().c_str()) != 0) std::perror("quellmarch: cannot enter the program's folder");
+    // Data paths are relative to the folder that holds "Data", wherever the game is started from.
+    const auto dataCandidates = DataRootCandidates(AppDir(), DATA_FROM_PROGRAM, std::getenv("QUELLMARCH_DATA"));
+    const auto dataRoot = FindDataRoot(dataCandidates);
+    if (dataRoot && chdir(dataRoot->c_str()) != 0) std::perror("quellmarch: cannot enter the data folder");
 
     if (!MediaInit(options->headless ? MediaBackend::Headless : MediaBackend::Real)) {
         Notify(GAME_TITLE, "The window system could not be started.", true);
@@ -114,8 +123,13 @@ int RunGame(int argc, char** argv) {
     const std::string shared = UserDataRoot() + SHARED_FOLDER + "/";
     CreateDir(shared, true);
     if (!AcquireSingleInstanceLock(shared + "Quellmarch.lock")) return 0;
+    if (!dataRoot) {
+        SetErrorLogFolder(shared);
+        ErrorMessage(MissingDataMessage(dataCandidates), 1);
+        return 1;
+    }
 
-    GameVersion = "1.10";
+    GameVersion = PROGRAM_VERSION;
     SetWindowTitle(GAME_TITLE);
     ScreenWidth = 800;
     ScreenHeight = 600;

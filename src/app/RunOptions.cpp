@@ -13,6 +13,10 @@ bool ParseNumber(const std::string& text, T& value) {
 
 std::string RunOptionsUsage() {
     return "Usage: quellmarch [options]\n"
+           "\n"
+           "Quellmarch, a match-3 puzzle game. Without options it opens its window and plays.\n"
+           "\n"
+           "Options, for automation and tests:\n"
            "  --headless          run without a window, graphics or sound device\n"
            "  --frames N          end normally after N displayed frames\n"
            "  --seed N            seed the random generator with N instead of the clock\n"
@@ -21,7 +25,12 @@ std::string RunOptionsUsage() {
            "  --screenshot N:PNG  save frame N as a PNG picture (repeatable)\n"
            "  --trace FILE        write a summary of the final state to FILE at exit\n"
            "  --input FILE        play the timed player actions of FILE (see the README)\n"
-           "  --help              show this text\n";
+           "  --help              show this text\n"
+           "  --version           show the program's version\n"
+           "\n"
+           "Environment:\n"
+           "  QUELLMARCH_DATA     a folder that holds the game's Data folder; tried after the\n"
+           "                      program's own folder and the folder it was installed to\n";
 }
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error) {
@@ -41,6 +50,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--frames") {
             if (!value(text)) return std::nullopt;
             if (!ParseNumber(text, options.frames) || options.frames < 1) {

@@ -16,6 +16,7 @@ struct RunOptions {
     std::string inputPath;       // a script of timed player actions
     std::vector<std::pair<long long, std::string>> screenshots;  // frame -> PNG path
     bool help = false;
+    bool version = false;
 };
 
 // Parses the arguments after the program name. On a mistake returns nullopt and says why.

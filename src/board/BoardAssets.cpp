@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "board/GameGrid.h"
+#include "board/SoundPitch.h"
 #include "media/ImageCodec.h"
 #include "resources/GameImage.h"
 #include "resources/ImageBank.h"
@@ -59,7 +60,7 @@ void PlayLandSound() {
     const auto& channel = Grid->LandChannel;
     if (!Grid->LandSound || !channel || !TGameGrid::GemChannels) return;
     if (channel->Channel && channel->Channel->Playing()) return;
-    Grid->LandSound->pitch = 1.0f;
+    Grid->LandSound->pitch = LandingPitch(Grid->LandingCount++);
     TGameGrid::GemChannels->PlayGameSound(*Grid->LandSound, channel, 1.0f, 0.0f);
 }
 

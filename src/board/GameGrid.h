@@ -65,6 +65,8 @@ public:
         SoundNoMore, SoundExplode;
     std::shared_ptr<TGameChannel> LandChannel;
     int WuzzetPlaying = 0;
+    int ChimeStep = 0;     // clearings since the player's last move: the chime's cosmetic pitch
+    int LandingCount = 0;  // landings heard: picks the landing thud's cosmetic pitch
     float IntroCounter = 0.0f, IntroLimit = 50.0f;
     int IntroColumn = 0;
     float FallCounter = 0.0f;

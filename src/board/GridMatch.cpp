@@ -10,6 +10,7 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
+#include "board/SoundPitch.h"
 #include "media/Random.h"
 
 int ScoreForTotal(int n) {
@@ -105,7 +106,7 @@ int TGameGrid::DoMatches(int test, int includeSwapping) {
         }
 
     BoardHost->ClearingDone(brick ? 1 : 0);
-    PlayBoardSound(brick ? MatchSound : MatchNoBrickSound, 1.0f + static_cast<float>(Rnd(-0.1, 0.1)));
+    PlayBoardSound(brick ? MatchSound : MatchNoBrickSound, ClearingPitch(ChimeStep++, Rnd(-0.1, 0.1)));
     if (unlock) PlayBoardSound(UnlockSound);
     PlayWuzzetSound();
     return marked;

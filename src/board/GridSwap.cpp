@@ -209,6 +209,7 @@ void TGameGrid::SwapGems() {
     }
     CursorClear();
     Gems->SortAll();
+    ChimeStep = 0;  // the player's move starts a new cascade
     if (!noMore) BoardHost->KillsAdd(DoMatches(0, 0));
 }
 

@@ -128,9 +128,13 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 std::vector<std::string> WrapLines(const std::vector<std::string>& lines, float maxWidth,
                                    const TBitmapFont* bitmapFont, float scale) {
-    const auto measure = [&](const std::string& s) {
-        return bitmapFont ? static_cast<float>(bitmapFont->StringWidth(s)) : static_cast<float>(TextWidth(s));
-    };
+    return WrapLinesMeasured(lines, maxWidth, [&](const std::string& s) {
+        return scale * (bitmapFont ? static_cast<float>(bitmapFont->StringWidth(s)) : static_cast<float>(TextWidth(s)));
+    });
+}
+
+std::vector<std::string> WrapLinesMeasured(const std::vector<std::string>& lines, float maxWidth,
+                                           const std::function<float(const std::string&)>& measure) {
     std::vector<std::string> out;
     std::vector<std::string> words;
     for (const auto& line : lines) {
@@ -149,7 +153,7 @@ std::vector<std::string> WrapLines(const std::vector<std::string>& lines, float 
         std::string current = words[0];
         for (std::size_t w = 1; w < words.size(); ++w) {
             std::string candidate = current + " " + words[w];
-            if (measure(candidate) * scale > maxWidth) {
+            if (measure(candidate) > maxWidth) {
                 out.push_back(current);
                 current = words[w];
             } else {

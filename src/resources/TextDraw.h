@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,3 +24,7 @@ std::vector<std::string> SplitLines(const std::string& text);
 // the current image font, times scale); a word wider than that stands on its own line.
 std::vector<std::string> WrapLines(const std::vector<std::string>& lines, float maxWidth,
                                    const TBitmapFont* bitmapFont = nullptr, float scale = 1.0f);
+// The same wrap with the width of a piece of text given by `measure`, for text laid out in
+// a font that is not the current one (or before any is set).
+std::vector<std::string> WrapLinesMeasured(const std::vector<std::string>& lines, float maxWidth,
+                                           const std::function<float(const std::string&)>& measure);

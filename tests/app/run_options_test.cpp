@@ -32,6 +32,21 @@ TEST(RunOptions, RefusesMistakes) {
     }
 }
 
+TEST(RunOptions, HelpAndVersionAreOptions) {
+    std::string error;
+    const auto help = ParseRunOptions({"--help"}, error);
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->help);
+    const auto version = ParseRunOptions({"--version"}, error);
+    ASSERT_TRUE(version);
+    EXPECT_TRUE(version->version);
+    EXPECT_FALSE(version->help);
+    // The help lists every option it parses.
+    for (const char* option : {"--headless", "--frames", "--seed", "--record", "--replay", "--screenshot", "--trace",
+                               "--input", "--help", "--version"})
+        EXPECT_NE(RunOptionsUsage().find(option), std::string::npos) << option;
+}
+
 TEST(RunOptions, InputScriptAndItsConflictWithAReplay) {
     std::string error;
     const auto options = ParseRunOptions({"--input", "actions.txt", "--record", "r.rec"}, error);

@@ -1,6 +1,7 @@
 // The board's sounds go out through its channel pool: a refused swap says "swap" and then
 // "failed", a clearing "matchnobrick" or "matchbrick". Uses the built sound files.
 #include <filesystem>
+#include <map>
 
 #include "BoardFixture.h"
 #include "board/BoardAssets.h"
@@ -103,4 +104,43 @@ TEST_F(BoardSoundTest, ANewBoardForEveryLevelLeavesTheSoundChannelsFree) {
     Board({"1112", "2323"});
     Grid->DoMatches(0, 0);
     EXPECT_EQ(Played(), (std::vector<std::string>{"matchnobrick"}));
+}
+
+namespace {
+// The rate each play of `name` started at, in order.
+std::vector<float> RatesOf(const std::string& name) {
+    std::map<int, bool> pending;
+    std::vector<float> rates;
+    for (const auto& r : AudioLog()) {
+        if (r.op == AudioOp::Cue || r.op == AudioOp::Play)
+            pending[r.channel] = std::filesystem::path(r.sound).stem().string() == name;
+        else if (r.op == AudioOp::Rate && pending[r.channel]) {
+            rates.push_back(r.value);
+            pending[r.channel] = false;
+        }
+    }
+    return rates;
+}
+}  // namespace
+
+TEST_F(BoardSoundTest, TheChimeRisesThroughACascadeAndStartsLowAgainOnTheNextMove) {
+    // Three clearings with no move between them are one cascade: each chime is higher.
+    for (const auto& rows : {std::vector<std::string>{"1112", "2323"}, {"2221", "3131"}, {"3332", "1212"}}) {
+        Board(rows);
+        Grid->DoMatches(0, 0);
+    }
+    const std::vector<float> cascade = RatesOf("matchnobrick");
+    ASSERT_EQ(cascade.size(), 3u);
+    EXPECT_GT(cascade[1], cascade[0] * 1.05f);
+    EXPECT_GT(cascade[2], cascade[1] * 1.05f);
+    // The player's next move starts the climb again from the bottom.
+    if (ManualClock* clock = CurrentManualClock()) clock->Advance(10000);
+    ClearAudioLog();
+    Board({"1213", "2131"});
+    Click(1, 0);
+    Click(1, 1);
+    RunUntilRest();
+    const std::vector<float> next = RatesOf("matchnobrick");
+    ASSERT_FALSE(next.empty());
+    EXPECT_NEAR(next[0], 1.0f, 0.03f);
 }

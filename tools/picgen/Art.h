@@ -43,9 +43,11 @@ void DrawStarShape(cairo_t* cr, double cx, double cy, double r, double spin, boo
 // The diagonal gauge medallion (46 x 46, centred at 23, 23): dim, lit or full and glowing.
 void DrawGauge(cairo_t* cr, bool lit, bool full);
 
-// The gold brick and the armour plate that cover board cells (used on hints too).
+// The brick and the vines over a brick ("armour") that cover board cells (used on hints too).
 void DrawBrickTile(cairo_t* cr, double x, double y, double size);
 void DrawArmourTile(cairo_t* cr, double x, double y, double size);
+// A vine leaf with its base at (x, y) pointing along `angle`; `shade` picks one of three greens.
+void DrawLeaf(cairo_t* cr, double x, double y, double length, double angle, int shade);
 // Chain across a cell and the padlock over it.
 void DrawChain(cairo_t* cr, int colour, double x, double y, double size);
 void DrawPadlock(cairo_t* cr, double cx, double cy, double size, double open = 0);

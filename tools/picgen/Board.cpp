@@ -27,83 +27,136 @@ void Bevel(cairo_t* cr, double x, double y, double w, double h, double r, double
 
 void DrawBrickTile(cairo_t* cr, double x, double y, double size) {
     const double k = size / 50;
-    // Mortar bed.
+    // A worn clay flagstone, muted and mid-dark (lightness about 47 of 100), so that every
+    // gem, lion and creature reads before the ground it sits on. Only a soft rim and two
+    // faint joints: a busy pattern under moving gems tires the eye.
     cairo_rectangle(cr, x, y, size, size);
-    SetColour(cr, Hex(0x8A5A16));
+    cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x + size, y + size);
+    AddStop(g, 0, Hex(0x8C7463));
+    AddStop(g, 0.55, Hex(0x7C6556));
+    AddStop(g, 1, Hex(0x6A564A));
+    cairo_set_source(cr, g);
     cairo_fill(cr);
-    // Three courses of gold bricks in running bond.
-    const double rowH = size / 3;
-    for (int row = 0; row < 3; ++row) {
-        const double offset = (row % 2) ? -size / 4 : 0;
-        for (int col = -1; col < 3; ++col) {
-            double bx = x + offset + col * size / 2, bw = size / 2;
-            double x0 = std::max(bx, x), x1 = std::min(bx + bw, x + size);
-            if (x1 - x0 < 1) continue;
-            const double by = y + row * rowH;
-            const double inset = 1.1 * k;
-            const double shade = 0.85 + 0.3 * Hash01(row * 7 + col + 3, 5, 77);
-            const Rgb base = Mix(Hex(0xB8801C), Hex(0xF4C24A), std::min(1.0, shade - 0.25));
-            cairo_pattern_t* g = cairo_pattern_create_linear(x0, by, x1, by + rowH);
-            AddStop(g, 0, Lighten(base, 0.45));
-            AddStop(g, 0.45, base);
-            AddStop(g, 1, Darken(base, 0.25));
-            RoundedRect(cr, x0 + inset, by + inset, x1 - x0 - 2 * inset, rowH - 2 * inset, 2 * k);
-            cairo_set_source(cr, g);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
-            Bevel(cr, x0 + inset, by + inset, x1 - x0 - 2 * inset, rowH - 2 * inset, 2 * k, 1.6 * k, 0.55, 0.3);
-        }
+    cairo_pattern_destroy(g);
+    // Quiet mottling: a few soft, darker and lighter patches.
+    for (int i = 0; i < 7; ++i) {
+        const double px = x + (6 + 38 * Hash01(i, 1, 91)) * k, py = y + (6 + 38 * Hash01(i, 2, 91)) * k;
+        const double pr = (6 + 8 * Hash01(i, 3, 91)) * k;
+        cairo_pattern_t* m = cairo_pattern_create_radial(px, py, 0, px, py, pr);
+        const bool light = i % 2 == 0;
+        AddStop(m, 0, light ? Hex(0xA08A78) : Hex(0x54443A), 0.22);
+        AddStop(m, 1, light ? Hex(0xA08A78) : Hex(0x54443A), 0);
+        cairo_set_source(cr, m);
+        cairo_arc(cr, px, py, pr, 0, kTau);
+        cairo_fill(cr);
+        cairo_pattern_destroy(m);
     }
+    // Two faint joints, each a shaded groove with a light lip below it.
+    auto joint = [&](double x0, double y0, double x1, double y1) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_set_line_width(cr, 1.2 * k);
+        SetColour(cr, Hex(0x3A2C24), 0.28);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x0 + 0.8 * k, y0 + 1.1 * k);
+        cairo_line_to(cr, x1 + 0.8 * k, y1 + 1.1 * k);
+        cairo_set_line_width(cr, 0.8 * k);
+        SetColour(cr, Hex(0xC8B09A), 0.14);
+        cairo_stroke(cr);
+    };
+    joint(x + 4 * k, y + 27 * k, x + 46 * k, y + 26 * k);
+    joint(x + 19 * k, y + 4 * k, x + 20 * k, y + 26 * k);
+    joint(x + 33 * k, y + 27 * k, x + 32 * k, y + 46 * k);
+    Bevel(cr, x + 1 * k, y + 1 * k, size - 2 * k, size - 2 * k, 4 * k, 2.2 * k, 0.22, 0.32);
+}
+
+namespace {
+// One pointed leaf with a midrib, its base at (x, y), pointing along `angle`.
+void Leaf(cairo_t* cr, double x, double y, double length, double angle, Rgb colour) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    const double w = length * 0.42;
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, length * 0.3, -w, length * 0.75, -w * 0.8, length, 0);
+    cairo_curve_to(cr, length * 0.75, w * 0.8, length * 0.3, w, 0, 0);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, -w, 0, w);
+    AddStop(g, 0, Lighten(colour, 0.25));
+    AddStop(g, 1, Darken(colour, 0.3));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    SetColour(cr, Hex(0x1E3012), 0.8);
+    cairo_set_line_width(cr, std::max(0.6, length * 0.06));
+    cairo_stroke(cr);
+    cairo_move_to(cr, length * 0.08, 0);
+    cairo_line_to(cr, length * 0.85, 0);
+    SetColour(cr, Hex(0xD8E8A0), 0.45);
+    cairo_set_line_width(cr, std::max(0.5, length * 0.05));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+}  // namespace
+
+void DrawLeaf(cairo_t* cr, double x, double y, double length, double angle, int shade) {
+    const Rgb shades[] = {Hex(0x6E8A3A), Hex(0x5C7A30), Hex(0x84984A)};
+    Leaf(cr, x, y, length, angle, shades[((shade % 3) + 3) % 3]);
 }
 
 void DrawArmourTile(cairo_t* cr, double x, double y, double size) {
     const double k = size / 50;
+    // Vines overgrowing the brick: a second layer a match must cut before the brick breaks.
+    // Sage leaves, duller than the emerald gem, leave the middle of the cell mostly open.
+    DrawBrickTile(cr, x, y, size);
     cairo_rectangle(cr, x, y, size, size);
-    SetColour(cr, Hex(0x2A2E38));
+    SetColour(cr, Hex(0x2E3A18), 0.28);
     cairo_fill(cr);
-    // A steel plate with a bevelled rim, brushed grain and a rivet in every corner.
-    RoundedRect(cr, x + 1 * k, y + 1 * k, size - 2 * k, size - 2 * k, 4 * k);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x + size, y + size);
-    AddStop(g, 0, Hex(0xDCE4EE));
-    AddStop(g, 0.4, Hex(0x9AA6B8));
-    AddStop(g, 0.75, Hex(0x6E7A8E));
-    AddStop(g, 1, Hex(0x4A5264));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    for (int i = 0; i < 16; ++i) {  // brushed streaks
-        const double yy = y + (3 + i * 2.9) * k;
-        cairo_move_to(cr, x + 3 * k, yy);
-        cairo_line_to(cr, x + size - 3 * k, yy + 1.2 * k);
-        SetColour(cr, i % 2 ? Rgb{1, 1, 1} : Rgb{0, 0, 0}, 0.05 + 0.04 * Hash01(i, 9, 31));
-        cairo_set_line_width(cr, 1);
+    struct Stem {
+        double x0, y0, c1x, c1y, c2x, c2y, x1, y1;
+    };
+    // Three stems creep in from the edges and curl round the rim.
+    const Stem stems[] = {{-2, 8, 14, -2, 30, 14, 52, 4},
+                          {-2, 44, 10, 30, 22, 54, 38, 50},
+                          {46, 52, 54, 36, 40, 20, 50, 14}};
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& st : stems) {
+        cairo_move_to(cr, x + st.x0 * k, y + st.y0 * k);
+        cairo_curve_to(cr, x + st.c1x * k, y + st.c1y * k, x + st.c2x * k, y + st.c2y * k, x + st.x1 * k, y + st.y1 * k);
+        cairo_set_line_width(cr, 3.2 * k);
+        SetColour(cr, Hex(0x2A3A14));
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 1.6 * k);
+        SetColour(cr, Hex(0x6A7A32));
         cairo_stroke(cr);
     }
-    Bevel(cr, x + 1 * k, y + 1 * k, size - 2 * k, size - 2 * k, 4 * k, 3 * k, 0.6, 0.45);
-    // Raised centre boss.
-    RoundedRect(cr, x + 13 * k, y + 13 * k, 24 * k, 24 * k, 5 * k);
-    cairo_pattern_t* b = cairo_pattern_create_linear(x + 13 * k, y + 13 * k, x + 37 * k, y + 37 * k);
-    AddStop(b, 0, Hex(0xC8D2E0));
-    AddStop(b, 1, Hex(0x5A6478));
-    cairo_set_source(cr, b);
-    cairo_fill(cr);
-    cairo_pattern_destroy(b);
-    Bevel(cr, x + 13 * k, y + 13 * k, 24 * k, 24 * k, 5 * k, 2 * k, 0.5, 0.4);
-    for (int i = 0; i < 4; ++i) {
-        const double rx = x + (i % 2 ? size - 7 * k : 7 * k), ry = y + (i / 2 ? size - 7 * k : 7 * k);
-        cairo_pattern_t* r = cairo_pattern_create_radial(rx - 1 * k, ry - 1 * k, 0.3 * k, rx, ry, 3.2 * k);
-        AddStop(r, 0, Hex(0xFFFFFF));
-        AddStop(r, 0.5, Hex(0xA8B2C2));
-        AddStop(r, 1, Hex(0x3A4050));
-        cairo_set_source(cr, r);
-        cairo_arc(cr, rx, ry, 3 * k, 0, kTau);
-        cairo_fill(cr);
+    // Tendril curls.
+    for (int i = 0; i < 2; ++i) {
+        const double cx = x + (i ? 36 : 12) * k, cy = y + (i ? 40 : 14) * k;
+        cairo_arc(cr, cx, cy, 3 * k, i ? 0 : kPi, (i ? 0 : kPi) + 1.6 * kPi);
+        SetColour(cr, Hex(0x7A8A3A));
+        cairo_set_line_width(cr, 1.1 * k);
+        cairo_stroke(cr);
+    }
+    // Leaves along the stems, mostly round the rim.
+    for (int i = 0; i < 3; ++i) {
+        const Stem& st = stems[i];
+        for (int j = 0; j < 5; ++j) {
+            const double t = 0.1 + j * 0.2, u = 1 - t;
+            const double px = u * u * u * st.x0 + 3 * u * u * t * st.c1x + 3 * u * t * t * st.c2x + t * t * t * st.x1;
+            const double py = u * u * u * st.y0 + 3 * u * u * t * st.c1y + 3 * u * t * t * st.c2y + t * t * t * st.y1;
+            const double angle = Hash01(i, j, 41) * 2 * kPi;
+            const double length = (7 + 4 * Hash01(i, j, 42)) * k;
+            DrawLeaf(cr, x + px * k, y + py * k, length, angle, i + j);
+        }
     }
 }
 
 void DrawChain(cairo_t* cr, int colour, double x, double y, double size) {
     const double k = size / 50;
-    const GemColour& pal = GemPalette(colour);
+    // Every lock wears the same iron chain: the gem's colour shows through the links, and a
+    // tint would only suggest a meaning the chains do not have.
+    (void)colour;
     // Two chains crossing the cell from corner to corner; links alternate face-on and edge-on.
     for (int diag = 0; diag < 2; ++diag) {
         cairo_save(cr);
@@ -121,8 +174,8 @@ void DrawChain(cairo_t* cr, int colour, double x, double y, double size) {
                 cairo_set_line_width(cr, 5 * k);
                 cairo_stroke_preserve(cr);
                 cairo_pattern_t* g = cairo_pattern_create_linear(0, -4 * k, 0, 4 * k);
-                AddStop(g, 0, Lighten(Mix(Hex(0xB8BEC8), pal.base, 0.25), 0.4));
-                AddStop(g, 1, Mix(Hex(0x5A6070), pal.dark, 0.3));
+                AddStop(g, 0, Hex(0xDDE2EA));
+                AddStop(g, 1, Hex(0x5A6070));
                 cairo_set_source(cr, g);
                 cairo_set_line_width(cr, 3.2 * k);
                 cairo_stroke(cr);
@@ -131,7 +184,7 @@ void DrawChain(cairo_t* cr, int colour, double x, double y, double size) {
                 RoundedRect(cr, -6.5 * k, -1.9 * k, 13 * k, 3.8 * k, 1.9 * k);
                 SetColour(cr, Hex(0x2A2A30));
                 cairo_fill_preserve(cr);
-                SetColour(cr, Mix(Hex(0xA0A8B4), pal.base, 0.3));
+                SetColour(cr, Hex(0xA0A8B4));
                 cairo_set_line_width(cr, 1 * k);
                 cairo_stroke(cr);
             }
@@ -230,11 +283,12 @@ void RegisterBoard(Registry& r) {
     });
     r.Add("graphics/CellPane.png", [](const PictureEntry& e) {
         return DrawSingle(e, [](cairo_t* cr) {
-            // Tinted glass over the background; only the cell's own 50 pixels, so panes never overlap.
+            // Smoked walnut glass over the background, warm to sit with the wood and gold;
+            // only the cell's own 50 pixels, so panes never overlap.
             cairo_rectangle(cr, 1, 1, 50, 50);
             cairo_pattern_t* g = cairo_pattern_create_linear(1, 1, 51, 51);
-            AddStop(g, 0, Hex(0x3A2A4A), 0.62);
-            AddStop(g, 1, Hex(0x1A1230), 0.72);
+            AddStop(g, 0, Hex(0x3E2A1C), 0.70);
+            AddStop(g, 1, Hex(0x1E140E), 0.80);
             cairo_set_source(cr, g);
             cairo_fill(cr);
             cairo_pattern_destroy(g);

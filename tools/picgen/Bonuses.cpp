@@ -225,85 +225,72 @@ void Star(cairo_t* cr, double cx, double cy, double s, double phase, double spin
     }
 }
 
-// 12: the paint pot: a round clay pot brimming with swirling rainbow paint.
-void PaintPot(cairo_t* cr, double cx, double cy, double s, double phase) {
+// 12: the double axe: two crescent blades on one short haft. `angle` rocks it about its
+// centre; `glint` lights the edges.
+void DoubleAxe(cairo_t* cr, double cx, double cy, double s, double angle, double glint) {
     const double k = s / 44;
-    const double top = cy - 6 * k;
-    // Pot body.
-    cairo_move_to(cr, cx - 15 * k, top);
-    cairo_curve_to(cr, cx - 19 * k, top + 10 * k, cx - 15 * k, top + 24 * k, cx, top + 24 * k);
-    cairo_curve_to(cr, cx + 15 * k, top + 24 * k, cx + 19 * k, top + 10 * k, cx + 15 * k, top);
-    cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(cx - 18 * k, 0, cx + 18 * k, 0);
-    AddStop(g, 0, Hex(0xE89A5C));
-    AddStop(g, 0.35, Hex(0xD0703A));
-    AddStop(g, 1, Hex(0x7A3414));
-    cairo_set_source(cr, g);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    // Haft, with a leather grip and a brass cap.
+    RoundedRect(cr, -2.5 * k, -19 * k, 5 * k, 40 * k, 2.5 * k);
+    cairo_pattern_t* h = cairo_pattern_create_linear(-2.5 * k, 0, 2.5 * k, 0);
+    AddStop(h, 0, Hex(0xD89A5A));
+    AddStop(h, 0.5, Hex(0xA8682C));
+    AddStop(h, 1, Hex(0x6A3A14));
+    cairo_set_source(cr, h);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    SetColour(cr, Hex(0x5A220C));
-    cairo_set_line_width(cr, 1.1 * k);
+    cairo_pattern_destroy(h);
+    SetColour(cr, Hex(0x4A2208));
+    cairo_set_line_width(cr, 1 * k);
     cairo_stroke(cr);
-    // Painted band on the pot.
-    cairo_set_line_width(cr, 2 * k);
-    SetColour(cr, Hex(0xF6D88A), 0.9);
-    cairo_move_to(cr, cx - 16.5 * k, top + 9 * k);
-    cairo_curve_to(cr, cx - 6 * k, top + 12 * k, cx + 6 * k, top + 12 * k, cx + 16.5 * k, top + 9 * k);
-    cairo_stroke(cr);
-    // Paint surface: rainbow swirl that turns through the loop.
-    cairo_save(cr);
-    cairo_translate(cr, cx, top);
-    cairo_scale(cr, 16 * k, 5 * k);
-    cairo_arc(cr, 0, 0, 1, 0, kTau);
-    cairo_restore(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
-    for (int i = 0; i < 7; ++i) {
-        const double a = phase * kTau + i * kTau / 7;
-        const GemColour& pc = GemPalette(i);
-        cairo_move_to(cr, cx, top);
-        cairo_arc(cr, cx, top, 18 * k, a, a + kTau / 7 + 0.02);
+    for (int i = 0; i < 4; ++i) {
+        RoundedRect(cr, -3 * k, (9 + i * 2.6) * k, 6 * k, 1.8 * k, 0.8 * k);
+        SetColour(cr, Hex(0x7A2E1A));
+        cairo_fill(cr);
+    }
+    // Two blades, mirrored about the haft: a flared crescent whose edge bulges outwards.
+    for (int side : {-1, 1}) {
+        cairo_save(cr);
+        cairo_scale(cr, side, 1);
+        cairo_move_to(cr, 2 * k, -14 * k);
+        cairo_curve_to(cr, 8 * k, -14 * k, 13 * k, -17 * k, 17 * k, -21 * k);
+        cairo_curve_to(cr, 22 * k, -13 * k, 22 * k, -1 * k, 17 * k, 7 * k);
+        cairo_curve_to(cr, 13 * k, 3 * k, 8 * k, 0, 2 * k, 0);
         cairo_close_path(cr);
-        SetColour(cr, pc.base);
-        cairo_fill(cr);
+        cairo_pattern_t* b = cairo_pattern_create_linear(0, -21 * k, 16 * k, 7 * k);
+        AddStop(b, 0, Hex(0xF4F8FF));
+        AddStop(b, 0.45, Hex(0xB8C4D4));
+        AddStop(b, 1, Hex(0x5A6478));
+        cairo_set_source(cr, b);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(b);
+        SetColour(cr, Hex(0x2E3444));
+        cairo_set_line_width(cr, 1.1 * k);
+        cairo_stroke(cr);
+        // Honed edge.
+        cairo_move_to(cr, 17.5 * k, -19.5 * k);
+        cairo_curve_to(cr, 21 * k, -12 * k, 21 * k, -2 * k, 17 * k, 5.5 * k);
+        SetColour(cr, Rgb{1, 1, 1}, 0.85);
+        cairo_set_line_width(cr, 1.3 * k);
+        cairo_stroke(cr);
+        cairo_restore(cr);
     }
-    cairo_restore(cr);
-    // Rim of the pot.
-    cairo_save(cr);
-    cairo_translate(cr, cx, top);
-    cairo_scale(cr, 16.5 * k, 5.5 * k);
-    cairo_arc(cr, 0, 0, 1, 0, kTau);
-    cairo_restore(cr);
-    SetColour(cr, Hex(0x6A2A10));
-    cairo_set_line_width(cr, 2 * k);
-    cairo_stroke(cr);
-    // Bubbles rise and pop; a drip runs down the side and returns.
-    for (int i = 0; i < 3; ++i) {
-        const double t = std::fmod(phase + i / 3.0, 1.0);
-        const double bx = cx + (i - 1) * 7 * k;
-        const double by = top - 2 * k - t * 9 * k;
-        const double br = (1.2 + 1.8 * std::sin(t * kPi)) * k;
-        SetColour(cr, GemPalette(i * 2 + 1).light, 0.9 * std::sin(t * kPi));
-        cairo_arc(cr, bx, by, br, 0, kTau);
-        cairo_fill(cr);
-    }
-    const double drip = 0.5 - 0.5 * std::cos(phase * kTau);
-    cairo_move_to(cr, cx + 9 * k, top + 3 * k);
-    cairo_line_to(cr, cx + 9 * k, top + (5 + 8 * drip) * k);
-    cairo_set_line_width(cr, 2.6 * k);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    SetColour(cr, GemPalette(4).base);
-    cairo_stroke(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    // Lit highlight on the body.
-    SetColour(cr, Rgb{1, 1, 1}, 0.35);
-    cairo_save(cr);
-    cairo_translate(cr, cx - 9 * k, top + 14 * k);
-    cairo_rotate(cr, 0.4);
-    cairo_scale(cr, 2.5 * k, 5.5 * k);
-    cairo_arc(cr, 0, 0, 1, 0, kTau);
-    cairo_restore(cr);
+    // Socket band where the blades meet the haft, and a brass cap on top.
+    RoundedRect(cr, -3.6 * k, -15 * k, 7.2 * k, 16 * k, 1.6 * k);
+    SetColour(cr, Hex(0x6A7080));
     cairo_fill(cr);
+    cairo_arc(cr, 0, -19.5 * k, 3 * k, 0, 2 * kPi);
+    SetColour(cr, Hex(0xE8B040));
+    cairo_fill_preserve(cr);
+    SetColour(cr, Hex(0x6A3E06));
+    cairo_set_line_width(cr, 0.9 * k);
+    cairo_stroke(cr);
+    if (glint > 0) {
+        Sparkle(cr, 19 * k, -14 * k, 4.5 * k * glint, glint);
+        Sparkle(cr, -19 * k, 0, 3.5 * k * glint, glint * 0.8);
+    }
+    cairo_restore(cr);
 }
 
 // 13: the axe. `angle` swings it about the grip.
@@ -466,7 +453,7 @@ void DrawBonusItem(cairo_t* cr, int type, double cx, double cy, double s, double
         case 9: Fireball(cr, cx, cy, s * 1.12, phase, 0); break;
         case 10: Tornado(cr, cx, cy - s * 0.4, s * 0.78, s, phase, false); break;
         case 11: Star(cr, cx, cy, s, phase, 0, 0); break;
-        case 12: PaintPot(cr, cx, cy, s, phase); break;
+        case 12: DoubleAxe(cr, cx, cy + s * 0.04, s, 0.1 * std::sin(phase * kTau), Bump(phase, 0.5, 0.2)); break;
         case 13: Axe(cr, cx - s * 0.05, cy, s, 0.12 * std::sin(phase * kTau), Bump(phase, 0.5, 0.2)); break;
         case 14: Key(cr, cx, cy, s, 0, Bump(phase, 0.5, 0.2)); break;
         default: break;
@@ -517,49 +504,42 @@ void RegisterBonuses(Registry& r) {
     });
     r.Add("graphics/Bonus12Activate.png", [](const PictureEntry& e) {
         return DrawStrip(e, [&](cairo_t* cr, int f) {
-            // A burst of paint in the seven gem colours sweeps over the 3 x 3 square and thins out.
+            // The double axe whirls once over the 3 x 3 square: a ring of blade trails sweeps
+            // out to the eight neighbours and chips of brick fly from every cell, then thin out.
             const double t = (f + 1.0) / e.frames;
             const double c = e.width / 2.0;
-            const double fade = 1 - 0.8 * std::pow(t, 3);
+            const double fade = 1 - 0.85 * std::pow(t, 2.5);
             cairo_push_group(cr);
-            for (int i = 0; i < 7; ++i) {
-                const double a = -kPi / 2 + i * kTau / 7 + 0.3 * t;
-                const double reach = (18 + 58 * std::sqrt(t));
-                const GemColour& pc = GemPalette(i);
-                // A teardrop splash from the centre outwards.
-                cairo_save(cr);
-                cairo_translate(cr, c, c);
-                cairo_rotate(cr, a);
-                const double wdt = 13 + 10 * t;
-                cairo_move_to(cr, 0, 0);
-                cairo_curve_to(cr, reach * 0.4, -wdt, reach * 0.9, -wdt * 1.1, reach, 0);
-                cairo_curve_to(cr, reach * 0.9, wdt * 1.1, reach * 0.4, wdt, 0, 0);
-                cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, reach, 0);
-                AddStop(g, 0, pc.base);
-                AddStop(g, 1, Lighten(pc.base, 0.3));
-                cairo_set_source(cr, g);
-                cairo_fill(cr);
-                cairo_pattern_destroy(g);
-                // Droplets flung ahead of it.
-                for (int d = 0; d < 3; ++d) {
-                    const double dx = reach + (6 + d * 9) * t * 1.6, dy = (d - 1) * 7 * t;
-                    cairo_arc(cr, dx, dy, (4.5 - d) * (0.6 + 0.6 * t), 0, kTau);
-                    SetColour(cr, pc.base);
+            const double reach = 22 + 48 * std::sqrt(t);
+            for (int i = 0; i < 2; ++i) {  // the sweep of the two blades
+                const double a0 = t * 2 * kTau + i * kPi;
+                cairo_arc(cr, c, c, reach, a0 - 1.6, a0);
+                cairo_set_line_width(cr, 9 - 4 * t);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                SetColour(cr, Hex(0xF4F8FF), 0.75);
+                cairo_stroke(cr);
+                cairo_arc(cr, c, c, reach - 6, a0 - 1.2, a0);
+                cairo_set_line_width(cr, 3);
+                SetColour(cr, Hex(0xFFF4C0), 0.6);
+                cairo_stroke(cr);
+            }
+            for (int cell = 0; cell < 9; ++cell) {  // brick chips from every cell of the square
+                const double ccx = c + (cell % 3 - 1) * 50, ccy = c + (cell / 3 - 1) * 50;
+                for (int j = 0; j < 4; ++j) {
+                    const double a = Hash01(cell, j, 12) * kTau;
+                    const double d = (4 + 18 * t) * (0.6 + 0.6 * Hash01(cell, j, 13));
+                    cairo_save(cr);
+                    cairo_translate(cr, ccx + std::cos(a) * d, ccy + std::sin(a) * d + 10 * t * t);
+                    cairo_rotate(cr, a * 3 + t * 4);
+                    const double sz = 2.5 + 2.5 * Hash01(cell, j, 14);
+                    cairo_rectangle(cr, -sz, -sz * 0.6, sz * 2, sz * 1.2);
+                    cairo_restore(cr);
+                    SetColour(cr, j % 2 ? Hex(0x9A8270) : Hex(0x6A564A));
                     cairo_fill(cr);
                 }
-                cairo_arc(cr, reach * 0.6, -wdt * 0.35, wdt * 0.22, 0, kTau);
-                SetColour(cr, Rgb{1, 1, 1}, 0.55);
-                cairo_fill(cr);
-                cairo_restore(cr);
+                Glow(cr, ccx, ccy, 16 * (1 - t) + 4, Hex(0xFFF0C8), 0.5 * (1 - t));
             }
-            // A bright splash at the heart of it.
-            cairo_pattern_t* core = cairo_pattern_create_radial(c, c, 0, c, c, 30);
-            AddStop(core, 0, Rgb{1, 1, 1}, 0.9);
-            AddStop(core, 1, Rgb{1, 1, 1}, 0);
-            cairo_set_source(cr, core);
-            cairo_arc(cr, c, c, 30, 0, kTau);
-            cairo_fill(cr);
-            cairo_pattern_destroy(core);
+            DoubleAxe(cr, c, c, 52 + 10 * t, t * kTau, t < 0.5 ? 1 : 0);
             cairo_pop_group_to_source(cr);
             cairo_paint_with_alpha(cr, 0.95 * fade + 0.05);
         });

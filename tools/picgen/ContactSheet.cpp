@@ -145,6 +145,8 @@ TPixmap SimulateVision(const TPixmap& sheet, Vision vision) {
                                       0.099216, -0.003882, -0.048116, 1.051998};
     static const double kDeutan[9] = {0.367322, 0.860646, -0.227968, 0.280085, 0.672501,
                                       0.047413, -0.011820, 0.042940, 0.968881};
+    static const double kTritan[9] = {1.255528, -0.076749, -0.178779, -0.078411, 0.930809,
+                                      0.147602, 0.004733, 0.691367, 0.303900};
     TPixmap out = sheet;
     double lut[256];
     for (int i = 0; i < 256; ++i) lut[i] = ToLinear(i / 255.0);
@@ -156,7 +158,7 @@ TPixmap SimulateVision(const TPixmap& sheet, Vision vision) {
         if (vision == Vision::Greyscale) {
             o[0] = o[1] = o[2] = 0.2126 * r + 0.7152 * g + 0.0722 * b;
         } else {
-            const double* m = vision == Vision::Protanopia ? kProtan : kDeutan;
+            const double* m = vision == Vision::Protanopia ? kProtan : vision == Vision::Deuteranopia ? kDeutan : kTritan;
             for (int k = 0; k < 3; ++k) o[k] = m[k * 3] * r + m[k * 3 + 1] * g + m[k * 3 + 2] * b;
         }
         for (int k = 0; k < 3; ++k)

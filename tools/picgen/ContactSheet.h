@@ -16,6 +16,6 @@ struct GeneratedPicture {
 TPixmap MakeContactSheet(const std::vector<GeneratedPicture>& pictures, const std::string& onlyGroup = "",
                          bool compact = false);
 
-enum class Vision { Greyscale, Deuteranopia, Protanopia };
-// Simulates how a sheet looks without colour, or to a viewer without green or red cones.
+enum class Vision { Greyscale, Deuteranopia, Protanopia, Tritanopia };
+// Simulates how a sheet looks without colour, or to a viewer without green, red or blue cones.
 TPixmap SimulateVision(const TPixmap& sheet, Vision vision);

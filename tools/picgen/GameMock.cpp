@@ -5,6 +5,7 @@
 
 #include "Noise.h"
 #include "Paint.h"
+#include "Text.h"
 
 namespace {
 class Pictures {
@@ -162,5 +163,58 @@ TPixmap MakeGameMock(const std::vector<GeneratedPicture>& pictures, int chapter)
     pic.Draw(cr, "menus/Menu.png", 656, 8);
     pic.Draw(cr, "menus/Hint.png", 728, 8);
     pic.Draw(cr, "graphics/score30.png", ox + 260, oy + 300);
+    return s.ToPixmap();
+}
+
+TPixmap MakeSurfaceSheet(const std::vector<GeneratedPicture>& pictures) {
+    Pictures pic(pictures);
+    for (const char* needed : {"graphics/Brick.png", "graphics/armour.png", "graphics/CellPane.png", "graphics/gems.png"})
+        if (!pic.Has(needed)) return TPixmap{};
+    // Every row is one surface a gem can sit on: bare cells over four chapters' backgrounds
+    // (day, dusk, mountains, night), the brick and the vines over a brick. Columns: the seven gems, the
+    // seven trapped creatures, the seven bonus items and a locked gem of each colour.
+    const int chapters[] = {1, 6, 8, 9};
+    const int rows = 6, cols = 28, cell = 50, left = 110, top = 8;
+    Surface s(left + cols * cell + 8, top + rows * cell + 8);
+    cairo_t* cr = s.cr();
+    SetColour(cr, Hex(0x2E3440));
+    cairo_paint(cr);
+    for (int row = 0; row < rows; ++row) {
+        const double y = top + row * cell;
+        std::string label;
+        for (int col = 0; col < cols; ++col) {
+            const double x = left + col * cell;
+            cairo_save(cr);
+            cairo_rectangle(cr, x, y, cell, cell);
+            cairo_clip(cr);
+            if (row < 4) {
+                const std::string bg = "graphics/bg" + std::to_string(chapters[row]) + ".jpg";
+                label = "cell, bg" + std::to_string(chapters[row]);
+                // The board sits in the middle of the screen: take the background from there.
+                pic.Draw(cr, bg, x - (150 + col * 18), y - (140 + (col % 7) * 40));
+                pic.Draw(cr, "graphics/CellPane.png", x - 1, y - 1);
+            } else {
+                label = row == 4 ? "brick" : "vines";
+                pic.Draw(cr, row == 4 ? "graphics/Brick.png" : "graphics/armour.png", x, y);
+            }
+            pic.Draw(cr, "graphics/Cell.png", x - 1, y - 1);
+            cairo_restore(cr);
+            const int colour = col % 7;
+            if (col < 7) {
+                pic.Draw(cr, "graphics/gems.png", x, y, colour);
+            } else if (col < 14) {
+                pic.Draw(cr, "graphics/wuzzet" + std::to_string(colour + 1) + ".png", x, y, 2);
+            } else if (col < 21) {
+                pic.Draw(cr, "graphics/BonusHighlight.png", x, y);
+                pic.Draw(cr, "graphics/BonusHighlightMid.png", x + 3, y + 3);
+                pic.Draw(cr, "graphics/Bonus" + std::to_string(colour + 8) + "Idle.png", x, y);
+            } else {
+                pic.Draw(cr, "graphics/gems.png", x, y, colour);
+                pic.Draw(cr, "graphics/chainstrip.png", x, y, colour);
+                pic.Draw(cr, "graphics/lock.png", x, y);
+            }
+        }
+        DrawTextPlain(cr, label, 8, y + 30, Font::Regular, 14, Hex(0xE5E9F0));
+    }
     return s.ToPixmap();
 }

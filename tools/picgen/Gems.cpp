@@ -4,14 +4,17 @@
 #include "Registry.h"
 
 namespace {
+// Base lightness (0..100) steps by about eleven from gem to gem, so that greyscale and every
+// kind of colour blindness still tell all seven apart: purple 28, green 40, red 51, blue 62,
+// orange 71, yellow 85, pearl 93.
 const GemColour kPalette[7] = {
     {Hex(0xE3343A), Hex(0xFF9C92), Hex(0x6E0A16), "red heart"},
-    {Hex(0xF08420), Hex(0xFFD08A), Hex(0x7A3406), "orange hexagon"},
+    {Hex(0xF59A30), Hex(0xFFDCA4), Hex(0x8A4206), "orange hexagon"},
     {Hex(0xF6D232), Hex(0xFFF8C4), Hex(0x8E6A06), "yellow triangle"},
-    {Hex(0x2DB24E), Hex(0xA8F0A4), Hex(0x0B4A1E), "green square"},
-    {Hex(0x2F78E6), Hex(0x9CD0FF), Hex(0x0C2466), "blue drop"},
-    {Hex(0x9A3ED6), Hex(0xDDA8FF), Hex(0x3A0C66), "purple diamond"},
-    {Hex(0xDCD6EE), Hex(0xFFFFFF), Hex(0x5E5886), "pearl round"},
+    {Hex(0x1A7034), Hex(0x7ADC8A), Hex(0x043218), "green emerald cut"},
+    {Hex(0x3A9AF0), Hex(0xBCE2FF), Hex(0x0E3C8A), "blue drop"},
+    {Hex(0x5E1C9A), Hex(0xC08AF0), Hex(0x240646), "purple diamond"},
+    {Hex(0xEEEAF8), Hex(0xFFFFFF), Hex(0x8680B0), "pearl round"},
 };
 
 void AddPolygon(std::vector<Pt>& out, const std::vector<Pt>& corners, int splits) {
@@ -55,8 +58,8 @@ std::vector<Pt> GemOutline(int colour, double cx, double cy, double size) {
         case 2:  // triangle, pointing up, corners softened
             AddPolygon(unit, {{0, -21}, {5, -12}, {19, 12}, {22, 18}, {12, 19}, {-12, 19}, {-22, 18}, {-19, 12}, {-5, -12}}, 1);
             break;
-        case 3:  // square cut with clipped corners
-            AddPolygon(unit, {{-12, -19}, {12, -19}, {19, -12}, {19, 12}, {12, 19}, {-12, 19}, {-19, 12}, {-19, -12}}, 2);
+        case 3:  // emerald cut: a tall, narrow rectangle with clipped corners, unlike the round hexagon
+            AddPolygon(unit, {{-9, -21}, {9, -21}, {15, -15}, {15, 15}, {9, 21}, {-9, 21}, {-15, 15}, {-15, -15}}, 2);
             break;
         case 4:  // drop, point at the top
             for (int i = 0; i < 24; ++i) {

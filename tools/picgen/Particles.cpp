@@ -113,33 +113,25 @@ void RegisterParticles(Registry& r) {
             cairo_stroke(cr);
         });
     });
+    // Vines cut off a cell: a torn sprig of leaves, and single leaves.
     r.Add("graphics/armourmid.png", [](const PictureEntry& e) {
         return DrawSingle(e, [](cairo_t* cr) {
-            const double pts[] = {3, 6, 16, 2, 24, 9, 21, 22, 8, 24, 2, 15};
-            PolygonPath(cr, pts, 6);
-            cairo_clip(cr);
-            DrawArmourTile(cr, -5, -5, 50);
-            cairo_reset_clip(cr);
-            PolygonPath(cr, pts, 6);
-            SetColour(cr, Hex(0x2A2E38));
+            cairo_move_to(cr, 3, 22);
+            cairo_curve_to(cr, 8, 14, 14, 12, 22, 5);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_width(cr, 2.6);
+            SetColour(cr, Hex(0x2A3A14));
+            cairo_stroke_preserve(cr);
             cairo_set_line_width(cr, 1.2);
+            SetColour(cr, Hex(0x6A7A32));
             cairo_stroke(cr);
+            DrawLeaf(cr, 8, 16, 11, -2.2, 0);
+            DrawLeaf(cr, 13, 12, 12, 0.5, 1);
+            DrawLeaf(cr, 20, 7, 10, -1.2, 2);
         });
     });
     r.Add("graphics/armourparticle2.png", [](const PictureEntry& e) {
-        return DrawSingle(e, [](cairo_t* cr) {
-            const double pts[] = {2, 4, 9, 1, 13, 7, 10, 13, 3, 11};
-            PolygonPath(cr, pts, 5);
-            cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 14, 14);
-            AddStop(g, 0, Hex(0xE0E6F0));
-            AddStop(g, 1, Hex(0x5A6478));
-            cairo_set_source(cr, g);
-            cairo_fill_preserve(cr);
-            cairo_pattern_destroy(g);
-            SetColour(cr, Hex(0x2A2E38));
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
-        });
+        return DrawSingle(e, [](cairo_t* cr) { DrawLeaf(cr, 2, 11, 11, -0.7, 2); });
     });
     r.Add("graphics/brickmid.png", [](const PictureEntry& e) {
         return DrawSingle(e, [](cairo_t* cr) {
@@ -149,7 +141,7 @@ void RegisterParticles(Registry& r) {
             DrawBrickTile(cr, -3, -1, 50);
             cairo_reset_clip(cr);
             PolygonPath(cr, pts, 6);
-            SetColour(cr, Hex(0x6A3E0A));
+            SetColour(cr, Hex(0x3E3028));
             cairo_set_line_width(cr, 1.2);
             cairo_stroke(cr);
         });

@@ -2,7 +2,9 @@
 // plus review sheets (contact sheet and colour-vision simulations) that the game never loads.
 //
 // Usage: quellmarch-picgen MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING] [--groups]
-//   --only    draws just the pictures whose path contains SUBSTRING (for quick iteration)
+//        quellmarch-picgen --icons FOLDER   (the desktop icons: PNG at every size and SVG)
+//   --only    draws just the pictures whose path contains SUBSTRING (for quick iteration); the
+//             review sheets take the other pictures from DATA_DIR
 //   --groups  also writes one larger review sheet per manifest group
 #include <atomic>
 #include <chrono>
@@ -11,11 +13,15 @@
 #include <thread>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ContactSheet.h"
 #include "GameMock.h"
+#include "Hints.h"
+#include "Icon.h"
 #include "Manifest.h"
 #include "Paint.h"
 #include "Registry.h"
@@ -33,6 +39,7 @@ bool Save(const TPixmap& pixmap, const fs::path& path, bool jpeg) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icons") return WriteIcons(argv[2]) ? 0 : 1;
     if (argc < 4) {
         std::fprintf(stderr, "usage: %s MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING] [--groups]\n", argv[0]);
         return 2;
@@ -49,6 +56,19 @@ int main(int argc, char** argv) {
     auto manifest = ReadManifest(argv[1]);
     if (!manifest) return 1;
 
+    // The hint pictures are lettered from the game's text table beside the manifest.
+    const fs::path textPath = fs::path(argv[1]).parent_path() / "text" / "gametext.txt";
+    std::ifstream textFile(textPath, std::ios::binary);
+    std::stringstream textBytes;
+    textBytes << textFile.rdbuf();
+    std::string textContent = textBytes.str();
+    if (textContent.rfind("\xEF\xBB\xBF", 0) == 0) textContent.erase(0, 3);
+    TGameText text;
+    if (!textFile || !text.Parse(textContent)) {
+        std::fprintf(stderr, "picgen: cannot read the text table %s\n", textPath.c_str());
+        return 1;
+    }
+
     Registry registry;
     RegisterGems(registry);
     RegisterCreatures(registry);
@@ -59,6 +79,7 @@ int main(int argc, char** argv) {
     RegisterMap(registry);
     RegisterBook(registry);
     RegisterScrolls(registry);
+    RegisterHints(registry, text);
     RegisterHud(registry);
     RegisterButtons(registry);
     RegisterScreens(registry);
@@ -103,9 +124,17 @@ int main(int argc, char** argv) {
     std::thread helper(work);
     work();
     helper.join();
+    // A partial run reviews its new pictures among the ones already in the data folder, so
+    // the game mock and the colour sheets still show the whole board.
     std::vector<GeneratedPicture> generated;
-    for (auto& r : results)
-        if (r) generated.push_back(std::move(*r));
+    std::size_t done = 0;
+    for (const auto& entry : *manifest) {
+        if (done < todo.size() && todo[done] == &entry) {
+            if (auto& r = results[done++]) generated.push_back(std::move(*r));
+        } else if (auto pixmap = LoadPixmap((dataDir / entry.path).string())) {
+            generated.push_back({entry, std::move(*pixmap)});
+        }
+    }
     // The game stops when it cannot list the branding folder, even when it holds no splash.
     fs::create_directories(dataDir / "branding");
 
@@ -126,6 +155,17 @@ int main(int argc, char** argv) {
         SavePixmapPNG(SimulateVision(gems, Vision::Greyscale), (reviewDir / "gems-greyscale.png").string(), 3);
         SavePixmapPNG(SimulateVision(gems, Vision::Deuteranopia), (reviewDir / "gems-deuteranopia.png").string(), 3);
         SavePixmapPNG(SimulateVision(gems, Vision::Protanopia), (reviewDir / "gems-protanopia.png").string(), 3);
+        SavePixmapPNG(SimulateVision(gems, Vision::Tritanopia), (reviewDir / "gems-tritanopia.png").string(), 3);
+    }
+    const TPixmap surfaces = MakeSurfaceSheet(generated);
+    if (!surfaces.Empty()) {
+        const std::pair<const char*, Vision> simulations[] = {{"greyscale", Vision::Greyscale},
+                                                              {"deuteranopia", Vision::Deuteranopia},
+                                                              {"protanopia", Vision::Protanopia},
+                                                              {"tritanopia", Vision::Tritanopia}};
+        SavePixmapPNG(surfaces, (reviewDir / "surfaces.png").string(), 3);
+        for (const auto& [name, vision] : simulations)
+            SavePixmapPNG(SimulateVision(surfaces, vision), (reviewDir / ("surfaces-" + std::string(name) + ".png")).string(), 3);
     }
     // The game screen put together from the pieces, on four chapters' backgrounds (day, dusk, mountains, night).
     for (int chapter : {1, 6, 8, 9}) {

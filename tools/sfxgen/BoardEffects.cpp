@@ -15,9 +15,11 @@ Signal GemClick() {
 }
 
 Signal GemClickReverse() {
-    // The selection click played backwards: it swells in and stops, "undoing" the click.
+    // The selection click played backwards: it swells in and dies away quickly, "undoing"
+    // the click without stopping on its loudest sample.
     Signal out = Reverse(GemClick());
-    Declick(out, 0.002, 0.004);
+    Declick(out, 0.002, 0.0);
+    FadeOut(out, TimeOf(out.size()), 0.035);
     return out;
 }
 
@@ -44,6 +46,7 @@ Signal SwapWhoosh() {
     Signal tone = Osc(Wave::Sine, Glide(380, 620, length), length) * Adsr(0.12, 0.05, 0.6, 0.1, length);
     Signal out = air + tone * 0.12;
     Declick(out);
+    FadeOut(out, length, 0.07);
     return out;
 }
 
@@ -51,30 +54,33 @@ Signal SwapFailed() {
     // The swish sliding back down, then a small soft "bonk" as the gems settle.
     const double length = 0.3;
     Signal out = Whoosh(43, Glide(2200, 600, length), 1.6, length) * Adsr(0.1, 0.05, 0.8, 0.15, length);
-    Signal bonk = Osc(Wave::Sine, Glide(330, 250, 0.12), 0.16) * Pluck(0.003, 0.045, 0.16);
+    Signal bonk = Osc(Wave::Sine, Glide(330, 250, 0.12), 0.3) * Pluck(0.003, 0.045, 0.3);
     MixAt(out, bonk, 0.22, 0.35);
-    Declick(out);
+    FadeOut(out, 0.46, 0.1);
     return out;
 }
 
 Signal MatchChime() {
-    // Two glassy notes a fifth apart, a hair apart in time, ringing in a bright room.
-    Signal out = GlassTone(Hz(84), 1.3);
-    MixAt(out, GlassTone(Hz(91), 1.2) * 0.7, 0.03);
-    out = Reverb(out, 0.45, 0.4, 0.22, 0.5);
-    Declick(out, 0.001, 0.05);
+    // Two glassy notes a fifth apart, a hair apart in time, in a small bright room. Short,
+    // so that the chimes of a cascade (each a step higher) follow one another and do not pile up.
+    Signal out = GlassTone(Hz(84), 0.6, 0.5);
+    MixAt(out, GlassTone(Hz(91), 0.55, 0.5) * 0.7, 0.03);
+    out = Reverb(out, 0.3, 0.5, 0.16, 0.3);
+    Declick(out, 0.001, 0.0);
+    FadeOut(out, 0.7, 0.3);
     return out;
 }
 
 Signal MatchBrickChime() {
     // The match chime, a third lower and shorter, over crunching brick and a low knock.
-    Signal out = GlassTone(Hz(81), 0.9, 0.7);
-    MixAt(out, GlassTone(Hz(88), 0.85, 0.7) * 0.6, 0.03);
+    Signal out = GlassTone(Hz(81), 0.6, 0.5);
+    MixAt(out, GlassTone(Hz(88), 0.55, 0.5) * 0.6, 0.03);
     MixAt(out, Crumble(47, 26, 0.22, 700, 3500), 0.0, 0.9);
     Signal knock = Osc(Wave::Sine, Glide(180, 90, 0.06), 0.12) * Pluck(0.001, 0.03, 0.12);
     MixAt(out, knock, 0.0, 0.6);
-    out = Reverb(out, 0.4, 0.45, 0.2, 0.45);
-    Declick(out, 0.0005, 0.05);
+    out = Reverb(out, 0.3, 0.5, 0.16, 0.3);
+    Declick(out, 0.0005, 0.0);
+    FadeOut(out, 0.75, 0.3);
     return out;
 }
 
@@ -93,21 +99,28 @@ Signal LockedClick() {
 Signal PadlockOpen() {
     // The key turns (a small clack), then the shackle springs with a bright clink.
     Signal out = LockedClick() * 0.6;
-    const std::vector<Partial> ring = {{1.0, 1.0, 0.3}, {2.76, 0.5, 0.15}, {5.4, 0.25, 0.07}, {8.93, 0.1, 0.03}};
-    MixAt(out, Struck(2350, ring, 0.6, 0.0008) * 0.8, 0.11);
-    MixAt(out, GlassTone(Hz(91), 0.5, 0.6) * 0.35, 0.14);
-    out = Reverb(out, 0.35, 0.4, 0.18, 0.3);
+    // The clink rings low enough and dark enough not to pierce: no partial above about 9 kHz.
+    const std::vector<Partial> ring = {{1.0, 1.0, 0.25}, {2.76, 0.35, 0.1}, {5.4, 0.1, 0.04}};
+    MixAt(out, Struck(1568, ring, 0.5, 0.0015) * 0.8, 0.11);
+    MixAt(out, GlassTone(Hz(84), 0.45, 0.5) * 0.35, 0.14);
+    out = LowPass(out, Constant(5000));
+    out = Reverb(out, 0.35, 0.55, 0.16, 0.3);
     Declick(out, 0.0005, 0.04);
     return out;
 }
 
 Signal GemsLand() {
-    // A soft, round thud: a falling low sine with a little felt on it.
+    // A gem settling on wood: a soft thud under a short mid-range knock, so that small
+    // speakers, which lose everything under 200 Hz, still hear the landing. The board plays
+    // it at four nearby pitches in turn.
     const double length = 0.2;
-    Signal thud = Osc(Wave::Sine, Glide(160, 60, 0.08), length) * Pluck(0.002, 0.05, length);
+    Signal thud = Osc(Wave::Sine, Glide(190, 85, 0.07), length) * Pluck(0.002, 0.04, length);
+    thud *= 0.7;
     Noise noise(59);
-    MixAt(thud, LowPass(noise.White(0.04), Constant(700)) * Pluck(0.001, 0.012, 0.04), 0.0, 0.5);
-    Declick(thud, 0.001, 0.03);
+    MixAt(thud, BandPass(noise.White(0.03), Constant(1800), 1.2) * Pluck(0.0005, 0.006, 0.03), 0.0, 0.5);
+    MixAt(thud, MalletTone(880, 0.12) * 0.35, 0.0);
+    Declick(thud, 0.001, 0.0);
+    FadeOut(thud, length, 0.05);
     return thud;
 }
 

@@ -71,8 +71,8 @@ Signal CreatureVoice(int n) {
                              0.01, 0.15, 204);
         case 5:  // "Woo-hoo!": a dip and a leap
             return Syllables({{0.0, 0.16, 480, 400, kU, kO}, {0.2, 0.3, 560, 860, kU, kO}}, 0.025, 0.08, 205);
-        case 6:  // "Eek!": a tiny startled squeak
-            return Syllables({{0.0, 0.16, 1150, 1450, kI, kI}}, 0.01, 0.05, 206);
+        case 6:  // "Eek!": a tiny startled squeak, kept under the shrill range
+            return LowPass(LowPass(Syllables({{0.0, 0.16, 820, 1040, kI, kI}}, 0.01, 0.05, 206), Constant(3200)), Constant(3200));
         default:  // "Ya-ay!": bright and pleased, up then settling
             return Syllables({{0.0, 0.3, 620, 780, kE, kA}, {0.3, 0.18, 760, 660, kA, kI, 0.7}}, 0.02, 0.06, 207);
     }

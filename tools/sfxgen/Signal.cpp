@@ -83,6 +83,16 @@ void Declick(Signal& s, double fadeIn, double fadeOut) {
     for (std::size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / out;
 }
 
+void FadeOut(Signal& s, double length, double fade) {
+    s.resize(std::min(s.size(), Samples(length)));
+    const std::size_t n = std::min(s.size(), Samples(fade));
+    for (std::size_t i = 0; i < n; ++i) {
+        // Raised cosine: no corner where the fade starts, exact silence at the end.
+        const double g = 0.5 - 0.5 * std::cos(M_PI * static_cast<double>(i) / n);
+        s[s.size() - 1 - i] *= static_cast<float>(g);
+    }
+}
+
 Signal Silence(double seconds) { return Signal(Samples(seconds), 0.0f); }
 
 double Peak(const Signal& s) {

@@ -35,6 +35,9 @@ void MixAt(Signal& target, const Signal& source, double at, double gain = 1.0);
 Signal Reverse(Signal s);
 // Short linear fades at both ends so that a sound never starts or stops with a step.
 void Declick(Signal& s, double fadeIn = 0.002, double fadeOut = 0.005);
+// Ends the sound at `length` seconds (when longer), its last `fade` seconds faded smoothly to
+// silence, so that a tail is never cut off with a step.
+void FadeOut(Signal& s, double length, double fade);
 Signal Silence(double seconds);
 double Peak(const Signal& s);
 Signal SoftClip(Signal s, double drive);

@@ -16,9 +16,11 @@ Signal ButtonClick() {
 }
 
 Signal ButtonHover() {
-    // A light, high "tink", quieter than the click.
-    Signal tone = Struck(2093, {{1.0, 1.0, 0.025}, {2.0, 0.15, 0.012}}, 0.09, 0.002);
-    Signal out = Reverb(tone, 0.25, 0.5, 0.12, 0.15);
+    // A light, soft "tink", quieter than the click; low enough not to prick the ear when the
+    // pointer passes over several buttons in a row.
+    Signal tone = Struck(1319, {{1.0, 1.0, 0.02}, {2.0, 0.08, 0.008}}, 0.08, 0.003);
+    tone = LowPass(tone, Constant(3500));
+    Signal out = Reverb(tone, 0.25, 0.6, 0.1, 0.15);
     Declick(out, 0.001, 0.02);
     return out;
 }

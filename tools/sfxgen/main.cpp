@@ -40,7 +40,7 @@ const std::vector<Output>& Outputs() {
         {"sound/matchnobrick.wav", MatchChime, -20},
         {"sound/lockedclick.wav", LockedClick, -21},
         {"sound/unlock.wav", PadlockOpen, -19},
-        {"sound/land.wav", GemsLand, -23},
+        {"sound/land.wav", GemsLand, -25},
         {"sound/hint.wav", HintDing, -20},
         {"sound/lion.wav", LionRoar, -16},
         {"sound/horn.wav", Horn, -17},
