@@ -181,6 +181,16 @@ public:
     virtual void DeleteAllProfiles();
     virtual int ProfileFolderInUse();
 
+    // --- Players and the high-score table (GameProfiles) ---
+    // Makes `name` the current player: a new profile for it, loaded (its file is created
+    // when there is none), and the settings file remembers the name.
+    virtual void SelectProfile(const std::string& name);
+    // The current player's profile, set up on first use: the player the settings name, or
+    // a new player "Player" when they name none.
+    virtual std::shared_ptr<TProfile> StartCurrentProfile();
+    // The table of the best runs in "quell.dat" in the shared data folder.
+    virtual void LoadHighScores();
+
     // --- Window ---
     virtual void SetWindowCoords();
     virtual void SetClientCoords();

@@ -8,6 +8,8 @@
 #include "app/IniFile.h"
 #include "media/Clock.h"
 #include "media/Files.h"
+#include "persistence/ErrorMessage.h"
+#include "persistence/NameRules.h"
 #include "persistence/SafeFile.h"
 
 namespace {
@@ -32,6 +34,14 @@ bool CreateMarker(const std::string& path) { return SaveFileAtomically(path, "")
 bool Gone(const std::string& path) { return FileType(path) == FILETYPE_NONE || DeleteFile(path); }
 
 int Percent(int value) { return std::clamp(value, 0, 100); }
+
+// The settings file can be edited by hand, and the name becomes a file name in the profiles
+// folder: one that could leave it, or that the name prompt would refuse, means no player.
+std::string SafeProfileName(const std::string& name) {
+    if (name.empty() || IsSafeProfileName(name)) return name;
+    ErrorLogWrite("The player name in the settings file is not a valid name and was ignored: " + name);
+    return "";
+}
 }  // namespace
 
 void TGame::IniFill() {
@@ -102,7 +112,7 @@ void TGame::IniExtract() {
     for (const auto& line : Ini->Lines) {
         if (line->Name == "VERSION NO") VersionNumber = line->Value;
         else if (line->Name == "SOUND DRIVER") SoundDriver = line->Value;
-        else if (line->Name == "PROFILE NAME") ProfileName = line->Value;
+        else if (line->Name == "PROFILE NAME") ProfileName = SafeProfileName(line->Value);
         else {
             for (const IntKey& key : INT_KEYS) {
                 if (line->Name != key.name) continue;

@@ -26,6 +26,7 @@
 #include "media/Platform.h"
 #include "media/Random.h"
 #include "persistence/ErrorMessage.h"
+#include "persistence/Profile.h"
 #include "resources/ChannelArray.h"
 #include "resources/Color.h"
 #include "screens/PlayScreen.h"
@@ -39,6 +40,12 @@ constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
 std::unique_ptr<TRunSession> session;
 std::unique_ptr<TGame> game;
 std::unique_ptr<TScreen> firstScreen;
+
+// The window closed during play: the player's profile is saved once more.
+int SaveProfileOnClose() {
+    if (Game->CurrentProfile && Game->CurrentTScreen == firstScreen.get()) Game->CurrentProfile->Save();
+    return 0;
+}
 
 void OpenDisplay() {
     SetWindowTitle(GAME_TITLE);
@@ -161,9 +168,11 @@ int RunGame(int argc, char** argv) {
     ImageBank->SetPath(Game->ImagePath);
     SoundBank = TSoundBank::Create(Game->SoundPath);
     LoadGameFonts(Game->FontPath + "vedozore.dat");
+    Game->LoadHighScores();
 
     // Until the title and the full game screen exist, the program plays the levels at once.
     firstScreen = std::make_unique<TPlayScreen>();
+    Game->TerminatedUserFunction = SaveProfileOnClose;
 
     OpenDisplay();
     GraphicsOpen = 1;

@@ -14,6 +14,8 @@
 #include "media/ImageCodec.h"
 #include "media/Platform.h"
 #include "media/Random.h"
+#include "persistence/HighScoreList.h"
+#include "persistence/Profile.h"
 
 TRunSession* Session = nullptr;
 
@@ -187,10 +189,25 @@ void TRunSession::WriteTrace() const {
     if (Game) {
         out << "screen " << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "") << "\n";
         out << "mouse " << Game->Mouse->x << ' ' << Game->Mouse->y << "\n";
+        WritePlayerTrace(out);
     }
     // The next number the generator would give shows that every draw before it matched.
     out << "random " << Rand(0, 1 << 30) << "\n";
     if (CurrentMediaBackend() == MediaBackend::Headless) out << "draws " << drawDigest_ << "\n";
+}
+
+void TRunSession::WritePlayerTrace(std::ostream& out) const {
+    if (const auto& p = Game->CurrentProfile) {
+        const double seconds = std::floor(p->TimeTaken * Game->FixedRateLogic->MS / 1000.0);
+        out << "player " << p->Name << " level " << p->CurrentLevel << " unlocked " << p->LockedLevel - 1 << " score "
+            << p->Score << " lives " << p->Lives << " kills " << p->Kills << " time "
+            << static_cast<long long>(std::min(seconds, 1e18)) << "\n";
+    }
+    if (Game->HighScores) {
+        out << "hiscores\n";
+        for (const THighScore& entry : Game->HighScores->Entries)
+            out << entry.name << ' ' << entry.score << ' ' << entry.level << "\n";
+    }
 }
 
 void TRunSession::Finish() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ private:
     bool LoadReplay(std::string& error);
     bool WriteRecording() const;
     void WriteTrace() const;
+    // The current player's profile and the high-score table.
+    void WritePlayerTrace(std::ostream& out) const;
     void SaveScreenshots();
     [[noreturn]] void EndReplayDiverged();
 

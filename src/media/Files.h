@@ -29,7 +29,8 @@ std::optional<std::vector<std::string>> ReadDir(const std::string& path);
 std::optional<std::vector<std::uint8_t>> LoadBytes(const std::string& path);
 
 // A whole text file as UTF-8, decoded by its byte-order mark ("utf8", "utf16le",
-// "utf16be"); without one the bytes are read as Latin-1. std::nullopt when missing.
+// "utf16be"); without one, bytes that are valid UTF-8 are UTF-8 and others Latin-1.
+// std::nullopt when missing.
 std::optional<std::string> LoadText(const std::string& path);
 // Which encoding LoadText found: "utf8", "utf16le", "utf16be" or "latin1".
 std::string DetectTextEncoding(const std::vector<std::uint8_t>& bytes);

@@ -54,10 +54,23 @@ std::size_t ValidSequenceLength(const std::vector<std::uint8_t>& bytes, std::siz
     return length;
 }
 
+bool IsValidUtf8(const std::vector<std::uint8_t>& bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = ValidSequenceLength(bytes, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+bool HasUtf8Mark(const std::vector<std::uint8_t>& bytes) {
+    return bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
+}
+
 std::string DecodeUtf8(const std::vector<std::uint8_t>& bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (std::size_t i = 3; i < bytes.size();) {
+    for (std::size_t i = HasUtf8Mark(bytes) ? 3 : 0; i < bytes.size();) {
         const std::size_t length = ValidSequenceLength(bytes, i);
         if (length == 0) {
             AppendUtf8(out, REPLACEMENT);
@@ -73,9 +86,12 @@ std::string DecodeUtf8(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 TextEncoding DetectEncoding(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) return TextEncoding::Utf8;
+    if (HasUtf8Mark(bytes)) return TextEncoding::Utf8;
     if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return TextEncoding::Utf16LE;
     if (bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return TextEncoding::Utf16BE;
+    // Without a mark: editors here write UTF-8, and Latin-1 text with accented letters is
+    // almost never valid UTF-8, so whatever is valid UTF-8 is read as such.
+    if (IsValidUtf8(bytes)) return TextEncoding::Utf8;
     return TextEncoding::Latin1;
 }
 

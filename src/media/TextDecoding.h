@@ -6,7 +6,8 @@
 // Turning the bytes of a text file into UTF-8, the one encoding the program works in.
 enum class TextEncoding { Latin1, Utf8, Utf16LE, Utf16BE };
 
-// By the byte-order mark: EF BB BF, FF FE, FE FF; no mark means Latin-1.
+// By the byte-order mark: EF BB BF, FF FE, FE FF. Without one, bytes that are valid UTF-8
+// are UTF-8 and anything else Latin-1.
 TextEncoding DetectEncoding(const std::vector<std::uint8_t>& bytes);
 // "latin1", "utf8", "utf16le" or "utf16be".
 std::string TextEncodingName(TextEncoding encoding);

@@ -1,5 +1,6 @@
 #include "screens/PlayScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/FrameworkKeys.h"
@@ -16,7 +17,9 @@
 #include "board/GemList.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
+#include "media/KeyCodes.h"
 #include "persistence/GameText.h"
+#include "persistence/HighScoreList.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/ImageBank.h"
@@ -25,9 +28,9 @@
 #include "ui/Button.h"
 
 namespace {
-bool LevelFileExists(int level) {
-    return FileType(Game->DataPrefix + "data/levels/" + std::to_string(level) + ".txt") == FILETYPE_FILE;
-}
+constexpr int GAME_OVER_FADE_FADES = 3;  // the game-over fade is three standard fades long
+
+bool ControlHeld() { return FrameworkKeyDown(KEY_LCONTROL) || FrameworkKeyDown(KEY_RCONTROL) || FrameworkKeyDown(KEY_CONTROL); }
 
 std::shared_ptr<TButton> HudButton(const std::string& name, float x) {
     auto button = std::make_shared<TButton>();
@@ -76,6 +79,16 @@ void TPlayScreen::Start() {
     LevelStart();
 }
 
+void TPlayScreen::CoreStart() {
+    TScreen::CoreStart();
+    GameStart();
+}
+
+void TPlayScreen::GameStart() {
+    Player.InitStats();
+    Player.ReadProfile(Game->StartCurrentProfile(), 0);
+}
+
 void TPlayScreen::Kill() {
     SetBoardHost(nullptr);
     ClearCounters();
@@ -102,24 +115,24 @@ void TPlayScreen::ClearCounters() {
 void TPlayScreen::LevelStart() {
     RestartPending = 0;
     OutroCounter = 0;
-    TimeTaken = 0;
-    LevelStartScore = Score;
+    Player.NewLevelStats();
     ClearCounters();
     if (MenuButton) MenuButton->MoveTo(MenuButton->x, MenuY);
     if (HintButton) HintButton->MoveTo(HintButton->x, MenuY);
-    const int chapter = (Level - 1) / 5 + 1;
+    const int chapter = (Player.Level - 1) / 5 + 1;
     if (chapter != Chapter) {
         Chapter = chapter;
         ImageLoad("bg" + std::to_string(Chapter) + ".jpg", 0, 1);
     }
     TGem::MidHandle(0);
     Grid = TGameGrid::Create();
-    if (!Grid->Load(Level)) {
+    if (!Grid->Load(Player.Level)) {
         // A level without a playing cell was reported; play the next one instead.
         Gems = std::make_unique<TGemList>();
         OutroLength = OutroCounter = 1;
         return;
     }
+    Player.Target = Grid->Gold;
     FillGridWithMove();
     Grid->DiagonalMoves = 0;
     Grid->DiagonalGauge = 0;
@@ -133,20 +146,59 @@ void TPlayScreen::LevelStart() {
 }
 
 int TPlayScreen::NextLevel() {
-    if (OutroCounter > 0) return 0;
+    if (!Player.Alive || OutroCounter > 0) return 0;
     OutroLength = OutroCounter = Game->CalcAnimLength(4500);
+    Player.NoChecks = 1;
     return 1;
 }
 
 void TPlayScreen::Quit() {
-    // Until the player and lives exist, the player's death is just the board's burst.
+    Player.Lives = 0;
+    if (!Player.Alive || Game->Fading()) return;
+    ClearCounters();
+    Player.Die(Game->CurrentProfile);
     Grid->StartNoMoreMoves();
 }
 
 void TPlayScreen::NextLevelEnd() {
-    ++Level;
-    if (!LevelFileExists(Level)) Level = 1;
+    Player.UpdateTotals();
+    ++Player.Level;
+    Player.Unlocked = std::max(Player.Unlocked, Player.Level);
+    if (Player.Level > Game->MaxLevels) {
+        // The campaign is won: the next run starts from the first level, with the whole map
+        // open.
+        TPlayer::ProfileGameOver(Game->CurrentProfile, 1);
+        Player.InitStats();
+        Player.ReadProfile(Game->CurrentProfile, 0);
+    } else {
+        Player.WriteProfile(Game->CurrentProfile);
+    }
     LevelStart();
+}
+
+void TPlayScreen::GameOver() {
+    TPlayer::ProfileGameOver(Game->CurrentProfile, 1);
+    if (Game->HighScores) Game->HighScores->AddRun(Player.Name, Player.Score, Player.Level);
+    // The screen fades out with the music and starts again on the new run.
+    Game->GameFade->Init(static_cast<float>(GAME_OVER_FADE_FADES * StandardFadeLength), 1, Game->MusicChannel, 1, 0,
+                         nullptr);
+    Game->DestinationTScreen = this;
+}
+
+void TPlayScreen::SpecificKeys() {
+    const bool debug = Game->Debug != 0 || ControlHeld();
+    if (!debug) return;
+    if (FrameworkKeyHit(KEY_Q)) {
+        Quit();
+        return;
+    }
+    if (!Player.Alive || Game->Fading()) return;
+    if (FrameworkKeyHit(KEY_R)) {
+        ClearInput();
+        RestartPending = 1;
+    } else if (FrameworkKeyHit(KEY_J) && Grid && OutroCounter <= 0) {
+        Grid->LevelEndStart();
+    }
 }
 
 void TPlayScreen::IntroCheck() {
@@ -189,9 +241,13 @@ void TPlayScreen::Logic() {
             for (int x = 0; x < Grid->levelwidth; ++x)
                 for (int y = 0; y < Grid->levelheight; ++y) Cells[x][y]->sy += Grid->yacc * Delta;
         }
-    } else if (!Grid->NoMore) {
-        TimeTaken += Delta;
     }
+    const int death = Player.Manage(OutroCounter > 0 || Grid->TargetMet);
+    if (death < 0) {
+        GameOver();
+        return;
+    }
+    if (death > 0 && IntroAnim) IntroAnim->Start();
     MenuManage();
     Grid->Manage();
     HUDEffects();

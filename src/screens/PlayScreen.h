@@ -4,6 +4,7 @@
 
 #include "app/Screen.h"
 #include "board/BoardHost.h"
+#include "screens/Player.h"
 #include "sprites/Counter.h"
 
 class TAnimation;
@@ -13,21 +14,20 @@ class TGameSound;
 class TGameText;
 class TSprite;
 
-// A plain screen that plays the levels one after another: it loads level 1, plays it on the
-// chapter's background and loads the next level when one ends (after level 5, or at the
-// first missing level file, it starts again from level 1). A dead board restarts the level.
-// It stands in for the full game screen and its level flow; the heads-up display (score,
-// level, time, the diagonal gauge, the Menu and Hint buttons and the status texts) is the
-// game screen's own and lives in PlayScreenHud.cpp and PlayScreenGauge.cpp.
+// The game screen as far as it goes for now: it plays the current player's run level after
+// level on the chapter's background. A won level advances the run and saves the profile
+// (after the last level the run starts over); a dead board ends the game, which resets the
+// run in the profile, enters a qualifying score in the high-score table and starts a new
+// run. It stands in for the full level flow (map, level-complete scroll, game over); the
+// heads-up display (score, level, time, the diagonal gauge, the Menu and Hint buttons and
+// the status texts) is the game screen's own and lives in PlayScreenHud.cpp and
+// PlayScreenGauge.cpp.
 class TPlayScreen : public TScreen, public TBoardHost {
 public:
     static constexpr float DiagonalGaugeX = 330.0f, DiagonalGaugeY = 27.0f;
     static constexpr float MenuY = 8.0f;  // the Menu and Hint buttons' row
 
-    int Level = 1;
-    int Score = 0;
-    int LevelStartScore = 0;
-    float TimeTaken = 0.0f;  // ticks played on this level
+    TPlayer Player;
     int Chapter = 0;
     float OutroCounter = 0.0f;  // ticks left of the level's outro; 0 = none
     float OutroLength = 0.0f;
@@ -48,14 +48,22 @@ public:
     TPlayScreen();
     void Load() override;
     void Start() override;
+    void CoreStart() override;
     void Kill() override;
     void Logic() override;
     void Draw() override;
+    // Ctrl+Q gives up (the game is lost), Ctrl+R restarts the level, Ctrl+J finishes it.
+    void SpecificKeys() override;
 
+    // The run of the current player, from the profile.
+    virtual void GameStart();
     virtual void LevelStart();
     virtual void ClearCounters();
     virtual void IntroCheck();
+    // The outro is over: the run moves to the next level and the profile is saved.
     virtual void NextLevelEnd();
+    // The death sequence ended the game.
+    virtual void GameOver();
     // The Menu and Hint buttons (and H for Hint), once the intro is over.
     virtual void MenuManage();
     virtual void HintPressed();
@@ -77,11 +85,14 @@ public:
     float OutroSlide() const;
 
     // --- TBoardHost ---
-    void ScoreAdd(int points) override { Score += points; }
-    int PlayerLevel() override { return Level; }
+    void ScoreAdd(int points) override { Player.ScoreAdd(points); }
+    void KillsAdd(int n) override { Player.KillsAdd(n); }
+    void WuzzetFreed() override { Player.WuzzetFreed(); }
+    int PlayerLevel() override { return Player.Level; }
     int NextLevel() override;
     int OutroRunning() override { return OutroCounter > 0 ? 1 : 0; }
-    // A dead board: the board plays its burst, then asks for the restart.
+    // The player loses (a dead board, or giving up): every life goes and the death
+    // sequence starts with the board's burst.
     void Quit() override;
     void RestartLevel() override { RestartPending = 1; }
     void GaugeStreak(float x, float y, int n) override;

@@ -84,8 +84,7 @@ void TPlayScreen::BrickRoadDraw() {
 }
 
 void TPlayScreen::ScoreDraw(float x, float y) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%06d", std::max(0, Score - LevelStartScore));
+    const std::string digits = Player.ScoreText();
     // Panel texts are centred on the panel's middle line, 25 pixels below the bar's top.
     const auto& font = ScoreFont();
     SetColor(255, 236, 170);
@@ -94,7 +93,7 @@ void TPlayScreen::ScoreDraw(float x, float y) {
 
 void TPlayScreen::LevelDraw(float x, float y) {
     if (LevelImage) LevelImage->Draw(x - 60, y + 7);
-    const std::string text = std::to_string((Level - 1) / 5 + 1) + " - " + std::to_string((Level - 1) % 5 + 1);
+    const std::string text = Player.LevelText();
     const auto& font = PanelFont();
     SetColor(255, 236, 170);
     ShadowedText(text, font, x - 15, y + 6 - LineHeight(font) / 2, 1.0f, 0.6f);
@@ -102,9 +101,7 @@ void TPlayScreen::LevelDraw(float x, float y) {
 
 void TPlayScreen::TimeDraw(float x, float y) {
     if (TimeImage) TimeImage->Draw(x - 50, y + 7);
-    const int seconds = static_cast<int>(Game->CalcMilliSecsFromFrames(static_cast<int>(TimeTaken), 0) / 1000);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    const std::string text = Player.TimeText();
     const auto& font = PanelFont();
     SetColor(255, 236, 170);
     ShadowedText(text, font, x - 10, y + 6 - LineHeight(font) / 2, 1.0f, 0.6f);

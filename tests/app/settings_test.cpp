@@ -68,7 +68,8 @@ TEST_F(Settings, LoadReadsKnownKeysAndRewritesTheFileInKeyOrder) {
     EXPECT_EQ(Game->FullScreen, 0);
     EXPECT_EQ(Game->SoundVolume, 100);
     EXPECT_EQ(Game->MusicVolume, 40);
-    EXPECT_EQ(Game->ProfileName, "a=b");
+    EXPECT_EQ(Game->Ini->Get("Profile Name"), "a=b");
+    EXPECT_EQ(Game->ProfileName, "") << "\"=\" is refused in player names";
     EXPECT_EQ(Game->Particles, 100);
     EXPECT_EQ(Game->SpeechVolume, 0);
     EXPECT_EQ(Game->SoundDriver, "Null");
@@ -107,6 +108,35 @@ TEST_F(Settings, WhatTheGameWritesReadsBackTheSameEvenFromStrayLineBreaks) {
     Game->IniExtract();
     Game->IniFill();
     EXPECT_EQ(Game->Ini->Text(), written);
+}
+
+TEST_F(Settings, AHandEditedPlayerNameIsReadAsUtf8OrIgnoredWhenItIsNoSafeName) {
+    Game->Ini->FileName = Shared() + "game";
+    struct Case {
+        std::string bytes;  // the value as a text editor wrote it, without a byte-order mark
+        std::string name;
+    };
+    const Case cases[] = {
+        {"Zo\xC3\xAB", "Zo\xC3\xAB"},  // UTF-8
+        {"Zo\xEB", "Zo\xC3\xAB"},       // Latin-1
+        {"Ada", "Ada"},
+        {"../../.bashrc", ""},
+        {"..", ""},
+        {"a/b", ""},
+        {std::string(31, 'n'), ""},
+        {"bell\x07", ""},
+        {"me@home", ""},
+    };
+    int logged = 0;
+    for (const Case& c : cases) {
+        Write(Game->Ini->Path(), "PROFILE NAME=" + c.bytes + "\n");
+        Game->IniFill();
+        Game->Ini->Load();
+        Game->IniExtract();
+        EXPECT_EQ(Game->ProfileName, c.name) << c.bytes;
+        if (c.name.empty()) ++logged;
+        EXPECT_EQ(LogEntries(Shared()), logged) << c.bytes << ": an ignored name is logged once";
+    }
 }
 
 TEST_F(Settings, FirstStartCopiesTheDefaultFileAndEndsWithAllKeys) {

@@ -17,9 +17,11 @@ run
 grep -q '^FULL SCREEN=0$' "$ini"
 grep -q '^SOUND DRIVER=OpenAL Generic Software$' "$ini"
 [[ -f "$shared/GoodExit.dat" ]]
+# Until a title screen asks for a name, the first start plays as a new player "Player".
+grep -q '^PROFILE NAME=Player$' "$ini" || { echo "no first player"; exit 1; }
 
 # A crash after a change: no good-exit marker, the change marker present.
-sed -i 's/^MUSIC=1$/MUSIC=0/; s/^PROFILE NAME=$/PROFILE NAME=Zed/; s/^PORTAL SPLASH=0$/PORTAL SPLASH=1/' "$ini"
+sed -i 's/^MUSIC=1$/MUSIC=0/; s/^PROFILE NAME=.*$/PROFILE NAME=Zed/; s/^PORTAL SPLASH=0$/PORTAL SPLASH=1/' "$ini"
 rm "$shared/GoodExit.dat"
 touch "$shared/inichanged.dat"
 run

@@ -19,9 +19,15 @@ std::string ReadAndWrite(TGame& game, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    TGame& game = FuzzGame::Get();
+    FuzzGame::Get();
+    // Settings the file leaves out or the game refuses keep what the object holds: a fresh
+    // one per input, so that an input means the same whatever ran before it.
+    TGame game;
+    TGame* const shared = Game;
+    Game = &game;
     const std::string written = ReadAndWrite(game, DecodeText(std::vector<std::uint8_t>(data, data + size)));
     const std::vector<std::uint8_t> bytes(written.begin(), written.end());
     if (ReadAndWrite(game, DecodeText(bytes)) != written) std::abort();
+    Game = shared;
     return 0;
 }

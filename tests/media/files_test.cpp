@@ -108,8 +108,11 @@ TEST_F(FilesTree, EveryFileFunctionResolvesItsPaths) {
 TEST_F(FilesTree, LoadTextDecodesByByteOrderMark) {
     struct Case { const char* name; std::string bytes, encoding, text; };
     const Case cases[] = {
-        {"no mark is Latin-1", "caf\xE9", "latin1", "caf\xC3\xA9"},
-        {"empty", "", "latin1", ""},
+        {"no mark, not UTF-8, is Latin-1", "caf\xE9", "latin1", "caf\xC3\xA9"},
+        {"no mark, valid UTF-8, as typed in an editor", "Zo\xC3\xAB", "utf8", "Zo\xC3\xAB"},
+        {"no mark, a UTF-8 lead byte without its follower", "Zo\xC3" "e", "latin1", "Zo\xC3\x83" "e"},
+        {"no mark, overlong form is not UTF-8", "a\xC0\xAF", "latin1", "a\xC3\x80\xC2\xAF"},
+        {"empty", "", "utf8", ""},
         {"utf8 mark dropped", "\xEF\xBB\xBF" "caf\xC3\xA9", "utf8", "caf\xC3\xA9"},
         {"utf8 broken byte", "\xEF\xBB\xBF" "a\xFF", "utf8", "a\xEF\xBF\xBD"},
         {"utf16le with surrogate pair", std::string("\xFF\xFEh\0\x3D\xD8\x00\xDE\xE9\0", 10), "utf16le",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../app/GameFixture.h"
+#include "../support/TestTempDir.h"
 #include "board/BoardEffects.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
@@ -17,6 +18,8 @@
 #include "media/HeadlessGraphics.h"
 #include "media/KeyCodes.h"
 #include "media/Random.h"
+#include "persistence/HighScoreList.h"
+#include "persistence/Profile.h"
 #include "resources/ChannelArray.h"
 #include "resources/GameChannel.h"
 #include "resources/GameFonts.h"
@@ -40,6 +43,13 @@ protected:
         Delta = 1.0f;
         Game->DataPrefix = build;
         Game->SetDefaultPaths();
+        // The run's profile and the high-score table live in a folder of this test.
+        saves = TestTempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        std::filesystem::create_directories(saves);
+        Game->SetProfilePath(saves);
+        Game->CurrentProfile = TProfile::Create("Tester", saves);
+        Game->HighScores = THighScoreList::Create(saves + "quell", 10);
+        Game->HighScores->Load();
         ImageBank = std::make_shared<TImageBank>();
         ImageBank->SetPath(Game->ImagePath);
         SoundBank = TSoundBank::Create(Game->SoundPath);
@@ -65,6 +75,7 @@ protected:
         SoundBank.reset();
         Delta = 1.0f;
         GameFixture::TearDown();
+        if (!saves.empty()) std::filesystem::remove_all(saves);
     }
     void Tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
@@ -114,7 +125,19 @@ protected:
     }
     float T(int ms) { return Game->CalcAnimLength(ms); }
 
+    std::shared_ptr<TProfile> Saved() {
+        auto profile = TProfile::Create("Tester", saves);
+        profile->Load();
+        return profile;
+    }
+    // Ticks until the outro of a won level has run out.
+    void WinLevel() {
+        ASSERT_EQ(screen->NextLevel(), 1);
+        Tick(static_cast<int>(T(4500)) + 1);
+    }
+
     std::unique_ptr<TPlayScreen> screen;
+    std::string saves;
 };
 }  // namespace
 
@@ -182,7 +205,7 @@ TEST_F(PlayScreenHudTest, ANewOrRestartedLevelStartsWithAnEmptyGaugeAndNoPending
 
     for (int i = 0; i < 2; ++i) FreeCreature();
     screen->NextLevelEnd();
-    EXPECT_EQ(screen->Level, 2);
+    EXPECT_EQ(screen->Player.Level, 2);
     PassIntro();
     Tick(static_cast<int>(T(1000)));
     EXPECT_EQ(Grid->DiagonalGauge, 0);
@@ -299,4 +322,81 @@ TEST_F(PlayScreenHudTest, GaugeCompletedDuringTheOutroIsNotAnnounced) {
     EXPECT_EQ(Grid->DiagonalGauge, 5);
     EXPECT_EQ(Plays("gaugefull1"), 0);
     EXPECT_EQ(Grid->DiagonalTextCounter, 0.0f);
+}
+
+TEST_F(PlayScreenHudTest, TheLevelClockStopsInTheOutroAndOnceTheLastBrickIsGone) {
+    const float start = screen->Player.TimeTaken;
+    Tick(200);
+    EXPECT_EQ(screen->Player.TimeTaken, start + 200);
+    Grid->TargetMet = 1;
+    Tick(50);
+    EXPECT_EQ(screen->Player.TimeTaken, start + 200) << "the last brick is gone";
+    Grid->TargetMet = 0;
+    ASSERT_EQ(screen->NextLevel(), 1);
+    Tick(50);
+    EXPECT_EQ(screen->Player.TimeTaken, start + 200) << "the outro runs";
+}
+
+TEST_F(PlayScreenHudTest, AWonLevelAdvancesTheRunAndSavesTheProfile) {
+    screen->Player.ScoreAdd(1234);
+    EXPECT_EQ(screen->Player.ScoreText(), "001234");
+    Tick(400);
+    const float played = screen->Player.TimeTaken;  // the intro and these 400 frames
+    WinLevel();
+    EXPECT_EQ(screen->Player.Level, 2);
+    EXPECT_EQ(screen->Player.Unlocked, 2);
+    EXPECT_EQ(screen->Player.ScoreText(), "000000") << "the HUD shows the new level's score";
+    const auto saved = Saved();
+    EXPECT_EQ(saved->CurrentLevel, 2);
+    EXPECT_EQ(saved->LockedLevel, 3);
+    EXPECT_EQ(saved->Score, 1234);
+    EXPECT_EQ(saved->Lives, 3);
+    EXPECT_EQ(saved->TimeTaken, played) << "the won level's time, without the outro";
+}
+
+TEST_F(PlayScreenHudTest, WinningTheLastLevelStartsTheRunOverWithTheMapOpen) {
+    Game->MaxLevels = 2;
+    WinLevel();
+    ASSERT_EQ(screen->Player.Level, 2);
+    screen->Player.ScoreAdd(500);
+    WinLevel();
+    EXPECT_EQ(screen->Player.Level, 1);
+    EXPECT_EQ(screen->Player.Score, 0);
+    const auto saved = Saved();
+    EXPECT_EQ(saved->CurrentLevel, 1);
+    EXPECT_EQ(saved->Score, 0);
+    EXPECT_EQ(saved->LockedLevel, 3);
+}
+
+TEST_F(PlayScreenHudTest, ADeadBoardEndsTheGameFiveSecondsLaterAndEntersAQualifyingScore) {
+    WinLevel();
+    screen->Player.ScoreAdd(4321);
+    screen->Quit();
+    EXPECT_EQ(screen->Player.Lives, 0) << "every life goes at once";
+    EXPECT_EQ(screen->Player.Alive, 0);
+    EXPECT_EQ(Grid->NoMore, 1) << "the board's burst plays";
+    Tick(static_cast<int>(T(4000)) + 2);
+    EXPECT_EQ(Grid->NoMore, 0) << "a fresh board after four seconds";
+    EXPECT_EQ(screen->Player.Alive, 0) << "while the death goes on";
+    EXPECT_FALSE(Game->Fading());
+    EXPECT_EQ(Saved()->CurrentLevel, 2) << "nothing saved yet";
+
+    Tick(static_cast<int>(T(1000)));
+    EXPECT_TRUE(Game->Fading()) << "the game is over five seconds after the death";
+    EXPECT_EQ(Game->DestinationTScreen, screen.get());
+    const auto saved = Saved();
+    EXPECT_EQ(saved->CurrentLevel, 1);
+    EXPECT_EQ(saved->Score, 0);
+    EXPECT_EQ(saved->LockedLevel, 3) << "the map stays open";
+    const auto& table = Game->HighScores->Entries;
+    EXPECT_EQ(table[6].name, "Tester");
+    EXPECT_EQ(table[6].score, 4321);
+    EXPECT_EQ(table[6].level, 2);
+    auto onDisk = THighScoreList::Create(saves + "quell", 10);
+    onDisk->Load();
+    EXPECT_EQ(onDisk->Encode(), Game->HighScores->Encode());
+
+    // A second loss while dying or fading changes nothing.
+    screen->Quit();
+    EXPECT_EQ(Game->HighScores->Encode(), onDisk->Encode());
 }

@@ -1,0 +1,40 @@
+#include "persistence/NameRules.h"
+
+#include <string_view>
+
+#include "media/Utf8.h"
+
+namespace {
+// Unsafe in file names on one system or another.
+constexpr std::u32string_view FILE_NAME_UNSAFE = U"\"|*\\/:;~?<>,+=%";
+// Missing from the game's fonts.
+constexpr std::u32string_view NOT_IN_FONTS = U"[]^{}#@_\u00A3\u20AC\u00A5\u00A2\u009F\u00AA\u00BA\u00AC\u00BD\u00BC\u00AB\u00BB\u00D8\u00F8";
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool IsDrawable(char32_t c) {
+    return !IsControl(c) && NOT_IN_FONTS.find(c) == std::u32string_view::npos && c != 0xFFFD;
+}
+}  // namespace
+
+bool IsNameCharAllowed(char32_t c) { return IsDrawable(c) && FILE_NAME_UNSAFE.find(c) == std::u32string_view::npos; }
+
+bool IsSafeProfileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    int length = 0;
+    for (std::size_t i = 0; i < name.size();) {
+        if (!IsNameCharAllowed(media::NextCodePoint(name, i))) return false;
+        if (++length > MAX_PROFILE_NAME_LENGTH) return false;
+    }
+    return true;
+}
+
+std::string DrawableNamePrefix(const std::string& text, int maxLength) {
+    std::size_t i = 0;
+    for (int length = 0; i < text.size() && length < maxLength; ++length) {
+        std::size_t next = i;
+        if (!IsDrawable(media::NextCodePoint(text, next))) break;
+        i = next;
+    }
+    return text.substr(0, i);
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+// Which characters a player name may hold. Names become file names (a profile is
+// "<name>.dat") and are drawn in the game's fonts, so the name prompt refuses the
+// characters that are unsafe in a file name and those the fonts cannot show.
+
+constexpr int MAX_PROFILE_NAME_LENGTH = 30;  // characters
+
+// A character the name prompt accepts: printable, not file-name unsafe, drawable.
+bool IsNameCharAllowed(char32_t c);
+// A name that may be used as a profile's file name: 1 to 30 characters, each allowed,
+// and not "." or "..". Anything else must never reach a path.
+bool IsSafeProfileName(const std::string& name);
+// The characters of `text` up to the first one the fonts cannot draw, at most `maxLength`.
+std::string DrawableNamePrefix(const std::string& text, int maxLength);
