@@ -20,7 +20,8 @@ TEST_F(SettingsKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
     };
     const std::string first = keep(versions[0]);
     Game->Music = 0;
-    Game->ProfileName = std::string(300, 'Z');
+    Game->ProfileName = "Zed";
+    Game->SoundDriver = "OpenAL Generic Software";
     const std::string second = keep(versions[1]);
     ASSERT_NE(first.size(), second.size());
     Write(versions[0].Path(), first);
@@ -35,7 +36,7 @@ TEST_F(SettingsKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
         Game->IniFill();
         Game->Ini->ReadText(DecodeText({text.begin(), text.end()}));
         Game->IniExtract();
-        ++seen[Game->ProfileName.empty() ? "first" : "second"];
+        ++seen[Game->Music == 0 ? "second" : "first"];
     }
     // Both versions were being written when kills came.
     EXPECT_GT(seen["first"], 0);
