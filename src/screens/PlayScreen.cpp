@@ -146,7 +146,7 @@ void TPlayScreen::LevelStart() {
 }
 
 int TPlayScreen::NextLevel() {
-    if (!Player.Alive || OutroCounter > 0) return 0;
+    if (!Player.Alive || OutroCounter > 0 || (IntroAnim && IntroAnim->Active)) return 0;
     OutroLength = OutroCounter = Game->CalcAnimLength(4500);
     Player.NoChecks = 1;
     return 1;

@@ -130,8 +130,9 @@ protected:
         profile->Load();
         return profile;
     }
-    // Ticks until the outro of a won level has run out.
+    // Ticks until the outro of a won level has run out (a level ends only after its intro).
     void WinLevel() {
+        PassIntro();
         ASSERT_EQ(screen->NextLevel(), 1);
         Tick(static_cast<int>(T(4500)) + 1);
     }
@@ -399,4 +400,13 @@ TEST_F(PlayScreenHudTest, ADeadBoardEndsTheGameFiveSecondsLaterAndEntersAQualify
     // A second loss while dying or fading changes nothing.
     screen->Quit();
     EXPECT_EQ(Game->HighScores->Encode(), onDisk->Encode());
+}
+
+TEST_F(PlayScreenHudTest, ALevelCannotEndDuringTheIntroOrWhileThePlayerDies) {
+    screen->IntroAnim->Start();
+    EXPECT_EQ(screen->NextLevel(), 0);
+    PassIntro();
+    screen->Quit();
+    EXPECT_EQ(screen->NextLevel(), 0);
+    EXPECT_EQ(screen->OutroCounter, 0.0f);
 }

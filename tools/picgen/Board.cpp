@@ -107,48 +107,60 @@ void DrawLeaf(cairo_t* cr, double x, double y, double length, double angle, int 
 void DrawArmourTile(cairo_t* cr, double x, double y, double size) {
     const double k = size / 50;
     // Vines overgrowing the brick: a second layer a match must cut before the brick breaks.
-    // Sage leaves, duller than the emerald gem, leave the middle of the cell mostly open.
+    // A green mat and a wreath of sage leaves round the rim make the cell read as overgrown
+    // at a glance, even with a gem on it; the leaves are duller than the emerald gem.
     DrawBrickTile(cr, x, y, size);
     cairo_rectangle(cr, x, y, size, size);
-    SetColour(cr, Hex(0x2E3A18), 0.28);
+    cairo_pattern_t* moss = cairo_pattern_create_radial(x + size / 2, y + size / 2, size * 0.2, x + size / 2,
+                                                        y + size / 2, size * 0.72);
+    AddStop(moss, 0, Hex(0x2E4A18), 0.35);
+    AddStop(moss, 1, Hex(0x22381A), 0.8);
+    cairo_set_source(cr, moss);
     cairo_fill(cr);
+    cairo_pattern_destroy(moss);
     struct Stem {
         double x0, y0, c1x, c1y, c2x, c2y, x1, y1;
     };
-    // Three stems creep in from the edges and curl round the rim.
-    const Stem stems[] = {{-2, 8, 14, -2, 30, 14, 52, 4},
+    // Stems creep round the rim and across two corners.
+    const Stem stems[] = {{-2, 8, 14, -2, 30, 10, 52, 4},
                           {-2, 44, 10, 30, 22, 54, 38, 50},
-                          {46, 52, 54, 36, 40, 20, 50, 14}};
+                          {46, 52, 54, 36, 40, 20, 50, 14},
+                          {6, 52, -4, 30, 8, 14, 2, -2}};
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (const auto& st : stems) {
         cairo_move_to(cr, x + st.x0 * k, y + st.y0 * k);
         cairo_curve_to(cr, x + st.c1x * k, y + st.c1y * k, x + st.c2x * k, y + st.c2y * k, x + st.x1 * k, y + st.y1 * k);
-        cairo_set_line_width(cr, 3.2 * k);
-        SetColour(cr, Hex(0x2A3A14));
+        cairo_set_line_width(cr, 3.6 * k);
+        SetColour(cr, Hex(0x1E2C0E));
         cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 1.6 * k);
+        cairo_set_line_width(cr, 1.8 * k);
         SetColour(cr, Hex(0x6A7A32));
         cairo_stroke(cr);
     }
     // Tendril curls.
     for (int i = 0; i < 2; ++i) {
-        const double cx = x + (i ? 36 : 12) * k, cy = y + (i ? 40 : 14) * k;
+        const double cx = x + (i ? 38 : 12) * k, cy = y + (i ? 40 : 12) * k;
         cairo_arc(cr, cx, cy, 3 * k, i ? 0 : kPi, (i ? 0 : kPi) + 1.6 * kPi);
-        SetColour(cr, Hex(0x7A8A3A));
-        cairo_set_line_width(cr, 1.1 * k);
+        SetColour(cr, Hex(0x8A9A42));
+        cairo_set_line_width(cr, 1.2 * k);
         cairo_stroke(cr);
     }
-    // Leaves along the stems, mostly round the rim.
-    for (int i = 0; i < 3; ++i) {
-        const Stem& st = stems[i];
-        for (int j = 0; j < 5; ++j) {
-            const double t = 0.1 + j * 0.2, u = 1 - t;
-            const double px = u * u * u * st.x0 + 3 * u * u * t * st.c1x + 3 * u * t * t * st.c2x + t * t * t * st.x1;
-            const double py = u * u * u * st.y0 + 3 * u * u * t * st.c1y + 3 * u * t * t * st.c2y + t * t * t * st.y1;
-            const double angle = Hash01(i, j, 41) * 2 * kPi;
-            const double length = (7 + 4 * Hash01(i, j, 42)) * k;
-            DrawLeaf(cr, x + px * k, y + py * k, length, angle, i + j);
+    // A wreath of leaves round the rim, pointing along it.
+    const int leaves = 18;
+    for (int i = 0; i < leaves; ++i) {
+        const double t = (i + 0.5 * Hash01(i, 1, 43)) / leaves;  // position round the square, 0..1
+        const double side = t * 4;
+        const int edge = static_cast<int>(side) % 4;
+        const double u = side - std::floor(side), inset = (3 + 3 * Hash01(i, 2, 43)) * k;
+        double px, py, along;
+        switch (edge) {
+            case 0: px = u * size; py = inset; along = 0; break;
+            case 1: px = size - inset; py = u * size; along = kPi / 2; break;
+            case 2: px = size - u * size; py = size - inset; along = kPi; break;
+            default: px = inset; py = size - u * size; along = -kPi / 2; break;
         }
+        const double angle = along + (Hash01(i, 3, 43) - 0.5) * 1.4 + (i % 2 ? 0.5 : -0.5);
+        DrawLeaf(cr, x + px, y + py, (10 + 4 * Hash01(i, 4, 43)) * k, angle, i);
     }
 }
 

@@ -115,46 +115,57 @@ void Lion(cairo_t* cr, double cx, double cy, double s, double phase, double roar
 // 9: the fireball. `tail` > 0 streams flames to the left (it flies right).
 void Fireball(cairo_t* cr, double cx, double cy, double s, double phase, double tail) {
     const double k = s / 44;
-    Glow(cr, cx, cy, 22 * k, Hex(0xFF8A20), 0.5);
-    // Flame tongues: teardrops whose length flickers with the loop.
-    for (int i = 0; i < 9; ++i) {
-        const double a = i * kTau / 9 + 0.3 * std::sin(phase * kTau + i);
-        const double flicker = 0.5 + 0.5 * std::sin(phase * kTau * (1 + i % 3) + i * 2.1);
-        double len = (13 + 5 * flicker) * k;
-        double dir = a;
-        if (tail > 0) {  // sweep the tongues backwards
-            dir = kPi + (a - kPi) * (1 - 0.75 * tail);
-            len *= 1 + tail * 0.9 * std::max(0.0, -std::cos(dir));
-        }
+    // A ball of fire whose flames stream upwards at rest and backwards in flight: layered
+    // tongues, red outside, yellow inside, that flicker through the loop.
+    const double dir = -kPi / 2 + tail * (-kPi / 2);  // up, or back (to the left) in flight
+    const double ballY = tail > 0 ? 0 : 5 * k;
+    Glow(cr, cx, cy + ballY, 20 * k, Hex(0xFF8A20), 0.45);
+    auto flame = [&](double radius, double length, double wobble, Rgb outer, Rgb inner, double alpha) {
         cairo_save(cr);
-        cairo_translate(cr, cx, cy);
+        cairo_translate(cr, cx, cy + ballY);
         cairo_rotate(cr, dir + kPi / 2);
-        cairo_move_to(cr, -6.5 * k, 0);
-        cairo_curve_to(cr, -6 * k, -len * 0.6, -1 * k, -len * 0.8, 0, -len);
-        cairo_curve_to(cr, 1 * k, -len * 0.8, 6 * k, -len * 0.6, 6.5 * k, 0);
+        const int steps = 24;
+        // Right side up to the tip, then the left side down: a teardrop with licking edges.
+        cairo_move_to(cr, radius, 0);
+        for (int side : {1, -1})
+            for (int i = 0; i <= steps; ++i) {
+                const double u = side > 0 ? static_cast<double>(i) / steps : 1 - static_cast<double>(i) / steps;
+                const double lick = wobble * std::sin(u * 3 * kPi + phase * kTau * 2 + side * 1.3) * u;
+                const double x = side * (radius * std::pow(1 - u, 0.8) + lick * k);
+                cairo_line_to(cr, x, -length * u);
+            }
+        cairo_arc_negative(cr, 0, 0, radius, kPi, 0);  // round bottom
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, -len);
-        AddStop(g, 0, Hex(0xFFB020), 0.95);
-        AddStop(g, 0.6, Hex(0xF05018), 0.85);
-        AddStop(g, 1, Hex(0xC02010), 0.0);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, radius, 0, -length);
+        AddStop(g, 0, inner, alpha);
+        AddStop(g, 0.55, outer, alpha);
+        AddStop(g, 1, outer, 0);
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
         cairo_restore(cr);
+    };
+    const double flicker = 0.5 + 0.5 * std::sin(phase * kTau * 2);
+    const double stretch = 1 + tail * 0.6;
+    flame(12 * k, (30 + 4 * flicker) * k * stretch, 3.0, Hex(0xD02A10), Hex(0xF05818), 0.95);
+    flame(9.5 * k, (24 + 5 * (1 - flicker)) * k * stretch, 2.4, Hex(0xF07018), Hex(0xFFA020), 0.95);
+    flame(6.5 * k, (16 + 4 * flicker) * k * stretch, 1.6, Hex(0xFFC030), Hex(0xFFF0A0), 1.0);
+    // The white-hot heart of it.
+    cairo_pattern_t* core = cairo_pattern_create_radial(cx, cy + ballY, 0, cx, cy + ballY, 7 * k);
+    AddStop(core, 0, Hex(0xFFFFF0), 1);
+    AddStop(core, 1, Hex(0xFFE070), 0);
+    cairo_set_source(cr, core);
+    cairo_arc(cr, cx, cy + ballY, 7 * k, 0, kTau);
+    cairo_fill(cr);
+    cairo_pattern_destroy(core);
+    for (int i = 0; i < 3; ++i) {  // embers rising off the tips
+        const double t = std::fmod(phase + i / 3.0, 1.0);
+        const double ex = cx + (i - 1) * 6 * k + std::sin(t * kTau + i) * 2 * k;
+        const double ey = cy + ballY - (20 + 16 * t) * k;
+        cairo_arc(cr, ex, ey, 1.3 * k, 0, kTau);
+        SetColour(cr, Hex(0xFFD060), 0.9 * (1 - t));
+        cairo_fill(cr);
     }
-    Ball(cr, cx, cy, 10.5 * k, Hex(0xFFFBE0), Hex(0xFFC83A), Hex(0xE0641A));
-    // A hot swirl on the core.
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, phase * kTau);
-    cairo_set_line_width(cr, 1.6 * k);
-    SetColour(cr, Hex(0xFFF6C8), 0.85);
-    cairo_arc(cr, 0, 0, 6 * k, 0.2, 2.2);
-    cairo_stroke(cr);
-    cairo_arc(cr, 0, 0, 4 * k, 3.4, 5.0);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    Sparkle(cr, cx - 4 * k, cy - 4.5 * k, 3.5 * k, 0.9);
 }
 
 // 10: the tornado, a funnel of spinning bands. `height` in pixels of the funnel.

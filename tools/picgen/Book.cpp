@@ -120,6 +120,19 @@ TPixmap ChapterPage(const PictureEntry& e, int chapter) {
     } else {
         // Every page shows the creature of the chapter's gem, trapped in its gem.
         const int colour = (chapter - 1) % 7;
+        // A soft shadow on the ground under the gem, so it stands in the scene.
+        cairo_save(scene.cr());
+        cairo_translate(scene.cr(), fw / 2.0 + 4, fh * 0.72 + 29);
+        cairo_scale(scene.cr(), 30, 7);
+        cairo_arc(scene.cr(), 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(scene.cr());
+        cairo_pattern_t* shadow = cairo_pattern_create_radial(fw / 2.0 + 4, fh * 0.72 + 29, 0, fw / 2.0 + 4,
+                                                              fh * 0.72 + 29, 30);
+        AddStop(shadow, 0, Hex(0x1E1408), 0.55);
+        AddStop(shadow, 1, Hex(0x1E1408), 0);
+        cairo_set_source(scene.cr(), shadow);
+        cairo_fill(scene.cr());
+        cairo_pattern_destroy(shadow);
         DrawGem(scene.cr(), colour, fw / 2.0, fh * 0.72, 60, GemLayer::Back);
         DrawCreature(scene.cr(), colour, fw / 2.0, fh * 0.72, 72, CreaturePose::Inside, 0, 23);
         DrawGem(scene.cr(), colour, fw / 2.0, fh * 0.72, 60, GemLayer::Front);
@@ -146,6 +159,21 @@ TPixmap ChapterPage(const PictureEntry& e, int chapter) {
         DrawTextCentred(cr, "Chapter " + std::to_string(chapter), 416, 430, head, 380);
         TextStyle name = HeadlineStyle(46);
         DrawTextCentred(cr, kChapterNames[chapter], 416, 484, name, 390);
+    }
+    // A flourish under the title with the seven gems strung along it, the chapter's own
+    // gem in the middle, filling the foot of the page.
+    const double fy2 = 534;
+    cairo_move_to(cr, 286, fy2);
+    cairo_curve_to(cr, 340, fy2 - 9, 370, fy2 + 9, 416, fy2);
+    cairo_curve_to(cr, 462, fy2 - 9, 492, fy2 + 9, 546, fy2);
+    SetColour(cr, Hex(0x8A5A1A), 0.75);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    const int middle = chapter == 0 ? 0 : (chapter - 1) % 7;
+    for (int i = 0; i < 7; ++i) {
+        const int colour = (middle + 4 + i) % 7;  // `middle` lands in the centre (i = 3)
+        const double gx = 320 + i * 32, gy = fy2 + (i == 3 ? 0 : 2 * std::sin(i * 1.7));
+        DrawGem(cr, colour, gx, gy, i == 3 ? 20 : 12);
     }
     return s.ToPixmap();
 }

@@ -163,9 +163,49 @@ void RegisterHud(Registry& r) {
             cairo_arc(cr, 330, 27, 21, 0, kTau);
             SetColour(cr, Hex(0x2A1406));
             cairo_fill(cr);
-            // Gem studs as ornaments between the panels.
-            const double studs[] = {215, 270, 390, 551};
-            for (int i = 0; i < 4; ++i) DrawGem(cr, i * 2 % 7, studs[i], 25, 14);
+            // Gold scrollwork reaching out from the medallion, with round cabochons set in it:
+            // ornaments, not game gems, so nobody mistakes them for pieces.
+            auto scroll = [&](double from, double to) {
+                const double dir = to > from ? 1 : -1, len = std::fabs(to - from);
+                cairo_move_to(cr, from, 27);
+                cairo_curve_to(cr, from + dir * len * 0.3, 17, from + dir * len * 0.6, 37, to - dir * 6, 27);
+                // A curl at the end, turning back towards the medallion.
+                if (dir > 0) cairo_arc_negative(cr, to - 6, 23, 4, kPi / 2, kPi / 2 - 1.6 * kPi);
+                else cairo_arc(cr, to + 6, 23, 4, kPi / 2, kPi / 2 + 1.6 * kPi);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_set_line_width(cr, 3.4);
+                SetColour(cr, Hex(0x3A2006), 0.8);
+                cairo_stroke_preserve(cr);
+                cairo_set_line_width(cr, 1.8);
+                SetColour(cr, Hex(0xE8B850));
+                cairo_stroke(cr);
+                for (int i = 1; i <= 2; ++i) {  // small leaves along it
+                    const double lx = from + dir * len * (0.28 * i), ly = 27 + (i == 1 ? -6 : 6);
+                    cairo_arc(cr, lx, ly, 2.2, 0, kTau);
+                    SetColour(cr, Hex(0xF2C860));
+                    cairo_fill(cr);
+                }
+            };
+            auto cabochon = [&](double x, Rgb colour) {
+                cairo_arc(cr, x, 27, 6.5, 0, kTau);
+                SetColour(cr, Hex(0x3A2006));
+                cairo_fill(cr);
+                cairo_arc(cr, x, 27, 5.5, 0, kTau);
+                SetColour(cr, Hex(0xE8B850));
+                cairo_fill(cr);
+                cairo_arc(cr, x, 27, 4, 0, kTau);
+                cairo_pattern_t* d = cairo_pattern_create_radial(x - 1.5, 25.5, 0.5, x, 27, 4);
+                AddStop(d, 0, Lighten(colour, 0.6));
+                AddStop(d, 0.6, colour);
+                AddStop(d, 1, Darken(colour, 0.45));
+                cairo_set_source(cr, d);
+                cairo_fill(cr);
+                cairo_pattern_destroy(d);
+            };
+            scroll(303, 184);
+            scroll(357, 404);
+            cabochon(244, Hex(0xB8283A));
+            cabochon(551, Hex(0x2A6A9A));
         });
     });
     r.Add("graphics/BrickRoad.png", [](const PictureEntry& e) {

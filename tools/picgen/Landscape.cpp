@@ -13,7 +13,8 @@ double SmoothStep(double a, double b, double x) {
 }
 }  // namespace
 
-void PaintCloud(cairo_t* cr, double cx, double cy, double width, double height, std::uint32_t seed, double alpha) {
+void PaintCloud(cairo_t* cr, double cx, double cy, double width, double height, std::uint32_t seed, double alpha,
+                int shape) {
     cairo_surface_t* target = cairo_get_target(cr);
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
     Surface cloud(w, h);
@@ -25,9 +26,22 @@ void PaintCloud(cairo_t* cr, double cx, double cy, double width, double height, 
     // puff: lit on its upper left, in shade on its lower right.
     struct Puff { double x, y, r; };
     std::vector<Puff> puffs;
-    const int count = std::max(4, static_cast<int>(width / height * 2.5));
+    // Each shape has its own skyline: a rounded heap, a tower leaning left or right, a long
+    // thin streak, two humps, a small tuft.
+    const double perHeight[] = {2.5, 2.2, 4.0, 2.6, 2.2, 1.6};
+    const int count = std::max(shape == 5 ? 3 : 4, static_cast<int>(width / height * perHeight[shape % 6]));
+    auto skyline = [shape](double t) {
+        switch (shape % 6) {
+            case 1: return std::pow(std::sin(std::pow(t, 0.6) * kPi), 1.5) * 1.35;  // tower on the left
+            case 2: return 0.35 + 0.25 * std::sin(t * kPi);                           // streak
+            case 3: return 0.3 + 0.75 * std::fabs(std::sin(t * 2 * kPi));             // two humps
+            case 4: return std::pow(std::sin(std::pow(t, 1.7) * kPi), 1.5) * 1.35;  // tower on the right
+            case 5: return 0.8 + 0.3 * std::sin(t * kPi);                             // tuft
+            default: return std::sin(t * kPi);
+        }
+    };
     for (int i = 0; i < count; ++i) {
-        const double t = (i + 0.5) / count, bulge = std::sin(t * kPi);
+        const double t = (i + 0.5) / count, bulge = skyline(t);
         puffs.push_back({cx + (t - 0.5) * width * 0.72 + (Hash01(i, 1, seed) - 0.5) * width * 0.06,
                          cy - height * (0.02 + 0.2 * bulge) + (Hash01(i, 2, seed) - 0.5) * height * 0.08,
                          height * (0.2 + 0.2 * bulge) * (0.85 + 0.3 * Hash01(i, 3, seed))});
@@ -36,7 +50,8 @@ void PaintCloud(cairo_t* cr, double cx, double cy, double width, double height, 
     auto field = [&](double x, double y) {
         double best = -1;
         for (const Puff& p : puffs) best = std::max(best, 1 - ((x - p.x) * (x - p.x) + (y - p.y) * (y - p.y)) / (p.r * p.r));
-        const double bu = (x - cx) / (width * 0.4), bv = (y - cy - height * 0.02) / (height * 0.17);
+        const double bu = (x - cx) / (width * (shape == 2 ? 0.46 : 0.4)),
+                     bv = (y - cy - height * 0.02) / (height * (shape == 2 ? 0.12 : 0.17));
         best = std::max(best, 1 - bu * bu - bv * bv);
         return best + (Fbm(x / grain, y / grain, 4, seed) - 0.5) * 0.5;
     };

@@ -6,6 +6,7 @@
 
 #include "Art.h"
 #include "Landscape.h"
+#include "MapLandmarks.h"
 #include "Noise.h"
 #include "Regions.h"
 #include "Registry.h"
@@ -21,11 +22,12 @@ const Pt kMarkers[10] = {{879, 137}, {783, 185}, {650, 200}, {529, 234}, {400, 2
 // The route from marker to marker. Chapters 7 and 8 sit between 5 and 9, so the road from
 // 5 to 6 swings north around their hills and the road from 6 climbs back into them from the
 // south-west: that way the road never crosses itself and passes no marker it does not visit.
-const Pt kRoute[] = {{879, 137}, {830, 168}, {783, 185}, {715, 212}, {650, 200}, {590, 222}, {529, 234},
+// It sets out from the gate of the brick road in the north-east and ends at the glowing heart.
+const Pt kRoute[] = {{1004, 100}, {940, 116}, {879, 137}, {830, 168}, {783, 185}, {715, 212}, {650, 200}, {590, 222}, {529, 234},
                      {512, 288}, {462, 322}, {400, 298}, {436, 250}, {472, 172}, {448, 96},  {368, 60},
                      {280, 80},  {222, 150}, {186, 250}, {135, 358}, {188, 384}, {240, 330}, {262, 250},
                      {300, 182}, {373, 160}, {354, 228}, {328, 302}, {344, 386}, {381, 445}, {478, 512},
-                     {578, 546}, {675, 565}};
+                     {578, 546}, {675, 565}, {728, 596}, {768, 616}};
 
 // Ground colour of each chapter's region seen from above, matching its backdrop.
 const std::uint32_t kGround[10] = {0x90CC5C, 0xA6D27A, 0xD2BE58, 0xA8C24E, 0x7EAE6E,
@@ -116,34 +118,6 @@ void Pond(cairo_t* cr, double x, double y, double rx, double ry, Rgb c) {
     }
 }
 
-void Mountain(cairo_t* cr, double x, double y, double size, std::uint32_t seed) {
-    const double top = y - size, half = size * (0.7 + 0.2 * Hash01(1, 1, seed));
-    const double px = x + (Hash01(2, 2, seed) - 0.5) * size * 0.3;
-    // Lit west face, shaded east face, a cap of snow.
-    cairo_move_to(cr, x - half, y);
-    cairo_line_to(cr, px - half * 0.3, top + size * 0.35);
-    cairo_line_to(cr, px, top);
-    cairo_line_to(cr, px + size * 0.05, y);
-    cairo_close_path(cr);
-    SetColour(cr, Hex(0xB8BCC8));
-    cairo_fill(cr);
-    cairo_move_to(cr, px, top);
-    cairo_line_to(cr, px + half * 0.45, top + size * 0.4);
-    cairo_line_to(cr, x + half, y);
-    cairo_line_to(cr, px + size * 0.05, y);
-    cairo_close_path(cr);
-    SetColour(cr, Hex(0x6A7088));
-    cairo_fill(cr);
-    cairo_move_to(cr, px, top);
-    cairo_line_to(cr, px - half * 0.22, top + size * 0.28);
-    cairo_line_to(cr, px - half * 0.05, top + size * 0.22);
-    cairo_line_to(cr, px + half * 0.08, top + size * 0.32);
-    cairo_line_to(cr, px + half * 0.3, top + size * 0.27);
-    cairo_close_path(cr);
-    SetColour(cr, Hex(0xFCFCFF));
-    cairo_fill(cr);
-}
-
 void Sheep(cairo_t* cr, double x, double y, std::uint32_t seed) {
     DabPath(cr, x, y, 4.2, 0.7, 0, seed);
     SetColour(cr, Hex(0xFAF6EC));
@@ -179,17 +153,21 @@ void Blooms(cairo_t* cr, double x, double y, Rgb colour, bool glow, std::uint32_
     }
 }
 
-void Arch(cairo_t* cr, double x, double y) {
-    cairo_move_to(cr, x - 8, y);
-    cairo_line_to(cr, x - 8, y - 9);
-    cairo_arc(cr, x, y - 9, 8, kPi, 0);
-    cairo_line_to(cr, x + 8, y);
-    cairo_line_to(cr, x + 5, y);
-    cairo_arc_negative(cr, x, y - 9, 5, 0, kPi);
-    cairo_line_to(cr, x - 5, y);
+// A rounded, grassy hill lit from the top left.
+void Hill(cairo_t* cr, double x, double y, double size, Rgb grass) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, size, size * 0.45);
+    cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
     cairo_close_path(cr);
-    SetColour(cr, Hex(0xC8D0E0));
+    cairo_restore(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x - size, y - size * 0.45, x + size * 0.6, y);
+    AddStop(g, 0, Lighten(grass, 0.3));
+    AddStop(g, 0.6, grass);
+    AddStop(g, 1, Darken(grass, 0.3));
+    cairo_set_source(cr, g);
     cairo_fill(cr);
+    cairo_pattern_destroy(g);
 }
 
 // One feature of region `region` standing at (x, y).
@@ -208,19 +186,19 @@ void Feature(cairo_surface_t* surface, cairo_t* cr, int region, double x, double
             else PaintTree(surface, cr, x, y, size * 0.7, TreeKind::Bush, Hex(0x6A9A34), {}, seed);
             break;
         case 4:
-            if (u < 0.45) WallBit(cr, x, y, (Hash01(seed, 4, 3) - 0.5) * 0.8, seed);
+            if (u < 0.3) Hill(cr, x, y + 6, size * 1.3, Hex(0x8AB86A));
+            else if (u < 0.5) WallBit(cr, x, y, (Hash01(seed, 4, 3) - 0.5) * 0.8, seed);
             else if (u < 0.8) Sheep(cr, x, y, seed);
             else PaintTree(surface, cr, x, y, size, TreeKind::Windswept, Hex(0x4E8438), {}, seed);
             break;
         case 5: PaintTree(surface, cr, x, y, size, TreeKind::Fir, Hex(0x2E5A54), {}, seed); break;
         case 6: PaintTree(surface, cr, x, y, size * 1.1, TreeKind::Fir, Hex(0x2A6A4A), {}, seed); break;
         case 7:
-            if (u < 0.75) Mountain(cr, x, y, size * 1.4, seed);
+            if (u < 0.75) DrawMountain(cr, x, y, size * 2.2, seed);
             else PaintTree(surface, cr, x, y, size * 0.8, TreeKind::Fir, Hex(0x2E5A44), {}, seed);
             break;
         case 8:
             if (u < 0.5) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, Hex(0x1E5A56), {}, seed);
-            else if (u < 0.65) Arch(cr, x, y);
             else Blooms(cr, x, y, u < 0.82 ? Hex(0x70E8FF) : Hex(0xC8A0FF), true, seed);
             break;
         default:
@@ -244,7 +222,6 @@ void RegisterMap(Registry& r) {
         cairo_surface_flush(s.surface());
         auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s.surface()));
         const int stride = cairo_image_surface_get_stride(s.surface()) / 4;
-        const Rgb sea = Hex(0x6AB0D0);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const double wx = x + 50 * (Fbm(x / 90.0, y / 90.0, 3, 11) - 0.5);
@@ -256,8 +233,8 @@ void RegisterMap(Registry& r) {
                     if (d < d1) { d2 = d1; n2 = n1; d1 = d; n1 = m; }
                     else if (d < d2) { d2 = d; n2 = m; }
                 }
-                // Neighbouring regions melt into each other over a few pixels.
-                const double edge = std::clamp((d2 - d1) / 24.0, 0.0, 1.0);
+                // Neighbouring regions melt into each other: one land, not bands of colour.
+                const double edge = std::clamp((d2 - d1) / 90.0, 0.0, 1.0);
                 Rgb c = Mix(Mix(Hex(kGround[n1]), Hex(kGround[n2]), 0.5), Hex(kGround[n1]), edge);
                 const double relief = n1 == 7 ? 26 : 12;  // the peaks stand out
                 const double height = HeightAt(x, y);
@@ -266,61 +243,55 @@ void RegisterMap(Registry& r) {
                 // Brush texture: short strokes running across the land.
                 const double n = Fbm(x / 26.0, y / 7.0, 3, 13);
                 c = Mix(c, n > 0.5 ? Lighten(c, 0.3) : Darken(c, 0.25), std::fabs(n - 0.5) * 0.6);
-                // The borderland ends in a misty lake country towards the far edges.
-                double nearest = 1e9;
-                for (const Pt& m : kMarkers) nearest = std::min(nearest, std::hypot(x - m.x, y - m.y));
-                const double far = std::clamp((nearest - 250) / 140.0, 0.0, 1.0);
-                c = Mix(c, Mix(sea, Hex(0xE4F2F6), Fbm(x / 70.0, y / 50.0, 3, 14) * 0.7), far);
+                // Meadow light and cloud shadow drift over the whole land.
+                const double light = Fbm(x / 260.0, y / 200.0, 3, 14) - 0.5;
+                c = light > 0 ? Lighten(c, light * 0.35) : Darken(c, -light * 0.35);
                 auto ch = [](double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
                 data[y * stride + x] = 0xFF000000u | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
             }
         cairo_surface_mark_dirty(s.surface());
 
-        // Water: the lake of Starlight Falls with its fall, the sunken garden pool and the
-        // spring at the heart of the land.
-        Pond(cr, 150, 470, 84, 46, Hex(0x5A8EC8));
-        for (int i = 0; i < 7; ++i) {  // the cliff the fall drops from
-            const double rx = 72 + i * 9, ry = 400 - 6 * std::sin(i * 0.9);
-            DabPath(cr, rx, ry, 11, 0.8, 0, 40 + i);
-            cairo_pattern_t* rock = cairo_pattern_create_linear(rx - 10, ry - 10, rx + 10, ry + 10);
-            AddStop(rock, 0, Hex(0xC8C4D0));
-            AddStop(rock, 1, Hex(0x6A6878));
-            cairo_set_source(cr, rock);
-            cairo_fill(cr);
-            cairo_pattern_destroy(rock);
-        }
-        cairo_rectangle(cr, 92, 398, 12, 56);
-        cairo_pattern_t* fall = cairo_pattern_create_linear(92, 0, 104, 0);
-        AddStop(fall, 0, Hex(0xFFFFFF));
-        AddStop(fall, 1, Hex(0x8AB8E0));
-        cairo_set_source(cr, fall);
-        cairo_fill(cr);
-        cairo_pattern_destroy(fall);
-        Pond(cr, 470, 440, 34, 18, Hex(0x3A6A9A));
-        Pond(cr, 770, 625, 48, 26, Hex(0x6AD0F4));
-        cairo_pattern_t* glow = cairo_pattern_create_radial(770, 625, 0, 770, 625, 90);
-        AddStop(glow, 0, Hex(0xFFFFE8), 0.65);
-        AddStop(glow, 1, Hex(0xFFF0C0), 0);
-        cairo_set_source(cr, glow);
-        cairo_arc(cr, 770, 625, 90, 0, kTau);
-        cairo_fill(cr);
-        cairo_pattern_destroy(glow);
+        // Water: the lake under Starlight Falls and the spring at the heart of the land (the
+        // falls, the sunken ruins' pool and the heart itself are landmarks, drawn later).
+        Pond(cr, 150, 478, 84, 42, Hex(0x5A8EC8));
+        Pond(cr, 790, 650, 52, 24, Hex(0x6AD0F4));
 
-        // Features of each region on a jittered grid, kept off the road, the markers and
-        // the water, drawn from the back to the front.
+        // Each chapter's landmark: the falls, the ruins and the heart stand where their water
+        // is; the others beside their marker, on the side furthest from the road.
+        Pt landmarks[10];
+        for (int m = 0; m < 10; ++m) {
+            double best = -1;
+            for (int k = 0; k < 8; ++k) {
+                const double a = -kPi / 2 + k * kTau / 8;
+                const Pt p{kMarkers[m].x + std::cos(a) * 66, kMarkers[m].y + 30 + std::sin(a) * 50};
+                if (p.x < 50 || p.x > w - 50 || p.y < 80 || p.y > h - 30) continue;
+                const double clear = DistanceToPath(path, p.x, p.y);
+                if (clear > best) { best = clear; landmarks[m] = p; }
+            }
+        }
+        landmarks[0] = {1004, 96};
+        landmarks[5] = {104, 412};
+        landmarks[8] = {474, 452};
+        landmarks[9] = {778, 630};
+
+        // Features of each region on a jittered grid, in groves and clearings shaped by noise,
+        // kept off the road, the markers, the landmarks and the water, drawn back to front.
         struct Spot { double x, y; int region; std::uint32_t seed; };
         std::vector<Spot> spots;
-        for (int gy = 0; gy < h / 26; ++gy)
-            for (int gx = 0; gx < w / 26; ++gx) {
+        for (int gy = 0; gy < h / 22; ++gy)
+            for (int gx = 0; gx < w / 22; ++gx) {
                 const std::uint32_t id = gy * 100 + gx;
-                const double x = (gx + 0.15 + 0.7 * Hash01(id, 1, 71)) * 26, y = (gy + 0.15 + 0.7 * Hash01(id, 2, 71)) * 26;
+                const double x = (gx + 0.1 + 0.8 * Hash01(id, 1, 71)) * 22, y = (gy + 0.1 + 0.8 * Hash01(id, 2, 71)) * 22;
                 double d1;
                 const int n = NearestMarker(x, y, &d1);
-                if (d1 < 46 || d1 > 270 || DistanceToPath(path, x, y) < 20) continue;
-                if (std::hypot((x - 150) / 100, (y - 470) / 60) < 1 || std::hypot((x - 470) / 46, (y - 440) / 28) < 1 ||
-                    std::hypot((x - 770) / 64, (y - 625) / 38) < 1)
+                if (d1 < 44 || DistanceToPath(path, x, y) < 18) continue;
+                bool nearLandmark = false;
+                for (const Pt& l : landmarks) nearLandmark = nearLandmark || std::hypot((x - l.x) / 58, (y - l.y + 20) / 50) < 1;
+                if (nearLandmark) continue;
+                if (std::hypot((x - 150) / 100, (y - 478) / 56) < 1 || std::hypot((x - 790) / 68, (y - 650) / 36) < 1)
                     continue;
-                if (Hash01(id, 3, 71) < 0.35) continue;  // leave some open ground
+                const double grove = Fbm(x / 110.0, y / 110.0, 3, 72);
+                if (Hash01(id, 3, 71) > std::clamp((grove - 0.32) * 2.4, 0.05, 0.95)) continue;
                 spots.push_back({x, y, n, id});
             }
         std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.y < b.y; });
@@ -343,16 +314,11 @@ void RegisterMap(Registry& r) {
             SetColour(cr, Hex(0xC09A60));
             cairo_fill(cr);
         }
-        // A clearing under every marker.
-        for (const auto& m : kMarkers) {
-            cairo_save(cr);
-            cairo_translate(cr, m.x + 3, m.y + 28);
-            cairo_scale(cr, 38, 12);
-            cairo_arc(cr, 0, 0, 1, 0, kTau);
-            cairo_restore(cr);
-            SetColour(cr, Hex(0x2A1A08), 0.28);
-            cairo_fill(cr);
-        }
+        // Landmarks last among the land, back to front.
+        int order[10];
+        for (int m = 0; m < 10; ++m) order[m] = m;
+        std::sort(order, order + 10, [&](int a, int b) { return landmarks[a].y < landmarks[b].y; });
+        for (int m : order) DrawLandmark(s.surface(), cr, m + 1, landmarks[m].x, landmarks[m].y);
         Vignette(cr, w, h, 0.3);
         PaintGrain(s.surface(), 0.03, 3, 904);
         return s.ToPixmap();
@@ -387,7 +353,7 @@ void RegisterMap(Registry& r) {
     for (int i = 1; i <= 6; ++i) {
         r.Add("graphics/clouds" + std::to_string(i) + ".png", [i](const PictureEntry& e) {
             return DrawSingle(e, [&](cairo_t* cr) {
-                PaintCloud(cr, e.width / 2.0, e.height * 0.55, e.width * 0.8, e.height * 0.56, 300 + i, 1.0);
+                PaintCloud(cr, e.width / 2.0, e.height * 0.55, e.width * 0.8, e.height * 0.56, 300 + i, 1.0, i - 1);
             });
         });
     }

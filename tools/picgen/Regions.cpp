@@ -175,8 +175,12 @@ struct Land {
 // Height of the skyline that summit `k` alone would give at column x.
 double Cone(const Ctx& c, const Land& L, std::size_t k, double x, std::uint32_t seed) {
     const Pt& pk = L.peaks[k];
-    const double f = x / c.w;
-    return c.Y(pk.y) + std::fabs(f - pk.x) * c.w * (0.55 + 0.9 * Fbm(f * 9, pk.x * 9, 3, seed));
+    const double f = x / c.w, d = std::fabs(f - pk.x);
+    // Steep near the summit and easing into the foothills, with shoulders and lesser
+    // summits along the flanks: a mountain, not a triangle.
+    const double flank = std::pow(d, 0.8) * c.w * 0.75 * (0.55 + 0.9 * Fbm(f * 9, pk.x * 9, 3, seed));
+    const double shoulders = c.h * 0.05 * (Fbm(f * 16, pk.x * 7, 3, seed + 9) - 0.5) * std::min(1.0, d * 12);
+    return c.Y(pk.y) + flank + shoulders;
 }
 
 std::vector<double> Crest(const Ctx& c, const Land& L, std::uint32_t seed) {
@@ -569,28 +573,6 @@ void Fireflies(Ctx& c, int count, double y0, double y1, Rgb col, std::uint32_t s
     }
 }
 
-// A dry-stone wall following a curve from (x0, y0) to (x1, y1) bowed by `bow`.
-void StoneWall(Ctx& c, double x0, double y0, double x1, double y1, double bow, double height, double haze,
-               std::uint32_t seed) {
-    const double len = std::hypot(c.X(x1 - x0), c.Y(y1 - y0));
-    const int stones = std::max(6, static_cast<int>(len / std::max(2.0, height * 0.55)));
-    for (int row = 0; row < 2; ++row)
-        for (int i = 0; i <= stones; ++i) {
-            const double t = (i + 0.5 * row) / stones;
-            const double x = c.X(x0 + (x1 - x0) * t), y = c.Y(y0 + (y1 - y0) * t + bow * std::sin(t * kPi));
-            const double r = height * (0.32 + 0.12 * Hash01(i, row, seed));
-            const double sy = y - height * (0.25 + 0.45 * row);
-            const Rgb stone = Mix(Hex(0x9A968A), Hex(0xB8B0A0), Hash01(i, row + 5, seed));
-            Dab(c.cr, sy > 0 ? x : x, sy, r, 0.7, 0, Hash(i, row, seed));
-            cairo_pattern_t* g = cairo_pattern_create_linear(x - r, sy - r, x + r, sy + r);
-            AddStop(g, 0, Mix(Lighten(stone, 0.35), c.haze, haze));
-            AddStop(g, 1, Mix(Darken(stone, 0.35), c.haze, haze));
-            cairo_set_source(c.cr, g);
-            cairo_fill(c.cr);
-            cairo_pattern_destroy(g);
-        }
-}
-
 // Still water from y0 down to y1 (fractions) mirroring what is already painted above it.
 void Lake(Ctx& c, double y0, double y1, Rgb water, double mirror, std::uint32_t seed) {
     Pixels p(c.s);
@@ -767,8 +749,6 @@ void Orchard(Ctx& c) {  // 3: The Locked Orchard, hills at harvest
     auto near = PaintLand(c, {.base = 0.7, .amp = 0.05, .freq = 1.4, .colour = Hex(0x8CA440), .light = Hex(0xE4D878),
                               .texture = 0.6}, c.seed + 4);
     Grass(c, near, Hex(0x6A7E2A), Hex(0xF0D880), 2000, 0.1, c.seed);
-    StoneWall(c, 0.0, 0.78, 0.3, 0.74, 0.02, c.Y(0.045), 0, c.seed);
-    StoneWall(c, 0.7, 0.75, 1.0, 0.8, 0.01, c.Y(0.045), 0, c.seed + 1);
     Tree(c, c.X(0.07), c.Y(0.95), c.Y(0.5), TreeKind::Fruit, {Hex(0x5A9030), Hex(0xE8402A)}, c.seed + 5);
     Tree(c, c.X(0.92), c.Y(0.93), c.Y(0.46), TreeKind::Fruit, {Hex(0x6A9A34), Hex(0xF08A20)}, c.seed + 6);
     Flowers(c, near, 40, {Hex(0xFFD040), Hex(0xFFFFFF)}, 0.8, false, c.seed);
@@ -813,8 +793,6 @@ void WindwornHills(Ctx& c) {  // 5: The Windworn Hills, high pastures
                   .valleyMist = 0.35, .soft = 2.5}, c.seed + 1);
     auto mid = PaintLand(c, {.base = 0.52, .amp = 0.12, .freq = 2, .colour = Hex(0x5E9A5A), .light = Hex(0xB8D890),
                              .haze = 0.2, .valleyMist = 0.2, .soft = 1.5, .texture = 0.7}, c.seed + 2);
-    StoneWall(c, 0.0, 0.56, 0.45, 0.5, -0.03, c.Y(0.014), 0.3, c.seed);
-    StoneWall(c, 0.55, 0.52, 1.0, 0.58, 0.02, c.Y(0.014), 0.3, c.seed + 1);
     // Sheep dotted over the far pasture.
     for (int i = 0; i < 9; ++i) {
         const double x = c.X(Hash01(i, 1, c.seed)), y = mid[std::clamp(static_cast<int>(x), 0, c.w - 1)] + c.Y(0.03 + 0.04 * Hash01(i, 2, c.seed));
@@ -828,8 +806,6 @@ void WindwornHills(Ctx& c) {  // 5: The Windworn Hills, high pastures
     auto near = PaintLand(c, {.base = 0.7, .amp = 0.08, .freq = 1.3, .colour = Hex(0x5E9048), .light = Hex(0xC8DC80),
                               .texture = 0.7}, c.seed + 4);
     Grass(c, near, Hex(0x3E6E30), Hex(0xD8E890), 2600, 0.9, c.seed);  // bent by the wind
-    StoneWall(c, -0.02, 0.86, 0.32, 0.8, 0.02, c.Y(0.05), 0, c.seed + 2);
-    StoneWall(c, 0.72, 0.8, 1.02, 0.9, -0.01, c.Y(0.05), 0, c.seed + 3);
     Tree(c, c.X(0.05), c.Y(0.8), c.Y(0.42), TreeKind::Windswept, {Hex(0x4E8438)}, c.seed + 5);
     Flowers(c, near, 60, {Hex(0xFFE858), Hex(0xFFFFFF)}, 0.8, false, c.seed);
 }
@@ -943,23 +919,41 @@ void SunkenGardens(Ctx& c) {  // 9: The Sunken Gardens by moonlight
     auto mid = PaintLand(c, {.base = 0.53, .amp = 0.04, .freq = 2, .colour = Hex(0x1E4A50), .light = Hex(0x5A8A90),
                              .haze = 0.2, .soft = 1.5}, c.seed + 2);
     TreeLine(c, mid, 0, 1, 14, c.Y(0.09), TreeKind::Broadleaf, {Hex(0x1E4A4A), {}, 0.4}, c.seed + 3);
-    // Old garden arches half sunk in the pool.
-    for (int i = 0; i < 4; ++i) {
-        const double x = c.X(0.12 + i * 0.25), top = c.Y(0.5), wdt = c.X(0.07);
-        cairo_move_to(c.cr, x - wdt, c.Y(0.6));
-        cairo_line_to(c.cr, x - wdt, top + wdt * 0.3);
-        cairo_arc(c.cr, x, top + wdt * 0.3, wdt, kPi, 0);
-        cairo_line_to(c.cr, x + wdt, c.Y(0.6));
-        cairo_line_to(c.cr, x + wdt * 0.7, c.Y(0.6));
-        cairo_arc_negative(c.cr, x, top + wdt * 0.3, wdt * 0.7, 0, kPi);
+    // The ruins of the old garden: a colonnade, broken at different heights, sinking into
+    // the pool, with one span of its arcade still standing.
+    auto column = [&](double fx, double topFraction, double width) {
+        const double x = c.X(fx), top = c.Y(topFraction), bottom = c.Y(0.6), w = c.X(width);
+        cairo_move_to(c.cr, x - w / 2, bottom);
+        cairo_line_to(c.cr, x - w / 2, top + w * 0.2);
+        cairo_line_to(c.cr, x - w * 0.1, top);  // the broken top, jagged
+        cairo_line_to(c.cr, x + w * 0.15, top + w * 0.35);
+        cairo_line_to(c.cr, x + w / 2, top + w * 0.15);
+        cairo_line_to(c.cr, x + w / 2, bottom);
         cairo_close_path(c.cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(x - wdt, 0, x + wdt, 0);
-        AddStop(g, 0, Hex(0x9AA8D0));
-        AddStop(g, 1, Hex(0x3A4470));
+        cairo_pattern_t* g = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
+        AddStop(g, 0, Hex(0xA8B4D8));
+        AddStop(g, 0.45, Hex(0x7A86B0));
+        AddStop(g, 1, Hex(0x323C66));
         cairo_set_source(c.cr, g);
         cairo_fill(c.cr);
         cairo_pattern_destroy(g);
-    }
+        for (int f = 1; f < 3; ++f) {  // flutes
+            cairo_move_to(c.cr, x - w / 2 + f * w / 3, top + w * 0.4);
+            cairo_line_to(c.cr, x - w / 2 + f * w / 3, bottom);
+        }
+        SetColour(c.cr, Hex(0x1E2648), 0.35);
+        cairo_set_line_width(c.cr, 1);
+        cairo_stroke(c.cr);
+    };
+    const double cols[][2] = {{0.14, 0.47}, {0.27, 0.52}, {0.62, 0.44}, {0.75, 0.44}, {0.9, 0.55}};
+    for (const auto& col : cols) column(col[0], col[1], 0.028);
+    // The standing span of the arcade between the third and fourth columns.
+    const double ax = c.X(0.685), ar = c.X(0.065) - c.X(0.014), ay = c.Y(0.45);
+    cairo_arc(c.cr, ax, ay, ar + c.X(0.014), kPi, 2 * kPi);
+    cairo_arc_negative(c.cr, ax, ay, ar, 2 * kPi, kPi);
+    cairo_close_path(c.cr);
+    SetColour(c.cr, Hex(0x8A96C0));
+    cairo_fill(c.cr);
     Lake(c, 0.58, 0.8, Hex(0x20306A), 0.85, c.seed);
     auto near = PaintLand(c, {.base = 0.8, .amp = 0.05, .freq = 1.5, .colour = Hex(0x1A3E40), .light = Hex(0x4A7A80),
                               .texture = 0.5}, c.seed + 4);

@@ -112,26 +112,70 @@ void Dialog(cairo_t* cr, int w, int h, const std::string& title) {
 }
 
 void InstructionsPanel(cairo_t* cr, double x, double y, const std::string& text, double textX) {
-    // A sunken board of 3 x 2 cells where the demonstration plays, and its text under it.
-    SoftShadow(cr, 800, 600, [&](cairo_t* m) { RoundedRect(m, x - 8, y - 8, 166, 116, 10); cairo_fill(m); }, 2, 3, 4,
+    // A small game board of 3 x 2 cells in a carved wooden frame, where the demonstration
+    // plays: the cells look like the game's own bare cells, dark and calm, so that the gems
+    // drawn over them read first.
+    SoftShadow(cr, 800, 600, [&](cairo_t* m) { RoundedRect(m, x - 10, y - 10, 170, 120, 10); cairo_fill(m); }, 2, 3, 4,
                0.45);
-    RoundedRect(cr, x - 8, y - 8, 166, 116, 10);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x, y - 8, x, y + 108);
-    AddStop(g, 0, Hex(0xE8B850));
-    AddStop(g, 1, Hex(0x9A6418));
+    RoundedRect(cr, x - 10, y - 10, 170, 120, 10);
+    cairo_pattern_t* wood = cairo_pattern_create_linear(x, y - 10, x + 40, y + 110);
+    AddStop(wood, 0, Hex(0x9A6A3A));
+    AddStop(wood, 0.5, Hex(0x6A4220));
+    AddStop(wood, 1, Hex(0x4A2C14));
+    cairo_set_source(cr, wood);
+    cairo_fill(cr);
+    cairo_pattern_destroy(wood);
+    for (int i = 0; i < 9; ++i) {  // wood grain along the frame
+        const double gy = y - 8 + i * 14;
+        cairo_move_to(cr, x - 8, gy);
+        cairo_curve_to(cr, x + 40, gy + 3, x + 110, gy - 3, x + 158, gy + 1);
+        SetColour(cr, Hex(0x2A1808), 0.12);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    RoundedRect(cr, x - 9.5, y - 9.5, 169, 119, 10);
+    SetColour(cr, Hex(0xE8B850), 0.9);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // The cells: smoked walnut with the game's grid lines, shade above, light below.
+    cairo_rectangle(cr, x, y, 150, 100);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x + 150, y + 100);
+    AddStop(g, 0, Hex(0x3A281C));
+    AddStop(g, 1, Hex(0x22160E));
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    cairo_rectangle(cr, x, y, 150, 100);
-    SetColour(cr, Hex(0x2A1A30), 0.85);
-    cairo_fill(cr);
-    for (int i = 1; i < 3; ++i) {
-        cairo_rectangle(cr, x + i * 50 - 0.5, y, 1, 100);
-        SetColour(cr, Rgb{1, 1, 1}, 0.12);
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 2; ++r) {
+            const double cx = x + c * 50, cy = y + r * 50;
+            cairo_pattern_t* sheen = cairo_pattern_create_radial(cx + 17, cy + 15, 2, cx + 25, cy + 25, 34);
+            AddStop(sheen, 0, Rgb{1, 1, 1}, 0.08);
+            AddStop(sheen, 1, Rgb{1, 1, 1}, 0);
+            cairo_rectangle(cr, cx, cy, 50, 50);
+            cairo_set_source(cr, sheen);
+            cairo_fill(cr);
+            cairo_pattern_destroy(sheen);
+            cairo_rectangle(cr, cx, cy, 1, 50);
+            cairo_rectangle(cr, cx + 1, cy, 49, 1);
+            SetColour(cr, Hex(0x140A04), 0.55);
+            cairo_fill(cr);
+            cairo_rectangle(cr, cx + 1, cy + 1, 1, 49);
+            cairo_rectangle(cr, cx + 2, cy + 1, 48, 1);
+            SetColour(cr, Hex(0xFFF0C8), 0.14);
+            cairo_fill(cr);
+        }
+    // Gold caps on the frame's corners.
+    for (int i = 0; i < 4; ++i) {
+        const double kx = i % 2 ? x + 155 : x - 5, ky = i / 2 ? y + 105 : y - 5;
+        cairo_arc(cr, kx, ky, 4, 0, 2 * kPi);
+        cairo_pattern_t* k = cairo_pattern_create_radial(kx - 1.5, ky - 1.5, 0.5, kx, ky, 4);
+        AddStop(k, 0, Hex(0xFFF6C8));
+        AddStop(k, 0.5, Hex(0xE8A838));
+        AddStop(k, 1, Hex(0x7A4A10));
+        cairo_set_source(cr, k);
         cairo_fill(cr);
+        cairo_pattern_destroy(k);
     }
-    cairo_rectangle(cr, x, y + 49.5, 150, 1);
-    cairo_fill(cr);
     DrawParagraph(cr, text, textX, y + 130, 270, Font::Bold, 17, 24, Hex(0x4A2A0A));
 }
 }  // namespace
@@ -278,8 +322,22 @@ void RegisterScreens(Registry& r) {
         SetColour(cr, Hex(0x8A5A1A));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
+        // A climbing vine down the middle ties the four lessons together.
+        cairo_move_to(cr, 400, 130);
+        for (int i = 1; i <= 16; ++i) cairo_line_to(cr, 400 + 7 * std::sin(i * 0.9), 130 + i * 24);
+        SetColour(cr, Hex(0x5A6A2A), 0.8);
+        cairo_set_line_width(cr, 2.2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        for (int i = 1; i < 16; ++i) {
+            if (i == 8) continue;
+            DrawLeaf(cr, 400 + 7 * std::sin(i * 0.9), 130 + i * 24, 13, i % 2 ? -0.5 : kPi + 0.5, i);
+        }
+        DrawGem(cr, 0, 400, 322, 30);
+        DrawGem(cr, 4, 400, 130, 18);
+        DrawGem(cr, 2, 400, 520, 18);
         InstructionsPanel(cr, 158, 140, "Swap neighbouring gems to line up three or more alike.", 234);
-        InstructionsPanel(cr, 518, 140, "Matches on golden bricks break them. Break them all to win!", 586);
+        InstructionsPanel(cr, 518, 140, "Matches on bricks break them. Break them all to win!", 586);
         InstructionsPanel(cr, 158, 330, "Clear a gem with a Wuzzet inside to set it free.", 234);
         InstructionsPanel(cr, 518, 330, "Matches fill the gauge. When it glows, swap diagonally!", 586);
         PaintGrain(s.surface(), 0.02, 2, 903);
