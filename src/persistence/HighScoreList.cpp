@@ -100,12 +100,16 @@ void THighScoreList::PadAndOrder() {
 }
 
 void THighScoreList::Load() {
-    const auto bytes = FileType(filepath) == FILETYPE_FILE ? LoadBytes(filepath) : std::nullopt;
-    if (!bytes) {
+    auto stream = FileType(filepath) == FILETYPE_FILE ? TStream::Open(filepath, "rb") : nullptr;
+    if (!stream) {
         CreateDefault();
         return;
     }
-    Decode(bytes->data(), bytes->size());
+    // Ten records with names of ten characters take under 200 bytes; a huge file is damaged
+    // and only its start is looked at.
+    std::vector<std::uint8_t> bytes(MAX_FILE_BYTES);
+    bytes.resize(stream->ReadBytes(bytes.data(), bytes.size()));
+    Decode(bytes.data(), bytes.size());
 }
 
 int THighScoreList::Save() {

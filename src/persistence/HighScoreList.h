@@ -15,6 +15,7 @@ class THighScoreList {
 public:
     static constexpr int TABLE_SIZE = 10;
     static constexpr std::uint8_t NAME_SHIFT = 23;
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;  // read at most
 
     std::vector<THighScore> Entries;
     std::string filepath;

@@ -126,9 +126,13 @@ int TProfile::LoadAttempt() {
     const std::string path = Path();
     // A new player: the file starts from the values in memory.
     if (FileType(path) == FILETYPE_NONE) return Save();
-    const auto bytes = LoadBytes(path);
-    if (!bytes) return 0;
-    Decode(bytes->data(), bytes->size());
+    if (FileType(path) != FILETYPE_FILE) return 0;
+    // Only the fixed part matters, however large the file has grown.
+    auto stream = TStream::Open(path, "rb");
+    if (!stream) return 0;
+    std::uint8_t bytes[FILE_SIZE];
+    const std::size_t size = stream->ReadBytes(bytes, sizeof bytes);
+    Decode(bytes, size);
     return 1;
 }
 

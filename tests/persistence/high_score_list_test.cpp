@@ -110,6 +110,8 @@ TEST_F(HighScoreListTest, DamagedFilesLoadWhatIsWhole) {
          {9500, 7000, 6000, 5000, 4500, 4000, 3000, 2000, 1500, 1000}},
         {"a name without its end is dropped", three + "\x40\x41\x42", {"Ann"},
          {9500, 7000, 6000, 5000, 4500, 4000, 3000, 2000, 1500, 1000}},
+        {"a name longer than the file is read is dropped", three + std::string(1 << 20, 'x') + Record("", 1, 1), {"Ann"},
+         {9500, 7000, 6000, 5000, 4500, 4000, 3000, 2000, 1500, 1000}},
         {"an empty file gives the default table", "", {}, {10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000}},
     };
     for (const Case& c : cases) {

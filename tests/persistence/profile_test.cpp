@@ -123,6 +123,20 @@ TEST_F(ProfileTest, AFileCutShortKeepsWhatItHoldsAndDefaultsTheRest) {
     }
 }
 
+TEST_F(ProfileTest, ALongFileOrAFolderInItsPlaceIsSurvived) {
+    auto profile = LoadFrom(ProfileBytes(7, 9, 1200, 2, 40, 600.0) + std::string(1 << 20, '\xFF'));
+    EXPECT_EQ(profile->CurrentLevel, 7);
+    EXPECT_EQ(profile->HintsShown[99], 1);
+
+    std::filesystem::remove(folder + "Ada.dat");
+    std::filesystem::create_directory(folder + "Ada.dat");
+    auto other = Make();
+    other->Score = 77;
+    EXPECT_EQ(other->Load(), 0);
+    EXPECT_EQ(other->Score, 77) << "the values in memory stay";
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "Ada.dat"));
+}
+
 TEST_F(ProfileTest, HostileValuesAreBroughtIntoRange) {
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     struct Case {
