@@ -2,6 +2,8 @@
 // Turns a synthesiser render of a score into a finished looping music file:
 //  - folds the render onto one loop length (the score's, checked against its MIDI file), so every note's tail
 //    that rings past the loop's end sounds over its start, exactly as when it repeats;
+//  - keeps the bass in the centre (no stereo difference below about 140 Hz) and lifts the
+//    air above about 7 kHz a little, which the sampled instruments lack;
 //  - levels it to -18 LUFS integrated with the true peak at most -1 dBTP;
 //  - encodes Ogg Vorbis and checks the decoded file again.
 // The render is raw 32-bit float stereo at 44.1 kHz (the synthesiser's file output).
@@ -108,6 +110,58 @@ std::vector<float> ReadRender(const std::string& path) {
     return samples;
 }
 
+// A second-order filter section (RBJ cookbook), normalised so that a0 = 1.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+};
+
+Biquad HighPass(double hz, double q) {
+    const double w = 2 * M_PI * hz / kRate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
+    return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
+}
+
+Biquad HighShelf(double hz, double gainDb) {
+    const double A = std::pow(10.0, gainDb / 40), w = 2 * M_PI * hz / kRate, c = std::cos(w);
+    const double alpha = std::sin(w) / 2 * std::sqrt(2.0), sq = 2 * std::sqrt(A) * alpha;
+    const double a0 = (A + 1) - (A - 1) * c + sq;
+    return {A * ((A + 1) + (A - 1) * c + sq) / a0, -2 * A * ((A - 1) + (A + 1) * c) / a0,
+            A * ((A + 1) + (A - 1) * c - sq) / a0, 2 * ((A - 1) - (A + 1) * c) / a0,
+            ((A + 1) - (A - 1) * c - sq) / a0};
+}
+
+// Filters one channel of an interleaved loop as the loop repeats: a first pass round the
+// loop settles the filter, the second writes, so the end flows into the start with no seam.
+void FilterLoop(std::vector<float>& loop, int channel, const Biquad& f) {
+    const std::size_t frames = loop.size() / kChannels;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < frames; ++i) {
+            float& v = loop[i * kChannels + channel];
+            const double y = f.b0 * v + f.b1 * x1 + f.b2 * x2 - f.a1 * y1 - f.a2 * y2;
+            x2 = x1;
+            x1 = v;
+            y2 = y1;
+            y1 = y;
+            if (pass == 1) v = static_cast<float>(y);
+        }
+}
+
+// Bass in the middle: the difference of the two sides loses everything below `hz`.
+void CentreBass(std::vector<float>& loop, double hz) {
+    std::vector<float> side(loop.size() / kChannels);
+    for (std::size_t i = 0; i < side.size(); ++i) side[i] = (loop[i * 2] - loop[i * 2 + 1]) / 2;
+    std::vector<float> filtered(side.size() * kChannels);
+    for (std::size_t i = 0; i < side.size(); ++i) filtered[i * kChannels] = side[i];
+    const Biquad hp = HighPass(hz, 0.7071);
+    FilterLoop(filtered, 0, hp);
+    FilterLoop(filtered, 0, hp);  // fourth order: a steep edge keeps the stereo image above it
+    for (std::size_t i = 0; i < side.size(); ++i) {
+        const float mid = (loop[i * 2] + loop[i * 2 + 1]) / 2, s = filtered[i * kChannels];
+        loop[i * 2] = mid + s;
+        loop[i * 2 + 1] = mid - s;
+    }
+}
+
 SoundData ToSound(const std::vector<float>& samples) {
     SoundData sound;
     sound.channels = kChannels;
@@ -156,8 +210,16 @@ int main(int argc, char** argv) {
     // Fold: frame j of the render sounds at frame j mod L of every pass of the loop.
     std::vector<float> loop(loopFrames * kChannels, 0.0f);
     for (std::size_t j = 0; j < render.size(); ++j) loop[j % loop.size()] += render[j];
+    CentreBass(loop, 160);
+    for (int c = 0; c < kChannels; ++c) FilterLoop(loop, c, HighShelf(7000, 3));
 
     const double measured = IntegratedLoudness(loop, kChannels, kRate);
+    // A silent or broken render (no notes, a filter gone wrong) must fail the build, not
+    // ship as a quiet file.
+    if (!std::isfinite(measured) || measured < -60) {
+        std::fprintf(stderr, "%s: the music is silent or broken (%.1f LUFS)\n", argv[3], measured);
+        return 1;
+    }
     double gain = DbToLinear(kTargetLufs - measured);
     const double peak = TruePeak(loop, kChannels) * gain;
     if (LinearToDb(peak) > kPeakCeilingDb) gain *= DbToLinear(kPeakCeilingDb) / peak;
