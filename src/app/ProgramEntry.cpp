@@ -29,21 +29,22 @@
 #include "persistence/Profile.h"
 #include "resources/ChannelArray.h"
 #include "resources/Color.h"
-#include "screens/PlayScreen.h"
+#include "screens/ScreenSet.h"
 #include "resources/GameFonts.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
+#include "sprites/PointerSparkle.h"
 
 namespace {
 constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
 
 std::unique_ptr<TRunSession> session;
 std::unique_ptr<TGame> game;
-std::unique_ptr<TScreen> firstScreen;
+std::unique_ptr<TScreenSet> screens;
 
 // The window closed during play: the player's profile is saved once more.
 int SaveProfileOnClose() {
-    if (Game->CurrentProfile && Game->CurrentTScreen == firstScreen.get()) Game->CurrentProfile->Save();
+    if (Game->CurrentProfile && screens && Game->CurrentTScreen == &screens->Play) Game->CurrentProfile->Save();
     return 0;
 }
 
@@ -170,8 +171,9 @@ int RunGame(int argc, char** argv) {
     LoadGameFonts(Game->FontPath + "vedozore.dat");
     Game->LoadHighScores();
 
-    // Until the title and the full game screen exist, the program plays the levels at once.
-    firstScreen = std::make_unique<TPlayScreen>();
+    screens = std::make_unique<TScreenSet>();
+    screens->Play.LevelFile = options->levelFile;
+    screens->Play.StartLevel = options->level;
     Game->TerminatedUserFunction = SaveProfileOnClose;
 
     OpenDisplay();
@@ -179,8 +181,13 @@ int RunGame(int argc, char** argv) {
     SeedRnd(static_cast<int>(MilliSecs()));
     Session->ApplySeed();
     HideMouse();
+    // The game's own pointer, with its trail of sparks, takes the system pointer's place.
+    Game->Mouse->Load("pointer");
+    ImageBank->Load("pointer");
+    ImageBank->Load("particle1");
+    Game->Mouse->ParticleFunc = PointerSparkle;
 
-    firstScreen->PreStart();
+    screens->First()->PreStart();
     ClearInput();
     Game->DebugReset();
     Game->FixedRateLogic->Init();

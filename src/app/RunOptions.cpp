@@ -25,6 +25,8 @@ std::string RunOptionsUsage() {
            "  --screenshot N:PNG  save frame N as a PNG picture (repeatable)\n"
            "  --trace FILE        write a summary of the final state to FILE at exit\n"
            "  --input FILE        play the timed player actions of FILE (see the README)\n"
+           "  --level N           play the current player's run from level N (1..50)\n"
+           "  --level-file FILE   play the level file FILE\n"
            "  --help              show this text\n"
            "  --version           show the program's version\n"
            "\n"
@@ -73,6 +75,15 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             if (!value(options.tracePath)) return std::nullopt;
         } else if (arg == "--input") {
             if (!value(options.inputPath)) return std::nullopt;
+        } else if (arg == "--level") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, options.level) || options.level < 1 || options.level > MAX_START_LEVEL) {
+                error = "--level takes a level number from 1 to " + std::to_string(MAX_START_LEVEL) + ", not '" +
+                        text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--level-file") {
+            if (!value(options.levelFile)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(text)) return std::nullopt;
             const auto colon = text.find(':');
@@ -87,6 +98,10 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (options.level != 0 && !options.levelFile.empty()) {
+        error = "--level and --level-file cannot be used together";
+        return std::nullopt;
     }
     if (!options.inputPath.empty() && !options.replayPath.empty()) {
         error = "--input and --replay cannot be used together: a replay ignores other input";
@@ -105,5 +120,6 @@ void AnchorRelativePaths(RunOptions& options, const std::string& folder) {
     anchor(options.replayPath);
     anchor(options.tracePath);
     anchor(options.inputPath);
+    anchor(options.levelFile);
     for (auto& shot : options.screenshots) anchor(shot.second);
 }

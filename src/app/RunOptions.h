@@ -5,6 +5,8 @@
 #include <vector>
 
 // Command-line options for automation: the hooks our end-to-end tests and tools use.
+inline constexpr int MAX_START_LEVEL = 50;
+
 struct RunOptions {
     bool headless = false;       // no window, GL or audio device; one display frame per frame
     long long frames = 0;        // end normally after this many displayed frames (0: never)
@@ -14,6 +16,8 @@ struct RunOptions {
     std::string replayPath;      // reproduce a recorded run
     std::string tracePath;       // write a summary of the final state here at exit
     std::string inputPath;       // a script of timed player actions
+    int level = 0;               // start the run at this level on the game screen (0: no)
+    std::string levelFile;       // play this level file on the game screen
     std::vector<std::pair<long long, std::string>> screenshots;  // frame -> PNG path
     bool help = false;
     bool version = false;

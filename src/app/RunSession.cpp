@@ -10,6 +10,7 @@
 #include "app/ProgramEntry.h"
 #include "media/Graphics.h"
 #include "media/HeadlessGraphics.h"
+#include "media/Audio.h"
 #include "media/Files.h"
 #include "media/ImageCodec.h"
 #include "media/Platform.h"
@@ -189,6 +190,9 @@ void TRunSession::WriteTrace() const {
     if (Game) {
         out << "screen " << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "") << "\n";
         out << "mouse " << Game->Mouse->x << ' ' << Game->Mouse->y << "\n";
+        // The program has stopped its channels by now; what counts is the piece last started.
+        const bool playing = Game->MusicRestart == 0 && Game->MusicStopped == 0;
+        out << "music " << Game->MusicFileName << (playing ? " playing" : " stopped") << "\n";
         WritePlayerTrace(out);
     }
     // The next number the generator would give shows that every draw before it matched.

@@ -15,14 +15,18 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
+#include "media/Audio.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
+#include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
-#include "persistence/HighScoreList.h"
+#include "persistence/Profile.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/ImageBank.h"
+#include "screens/GameFinishedScreen.h"
+#include "screens/GameOverScreen.h"
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
@@ -31,6 +35,9 @@ namespace {
 constexpr int GAME_OVER_FADE_FADES = 3;  // the game-over fade is three standard fades long
 
 bool ControlHeld() { return FrameworkKeyDown(KEY_LCONTROL) || FrameworkKeyDown(KEY_RCONTROL) || FrameworkKeyDown(KEY_CONTROL); }
+
+// The music piece of each chapter.
+constexpr int CHAPTER_MUSIC[10] = {3, 2, 1, 4, 3, 5, 2, 1, 4, 3};
 
 std::shared_ptr<TButton> HudButton(const std::string& name, float x) {
     auto button = std::make_shared<TButton>();
@@ -43,7 +50,13 @@ std::shared_ptr<TButton> HudButton(const std::string& name, float x) {
 
 TPlayScreen::TPlayScreen() { name = "game"; }
 
+std::string TPlayScreen::ChapterMusic(int chapter) {
+    const int index = chapter >= 1 && chapter <= 10 ? chapter - 1 : 0;
+    return "level" + std::to_string(CHAPTER_MUSIC[index]) + ".ogg";
+}
+
 void TPlayScreen::Load() {
+    LevelComplete.Load();
     LoadBoardPictures();
     LoadBoardSounds();
     AttachBoardPictures();
@@ -75,21 +88,55 @@ void TPlayScreen::Load() {
 
 void TPlayScreen::Start() {
     TScreen::Start();
+    // The run is known now: its chapter gives the picture and the music. A level file of
+    // its own is played in the first chapter's setting.
+    Chapter = LevelFile.empty() ? ChapterOf(Player.Level) : 1;
+    ImageLoad("bg" + std::to_string(Chapter) + ".jpg", 0, 1);
+    Game->MusicLoad(ChapterMusic(Chapter), 1);
+    Game->MusicPlay(1, 0, 0);
     SetBoardHost(this);
     LevelStart();
 }
 
 void TPlayScreen::CoreStart() {
+    const bool resuming = StopInit != 0;
     TScreen::CoreStart();
-    GameStart();
+    ResetStops();
+    // Back from another screen the level goes on where it was; only a fresh start reads
+    // the run from the profile.
+    if (!resuming) GameStart();
 }
 
 void TPlayScreen::GameStart() {
     Player.InitStats();
     Player.ReadProfile(Game->StartCurrentProfile(), 0);
+    if (StartLevel > 0) {
+        Player.Level = StartLevel;
+        Player.Unlocked = std::max(Player.Unlocked, StartLevel);
+        StartLevel = 0;
+        // As if the level had been chosen on the map: the run is kept at it.
+        Player.WriteProfile(Game->CurrentProfile);
+    }
+}
+
+int TPlayScreen::SetEscDestination() {
+    // Until a title screen takes the player back, Escape keeps the run for the next start:
+    // a level being won counts as won, a lost one as lost.
+    // (Under the results scroll the run was saved when it opened.)
+    if (OutroCounter > 0) {
+        OutroCounter = 0;
+        CompleteLevel();
+    } else if (!Player.Alive) {
+        if (Game->CurrentProfile) Game->CurrentProfile->Save();
+    } else if (!LevelComplete.Active) {
+        SaveRun();
+    }
+    Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
+    return 0;
 }
 
 void TPlayScreen::Kill() {
+    LevelComplete.Kill();
     SetBoardHost(nullptr);
     ClearCounters();
     Gems.reset();
@@ -119,14 +166,9 @@ void TPlayScreen::LevelStart() {
     ClearCounters();
     if (MenuButton) MenuButton->MoveTo(MenuButton->x, MenuY);
     if (HintButton) HintButton->MoveTo(HintButton->x, MenuY);
-    const int chapter = (Player.Level - 1) / 5 + 1;
-    if (chapter != Chapter) {
-        Chapter = chapter;
-        ImageLoad("bg" + std::to_string(Chapter) + ".jpg", 0, 1);
-    }
     TGem::MidHandle(0);
     Grid = TGameGrid::Create();
-    if (!Grid->Load(Player.Level)) {
+    if (!LevelLoad()) {
         // A level without a playing cell was reported; play the next one instead.
         Gems = std::make_unique<TGemList>();
         OutroLength = OutroCounter = 1;
@@ -160,34 +202,82 @@ void TPlayScreen::Quit() {
     Grid->StartNoMoreMoves();
 }
 
-void TPlayScreen::NextLevelEnd() {
+int TPlayScreen::LevelLoad() {
+    if (LevelFile.empty()) return Grid->Load(Player.Level);
+    const auto text = LoadText(LevelFile);
+    if (!text) {
+        ErrorMessage("Error loading file " + LevelFile, 1);
+        return 0;
+    }
+    if (!Grid->LoadFromText(*text, LevelFile)) {
+        // A level being tried out that cannot be played ends the program with its reason.
+        ErrorMessage("The level file cannot be played: " + LevelFile, 1);
+        return 0;
+    }
+    return 1;
+}
+
+void TPlayScreen::NextLevelEnd() { LevelComplete.Show(CompleteLevel()); }
+
+TLevelResults TPlayScreen::CompleteLevel() {
     Player.UpdateTotals();
+    TLevelResults results;
+    results.Chapter = ChapterOf(Player.Level);
+    results.SubLevel = (Player.Level - 1) % 5 + 1;
+    results.Score = Player.Score - Player.LevelStartScore;
+    results.Kills = Player.Kills;
+    results.TimeTicks = Player.TimeTaken;
+    // A level file being tried is no part of the campaign.
+    if (!LevelFile.empty()) return results;
     ++Player.Level;
     Player.Unlocked = std::max(Player.Unlocked, Player.Level);
     if (Player.Level > Game->MaxLevels) {
         // The campaign is won: the next run starts from the first level, with the whole map
         // open.
+        results.GameFinished = 1;
         TPlayer::ProfileGameOver(Game->CurrentProfile, 1);
-        Player.InitStats();
-        Player.ReadProfile(Game->CurrentProfile, 0);
     } else {
         Player.WriteProfile(Game->CurrentProfile);
     }
-    LevelStart();
+    return results;
+}
+
+void TPlayScreen::LeadOn() {
+    // The next level opens on its own chapter's picture and music.
+    if (LevelComplete.Results.GameFinished && GameFinished) Game->DestinationTScreen = GameFinished;
+    else Game->DestinationTScreen = AfterLevelComplete ? AfterLevelComplete : this;
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+}
+
+void TPlayScreen::SaveRun() {
+    if (!Game->CurrentProfile || !LevelFile.empty()) return;
+    // The level in play starts again next time, so its points are not kept.
+    TPlayer run = Player;
+    run.Score = Player.LevelStartScore;
+    run.WriteProfile(Game->CurrentProfile);
 }
 
 void TPlayScreen::GameOver() {
-    TPlayer::ProfileGameOver(Game->CurrentProfile, 1);
-    if (Game->HighScores) Game->HighScores->AddRun(Player.Name, Player.Score, Player.Level);
-    // The screen fades out with the music and starts again on the new run.
+    TRunSummary run;
+    run.Name = Player.Name;
+    run.Score = Player.Score;
+    run.Level = Player.Level;
+    run.TotalKills = Player.TotalKills;
+    run.TotalTimeTicks = Player.TotalTimeTaken;
+    if (GameOverScreen) {
+        GameOverScreen->Run = run;
+        Game->DestinationTScreen = GameOverScreen;
+    } else {
+        Game->DestinationTScreen = this;
+    }
+    // The board fades out slowly with the music.
     Game->GameFade->Init(static_cast<float>(GAME_OVER_FADE_FADES * StandardFadeLength), 1, Game->MusicChannel, 1, 0,
                          nullptr);
-    Game->DestinationTScreen = this;
 }
 
 void TPlayScreen::SpecificKeys() {
     const bool debug = Game->Debug != 0 || ControlHeld();
-    if (!debug) return;
+    if (!debug || LevelComplete.Active) return;
     if (FrameworkKeyHit(KEY_Q)) {
         Quit();
         return;
@@ -227,6 +317,15 @@ void TPlayScreen::HintPressed() {
 }
 
 void TPlayScreen::Logic() {
+    if (LevelComplete.Active) {
+        LevelComplete.Manage();
+        if (LevelComplete.LeadOn) {
+            LevelComplete.LeadOn = 0;
+            LeadOn();
+        }
+        return;
+    }
+    if (Game->Fading()) return;
     if (RestartPending) LevelStart();
     if (OutroCounter > 0) {
         OutroCounter -= Delta;
@@ -235,6 +334,11 @@ void TPlayScreen::Logic() {
             NextLevelEnd();
             return;
         }
+        // The music fades out in the outro's first second.
+        const float left = OutroCounter, full = Game->CalcAnimLength(4500);
+        if (left > Game->CalcAnimLength(3500) && Game->MusicChannel)
+            Game->MusicChannel->SetVolume((1.0f - (full - left) / Game->CalcAnimLength(1000)) *
+                                          Game->GetMusicVolume() / 100.0f);
         // Late in the outro the emptied board falls off the screen, gathering speed.
         if (OutroCounter < Game->CalcAnimLength(2500)) {
             Grid->yacc += 0.04f * Delta;
@@ -266,14 +370,17 @@ void TPlayScreen::Draw() {
     Grid->Draw();
     BrickRoadDraw();
     DebrisParticles.Draw();
-    HUDDraw();
-    if (MenuButton) MenuButton->Draw();
-    if (HintButton) HintButton->Draw();
+    if (!LevelComplete.Active) {
+        HUDDraw();
+        if (MenuButton) MenuButton->Draw();
+        if (HintButton) HintButton->Draw();
+    }
     SparkleParticles.Draw();
     EffectParticles.Draw();
     WuzzetParticles.Draw();
     ScoreParticles.Draw();
     DiagonalTextDraw();
+    LevelComplete.Draw();
     SetBlend(ALPHABLEND);
     SetAlpha(1);
     SetScale(1, 1);

@@ -4,6 +4,7 @@
 
 #include "app/Screen.h"
 #include "board/BoardHost.h"
+#include "screens/LevelCompleteScreen.h"
 #include "screens/Player.h"
 #include "sprites/Counter.h"
 
@@ -13,15 +14,15 @@ class TGameImage;
 class TGameSound;
 class TGameText;
 class TSprite;
+class TGameFinishedScreen;
+class TGameOverScreen;
 
-// The game screen as far as it goes for now: it plays the current player's run level after
-// level on the chapter's background. A won level advances the run and saves the profile
-// (after the last level the run starts over); a dead board ends the game, which resets the
-// run in the profile, enters a qualifying score in the high-score table and starts a new
-// run. It stands in for the full level flow (map, level-complete scroll, game over); the
-// heads-up display (score, level, time, the diagonal gauge, the Menu and Hint buttons and
-// the status texts) is the game screen's own and lives in PlayScreenHud.cpp and
-// PlayScreenGauge.cpp.
+// The game screen: it plays the current player's run level after level, each on its
+// chapter's background and music. A won level ends with the outro and the results scroll,
+// which advances the run and saves the profile, then leads on (to the next level, or to the
+// closing page after the last one); a dead board or giving up ends the run on the game-over
+// screen. The heads-up display (score, level, time, the diagonal gauge, the Menu and Hint
+// buttons and the status texts) lives in PlayScreenHud.cpp and PlayScreenGauge.cpp.
 class TPlayScreen : public TScreen, public TBoardHost {
 public:
     static constexpr float DiagonalGaugeX = 330.0f, DiagonalGaugeY = 27.0f;
@@ -32,6 +33,17 @@ public:
     float OutroCounter = 0.0f;  // ticks left of the level's outro; 0 = none
     float OutroLength = 0.0f;
     int RestartPending = 0;
+    std::string LevelFile;  // a level file played instead of the campaign's levels
+    int StartLevel = 0;     // the run starts at this level instead of the profile's (0: no)
+
+    // The results scroll over the board after a won level.
+    TLevelCompleteScreen LevelComplete;
+    // Where the run leads: after the results scroll (none: straight into the next level),
+    // after the last level, after a lost run, and on Escape (none: the program ends).
+    TScreen* AfterLevelComplete = nullptr;
+    TGameFinishedScreen* GameFinished = nullptr;
+    TGameOverScreen* GameOverScreen = nullptr;
+    TScreen* EscapeDestination = nullptr;
 
     std::shared_ptr<TGameImage> GaugeStreakImage, GaugeSparkleImage;  // "particle11", "particle1"
     std::shared_ptr<TGameImage> BrickRoad, UI, TimeImage, LevelImage, XActive1Image, XActive2Image, XInactiveImage;
@@ -48,8 +60,10 @@ public:
     TPlayScreen();
     void Load() override;
     void Start() override;
+    // Coming back from another screen (StopInit) resumes the level in play.
     void CoreStart() override;
     void Kill() override;
+    int SetEscDestination() override;
     void Logic() override;
     void Draw() override;
     // Ctrl+Q gives up (the game is lost), Ctrl+R restarts the level, Ctrl+J finishes it.
@@ -58,12 +72,23 @@ public:
     // The run of the current player, from the profile.
     virtual void GameStart();
     virtual void LevelStart();
+    // The level's board from the campaign, or from the level file being tried.
+    virtual int LevelLoad();
     virtual void ClearCounters();
     virtual void IntroCheck();
     // The outro is over: the run moves to the next level and the profile is saved.
     virtual void NextLevelEnd();
-    // The death sequence ended the game.
+    // The won level's figures; the run moves on to the next level and is saved.
+    virtual TLevelResults CompleteLevel();
+    // The player clicked on after the results scroll: the next level, or the last page.
+    virtual void LeadOn();
+    // The music of the level's chapter.
+    static std::string ChapterMusic(int chapter);
+    static int ChapterOf(int level) { return (level - 1) / 5 + 1; }
+    // The death sequence ended the game: the game-over screen follows.
     virtual void GameOver();
+    // Keeps the run in the profile as it stood when the level in play began.
+    virtual void SaveRun();
     // The Menu and Hint buttons (and H for Hint), once the intro is over.
     virtual void MenuManage();
     virtual void HintPressed();

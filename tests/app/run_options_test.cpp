@@ -24,6 +24,8 @@ TEST(RunOptions, RefusesMistakes) {
     const std::vector<std::vector<std::string>> mistakes = {
         {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--seed", "many"},
         {"--screenshot", "nocolon"}, {"--screenshot", "0:a.png"}, {"--screenshot", "5:"}, {"--fly"},
+        {"--level", "0"}, {"--level", "51"}, {"--level", "3b"}, {"--level-file"},
+        {"--level", "2", "--level-file", "x.txt"},
     };
     for (const auto& args : mistakes) {
         std::string error;
@@ -43,7 +45,7 @@ TEST(RunOptions, HelpAndVersionAreOptions) {
     EXPECT_FALSE(version->help);
     // The help lists every option it parses.
     for (const char* option : {"--headless", "--frames", "--seed", "--record", "--replay", "--screenshot", "--trace",
-                               "--input", "--help", "--version"})
+                               "--input", "--level", "--level-file", "--help", "--version"})
         EXPECT_NE(RunOptionsUsage().find(option), std::string::npos) << option;
 }
 
@@ -64,10 +66,25 @@ TEST(RunOptions, RelativePathsAreTakenFromTheStartingFolder) {
                                    error);
     ASSERT_TRUE(options) << error;
     options->inputPath = "../in.txt";
+    options->levelFile = "mine/12.txt";
     AnchorRelativePaths(*options, "/home/player/work");
     EXPECT_EQ(options->tracePath, "/home/player/work/t.txt");
     EXPECT_EQ(options->recordPath, "/abs/r.rec");
     EXPECT_EQ(options->replayPath, "/home/player/work/sub/p.rec");
     EXPECT_EQ(options->inputPath, "/home/player/work/../in.txt");
+    EXPECT_EQ(options->levelFile, "/home/player/work/mine/12.txt");
     EXPECT_EQ(options->screenshots[0].second, "/home/player/work/shots/a.png");
+}
+
+TEST(RunOptions, LevelsToStartOn) {
+    std::string error;
+    for (int level : {1, 50}) {
+        const auto options = ParseRunOptions({"--level", std::to_string(level)}, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->level, level);
+    }
+    const auto file = ParseRunOptions({"--level-file", "new.txt"}, error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(file->levelFile, "new.txt");
+    EXPECT_EQ(file->level, 0);
 }

@@ -3,7 +3,7 @@
 # byte-order mark) continues a run from a profile on disk, swaps gems with the mouse (a row
 # of blind swaps in the middle of the board, some of which match), finishes the level
 # (Ctrl+J), and the trace and the saved profile agree on the new level and score; giving up (Ctrl+Q) ends the game,
-# resets the run with the map still open, and enters the score in the high-score table;
+# resets the run on the same level with the map still open, and enters the score in the high-score table;
 # closing the window saves the profile.
 # A name in the settings that would leave the profiles folder is never used.
 set -euo pipefail
@@ -81,11 +81,12 @@ score=${BASH_REMATCH[1]} kills=${BASH_REMATCH[2]} seconds=${BASH_REMATCH[3]}
 grep -A10 '^hiscores$' "$work/finish.trace" | tail -n 10 > "$work/table.trace"
 diff <(table_lines "$shared/quell.dat") "$work/table.trace"
 
-# Giving up ends the game five seconds later; the next run starts at level 1.
-printf '150 key Ctrl+Q\n' > "$work/quit.txt"
-"$game" --headless --seed 7 --frames 600 --input "$work/quit.txt" --trace "$work/quit.trace"
+# Giving up ends the game five seconds later on the game-over screen; the next run starts
+# afresh on the level that was lost. OK there enters the score in the table.
+printf '150 key Ctrl+Q\n620 click 400 560\n' > "$work/quit.txt"
+"$game" --headless --seed 7 --frames 700 --input "$work/quit.txt" --trace "$work/quit.trace"
 cat "$work/quit.trace"
-grep -q '^player Zoë level 1 unlocked 4 score 0 lives 3 kills 0 time 0$' "$work/quit.trace" ||
+grep -q '^player Zoë level 4 unlocked 4 score 0 lives 3 kills 0 time 0$' "$work/quit.trace" ||
   { echo "the game over did not reset the run"; exit 1; }
 [[ "$(profile_line "$profile")" == "$(grep '^player ' "$work/quit.trace")" ]]
 grep -A10 '^hiscores$' "$work/quit.trace" | tail -n 10 > "$work/table.trace"

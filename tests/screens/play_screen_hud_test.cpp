@@ -26,6 +26,8 @@
 #include "resources/GameImage.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
+#include "screens/GameFinishedScreen.h"
+#include "screens/GameOverScreen.h"
 #include "screens/PlayScreen.h"
 #include "sprites/Animation.h"
 #include "ui/Button.h"
@@ -129,6 +131,15 @@ protected:
         auto profile = TProfile::Create("Tester", saves);
         profile->Load();
         return profile;
+    }
+    // What the fade to the next screen does to the game screen: killed, then loaded and
+    // started again.
+    void NextScreenStart() {
+        screen->LevelComplete.Hide();
+        screen->Kill();
+        Game->GameFade->Active = 0;
+        screen->PreStart();
+        PassIntro();
     }
     // Ticks until the outro of a won level has run out (a level ends only after its intro).
     void WinLevel() {
@@ -338,39 +349,72 @@ TEST_F(PlayScreenHudTest, TheLevelClockStopsInTheOutroAndOnceTheLastBrickIsGone)
     EXPECT_EQ(screen->Player.TimeTaken, start + 200) << "the outro runs";
 }
 
-TEST_F(PlayScreenHudTest, AWonLevelAdvancesTheRunAndSavesTheProfile) {
+TEST_F(PlayScreenHudTest, AWonLevelShowsItsResultsAdvancesTheRunAndSavesTheProfile) {
     screen->Player.ScoreAdd(1234);
+    screen->Player.KillsAdd(17);
     EXPECT_EQ(screen->Player.ScoreText(), "001234");
     Tick(400);
     const float played = screen->Player.TimeTaken;  // the intro and these 400 frames
     WinLevel();
+    const auto& scroll = screen->LevelComplete;
+    ASSERT_EQ(scroll.Active, TLevelCompleteScreen::Shown) << "the results scroll follows the outro";
+    EXPECT_EQ(scroll.Results.Chapter, 1);
+    EXPECT_EQ(scroll.Results.SubLevel, 1);
+    EXPECT_EQ(scroll.Results.Score, 1234);
+    EXPECT_EQ(scroll.Results.Kills, 17);
+    EXPECT_FLOAT_EQ(scroll.Results.TimeTicks, played);
+    EXPECT_EQ(Game->MusicFileName, "levelend.ogg");
     EXPECT_EQ(screen->Player.Level, 2);
     EXPECT_EQ(screen->Player.Unlocked, 2);
-    EXPECT_EQ(screen->Player.ScoreText(), "000000") << "the HUD shows the new level's score";
     const auto saved = Saved();
     EXPECT_EQ(saved->CurrentLevel, 2);
     EXPECT_EQ(saved->LockedLevel, 3);
     EXPECT_EQ(saved->Score, 1234);
     EXPECT_EQ(saved->Lives, 3);
+    EXPECT_EQ(saved->Kills, 17);
     EXPECT_EQ(saved->TimeTaken, played) << "the won level's time, without the outro";
+
+    // The board stands still under the scroll; the click after it leads into the next level.
+    const float outroLeft = screen->OutroCounter;
+    Tick(10);
+    EXPECT_EQ(screen->OutroCounter, outroLeft);
+    screen->LevelComplete.LeadOn = 1;
+    Tick();
+    EXPECT_TRUE(Game->Fading());
+    EXPECT_EQ(Game->DestinationTScreen, screen.get());
+    NextScreenStart();
+    EXPECT_EQ(screen->Player.Level, 2);
+    EXPECT_EQ(screen->Player.Score, 1234);
+    EXPECT_EQ(screen->Player.ScoreText(), "000000") << "the HUD shows the new level's score";
 }
 
-TEST_F(PlayScreenHudTest, WinningTheLastLevelStartsTheRunOverWithTheMapOpen) {
+TEST_F(PlayScreenHudTest, WinningTheLastLevelLeadsToTheClosingPageWithTheRunOverAndTheMapOpen) {
+    TGameFinishedScreen finished;
+    screen->GameFinished = &finished;
     Game->MaxLevels = 2;
     WinLevel();
     ASSERT_EQ(screen->Player.Level, 2);
+    EXPECT_EQ(screen->LevelComplete.Results.GameFinished, 0);
+    NextScreenStart();
     screen->Player.ScoreAdd(500);
     WinLevel();
-    EXPECT_EQ(screen->Player.Level, 1);
-    EXPECT_EQ(screen->Player.Score, 0);
+    EXPECT_EQ(screen->LevelComplete.Results.GameFinished, 1);
+    EXPECT_EQ(screen->LevelComplete.Results.SubLevel, 2);
     const auto saved = Saved();
     EXPECT_EQ(saved->CurrentLevel, 1);
     EXPECT_EQ(saved->Score, 0);
-    EXPECT_EQ(saved->LockedLevel, 3);
+    EXPECT_EQ(saved->Kills, 0);
+    EXPECT_EQ(saved->LockedLevel, 3) << "every level stays open";
+    screen->LevelComplete.LeadOn = 1;
+    Tick();
+    EXPECT_EQ(Game->DestinationTScreen, &finished);
 }
 
-TEST_F(PlayScreenHudTest, ADeadBoardEndsTheGameFiveSecondsLaterAndEntersAQualifyingScore) {
+TEST_F(PlayScreenHudTest, ADeadBoardEndsTheGameFiveSecondsLaterOnTheGameOverScreen) {
+    TGameOverScreen gameOver;
+    screen->GameOverScreen = &gameOver;
     WinLevel();
+    NextScreenStart();
     screen->Player.ScoreAdd(4321);
     screen->Quit();
     EXPECT_EQ(screen->Player.Lives, 0) << "every life goes at once";
@@ -384,22 +428,53 @@ TEST_F(PlayScreenHudTest, ADeadBoardEndsTheGameFiveSecondsLaterAndEntersAQualify
 
     Tick(static_cast<int>(T(1000)));
     EXPECT_TRUE(Game->Fading()) << "the game is over five seconds after the death";
-    EXPECT_EQ(Game->DestinationTScreen, screen.get());
-    const auto saved = Saved();
-    EXPECT_EQ(saved->CurrentLevel, 1);
-    EXPECT_EQ(saved->Score, 0);
-    EXPECT_EQ(saved->LockedLevel, 3) << "the map stays open";
-    const auto& table = Game->HighScores->Entries;
-    EXPECT_EQ(table[6].name, "Tester");
-    EXPECT_EQ(table[6].score, 4321);
-    EXPECT_EQ(table[6].level, 2);
-    auto onDisk = THighScoreList::Create(saves + "quell", 10);
-    onDisk->Load();
-    EXPECT_EQ(onDisk->Encode(), Game->HighScores->Encode());
+    EXPECT_EQ(Game->DestinationTScreen, &gameOver);
+    EXPECT_EQ(gameOver.Run.Score, 4321);
+    EXPECT_EQ(gameOver.Run.Level, 2);
+    EXPECT_EQ(gameOver.Run.Name, "Tester");
 
-    // A second loss while dying or fading changes nothing.
-    screen->Quit();
-    EXPECT_EQ(Game->HighScores->Encode(), onDisk->Encode());
+    // The game-over screen clears the run from the profile, but the player goes on from the
+    // level that was lost.
+    screen->Kill();
+    gameOver.PreStart();
+    const auto saved = Saved();
+    EXPECT_EQ(saved->CurrentLevel, 2);
+    EXPECT_EQ(saved->Score, 0);
+    EXPECT_EQ(saved->Lives, 3);
+    EXPECT_EQ(saved->Kills, 0);
+    EXPECT_EQ(saved->TimeTaken, 0.0);
+    EXPECT_EQ(saved->LockedLevel, 3) << "the map stays open";
+    gameOver.Kill();
+}
+
+TEST_F(PlayScreenHudTest, ComingBackFromAnotherScreenResumesTheLevel) {
+    screen->Player.ScoreAdd(250);
+    Tick(100);
+    const float played = screen->Player.TimeTaken;
+    // An overlay or another screen that keeps the game screen as it was.
+    screen->StopKill = screen->StopInit = 1;
+    screen->PreStart();
+    EXPECT_EQ(screen->Player.Score, 250) << "the level's points are kept";
+    EXPECT_FLOAT_EQ(screen->Player.TimeTaken, played);
+    EXPECT_EQ(screen->StopInit, 0);
+    // A real start reads the run from the profile again.
+    screen->Kill();
+    screen->PreStart();
+    EXPECT_EQ(screen->Player.Score, 0);
+}
+
+TEST_F(PlayScreenHudTest, LevelThirteenPlaysInTheThirdChapterWithItsPictureAndMusic) {
+    screen->Kill();
+    screen->StartLevel = 13;
+    screen->PreStart();
+    EXPECT_EQ(screen->Player.Level, 13);
+    EXPECT_EQ(screen->Player.LevelText(), "3 - 3");
+    EXPECT_EQ(screen->Chapter, 3);
+    EXPECT_EQ(Game->MusicFileName, "level1.ogg");
+    EXPECT_EQ(Saved()->CurrentLevel, 13) << "the run is kept at the level it was started on";
+    for (int chapter = 1; chapter <= 10; ++chapter)
+        EXPECT_EQ(TPlayScreen::ChapterMusic(chapter),
+                  "level" + std::to_string("3214352143"[chapter - 1] - '0') + ".ogg");
 }
 
 TEST_F(PlayScreenHudTest, ALevelCannotEndDuringTheIntroOrWhileThePlayerDies) {

@@ -17,8 +17,12 @@ pid=$!
 for _ in $(seq 100); do [[ -f "$ini" ]] && break; sleep 0.1; done
 [[ -f "$ini" ]] || { echo "no settings file was written"; exit 1; }
 grep -q '^FULL SCREEN=0$' "$ini"
-/usr/bin/python3 "$here/press_key.py" Quellmarch Alt_L+Return
-for _ in $(seq 50); do grep -q '^FULL SCREEN=1$' "$ini" && break; sleep 0.1; done
+# The game may still be loading its first screen; a press it sees only as a finished
+# press-and-release in one go is tried again.
+for _ in $(seq 5); do
+  /usr/bin/python3 "$here/press_key.py" Quellmarch Alt_L+Return
+  for _ in $(seq 30); do grep -q '^FULL SCREEN=1$' "$ini" && break 2; sleep 0.1; done
+done
 grep -q '^FULL SCREEN=1$' "$ini" || { echo "Alt+Enter did not switch to full screen"; exit 1; }
 [[ -f "$shared/inichanged.dat" ]]
 /usr/bin/python3 "$here/press_key.py" Quellmarch Escape

@@ -1,0 +1,73 @@
+#include "screens/GameTotals.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/Globals.h"
+#include "media/Graphics.h"
+#include "resources/GameFonts.h"
+#include "resources/TextDraw.h"
+#include "resources/TextState.h"
+#include "screens/LevelResults.h"
+
+namespace {
+constexpr int SLIDE_MS = 300, REST_MS = 500, ROW_DELAY_MS = 30;
+const std::shared_ptr<TImageFont>& TotalsFont() { return Font31; }
+}  // namespace
+
+void TGameTotals::SetSlideLines(const TRunSummary& run, float frameMs) {
+    Run = run;
+    FrameMs = frameMs;
+    SetImageFont(TotalsFont());
+    const int labelWidth = TextWidth(Labels[0]);
+    w = labelWidth + colgap + TextWidth(std::to_string(Run.Score));
+    SetImageFont(nullptr);
+    h = lines * gap;
+    col1 = (ScreenWidth - w) / 2;
+    col2 = col1 + labelWidth + colgap;
+    Lines.clear();
+    for (int row = 0; row < lines; ++row) {
+        std::shared_ptr<TSlideLine> line;
+        if (row == 0) {
+            line = Add(Labels[row], -w, 0, col1, 0, SLIDE_MS);
+        } else {
+            line = Add(Labels[row], -w, 0, -w, 0, ROW_DELAY_MS * row);
+            line->AddPhaseSpecial(-w, 0, col1, 0, SLIDE_MS);
+        }
+        line->AddPhaseSpecial(col1, 0, col1, 0, REST_MS);
+    }
+    Start();
+}
+
+void TGameTotals::CentreVert() { StartY = (ScreenHeight - h) / 2; }
+
+std::string TGameTotals::Value(int row) const {
+    switch (row) {
+    case 0: return std::to_string(Run.Score);
+    case 1: return std::to_string(Run.TotalKills);
+    default: return std::to_string(RunSeconds(Run.TotalTimeTicks, FrameMs));
+    }
+}
+
+void TGameTotals::Draw() {
+    SetImageFont(TotalsFont());
+    TextShadowX = TextShadowY = 3;
+    TextShadowAlpha = 0.4f;
+    int row = 0;
+    for (const auto& line : Lines) {
+        const float x = line->GetX();
+        const float y = static_cast<float>(StartY + row * gap);
+        // A line that has arrived glows from its colour towards white.
+        float pulse = 0.0f;
+        if (line->Active && line->CurrentPhase == line->TotalPhases - 1)
+            pulse = std::sin(static_cast<float>(M_PI) * line->GetRatio());
+        const auto mix = [pulse](int c) { return static_cast<int>(c + (255 - c) * pulse); };
+        SetColor(mix(255), mix(255), mix(0));
+        DrawTextLeft(line->text, x, y, 1);
+        SetColor(mix(0), mix(255), mix(255));
+        DrawTextLeft(Value(row), x + col2 - col1, y, 1);
+        ++row;
+    }
+    SetColor(255, 255, 255);
+    SetImageFont(nullptr);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "screens/RunSummary.h"
+#include "sprites/SlideLine.h"
+
+// The run's three total lines (score, gems cleared, seconds played) that slide in one after
+// the other on the game-over screen.
+class TGameTotals : public TSlideLineList {
+public:
+    int gap = 40;
+    int lines = 3;
+    int h = 0;
+    int StartY = 150;
+    int w = 0, col1 = 0, col2 = 0;
+    int colgap = 50;
+    TRunSummary Run;
+    float FrameMs = 5.0f;  // the logic frame's length, for the time line
+
+    static constexpr const char* Labels[3] = {"Total Score", "Total Kills", "Total Time"};
+
+    // Lays the lines out for this run and starts them.
+    void SetSlideLines(const TRunSummary& run, float frameMs);
+    // Centres the block on the screen (when no name entry sits below it).
+    void CentreVert();
+    std::string Value(int row) const;
+    void Draw();
+};

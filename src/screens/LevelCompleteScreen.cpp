@@ -1,0 +1,238 @@
+#include "screens/LevelCompleteScreen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/FrameworkKeys.h"
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "media/Graphics.h"
+#include "media/KeyCodes.h"
+#include "persistence/GameText.h"
+#include "resources/GameFonts.h"
+#include "resources/GameImage.h"
+#include "resources/GameSound.h"
+#include "resources/ImageBank.h"
+#include "resources/Shadow.h"
+#include "resources/SoundBank.h"
+#include "resources/TextDraw.h"
+#include "resources/TextState.h"
+#include "sprites/Animation.h"
+#include "ui/Button.h"
+
+namespace {
+constexpr int UNROLL_MS = 375;
+constexpr int SLIDE_MS = 300, REST_MS = 500, ROW_DELAY_MS = 30;
+constexpr float OK_Y = 600 - 190;
+
+const std::shared_ptr<TImageFont>& ResultsFont() { return Font31; }
+const std::shared_ptr<TImageFont>& TitleFont() { return Font32; }
+
+float Width(const std::string& text) { return static_cast<float>(TextWidth(text)); }
+
+void PlaySound(const std::shared_ptr<TGameSound>& sound) {
+    if (!sound || !Game->Channels) return;
+    std::shared_ptr<TChannel> channel;
+    sound->PlayInChannel(channel, 0.0f);
+}
+}  // namespace
+
+TLevelCompleteScreen::TLevelCompleteScreen() { name = "levelcomplete"; }
+
+void TLevelCompleteScreen::Load() {
+    if (ImageBank) {
+        Body = ImageBank->Load("scrollbody");
+        ScrollTop = ImageBank->Load("scrolltop");
+        ScrollBottom = ImageBank->Load("scrollbottom");
+        ClickImage = ImageBank->Load("click");
+        HeaderImage = ImageBank->Load("Localised/levelcomplete");
+    }
+    if (SoundBank) {
+        ActivateSound = SoundBank->Load("scroll");
+        DeactivateSound = ActivateSound;
+    }
+    OKButton = std::make_shared<TButton>();
+    OKButton->UseMenuPath = 1;
+    OKButton->Load("OK", "OKMO", "buttonMO", "buttonclick");
+    OKButton->LoadDisabled("OK_disabled");
+    OKButton->OKButton = 1;
+    OKButton->MoveTo((ScreenWidth - OKButton->w) / 2.0f, OK_Y);
+    OKButton->Disabled = 1;
+    glow.Init(0, 360, 2.0f);
+    Unroll = TAnimation::Create(UNROLL_MS);
+    if (auto text = TGameText::Create("gametext.txt", Game->TextPath)) {
+        ScoreLabel = text->FindString("Score");
+        MatchesLabel = text->FindString("Matches");
+        TimeLabel = text->FindString("Time");
+        LevelLabel = text->FindString("Level");
+    }
+}
+
+void TLevelCompleteScreen::Kill() {
+    Active = Hidden;
+    OKButton.reset();
+    SlideLines.Lines.clear();
+    TScreen::Kill();
+}
+
+void TLevelCompleteScreen::Show(const TLevelResults& results) {
+    Results = results;
+    Active = Shown;
+    RollingUp = 0;
+    LeadOn = 0;
+    if (OKButton) OKButton->Disabled = 1;
+    Game->MusicLoad("levelend.ogg", 1);
+    Game->MusicPlay(0, 0, 0);
+    SetSlideLines();
+    Unroll->Reverse = 0;
+    Unroll->Start();
+    ClearInput();
+    // Escape belongs to the scroll while it is up.
+    Game->IgnoreEscapeKey = 1;
+    Game->Mouse->On();
+    Game->FixedRateLogic->Init();
+    PlaySound(ActivateSound);
+}
+
+void TLevelCompleteScreen::Hide() {
+    ClearInput();
+    Game->IgnoreEscapeKey = 0;
+    Active = Hidden;
+}
+
+void TLevelCompleteScreen::SetSlideLines() {
+    SetImageFont(ResultsFont());
+    // Short scores take the width of a time so the columns do not jump about.
+    const float valueWidth =
+        Results.Score < 1000 ? Width("0:00") : Width(std::to_string(Results.Score));
+    const float labelWidth = std::max({Width(ScoreLabel), Width(MatchesLabel), Width(TimeLabel)});
+    SetImageFont(nullptr);
+    if (Game->Region >= 2 && Width(MatchesLabel) > 170) colgap = 10;
+    w = static_cast<int>(labelWidth) + colgap + static_cast<int>(valueWidth);
+    col1 = (ScreenWidth - w) / 2;
+    col2 = col1 + static_cast<int>(labelWidth) + colgap;
+    h = lines * gap;
+    StartY = (ScreenHeight - h) / 2 + 31;
+    SlideLines.Lines.clear();
+    const std::string labels[] = {ScoreLabel, MatchesLabel, TimeLabel};
+    for (int row = 0; row < lines; ++row) {
+        const float y = static_cast<float>(StartY + row * gap);
+        std::shared_ptr<TSlideLine> line;
+        if (row == 0) {
+            line = SlideLines.Add(labels[row], -w, y, col1, y, SLIDE_MS);
+        } else {
+            // Each row sets off a little after the one above it.
+            line = SlideLines.Add(labels[row], -w, y, -w, y, ROW_DELAY_MS * row);
+            line->AddPhaseSpecial(-w, y, col1, y, SLIDE_MS);
+        }
+        line->AddPhaseSpecial(col1, y, col1, y, REST_MS);
+    }
+    SlideLines.Start();
+}
+
+float TLevelCompleteScreen::Closedness() const {
+    if (!Unroll) return 0.0f;
+    if (Unroll->Active) {
+        const float open = 1.0f - Unroll->GetRatio();
+        return RollingUp ? open : 1.0f - open;
+    }
+    return RollingUp ? 1.0f : 0.0f;
+}
+
+void TLevelCompleteScreen::RollUp() {
+    RollingUp = 1;
+    Unroll->Start();
+    if (OKButton) OKButton->Disabled = 1;
+    PlaySound(DeactivateSound);
+}
+
+int TLevelCompleteScreen::Manage() {
+    if (Active == Hidden) return 0;
+    if (Active == WaitingForClick) {
+        glow.Manage();
+        const bool hit = Game->Mouse->h1 > 0 || FrameworkKeyHit(KEY_ENTER) || FrameworkKeyHit(KEY_SPACE) ||
+                         FrameworkKeyHit(KEY_ESCAPE);
+        if (hit) {
+            Hide();
+            LeadOn = 1;
+        }
+        return 1;
+    }
+    SlideLines.Manage();
+    if (Unroll->Active) {
+        Unroll->Manage();
+        if (!Unroll->Active) {
+            if (RollingUp) Active = WaitingForClick;
+            else if (OKButton) OKButton->Disabled = 0;
+        }
+        // Nothing answers while the scroll moves.
+        ClearInput();
+        return 1;
+    }
+    if (OKButton) OKButton->Manage();
+    const bool ok = OKButton && OKButton->Clicked;
+    if (OKButton) OKButton->Clicked = 0;
+    if (ok || Game->Mouse->h1 > 0 || FrameworkKeyHit(KEY_ESCAPE)) {
+        ClearInput();
+        RollUp();
+    }
+    return 1;
+}
+
+void TLevelCompleteScreen::Draw() {
+    if (Active == Hidden) return;
+    SetBlend(ALPHABLEND);
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    if (Active == WaitingForClick) {
+        if (ClickImage) {
+            SetAlpha(0.6f + 0.4f * glow.ratio);
+            ClickImage->Draw(ScreenWidth / 2.0f, ScreenHeight - 5 - ClickImage->h / 2.0f);
+            SetAlpha(1);
+        }
+        return;
+    }
+    const float r = Closedness();
+    DrawResults(r);
+    if (ScrollTop) ScrollTop->Draw(ScreenWidth / 2.0f, 300 - 160 + 145 * r);
+    if (ScrollBottom) ScrollBottom->Draw(ScreenWidth / 2.0f, 300 + 200 - 145 * r);
+    if (HeaderImage) {
+        TShadow shadow;
+        shadow.Init(3, 3, 0.4f);
+        HeaderImage->Draw(ScreenWidth / 2.0f, HeaderY - 100 * r, 0, &shadow);
+    }
+    if (OKButton) OKButton->Draw();
+}
+
+void TLevelCompleteScreen::DrawResults(float r) {
+    const float open = 1.0f - r;
+    if (!Body || open <= 0.0f) return;
+    SetScale(1, open);
+    Body->Draw(ScreenWidth / 2.0f, ScreenHeight / 2.0f);
+    SetScale(1, 1);
+    // Only the unrolled band of parchment carries writing.
+    const int bandH = static_cast<int>(Body->h * open);
+    const int bandY = ScreenHeight / 2 - bandH / 2;
+    SetViewport(0, bandY, ScreenWidth, bandH);
+    SetImageFont(TitleFont());
+    SetColor(50, 50, 50);
+    DrawTextCentred(LevelLabel + " " + std::to_string(Results.Chapter) + " - " + std::to_string(Results.SubLevel),
+                    ScreenWidth / 2.0f, 184 - TextHeight() / 2.0f);
+    SetColor(70, 70, 70);
+    DrawLine(275, 240, 275 + 252, 240);
+    DrawLine(276, 241, 276 + 250, 241);
+    SetImageFont(ResultsFont());
+    const std::string values[] = {std::to_string(Results.Score), std::to_string(Results.Kills),
+                                  RunClockText(Results.TimeTicks, Game->FixedRateLogic->MS)};
+    int row = 0;
+    for (const auto& line : SlideLines.Lines) {
+        const float x = line->GetX(), y = line->GetY() - TextHeight() / 2.0f;
+        SetColor(50, 50, 50);
+        DrawText(line->text, x, y);
+        DrawText(values[row], x + col2 - col1, y);
+        ++row;
+    }
+    SetImageFont(nullptr);
+    SetColor(255, 255, 255);
+    SetViewport(0, 0, ScreenWidth, ScreenHeight);
+}

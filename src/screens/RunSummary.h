@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+// The totals of a finished run, as the game-over screen shows them and the high-score
+// table records them.
+struct TRunSummary {
+    std::string Name;
+    int Score = 0;
+    int Level = 1;
+    int TotalKills = 0;
+    double TotalTimeTicks = 0.0;  // logic updates played in the run
+};

@@ -1,0 +1,15 @@
+#include "screens/ScreenSet.h"
+
+TScreenSet::TScreenSet() {
+    Play.GameOverScreen = &GameOver;
+    Play.GameFinished = &GameFinished;
+    // No map yet: the results scroll leads straight into the next level.
+    Play.AfterLevelComplete = nullptr;
+    // No title yet: Escape on the board saves the run and ends the program, and the end of
+    // a run starts the player's saved run again.
+    Play.EscapeDestination = nullptr;
+    GameOver.Next = &Play;
+    GameFinished.Next = &Play;
+}
+
+TScreen* TScreenSet::First() { return &Play; }

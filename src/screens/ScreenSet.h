@@ -1,0 +1,17 @@
+#pragma once
+
+#include "screens/GameFinishedScreen.h"
+#include "screens/GameOverScreen.h"
+#include "screens/PlayScreen.h"
+
+// Every screen of the game, made once at start, and the ways that lead from one to another.
+class TScreenSet {
+public:
+    TPlayScreen Play;
+    TGameOverScreen GameOver;
+    TGameFinishedScreen GameFinished;
+
+    TScreenSet();
+    // The screen the program opens on.
+    TScreen* First();
+};

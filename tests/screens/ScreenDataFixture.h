@@ -1,0 +1,41 @@
+#pragma once
+// The headless game with the built pictures, sounds, fonts and texts, for screen tests.
+#include <filesystem>
+#include <string>
+
+#include "../app/GameFixture.h"
+#include "media/Random.h"
+#include "resources/GameFonts.h"
+#include "resources/ImageBank.h"
+#include "resources/SoundBank.h"
+
+class ScreenDataFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        const std::string build = std::string(QUELLMARCH_BUILD_DIR) + "/";
+        if (!std::filesystem::exists(build + "Data/graphics/scrollbody.png")) GTEST_SKIP() << "no built data";
+        SeedRnd(7);
+        Delta = 1.0f;
+        Game->DataPrefix = build;
+        Game->SetDefaultPaths();
+        ImageBank = std::make_shared<TImageBank>();
+        ImageBank->SetPath(Game->ImagePath);
+        SoundBank = TSoundBank::Create(Game->SoundPath);
+        ASSERT_TRUE(LoadGameFonts(Game->FontPath + "vedozore.dat"));
+    }
+    void TearDown() override {
+        SetImageFont(nullptr);
+        Font60 = Font40 = Font31 = Font32 = Font20 = nullptr;
+        ImageBank.reset();
+        SoundBank.reset();
+        Delta = 1.0f;
+        GameFixture::TearDown();
+    }
+    float T(int ms) { return Game->CalcAnimLength(ms); }
+    // A quick click of the first button where the pointer is, seen by the next update.
+    void MouseHit() {
+        Game->Mouse->b1 = 0;
+        Game->Mouse->h1 = 1;
+    }
+};
