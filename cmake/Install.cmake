@@ -59,12 +59,15 @@ set(ICON_FILES ${PACKAGING_OUT}/icons/quellmarch.svg)
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND ICON_FILES ${PACKAGING_OUT}/icons/quellmarch-${size}.png)
 endforeach()
-add_custom_command(OUTPUT ${ICON_FILES}
+# The game's window shows the 64-pixel one: it travels in the data folder as Data/icon.png.
+add_custom_command(OUTPUT ${ICON_FILES} ${QUELLMARCH_DATA_DIR}/icon.png
   COMMAND quellmarch-picgen --icons ${PACKAGING_OUT}/icons
+  COMMAND ${CMAKE_COMMAND} -E copy ${PACKAGING_OUT}/icons/quellmarch-64.png ${QUELLMARCH_DATA_DIR}/icon.png
   DEPENDS quellmarch-picgen
   COMMENT "Drawing the game's icons"
   VERBATIM)
-add_custom_target(packaging_files ALL DEPENDS ${ICON_FILES} ${PACKAGED_DOCS})
+add_custom_target(packaging_files ALL DEPENDS ${ICON_FILES} ${QUELLMARCH_DATA_DIR}/icon.png ${PACKAGED_DOCS})
+add_dependencies(quellmarch packaging_files)
 
 install(TARGETS quellmarch quellmarch-levelcheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${QUELLMARCH_DATA_DIR} DESTINATION ${QUELLMARCH_INSTALL_DATA})

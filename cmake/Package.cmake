@@ -22,6 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quellmarch developers <maintainers@quellmarch.example>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUELLMARCH_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window system and libepoxy open OpenGL at run time, out of dpkg-shlibdeps' sight:
+# without libgl1 (and the Mesa drivers it brings) a system with no desktop yet opens no window.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianStage.cmake)
 set(CPACK_QUELLMARCH_LINTIAN_OVERRIDES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides)
 # Folders 0755 and files 0644 (programs 0755) whatever the build machine's umask was.

@@ -22,6 +22,7 @@
 #include "media/Clock.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
+#include "media/ImageCodec.h"
 #include "media/Input.h"
 #include "media/Platform.h"
 #include "media/Random.h"
@@ -50,6 +51,8 @@ int SaveProfileOnClose() {
 
 void OpenDisplay() {
     SetWindowTitle(GAME_TITLE);
+    // The desktop's icon of the game, for window switchers that do not read the desktop entry.
+    if (const auto icon = LoadPixmap("Data/icon.png")) SetWindowIcon(*icon);
     if (!Graphics(ScreenWidth, ScreenHeight, 0, Game->Hertz)) {
         Notify(GAME_TITLE, "The game window could not be opened.", true);
         std::exit(1);

@@ -143,6 +143,16 @@ bool ProbeVSync(GLRenderer& gl, int refreshHertz) {
     return probe.Working();
 }
 
+void ApplyWindowIcon(GraphicsContext& gfx) {
+    if (!gfx.gl || gfx.icon.Empty()) return;
+    TPixmap& icon = gfx.icon;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.pitch, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;  // the window keeps the system's icon
+    SDL_SetWindowIcon(gfx.gl->Window(), surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 void EmitQuad(const TextureHandle* texture, float x0, float y0, float x1, float y1, float tx,
@@ -220,6 +230,7 @@ TMax2DGraphics* Graphics(int width, int height, int depth, int hertz, int flags)
     if (!gfx.headless) {
         gfx.gl = media::GLRenderer::Open(width, height, gfx.fullScreen, gfx.title);
         if (!gfx.gl) return nullptr;
+        media::ApplyWindowIcon(gfx);
         gfx.vsyncAvailable = media::ProbeVSync(*gfx.gl, gfx.gl->RefreshHertz());
         if (gfx.fullScreen) {
             int ww = 0, wh = 0;
@@ -261,6 +272,12 @@ void EndGraphics() {
 
 int GraphicsWidth() { return Gfx().state ? Gfx().state->g_width : 0; }
 int GraphicsHeight() { return Gfx().state ? Gfx().state->g_height : 0; }
+
+void SetWindowIcon(const TPixmap& icon) {
+    GraphicsContext& gfx = Gfx();
+    gfx.icon = icon.format == PixelFormat::RGBA8 ? icon : TPixmap();
+    if (gfx.gl) media::ApplyWindowIcon(gfx);
+}
 
 void SetWindowTitle(const std::string& title) {
     GraphicsContext& gfx = Gfx();

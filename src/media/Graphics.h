@@ -54,6 +54,9 @@ void EndGraphics();
 int GraphicsWidth();
 int GraphicsHeight();
 void SetWindowTitle(const std::string& title);
+// The picture the window system shows for the game's window (task bar, window switcher);
+// kept for windows opened later. An empty pixmap leaves the system's default.
+void SetWindowIcon(const TPixmap& icon);
 // Switches the open window between windowed and desktop full screen in place (the drawing
 // follows the new size). False when there is no display or the window system refuses.
 bool SetFullScreen(bool fullScreen);

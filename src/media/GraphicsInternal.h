@@ -29,6 +29,7 @@ struct GraphicsContext {
     std::uint32_t rgba = 0xFFFFFFFFu;
     int clipX = 0, clipY = 0, clipW = 0, clipH = 0;  // physical
     std::string title = "Quellmarch";
+    TPixmap icon;  // RGBA8; empty: the system's default
 
     // Headless records: slots are reused from frame to frame so recording does not allocate.
     std::vector<DrawRecord> current, last;

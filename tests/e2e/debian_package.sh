@@ -14,9 +14,10 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >"$work/cpack.lo
 deb=("$work"/pkg/quellmarch_*.deb)
 [[ -f "${deb[0]}" ]] || { echo "no package made"; cat "$work/cpack.log"; exit 1; }
 
-# The libraries the programs link, each through its runtime package, and nothing for building.
+# The libraries the programs link, each through its runtime package, OpenGL (opened at run
+# time, so dpkg-shlibdeps cannot see it), and nothing for building.
 depends="$(dpkg-deb -f "${deb[0]}" Depends)"
-for lib in libsdl2-2.0-0 libepoxy0 libopenal1 libvorbisfile3 libpng16-16 libjpeg62-turbo libfreetype6 libc6; do
+for lib in libsdl2-2.0-0 libepoxy0 libopenal1 libvorbisfile3 libpng16-16 libjpeg62-turbo libfreetype6 libc6 libgl1; do
   grep -q "$lib" <<<"$depends" || { echo "Depends lacks $lib: $depends"; exit 1; }
 done
 if grep -q -- '-dev' <<<"$depends"; then echo "Depends names a development package: $depends"; exit 1; fi
