@@ -92,10 +92,6 @@ void TGame::Init(int forcedSoundDriver, int) {
     else
         ChangeSoundDriver(SoundDriver == "None" ? "FreeAudio" : SoundDriver, 0);
     OSVersion = OSName();
-    if (OSVersion != "Windows XP") {
-        SoundDriver = "OpenAL Generic Software";
-        ChangeSoundDriver(SoundDriver, 0);
-    }
     FixedRateLogic->Create();
     MusicChannel = TChannel::Allocate();
     SpeechChannel = TChannel::Allocate();
@@ -359,13 +355,17 @@ int TGame::ScreenDraw() {
         NoDraw = 0;
         return 0;
     }
+    if (!FrameWanted()) return RestFrame();
     Cls();
     if (CurrentTScreen) CurrentTScreen->Draw();
     if (!Fading()) ShowPaused();
-    if (FadeMouse) Mouse->Draw();
+    // In the background the system's own pointer shows over the window instead.
+    const bool pointer = !Suspended;
+    if (FadeMouse && pointer) Mouse->Draw();
     GameFade->Draw();
     if (Fading()) ShowPaused();
-    if (!FadeMouse) Mouse->Draw();
+    if (!FadeMouse && pointer) Mouse->Draw();
+    RestPictureShown = Suspended;
     DrawTime->Calc();
     DebugPrint();
     return PostDraw();

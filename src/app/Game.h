@@ -56,9 +56,6 @@ public:
     int NoTiming = 0;
     int NoTimingTicks = 1;
     int Driver = 0;
-    int DriverDX7 = 0, DriverDX9 = 0;
-    int AlwaysForceDX7 = 0;
-    std::string DirectXVersion;
     int FadeMouse = 0;
     int DesktopWidth = 0, DesktopHeight = 0;
     int WindowWidth = 0, WindowHeight = 0;
@@ -96,7 +93,7 @@ public:
     int FadeMusic = 1;
     std::shared_ptr<TGameSound> EscapeSound;
     std::shared_ptr<TChannel> EscapeChannel;
-    std::string SoundDriver = "FreeAudio";
+    std::string SoundDriver = "OpenAL Generic Software";  // as the default settings file has it
     std::shared_ptr<TChannelArray> Channels;
     std::shared_ptr<TChannel> SpeechChannel;
     int SpeechStopped = 0;
@@ -113,6 +110,7 @@ public:
     int PauseOnLossOfFocus = 0, PauseOnLossOfFullScreenFocus = 0;
     int PausedMusicState = 1, PausedSpeechState = 1;
     int Suspended = 0;
+    int RestPictureShown = 0;  // the background's paused picture is on screen
     int BlockKeys = 0;
     int MaxLevels = 10;
     int TerminatedEvent = 0;
@@ -226,6 +224,14 @@ public:
     virtual void SetGP(int x, int y);
     virtual void TakeScreenshot();
     std::string ScreenshotPath() const;  // "YYYY-MM-DD HHNNSS screenshot.png" in SubPath
+    // --- Resting while nobody can see the game move (GameRest) ---
+    // 1 when this pass should draw and flip: the window is visible, and in the background
+    // only until the paused picture is on screen.
+    virtual int FrameWanted();
+    // How long a resting pass waits for the window system, in milliseconds.
+    virtual int RestTimeout();
+    // A pass without drawing: waits for the window system instead of flipping.
+    virtual int RestFrame();
     // Flips the frame through the run session (frame count, screenshots, clock).
     // Every flip of the program goes through here.
     virtual int PresentFrame(int sync);

@@ -68,8 +68,7 @@ void TGame::DebugPrint() {
         cursor.OutputNL("Timing  " + std::to_string(NoTiming ? 0 : 1));
         cursor.NewLine();
         cursor.OutputNL("Os Version = " + OSVersion);
-        if (Driver == 1) cursor.OutputNL("Gfx Driver = OpenGL");
-        else cursor.OutputNL("Gfx Driver = DirectX " + DirectXVersion + " (using DX" + (DriverDX7 ? "7)" : "9)"));
+        cursor.OutputNL("Gfx Driver = OpenGL");
         cursor.OutputNL("Snd Driver = " + SoundDriver);
         cursor.OutputNL("GC Memory  = " + MemoryInUse());
         cursor.NewLine();

@@ -6,8 +6,8 @@
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "media/Audio.h"
-#include "media/Clock.h"
 #include "media/Graphics.h"
+#include "media/Input.h"
 
 namespace {
 bool Held(int a, int b, int c = -1) {
@@ -68,6 +68,8 @@ int TGame::CheckWindow() {
             if (PausedUserFunction) PausedUserFunction();
         }
         Suspended = 1;
+        // The game stops drawing its own pointer, so the system's shows over the window.
+        if (CustomMousePointer) ShowMouse();
         if (UserSuspendFunction) UserSuspendFunction();
     }
     if (!SuspendedEvent && Suspended) {
@@ -77,6 +79,7 @@ int TGame::CheckWindow() {
         }
         FixedRateLogic->Init();
         Suspended = 0;
+        if (CustomMousePointer) HideMouse();
         if (UserResumeFunction) UserResumeFunction();
         ClearInput();
     }
@@ -86,8 +89,6 @@ int TGame::CheckWindow() {
         MusicFadeInManage();
         MusicFadeOutManage();
     }
-    // In the background the loop keeps drawing but uses little processor time.
-    if (Suspended) Delay(1);
     return 1;
 }
 

@@ -4,7 +4,7 @@
 
 int ScreenWidth = 800;
 int ScreenHeight = 600;
-std::string GameVersion = PROGRAM_VERSION;
+const std::string GameVersion = PROGRAM_VERSION;
 float Delta = 0.0f;
 int FlipSync = 1;
 int PolledInput = 0;

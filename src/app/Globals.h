@@ -7,7 +7,7 @@
 // Framework globals: one instance each for the whole program.
 extern int ScreenWidth;          // the logical screen every screen draws in
 extern int ScreenHeight;
-extern std::string GameVersion;
+extern const std::string GameVersion;  // the program's version, "1.10"
 extern float Delta;              // multiplier of the logic update in progress
 extern int FlipSync;             // sync argument of every display flip
 extern int PolledInput;          // 1: keys come from the media layer's polled state

@@ -10,6 +10,7 @@
 
 #include "app/DataLocation.h"
 #include "app/ErrorBox.h"
+#include "app/FirstPicture.h"
 #include "app/InstallLayout.h"
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
@@ -140,7 +141,6 @@ int RunGame(int argc, char** argv) {
         return 1;
     }
 
-    GameVersion = PROGRAM_VERSION;
     SetWindowTitle(GAME_TITLE);
     ScreenWidth = 800;
     ScreenHeight = 600;
@@ -172,6 +172,8 @@ int RunGame(int argc, char** argv) {
     ImageBank->SetPath(Game->ImagePath);
     SoundBank = TSoundBank::Create(Game->SoundPath);
     LoadGameFonts(Game->FontPath + "vedozore.dat");
+    // Dimmed under this picture the game shows it is paused, by P or in the background.
+    Game->SpritePausedCreate(ImageBank->Load("Localised/paused"));
     Game->LoadHighScores();
 
     screens = std::make_unique<TScreenSet>();
@@ -179,8 +181,12 @@ int RunGame(int argc, char** argv) {
     screens->Play.StartLevel = options->level;
     Game->TerminatedUserFunction = SaveProfileOnClose;
 
+    TFirstPicture firstPicture;
+    firstPicture.Load(Game->ImagePath);
     OpenDisplay();
     GraphicsOpen = 1;
+    firstPicture.Show();
+    firstPicture.Release();
     SeedRnd(static_cast<int>(MilliSecs()));
     Session->ApplySeed();
     HideMouse();

@@ -86,6 +86,11 @@ void TRunSession::FilterPump(std::vector<TEvent>& events) {
         for (const TEvent& event : events) recorded_.back().events.push_back({pump, event});
 }
 
+bool TRunSession::PictureWanted() const {
+    return std::any_of(options_.screenshots.begin(), options_.screenshots.end(),
+                       [this](const auto& shot) { return shot.first == frame_ + 1; });
+}
+
 void TRunSession::SaveScreenshots() {
     for (const auto& [frame, path] : options_.screenshots) {
         if (frame != frame_ + 1) continue;
@@ -194,6 +199,7 @@ void TRunSession::WriteTrace() const {
         const bool playing = Game->MusicRestart == 0 && Game->MusicStopped == 0;
         out << "music " << Game->MusicFileName << (playing ? " playing" : " stopped") << "\n";
         WritePlayerTrace(out);
+        if (Game->CurrentTScreen) Game->CurrentTScreen->TraceState(out);
     }
     // The next number the generator would give shows that every draw before it matched.
     out << "random " << Rand(0, 1 << 30) << "\n";

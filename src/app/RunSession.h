@@ -38,6 +38,10 @@ public:
     void Finish();
 
     long long Frame() const { return frame_; }
+    // A screenshot is to be taken of the coming frame.
+    bool PictureWanted() const;
+    // Input comes from the window system (not from a replay).
+    bool LiveInput() const { return options_.replayPath.empty(); }
     const RunOptions& Options() const { return options_; }
 
 private:

@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,8 @@ public:
     // milliseconds (0 = the standard length). The base ends the program.
     virtual int SetEscDestination();
     virtual void SpecificKeys();
+    // Lines of the screen's own state for the --trace file; none by default.
+    virtual void TraceState(std::ostream& /*out*/) const {}
 };
 
 // Naming it as the destination ends the program.

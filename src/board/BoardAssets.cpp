@@ -1,6 +1,7 @@
 #include "board/BoardAssets.h"
 
 #include "app/Game.h"
+#include "board/Board.h"
 #include "board/GameGrid.h"
 #include "board/SoundPitch.h"
 #include "media/ImageCodec.h"
@@ -50,18 +51,19 @@ std::shared_ptr<TGameSound> BoardSound(const std::string& name) {
     return SoundBank->Find(name);
 }
 
-void PlayBoardSound(const std::shared_ptr<TGameSound>& sound, float pitch) {
-    if (!sound || !TGameGrid::GemChannels) return;
+void TBoard::PlaySound(const std::shared_ptr<TGameSound>& sound, float pitch) {
+    if (!sound || !GemChannels) return;
     sound->pitch = pitch;
-    TGameGrid::GemChannels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+    GemChannels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
 }
 
-void PlayLandSound() {
+void TBoard::PlayLandSound() {
+    if (!Grid) return;
     const auto& channel = Grid->LandChannel;
-    if (!Grid->LandSound || !channel || !TGameGrid::GemChannels) return;
+    if (!Grid->LandSound || !channel || !GemChannels) return;
     if (channel->Channel && channel->Channel->Playing()) return;
     Grid->LandSound->pitch = LandingPitch(Grid->LandingCount++);
-    TGameGrid::GemChannels->PlayGameSound(*Grid->LandSound, channel, 1.0f, 0.0f);
+    GemChannels->PlayGameSound(*Grid->LandSound, channel, 1.0f, 0.0f);
 }
 
 void TGameGrid::SetSounds() {
@@ -88,18 +90,15 @@ void TGameGrid::SetSounds() {
     SoundExplode = BoardSound("echopop");
     SoundGaugeFull = BoardSound("gaugefull1");
     SoundGaugeEmpty = BoardSound("gaugeempty");
-    if (GemChannels) {
-        LandChannel = GemChannels->GetChannel();
+    if (Board.GemChannels) {
+        LandChannel = Board.GemChannels->GetChannel();
         if (LandChannel) LandChannel->Reserved = 1;
     }
 }
 
-void TGameGrid::CreateChannels() {
+void TBoard::CreateChannels() {
     if (GemChannels) return;
     GemChannels = TChannelArray::Create(8);
     AlarmChannel = TGameChannel::Create();
     ExplodeChannel = TGameChannel::Create();
 }
-
-std::shared_ptr<TChannelArray> TGameGrid::GemChannels;
-std::shared_ptr<TGameChannel> TGameGrid::AlarmChannel, TGameGrid::ExplodeChannel;

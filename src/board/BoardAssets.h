@@ -14,9 +14,5 @@ void SetBoardImageHandle(const std::shared_ptr<TGameImage>& image, float x, floa
 std::shared_ptr<TGameSound> BoardSound(const std::string& name);
 // Files the board's sounds in the sound bank (those not there yet).
 void LoadBoardSounds();
-// Plays a board sound on the board's channel pool at the given pitch.
-void PlayBoardSound(const std::shared_ptr<TGameSound>& sound, float pitch = 1.0f);
 // A picture of the image folder read as plain pixels (masks); empty when missing.
 TPixmap BoardPixmap(const std::string& file);
-// The landing sound on its reserved channel, not restarted while it still plays.
-void PlayLandSound();

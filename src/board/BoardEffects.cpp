@@ -3,33 +3,33 @@
 #include <array>
 #include <string>
 
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/Gem.h"
 #include "media/Random.h"
 #include "resources/Color.h"
 #include "resources/GameImage.h"
 
-TParticleList DebrisParticles, SparkleParticles, EffectParticles, WuzzetParticles, ScoreParticles;
-
 namespace {
 std::shared_ptr<TGameImage> armourMid, armourPiece, brickMid, spark, puff, chainLink, lockPicture;
 std::array<std::shared_ptr<TGameImage>, 9> scorePictures;
 
-float Rndf(double lo, double hi) { return static_cast<float>(Rnd(lo, hi)); }
+float Rndf(TRandom& random, double lo, double hi) { return static_cast<float>(random.Rnd(lo, hi)); }
 
 // A particle thrown from (x, y) in a random direction at a random speed.
-std::shared_ptr<TParticle> Burst(TParticleList& list, const std::shared_ptr<TGameImage>& image, float x, float y,
-                                 double minSpeed, double maxSpeed, int fadeMs, int light) {
-    const double angle = Rnd(0, 360), speed = Rnd(minSpeed, maxSpeed);
+std::shared_ptr<TParticle> Burst(TRandom& random, TParticleList& list, const std::shared_ptr<TGameImage>& image,
+                                 float x, float y, double minSpeed, double maxSpeed, int fadeMs, int light) {
+    const double angle = random.Rnd(0, 360), speed = random.Rnd(minSpeed, maxSpeed);
     return list.AddNew(x, y, image, static_cast<float>(SinDeg(angle) * speed), static_cast<float>(-CosDeg(angle) * speed),
                        0.0f, static_cast<float>(fadeMs), light);
 }
 
-void Debris(const std::shared_ptr<TGameImage>& image, float x, float y, double minSpin, double maxSpin) {
+void Debris(TRandom& random, TParticleList& list, const std::shared_ptr<TGameImage>& image, float x, float y,
+            double minSpin, double maxSpin) {
     if (!image) return;
-    const float dx = Rndf(-1, 1);
-    DebrisParticles.AddNew(x, y, image, dx, Rndf(-1, -0.2), 0.04f, 1500, 0, dx < 0 ? -1 : 1,
-                           Rndf(minSpin, maxSpin));
+    const float dx = Rndf(random, -1, 1);
+    list.AddNew(x, y, image, dx, Rndf(random, -1, -0.2), 0.04f, 1500, 0, dx < 0 ? -1 : 1,
+                Rndf(random, minSpin, maxSpin));
 }
 }  // namespace
 
@@ -44,48 +44,46 @@ void LoadBoardEffects() {
     const char* names[] = {"score10", "score20", "score30", "score40", "score50",
                            "score60", "score70", "score80", "score100"};
     for (int i = 0; i < 9; ++i) scorePictures[i] = BoardImage(names[i]);
-    for (auto* list : {&DebrisParticles, &SparkleParticles, &EffectParticles, &WuzzetParticles, &ScoreParticles})
-        list->Reserve(512);
 }
 
-void ClearBoardParticles() {
+void TBoard::ClearParticles() {
     for (auto* list : {&DebrisParticles, &SparkleParticles, &EffectParticles, &WuzzetParticles, &ScoreParticles})
         list->Clear();
 }
 
-void MatchSparkle(float x, float y, int n) {
+void TBoard::MatchSparkle(float x, float y, int n) {
     if (!spark) return;
     for (int i = ScaledParticleCount(n); i > 0; --i) {
-        auto p = Burst(SparkleParticles, spark, x, y, 0.5, 3, 1000, 0);
-        p->Color = TColor::Create(Rand(100, 255), Rand(100, 255), Rand(100, 255));
+        auto p = Burst(EffectsRandom, SparkleParticles, spark, x, y, 0.5, 3, 1000, 0);
+        p->Color = TColor::Create(EffectsRandom.Rand(100, 255), EffectsRandom.Rand(100, 255), EffectsRandom.Rand(100, 255));
     }
 }
 
-void MatchRing(float x, float y, int n) {
+void TBoard::MatchRing(float x, float y, int n) {
     if (!puff) return;
     for (int i = ScaledParticleCount(n); i > 0; --i) {
-        auto p = Burst(SparkleParticles, puff, x, y, 0.1, 0.4, 500, 1);
+        auto p = Burst(EffectsRandom, SparkleParticles, puff, x, y, 0.1, 0.4, 500, 1);
         p->ScaleX = p->ScaleY = 0.5f;
         p->ScaleXSpeed = p->ScaleYSpeed = 0.01f;
         p->DoScale = 1;
     }
 }
 
-void ChainBurst(float x, float y, int n) {
+void TBoard::ChainBurst(float x, float y, int n) {
     if (!spark) return;
-    for (int i = ScaledParticleCount(n); i > 0; --i) Burst(SparkleParticles, spark, x, y, 0.5, 3, 1000, 0);
+    for (int i = ScaledParticleCount(n); i > 0; --i) Burst(EffectsRandom, SparkleParticles, spark, x, y, 0.5, 3, 1000, 0);
 }
 
-void ChainLinks(float x, float y, int n) {
+void TBoard::ChainLinks(float x, float y, int n) {
     if (!chainLink) return;
     for (int i = ScaledParticleCount(n); i > 0; --i) {
-        auto p = Burst(EffectParticles, chainLink, x, y, 0.5, 2, 1000, 0);
+        auto p = Burst(EffectsRandom, EffectParticles, chainLink, x, y, 0.5, 2, 1000, 0);
         p->ygravity = 0.02f;
         p->SetupAnim(9, 500, 0, 0, 1);
     }
 }
 
-void ShardBurst(float x, float y, int colour, int) {
+void TBoard::ShardBurst(float x, float y, int colour, int) {
     if (colour < 1 || colour > 7 || !TGem::ShardImages[colour]) return;
     const auto& picture = TGem::ShardImages[colour];
     for (const double angle : {-135.0, 135.0, 45.0, -45.0}) {
@@ -95,26 +93,26 @@ void ShardBurst(float x, float y, int colour, int) {
     }
 }
 
-void PadlockDrop(float x, float y) {
-    if (lockPicture) EffectParticles.AddNew(x, y, lockPicture, Rndf(-1, -0.5), -1.0f, 0.04f);
+void TBoard::PadlockDrop(float x, float y) {
+    if (lockPicture) EffectParticles.AddNew(x, y, lockPicture, Rndf(EffectsRandom, -1, -0.5), -1.0f, 0.04f);
 }
 
-void ArmourDebris(float x, float y) {
-    Debris(armourMid, x, y, 1, 2);
-    Debris(armourPiece, x, y, 1.5, 3);
-    Debris(armourPiece, x, y, 1.5, 3);
+void TBoard::ArmourDebris(float x, float y) {
+    Debris(EffectsRandom, DebrisParticles, armourMid, x, y, 1, 2);
+    Debris(EffectsRandom, DebrisParticles, armourPiece, x, y, 1.5, 3);
+    Debris(EffectsRandom, DebrisParticles, armourPiece, x, y, 1.5, 3);
 }
 
-void BrickDebris(float x, float y) {
-    for (int i = 0; i < 4; ++i) Debris(brickMid, x, y, 2, 2);
+void TBoard::BrickDebris(float x, float y) {
+    for (int i = 0; i < 4; ++i) Debris(EffectsRandom, DebrisParticles, brickMid, x, y, 2, 2);
 }
 
-void ScorePopup(float x, float y, int picture) {
+void TBoard::ScorePopup(float x, float y, int picture) {
     if (picture < 0 || picture > 8 || !scorePictures[picture]) return;
     ScoreParticles.AddNew(x, y, scorePictures[picture], 0.0f, -0.1f, 0.0f, 800, 1);
 }
 
-void WuzzetFall(float centreX, float centreY, int colour) {
+void TBoard::WuzzetFall(float centreX, float centreY, int colour) {
     const auto& picture = TGem::WuzzetFallingImages[colour];
     if (!picture) return;
     auto p = WuzzetParticles.AddNew(centreX, centreY, picture, 0.0f, 0.02f, 0.02f);
@@ -125,7 +123,7 @@ void WuzzetFall(float centreX, float centreY, int colour) {
     if (p->Data2 < 0) p->ScaleX = -1;
 }
 
-void ManageWuzzets() {
+void TBoard::ManageWuzzets() {
     // Few creatures run at a time; from the back, so one that leaves does not shift the rest.
     for (int i = WuzzetParticles.Count() - 1; i >= 0; --i) {
         const std::shared_ptr<TParticle> particle = WuzzetParticles.At(i);

@@ -25,6 +25,3 @@ public:
     // A diagonal swap used up the gauge.
     virtual void GaugeEmptied() {}
 };
-
-extern TBoardHost* BoardHost;  // never null: a do-nothing host stands in
-void SetBoardHost(TBoardHost* host);  // nullptr restores the do-nothing host

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/BoardEffects.h"
+#include "board/BoardLimits.h"
 #include "board/Cell.h"
 #include "board/Gem.h"
 #include "persistence/GameText.h"
@@ -40,7 +41,8 @@ void LoadBoardPictures() {
     };
     for (const auto& e : entries) LoadEntry(e);
     const int idleFrames[] = {23, 11, 14, 23, 23, 21, 23};
-    for (int n = 8; n <= 14; ++n) LoadEntry({"Bonus" + std::to_string(n) + "Idle", 50, 50, idleFrames[n - 8], 0});
+    for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n)
+        LoadEntry({"Bonus" + std::to_string(n) + "Idle", 50, 50, idleFrames[n - FIRST_BONUS_TYPE], 0});
     for (int n = 1; n <= 7; ++n) {
         const std::string w = "wuzzet" + std::to_string(n);
         LoadEntry({w, 50, 50, 23, 0});

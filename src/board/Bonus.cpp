@@ -2,41 +2,56 @@
 
 #include <cmath>
 
+#include "app/Globals.h"
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
-#include "sprites/Particle.h"
+#include "resources/GameImage.h"
+#include "sprites/Sprite.h"
 
-TBonusList Bonuses;
-
-std::shared_ptr<TBonus> TBonus::Create(const std::shared_ptr<TParticle>& particle) {
-    auto bonus = std::make_shared<TBonus>();
-    bonus->p = particle;
-    return bonus;
+TBonus::TBonus(TBoard& board, float startX) : x(std::trunc(startX)), board_(board) {
+    const auto picture = BoardImage("bonus10activate");
+    if (!picture) return;
+    Picture = TSprite::Create(picture, x, y);
+    const int frames = TGem::BonusActivateFrames[BONUS_TORNADO], ms = TGem::BonusActivateMs[BONUS_TORNADO];
+    Picture->SetupAnim(frames > 0 ? frames : 1, ms > 0 ? ms : 500, 0, 0, 0);
 }
 
 int TBonus::Manage() {
-    if (!p || !p->active) return 1;
-    if (!Gems || !Grid) return 0;
+    // The position moves with the speed at the start of the update, as every sprite does.
+    y += dy * Delta;
+    dy += ygravity * Delta;
+    if (y > ScreenHeight) return 1;
+    if (Picture) {
+        Picture->x = x;
+        Picture->y = y;
+        Picture->ManageAnim();
+    }
+    TGameGrid* grid = board_.Grid.get();
+    if (!board_.Gems || !grid) return 0;
     // The tornado and the gems are compared as 50-pixel boxes in their column.
-    const float top = p->y, bottom = p->y + TGem::h;
-    for (const auto& gem : Gems->Items) {
+    const float top = y, bottom = y + TGem::h;
+    for (const auto& gem : board_.Gems->Items) {
         TGem& g = *gem;
-        if (g.GemType <= 0 || g.Swapping || std::lround(g.x) != std::lround(p->x)) continue;
+        if (g.GemType <= 0 || g.Swapping || std::lround(g.x) != std::lround(x)) continue;
         if (g.y + TGem::h <= top || g.y >= bottom) continue;
-        Grid->WuzzetPlaying = 0;
-        const int unlocked = Grid->DestroyGem(g);
-        PlayBoardSound(unlocked ? Grid->UnlockSound : Grid->MatchNoBrickSound);
-        Grid->PlayWuzzetSound();
+        grid->WuzzetPlaying = 0;
+        const int unlocked = grid->DestroyGem(g);
+        board_.PlaySound(unlocked ? grid->UnlockSound : grid->MatchNoBrickSound);
+        grid->PlayWuzzetSound();
     }
     return 0;
 }
 
-std::shared_ptr<TBonus> TBonusList::AddNew(const std::shared_ptr<TParticle>& particle) {
-    auto bonus = TBonus::Create(particle);
-    Items.push_back(bonus);
-    return bonus;
+void TBonus::Draw() {
+    if (Picture) Picture->Draw();
+}
+
+TBonus& TBonusList::AddNew(TBoard& board, float x) {
+    Items.push_back(std::make_unique<TBonus>(board, x));
+    return *Items.back();
 }
 
 void TBonusList::Manage() {
@@ -44,4 +59,8 @@ void TBonusList::Manage() {
         if (Items[i]->Manage()) Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(i));
         else ++i;
     }
+}
+
+void TBonusList::Draw() {
+    for (const auto& bonus : Items) bonus->Draw();
 }

@@ -2,29 +2,36 @@
 #include <memory>
 #include <vector>
 
-class TParticle;
+class TBoard;
+class TSprite;
 
-// A tornado on its way down a column: its picture is a particle in the effect layer, and
-// every gem it touches on the way is destroyed, including gems that fall in behind it.
+// A tornado on its way down a column, part of the board's rules: it falls from the top of
+// the screen under gravity and destroys every gem it touches on the way, including gems
+// that fall in behind it. Its picture, when loaded, only shows where it is.
 class TBonus {
 public:
-    std::shared_ptr<TParticle> p;
+    float x = 0.0f, y = 0.0f;
+    float dy = 1.0f;
+    float ygravity = 0.02f;
+    std::shared_ptr<TSprite> Picture;  // null without the picture (the checker, tests)
 
-    static std::shared_ptr<TBonus> Create(const std::shared_ptr<TParticle>& particle);
-    // One logic update; 1 once the particle has left the screen.
-    virtual int Manage();
-    virtual ~TBonus() = default;
+    TBonus(TBoard& board, float x);
+    // One logic update; 1 once it has left the bottom of the screen.
+    int Manage();
+    void Draw();
+
+private:
+    TBoard& board_;
 };
 
 class TBonusList {
 public:
-    std::vector<std::shared_ptr<TBonus>> Items;
+    std::vector<std::unique_ptr<TBonus>> Items;
 
-    std::shared_ptr<TBonus> AddNew(const std::shared_ptr<TParticle>& particle);
+    TBonus& AddNew(TBoard& board, float x);
     // Runs every bonus and drops the finished ones.
     void Manage();
+    void Draw();
     void Clear() { Items.clear(); }
     int Count() const { return static_cast<int>(Items.size()); }
 };
-
-extern TBonusList Bonuses;

@@ -1,5 +1,5 @@
-#include "board/BonusEffects.h"
-
+// The pictures the bonus items leave behind, each put into the board's effect layers.
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardEffects.h"
 #include "board/Gem.h"
@@ -10,31 +10,29 @@
 #include "sprites/ParticleList.h"
 
 namespace {
-float Rndf(double lo, double hi) { return static_cast<float>(Rnd(lo, hi)); }
-
 int ActivateFrames(int type) { return TGem::BonusActivateFrames[type] > 0 ? TGem::BonusActivateFrames[type] : 1; }
 int ActivateMs(int type) { return TGem::BonusActivateMs[type] > 0 ? TGem::BonusActivateMs[type] : 500; }
 }  // namespace
 
-void StarBurst(float x, float y, int n) {
+void TBoard::StarBurst(float x, float y, int n) {
     const auto spark = BoardImage("particle11");
     if (!spark) return;
     for (int i = ScaledParticleCount(n); i > 0; --i) {
-        const double angle = Rnd(0, 360), speed = Rnd(0.5, 3.5);
+        const double angle = EffectsRandom.Rnd(0, 360), speed = EffectsRandom.Rnd(0.5, 3.5);
         auto p = SparkleParticles.AddNew(x, y, spark, static_cast<float>(SinDeg(angle) * speed),
                                          static_cast<float>(-CosDeg(angle) * speed), 0.01f, 1200, 1);
-        p->ScaleX = p->ScaleY = Rndf(0.4, 1.0);
+        p->ScaleX = p->ScaleY = static_cast<float>(EffectsRandom.Rnd(0.4, 1.0));
         // Gold and white, like the star itself.
-        p->Color = TColor::Create(255, Rand(200, 255), Rand(80, 220));
+        p->Color = TColor::Create(255, EffectsRandom.Rand(200, 255), EffectsRandom.Rand(80, 220));
     }
 }
 
-void RowBlast(float x, float y) {
+void TBoard::RowBlast(float x, float y) {
     const auto picture = BoardImage("bonus9activate");
     if (!picture) return;
     for (const int direction : {-1, 1}) {
         auto p = EffectParticles.AddNew(x, y, picture, 3.0f * direction, 0.0f);
-        p->SetupAnim(ActivateFrames(9), ActivateMs(9), 0, 0, 0);
+        p->SetupAnim(ActivateFrames(BONUS_ROW), ActivateMs(BONUS_ROW), 0, 0, 0);
         if (direction < 0) {
             // Mirrored about its own cell, so both blasts start on the bonus.
             p->ScaleX = -1;
@@ -43,18 +41,12 @@ void RowBlast(float x, float y) {
     }
 }
 
-std::shared_ptr<TParticle> TornadoSprite(float x) {
-    // Without its picture (the level checker, tests) the twister still sweeps the column.
-    const auto picture = BoardImage("bonus10activate");
-    auto p = EffectParticles.AddNew(x, 0.0f, picture, 0.0f, 1.0f, 0.02f);
-    if (picture) p->SetupAnim(ActivateFrames(10), ActivateMs(10), 0, 0, 0);
-    return p;
-}
+void TBoard::StartTornado(float x) { Bonuses.AddNew(*this, x); }
 
-void PaintSplash(float x, float y) {
+void TBoard::PaintSplash(float x, float y) {
     const auto picture = BoardImage("Bonus12activate");
     if (!picture) return;
     auto p = EffectParticles.AddNew(x - TGem::w, y - TGem::h, picture);
-    p->SetupAnim(ActivateFrames(12), ActivateMs(12), 0, 0, 0, 0, 0);
+    p->SetupAnim(ActivateFrames(BONUS_PAINT), ActivateMs(BONUS_PAINT), 0, 0, 0, 0, 0);
     p->KillAfterAnim = 1;
 }

@@ -1,3 +1,4 @@
+#include "board/Board.h"
 #include "board/Cell.h"
 
 #include "board/BoardAssets.h"
@@ -9,8 +10,8 @@ std::shared_ptr<TGameImage> TCell::BrickImage, TCell::ArmourImage, TCell::CellIm
     TCell::CellBottomImage, TCell::CellCornerImage, TCell::CellPaneImage;
 TPixmap TCell::DiagonalMask;
 
-std::unique_ptr<TCell> TCell::Create(int x, int y) {
-    auto cell = std::make_unique<TCell>();
+std::unique_ptr<TCell> TCell::Create(TBoard& board, int x, int y) {
+    auto cell = std::make_unique<TCell>(board);
     cell->x = x;
     cell->y = y;
     cell->SetCoords();
@@ -29,8 +30,8 @@ void TCell::Load() {
 }
 
 void TCell::SetCoords() {
-    sx = static_cast<float>(GridToScreenX(x));
-    sy = static_cast<float>(GridToScreenY(y));
+    sx = static_cast<float>(Board.GridToScreenX(x));
+    sy = static_cast<float>(Board.GridToScreenY(y));
 }
 
 void TCell::Draw() {
@@ -52,10 +53,10 @@ void TCell::Draw() {
 
 void TCell::DrawBorder() {
     SetColor(50, 50, 50);
-    SetAlpha(0.5f * Grid->alpha);
+    SetAlpha(0.5f * Board.Grid->alpha);
     if (DrawBottom) {
-        const TCell* belowLeft = CellAt(x - 1, y + 1);
-        if (y < Grid->levelheight - 1 && x > 0 && belowLeft && belowLeft->DrawRight)
+        const TCell* belowLeft = Board.CellAt(x - 1, y + 1);
+        if (y < Board.Grid->levelheight - 1 && x > 0 && belowLeft && belowLeft->DrawRight)
             DrawRect(sx + 8, sy + 54, 42, 4);
         else
             DrawRect(sx, sy + 54, 50, 4);
@@ -63,7 +64,7 @@ void TCell::DrawBorder() {
     if (DrawRight) DrawRect(sx + 54, sy, 4, 50);
     if (DrawBR) DrawRect(sx + 50, sy + 50, 8, 8);
 
-    SetAlpha(Grid->alpha);
+    SetAlpha(Board.Grid->alpha);
     SetColor(220, 220, 220);
     if (DrawLeft) DrawRect(sx - 4, sy, 4, 50);
     if (DrawBottom) DrawRect(sx, sy + 49, 50, 5);

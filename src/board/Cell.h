@@ -3,6 +3,7 @@
 
 #include "media/Pixmap.h"
 
+class TBoard;
 class TGem;
 class TGameImage;
 class TParticle;
@@ -10,6 +11,8 @@ class TParticle;
 // One square of the board: a playing cell (with up to two brick layers) or a hole.
 class TCell {
 public:
+    explicit TCell(TBoard& board) : Board(board) {}
+    TBoard& Board;  // the board the cell belongs to
     std::shared_ptr<TGem> Gem;
     int x = 0, y = 0;
     float sx = 0.0f, sy = 0.0f;
@@ -30,7 +33,7 @@ public:
     // Where a diagonal drag counts inside a cell (non-zero pixels).
     static TPixmap DiagonalMask;
 
-    static std::unique_ptr<TCell> Create(int x, int y);
+    static std::unique_ptr<TCell> Create(TBoard& board, int x, int y);
     // Looks up the cell pictures in the image bank once.
     static void Load();
     void SetCoords();

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
 #include "board/Cell.h"
@@ -11,22 +12,15 @@
 #include "resources/GameImage.h"
 #include "sprites/SineCounter.h"
 
-namespace {
-TBoardHost idleHost;
-}
-
-TBoardHost* BoardHost = &idleHost;
-void SetBoardHost(TBoardHost* host) { BoardHost = host ? host : &idleHost; }
-
-TGameGrid::TGameGrid()
-    : glow(std::make_unique<TSineCounter>()), glow2(std::make_unique<TSineCounter>()) {}
+TGameGrid::TGameGrid(TBoard& board)
+    : Board(board), glow(std::make_unique<TSineCounter>()), glow2(std::make_unique<TSineCounter>()) {}
 
 // The landing sound's channel is lent from the shared pool for this board only; every level
 // makes a new board, so a board that kept it would silence the pool a channel at a time.
 TGameGrid::~TGameGrid() { Kill(); }
 
-std::unique_ptr<TGameGrid> TGameGrid::Create() {
-    auto grid = std::make_unique<TGameGrid>();
+std::unique_ptr<TGameGrid> TGameGrid::Create(TBoard& board) {
+    auto grid = std::make_unique<TGameGrid>(board);
     grid->Init();
     return grid;
 }
@@ -52,13 +46,13 @@ void TGameGrid::SetImages() {
 }
 
 void TGameGrid::Clear() {
-    for (auto& column : Cells)
+    for (auto& column : Board.Cells)
         for (auto& cell : column) cell.reset();
 }
 
 void TGameGrid::CreateCells() {
     for (int x = 0; x < levelwidth; ++x)
-        for (int y = 0; y < levelheight; ++y) Cells[x][y] = TCell::Create(x, y);
+        for (int y = 0; y < levelheight; ++y) Board.Cells[x][y] = TCell::Create(Board, x, y);
 }
 
 void TGameGrid::Centre() {
@@ -68,8 +62,8 @@ void TGameGrid::Centre() {
 
 void TGameGrid::TopRowClear() {
     for (int x = 0; x < MAX_GRID_WIDTH; ++x) {
-        SegmentCount[x] = 0;
-        for (int j = 0; j < MAX_SEGMENTS; ++j) SegmentTop[x][j] = SegmentPending[x][j] = 0;
+        Board.SegmentCount[x] = 0;
+        for (int j = 0; j < MAX_SEGMENTS; ++j) Board.SegmentTop[x][j] = Board.SegmentPending[x][j] = 0;
     }
 }
 
@@ -77,26 +71,26 @@ void TGameGrid::TopRowYCalc() {
     for (int x = 0; x < MAX_GRID_WIDTH; ++x) {
         int n = 0;
         for (int y = 0; y < levelheight && x < levelwidth; ++y) {
-            const TCell* cell = CellAt(x, y);
-            const TCell* above = CellAt(x, y - 1);
+            const TCell* cell = Board.CellAt(x, y);
+            const TCell* above = Board.CellAt(x, y - 1);
             if (!cell || !cell->active) continue;
             if (y != 0 && above && above->active) continue;
             // Ten rows hold at most five runs of cells, so the table never overflows.
-            if (n < MAX_SEGMENTS) SegmentTop[x][n++] = y;
+            if (n < MAX_SEGMENTS) Board.SegmentTop[x][n++] = y;
         }
-        if (n == 0) SegmentTop[x][0] = -1;
-        SegmentCount[x] = n;
+        if (n == 0) Board.SegmentTop[x][0] = -1;
+        Board.SegmentCount[x] = n;
     }
 }
 
 void TGameGrid::FindEdges() {
     const int lastX = levelwidth - 1, lastY = levelheight - 1;
-    auto activeAt = [](int x, int y) -> TCell* {
-        TCell* c = CellAt(x, y);
+    auto activeAt = [this](int x, int y) -> TCell* {
+        TCell* c = Board.CellAt(x, y);
         return c && c->active ? c : nullptr;
     };
-    auto holeAt = [](int x, int y) {
-        const TCell* c = CellAt(x, y);
+    auto holeAt = [this](int x, int y) {
+        const TCell* c = Board.CellAt(x, y);
         return !c || !c->active;
     };
     for (int x = 0; x <= lastX; ++x)
@@ -146,9 +140,9 @@ void TGameGrid::Kill() {
 }
 
 void TGameGrid::DeleteGem(int x, int y) {
-    TCell* cell = CellAt(x, y);
+    TCell* cell = Board.CellAt(x, y);
     if (!cell || !cell->Gem) return;
-    if (Gems) Gems->Remove(cell->Gem.get());
+    if (Board.Gems) Board.Gems->Remove(cell->Gem.get());
     cell->Gem.reset();
 }
 
@@ -164,8 +158,8 @@ void TGameGrid::CursorClear() {
 }
 
 bool TGameGrid::AnyGemLocked() const {
-    if (!Gems) return false;
-    for (const auto& g : Gems->Items)
+    if (!Board.Gems) return false;
+    for (const auto& g : Board.Gems->Items)
         if (g->locked && g->GemType != -1) return true;
     return false;
 }
@@ -173,7 +167,7 @@ bool TGameGrid::AnyGemLocked() const {
 bool TGameGrid::FindGem(const TGem* gem, int& x, int& y) const {
     for (x = 0; x < levelwidth; ++x)
         for (y = 0; y < levelheight; ++y) {
-            const TCell* c = CellAt(x, y);
+            const TCell* c = Board.CellAt(x, y);
             if (c && c->Gem.get() == gem) return true;
         }
     return false;

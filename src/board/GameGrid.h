@@ -2,8 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "board/BoardGlobals.h"
+#include "board/BoardLimits.h"
 
+class TBoard;
 class TGem;
 class TGameImage;
 class TGameSound;
@@ -16,8 +17,10 @@ struct TImage;
 // swap state, the rule engine's counters and the board's pictures and sounds.
 class TGameGrid {
 public:
-    TGameGrid();
+    explicit TGameGrid(TBoard& board);
     virtual ~TGameGrid();
+
+    TBoard& Board;  // the board this level attempt is played on
 
     int sx = 0, sy = 0;
     int w = 0, h = 0;
@@ -84,12 +87,7 @@ public:
     std::shared_ptr<TGameSound> SoundGaugeFull, SoundGaugeEmpty;
     int DynamicDebug = 0;
 
-    // The board's sound channels, made once at start.
-    static std::shared_ptr<TChannelArray> GemChannels;
-    static std::shared_ptr<TGameChannel> AlarmChannel, ExplodeChannel;
-    static void CreateChannels();
-
-    static std::unique_ptr<TGameGrid> Create();
+    static std::unique_ptr<TGameGrid> Create(TBoard& board);
     virtual void Init();
     virtual void SetImages();
     virtual void SetSounds();
@@ -159,10 +157,9 @@ public:
     virtual void RandomFlash();
 
     // --- Move search ---
+    // 0 when the board has a move; with n >= 1, the n-th move (TMoveSearch's order) is
+    // noted for the hint (DebugX, DebugY, HintGemType). 1 when there is none (or no n-th).
     virtual int NoMoreMoves(int n);
-    virtual int TestMove(int n, int x, int y, int x2, int y2, int diagonal, int* found, int* count);
-    virtual int DoQuickMatchHoriz(int x, int y, int diagonal);
-    virtual int DoQuickMatchVert(int x, int y, int diagonal);
     // The four-second end of a dead board: alarm and fade while it shakes, then it bursts.
     // True when nothing moves and nothing is about to: no swap, explosion, fall, pending
     // refill or tornado. Only then can the board be judged dead.

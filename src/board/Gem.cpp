@@ -1,3 +1,4 @@
+#include "board/Board.h"
 #include "board/Gem.h"
 
 #include <cmath>
@@ -19,8 +20,8 @@ std::array<int, 15> TGem::BonusIdleFrames{}, TGem::BonusIdleMs{}, TGem::BonusAct
     TGem::BonusActivateMs{};
 std::array<float, 15> TGem::BonusIdleClock{}, TGem::BonusIdleLength{};
 
-std::shared_ptr<TGem> TGem::Make(int gx, int gy, int type, int dropIn) {
-    auto gem = std::make_shared<TGem>();
+std::shared_ptr<TGem> TGem::Make(TBoard& board, int gx, int gy, int type, int dropIn) {
+    auto gem = std::make_shared<TGem>(board);
     gem->GemType = gem->OrigGemType = type;
     if (GemsImage) gem->SetImage(GemsImage);
     gem->ImageFrame = type - 1;
@@ -36,7 +37,7 @@ void TGem::InitArrays() {
     const int idleMs[] = {2000, 1000, 1000, 1500, 2000, 1000, 2000};
     const int activateFrames[] = {4, 11, 14, 14, 6, 4, 4};
     const int activateMs[] = {300, 500, 1000, 1000, 300, 200, 200};
-    for (int t = 8; t <= 14; ++t) {
+    for (int t = FIRST_BONUS_TYPE; t <= LAST_BONUS_TYPE; ++t) {
         BonusIdleFrames[t] = idleFrames[t - 8];
         BonusIdleMs[t] = idleMs[t - 8];
         BonusActivateFrames[t] = activateFrames[t - 8];
@@ -58,21 +59,20 @@ void TGem::Load() {
         WuzzetSounds[n] = BoardSound(w);
         ShardImages[n] = BoardImage("shard" + std::to_string(n));
     }
-    for (int n = 8; n <= 14; ++n) {
+    for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
         BonusIdleImages[n] = BoardImage("Bonus" + std::to_string(n) + "Idle");
-        if (n != 10) BonusActivateImages[n] = BoardImage("Bonus" + std::to_string(n) + "Activate");
+        if (n != BONUS_TORNADO) BonusActivateImages[n] = BoardImage("Bonus" + std::to_string(n) + "Activate");
     }
 }
 
 void TGem::InitIdleAnims() {
     if (BonusIdleMs[8] == 0) InitArrays();
-    for (int n = 8; n <= 14; ++n) {
+    for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
         BonusIdleClock[n] = Game->CalcAnimLength(BonusIdleMs[n]);
         BonusIdleLength[n] = BonusIdleClock[n] - 1;
     }
 }
 
-int TGem::Random() { return GemTypesInLevel[Rand(0, NumGemTypes - 1)]; }
 
 int TGem::CompareY(const TGem& a, const TGem& b) { return a.y < b.y ? 1 : 0; }
 
@@ -88,14 +88,14 @@ void TGem::MidHandle(int on) {
 
 void TGem::SetDropInY() {
     y -= 50;
-    gy = ScreenToGridY(y);
+    gy = Board.ScreenToGridY(y);
 }
 
 void TGem::CalcCoords(int cellX, int cellY) {
     gx = cellX;
     gy = cellY;
-    x = static_cast<float>(GridToScreenX(cellX));
-    y = static_cast<float>(GridToScreenY(cellY));
+    x = static_cast<float>(Board.GridToScreenX(cellX));
+    y = static_cast<float>(Board.GridToScreenY(cellY));
 }
 
 void TGem::Activate() {
@@ -106,13 +106,13 @@ void TGem::Activate() {
 
 int TGem::Destroy() {
     if (!locked) {
-        if (Wuzzet) Grid->ScoreSpriteCreate(gx, gy, 0, 1);
+        if (Wuzzet) Board.Grid->ScoreSpriteCreate(gx, gy, 0, 1);
         Explode(1);
         return 0;
     }
     ExplosionCounter = ExplosionLength;
-    MatchRing(x + 25, y + 25, 4);
-    if (Wuzzet) Grid->ScoreSpriteCreate(gx, gy, 0, 1);
+    Board.MatchRing(x + 25, y + 25, 4);
+    if (Wuzzet) Board.Grid->ScoreSpriteCreate(gx, gy, 0, 1);
     MakeWuzzetParticle();
     Unlock();
     GemType = -1;
@@ -120,11 +120,11 @@ int TGem::Destroy() {
 }
 
 void TGem::Unlock() {
-    ChainBurst(x + 25, y + 25, 20);
-    ChainLinks(x + 25, y + 25, 20);
-    PadlockDrop(x, y);
+    Board.ChainBurst(x + 25, y + 25, 20);
+    Board.ChainLinks(x + 25, y + 25, 20);
+    Board.PadlockDrop(x, y);
     locked = 0;
-    --Grid->Locked;
+    --Board.Grid->Locked;
 }
 
 void TGem::Explode(int big) {
@@ -132,31 +132,31 @@ void TGem::Explode(int big) {
     ExplosionCounter = ExplosionLength;
     const float cxp = std::trunc(x + 25), cyp = std::trunc(y + 25);
     if (big) {
-        MatchSparkle(cxp, cyp, 20);
-        MatchRing(cxp, cyp, 4);
-        if (OrigGemType <= 7 && Game->Particles >= 50) ShardBurst(cxp, cyp, OrigGemType, 5);
+        Board.MatchSparkle(cxp, cyp, 20);
+        Board.MatchRing(cxp, cyp, 4);
+        if (OrigGemType <= GEM_COLOURS && Game->Particles >= 50) Board.ShardBurst(cxp, cyp, OrigGemType, 5);
     } else {
-        MatchSparkle(cxp, cyp, 4);
-        MatchRing(cxp, cyp, 2);
+        Board.MatchSparkle(cxp, cyp, 4);
+        Board.MatchRing(cxp, cyp, 2);
     }
     MakeWuzzetParticle();
     GemType = -1;
 }
 
 void TGem::CreateWuzzet() {
-    if (GemType > 7) return;
+    if (GemType > GEM_COLOURS) return;
     Wuzzet = 1;
-    WuzzetCounter = static_cast<float>(Rand(0, static_cast<int>(WuzzetLength) - 1));
+    WuzzetCounter = static_cast<float>(Board.EffectsRandom.Rand(0, static_cast<int>(WuzzetLength) - 1));
 }
 
 void TGem::MakeWuzzetParticle() {
     if (!Wuzzet) return;
     const int colour = OrigGemType;
     if (colour < 1 || colour > 7) return;
-    WuzzetFall(x + 25, y + 25, colour);
-    if (Grid->WuzzetPlaying == 0) Grid->WuzzetPlaying = colour;
-    BoardHost->WuzzetFreed();
-    if (!BoardHost->OutroRunning()) BoardHost->GaugeStreak(x + 25, y + 25, 20);
+    Board.WuzzetFall(x + 25, y + 25, colour);
+    if (Board.Grid->WuzzetPlaying == 0) Board.Grid->WuzzetPlaying = colour;
+    Board.Host->WuzzetFreed();
+    if (!Board.Host->OutroRunning()) Board.Host->GaugeStreak(x + 25, y + 25, 20);
 }
 
 void TGem::Manage() {

@@ -4,6 +4,7 @@
 
 #include "sprites/Sprite.h"
 
+class TBoard;
 class TGameImage;
 class TGameSound;
 
@@ -13,6 +14,9 @@ class TGameSound;
 class TGem : public TSprite {
 public:
     static constexpr int w = 50, h = 50, w2 = 25, h2 = 25;
+
+    explicit TGem(TBoard& board) : Board(board) {}
+    TBoard& Board;  // the board the gem lies on
 
     int gx = -1, gy = -1;
     int GemType = 0;
@@ -37,11 +41,10 @@ public:
     static std::array<int, 15> BonusIdleFrames, BonusIdleMs, BonusActivateFrames, BonusActivateMs;
     static std::array<float, 15> BonusIdleClock, BonusIdleLength;
 
-    static std::shared_ptr<TGem> Make(int gx, int gy, int type, int dropIn);
+    static std::shared_ptr<TGem> Make(TBoard& board, int gx, int gy, int type, int dropIn);
     static void InitArrays();
     static void Load();
     static void InitIdleAnims();
-    static int Random();
     static int CompareY(const TGem& a, const TGem& b);
     static void MidHandle(int on);
 

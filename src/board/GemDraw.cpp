@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
@@ -29,24 +30,24 @@ int FrameOf(float clock, float length, int frames) {
 }  // namespace
 
 void TGem::DrawGem() {
-    if (HintWobble) offx = 3 * static_cast<float>(SinDeg(10 * Grid->HintCounter));
+    if (HintWobble) offx = 3 * static_cast<float>(SinDeg(10 * Board.Grid->HintCounter));
     // JiggleOffset shakes the whole board while the dead-board alarm sounds.
-    const float px = x + (UseOffset ? offx : 0) + Grid->JiggleOffset, py = y + (UseOffset ? offy : 0);
-    if (GemType > 7) {
-        if (Grid->BonusHighlightMidImage) {
-            Grid->BonusHighlightMidImage->Draw(x + 3, y + 3);
-            DrawLit(*Grid->BonusHighlightMidImage, x + 3, y + 3, 0, 0.3f + 0.7f * (1 - Grid->glow2->ratio));
+    const float px = x + (UseOffset ? offx : 0) + Board.Grid->JiggleOffset, py = y + (UseOffset ? offy : 0);
+    if (GemType > GEM_COLOURS) {
+        if (Board.Grid->BonusHighlightMidImage) {
+            Board.Grid->BonusHighlightMidImage->Draw(x + 3, y + 3);
+            DrawLit(*Board.Grid->BonusHighlightMidImage, x + 3, y + 3, 0, 0.3f + 0.7f * (1 - Board.Grid->glow2->ratio));
         }
-        const bool cursorHere = Grid->Mode == 1 && Grid->cx == gx && Grid->cy == gy;
-        if (!cursorHere && Grid->BonusHighlightImage) {
-            Grid->BonusHighlightImage->Draw(x, y);
-            DrawLit(*Grid->BonusHighlightImage, x, y, 0, 0.3f + 0.7f * (1 - Grid->glow->ratio));
+        const bool cursorHere = Board.Grid->Mode == 1 && Board.Grid->cx == gx && Board.Grid->cy == gy;
+        if (!cursorHere && Board.Grid->BonusHighlightImage) {
+            Board.Grid->BonusHighlightImage->Draw(x, y);
+            DrawLit(*Board.Grid->BonusHighlightImage, x, y, 0, 0.3f + 0.7f * (1 - Board.Grid->glow->ratio));
         }
     }
 
     if (ExplosionCounter > 0) {
-        const auto& activation = BonusActivateImages[std::clamp(OrigGemType, 0, 14)];
-        if (AnimActive && OrigGemType != 12 && activation) {
+        const auto& activation = BonusActivateImages[std::clamp(OrigGemType, 0, static_cast<int>(LAST_BONUS_TYPE))];
+        if (AnimActive && OrigGemType != BONUS_PAINT && activation) {
             const int frame = FrameOf(ExplosionCounter, ExplosionLength, activation->FrameCount());
             activation->Draw(px, py, frame);
             if (glow > 0) DrawLit(*activation, px, py, frame, glow);
@@ -64,10 +65,10 @@ void TGem::DrawGem() {
 
     const TGameImage* picture = nullptr;
     int frame = 0;
-    if (Wuzzet && OrigGemType >= 1 && OrigGemType <= 7 && WuzzetImages[OrigGemType]) {
+    if (Wuzzet && OrigGemType >= 1 && OrigGemType <= GEM_COLOURS && WuzzetImages[OrigGemType]) {
         picture = WuzzetImages[OrigGemType].get();
         frame = FrameOf(WuzzetCounter, WuzzetLength, picture->FrameCount());
-    } else if (GemType > 7 && GemType <= 14 && BonusIdleImages[GemType]) {
+    } else if (GemType > GEM_COLOURS && GemType <= LAST_BONUS_TYPE && BonusIdleImages[GemType]) {
         picture = BonusIdleImages[GemType].get();
         frame = FrameOf(BonusIdleClock[GemType], BonusIdleLength[GemType], BonusIdleFrames[GemType]);
     } else if (image) {
@@ -75,13 +76,13 @@ void TGem::DrawGem() {
         frame = ImageFrame;
     }
     if (picture) {
-        SetRotation(Grid->NoMore ? Rotation : 0.0f);
+        SetRotation(Board.Grid->NoMore ? Rotation : 0.0f);
         picture->Draw(px, py, frame);
         if (glow > 0) DrawLit(*picture, px, py, frame, glow);
         SetRotation(0);
     }
     if (locked && ChainStripImage && LockImage) {
-        SetRotation(Grid->NoMore ? Rotation : 0.0f);
+        SetRotation(Board.Grid->NoMore ? Rotation : 0.0f);
         ChainStripImage->Draw(px, py, std::clamp(OrigGemType - 1, 0, ChainStripImage->FrameCount() - 1));
         LockImage->Draw(px, py, 0);
         SetRotation(0);

@@ -1,3 +1,4 @@
+#include "board/Board.h"
 #include "board/GemList.h"
 
 #include <algorithm>
@@ -12,13 +13,13 @@
 #include "sprites/SineCounter.h"
 
 int TGemList::Manage() {
-    for (int n = 8; n <= 14; ++n) {
+    for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
         TGem::BonusIdleClock[n] += Delta;
         if (TGem::BonusIdleLength[n] > 0 && TGem::BonusIdleClock[n] >= TGem::BonusIdleLength[n])
             TGem::BonusIdleClock[n] -= TGem::BonusIdleLength[n];
     }
     int exploding = 0;
-    const bool outro = BoardHost->OutroRunning() != 0;
+    const bool outro = board_.Host->OutroRunning() != 0;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < Items.size(); ++i) {
         std::shared_ptr<TGem>& slot = Items[i];
@@ -30,20 +31,20 @@ int TGemList::Manage() {
             g.ExplosionCounter -= Delta;
             if (g.ExplosionCounter > 0) {
                 g.Rotation += g.RotationSpeed * Delta;
-                if (g.OrigGemType > 7) g.glow = std::max(0.0f, g.glow - 0.02f * Delta);
+                if (g.OrigGemType > GEM_COLOURS) g.glow = std::max(0.0f, g.glow - 0.02f * Delta);
             } else {
                 g.ExplosionCounter = 0;
                 if (g.AnimActive) {
                     g.AnimActive = 0;
                     g.Explode(1);
                 } else {
-                    if (TCell* c = CellAt(g.gx, g.gy); c && c->Gem.get() == &g) c->Gem.reset();
+                    if (TCell* c = board_.CellAt(g.gx, g.gy); c && c->Gem.get() == &g) c->Gem.reset();
                     keep = false;
                 }
             }
-        } else if (g.gx == Grid->mx && g.gy == Grid->my && !g.Swapping && g.dy == 0 && Grid->NoMore == 0 &&
+        } else if (g.gx == board_.Grid->mx && g.gy == board_.Grid->my && !g.Swapping && g.dy == 0 && board_.Grid->NoMore == 0 &&
                    !outro) {
-            g.glow = g.GemType <= 7 ? 0.3f + 0.7f * Grid->glow->ratio : 0.1f + 0.3f * Grid->glow->ratio;
+            g.glow = g.GemType <= GEM_COLOURS ? 0.3f + 0.7f * board_.Grid->glow->ratio : 0.1f + 0.3f * board_.Grid->glow->ratio;
         } else if (g.glow > 0) {
             g.glow = std::max(0.0f, g.glow - 0.02f * Delta);
         }
@@ -79,15 +80,15 @@ void TGemList::Remove(const TGem* gem) {
 }
 
 void TGemList::ExplodeWuzzets() {
-    Grid->WuzzetPlaying = 0;
+    board_.Grid->WuzzetPlaying = 0;
     for (auto& g : Items)
         if (g->Wuzzet) g->Explode(0);
-    Grid->PlayWuzzetSound();
+    board_.Grid->PlayWuzzetSound();
 }
 
 void TGemList::ExplodeAll(int quiet) {
-    const float centreX = Grid->sx + (50.0f * Grid->levelwidth - 50) / 2;
-    const float centreY = Grid->sy + (50.0f * Grid->levelheight - 50) / 2;
+    const float centreX = board_.Grid->sx + (50.0f * board_.Grid->levelwidth - 50) / 2;
+    const float centreY = board_.Grid->sy + (50.0f * board_.Grid->levelheight - 50) / 2;
     for (auto& g : Items) {
         g->ExplosionShow = 0;
         if (quiet) {
@@ -95,26 +96,26 @@ void TGemList::ExplodeAll(int quiet) {
         } else {
             g->ExplosionCounter = g->ExplosionLength;
             g->GemType = -1;
-            g->dx = static_cast<float>(Rnd(0.01, 0.02)) * (g->x - centreX);
-            g->dy = static_cast<float>(Rnd(0.01, 0.02)) * (g->y - centreY);
+            g->dx = static_cast<float>(board_.EffectsRandom.Rnd(0.01, 0.02)) * (g->x - centreX);
+            g->dy = static_cast<float>(board_.EffectsRandom.Rnd(0.01, 0.02)) * (g->y - centreY);
         }
     }
 }
 
 void TGemList::SpreadAll() {
-    const float centreX = Grid->sx + (50.0f * Grid->levelwidth - 50) / 2;
-    const float centreY = Grid->sy + (50.0f * Grid->levelheight - 50) / 2;
+    const float centreX = board_.Grid->sx + (50.0f * board_.Grid->levelwidth - 50) / 2;
+    const float centreY = board_.Grid->sy + (50.0f * board_.Grid->levelheight - 50) / 2;
     // Colour gems are drawn centred from now on, so their positions move to the centre too.
     TGem::MidHandle(1);
     std::erase_if(Items, [&](const std::shared_ptr<TGem>& g) {
         // A gem exactly at the centre has no outward direction; it just goes.
         if (g->x == centreX && g->y == centreY) return true;
-        const float r = static_cast<float>(Rnd(0.01, 0.016));
+        const float r = static_cast<float>(board_.EffectsRandom.Rnd(0.01, 0.016));
         g->dx = r * (g->x - centreX);
         g->dy = r * (g->y - centreY);
         g->RotationLoop = 1;
-        g->RotationSpeed = static_cast<float>(Rnd(0.5, 1.0));
-        if (g->GemType >= 1 && g->GemType <= 7) {
+        g->RotationSpeed = static_cast<float>(board_.EffectsRandom.Rnd(0.5, 1.0));
+        if (g->GemType >= 1 && g->GemType <= GEM_COLOURS) {
             g->x += 25;
             g->y += 25;
         }
@@ -132,6 +133,6 @@ void TGemList::MoveAll() {
 void TGemList::Draw() {
     for (auto& g : Items)
         if (!g->Swapping) g->DrawGem();
-    if (Grid->SwapDest) Grid->SwapDest->DrawGem();
-    if (Grid->SwapSource) Grid->SwapSource->DrawGem();
+    if (board_.Grid->SwapDest) board_.Grid->SwapDest->DrawGem();
+    if (board_.Grid->SwapSource) board_.Grid->SwapSource->DrawGem();
 }

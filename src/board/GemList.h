@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+class TBoard;
 class TGem;
 
 // Every live gem, exploding ones included, kept lowest on the screen first so that higher
@@ -10,7 +11,7 @@ class TGemList {
 public:
     std::vector<std::shared_ptr<TGem>> Items;
 
-    TGemList() { Items.reserve(256); }
+    explicit TGemList(TBoard& board) : board_(board) { Items.reserve(256); }
     // 1 while any gem is exploding.
     int Manage();
     void SortAll();
@@ -23,4 +24,7 @@ public:
     void SpreadAll();
     void MoveAll();
     void Draw();
+
+private:
+    TBoard& board_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Globals.h"
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
 #include "board/GameGrid.h"
@@ -10,18 +11,18 @@
 void TGameGrid::DiagonalManage() {
     DiagonalTextCounter = std::max(0.0f, DiagonalTextCounter - Delta);
     // The reminder waits while the level is won: the next level starts without the swap.
-    if (DiagonalMoves != 1 || BoardHost->OutroRunning()) return;
+    if (DiagonalMoves != 1 || Board.Host->OutroRunning()) return;
     DiagonalReminderCounter -= Delta;
     if (DiagonalReminderCounter > 0) return;
     // A diagonal swap left unused for a minute is announced again.
     DiagonalReminderCounter = DiagonalReminderLength;
     DiagonalTextCounter = static_cast<float>(DiagonalTextLength);
-    PlayBoardSound(SoundGaugeFull);
+    Board.PlaySound(SoundGaugeFull);
 }
 
 void TGameGrid::DiagonalUsed() {
     DiagonalGauge = 0;
     DiagonalMoves = 0;
-    PlayBoardSound(SoundGaugeEmpty);
-    BoardHost->GaugeEmptied();
+    Board.PlaySound(SoundGaugeEmpty);
+    Board.Host->GaugeEmptied();
 }

@@ -1,3 +1,4 @@
+#include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/GemList.h"
@@ -10,16 +11,16 @@ void TGameGrid::Draw() {
     SetColor(220, 220, 220);
     for (int x = 0; x < levelwidth; ++x)
         for (int y = 0; y < levelheight; ++y)
-            if (const TCell* c = CellAt(x, y); c && c->active) Cells[x][y]->DrawBorder();
+            if (const TCell* c = Board.CellAt(x, y); c && c->active) Board.Cells[x][y]->DrawBorder();
     SetColor(255, 255, 255);
     SetAlpha(alpha);
     for (int x = 0; x < levelwidth; ++x)
         for (int y = 0; y < levelheight; ++y)
-            if (TCell* c = CellAt(x, y)) c->Draw();
+            if (TCell* c = Board.CellAt(x, y)) c->Draw();
     SetAlpha(1);
-    if (Gems) Gems->Draw();
+    if (Board.Gems) Board.Gems->Draw();
     if (Mode == 1 && CursorImage) {
-        const float px = static_cast<float>(GridToScreenX(cx)), py = static_cast<float>(GridToScreenY(cy));
+        const float px = static_cast<float>(Board.GridToScreenX(cx)), py = static_cast<float>(Board.GridToScreenY(cy));
         CursorImage->Draw(px, py);
         const int c = static_cast<int>((0.2f + (1 - glow->ratio) * 0.4f) * 255);
         SetBlend(LIGHTBLEND);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Globals.h"
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
 #include "board/Cell.h"
@@ -22,29 +23,30 @@ constexpr float WAVE_PAUSE = 6.0f;
 void TGameGrid::CheckTopRow() {
     if (!MakeNewGems || NoMore == 1) return;
     for (int x = 0; x < levelwidth; ++x)
-        for (int j = 0; j < SegmentCount[x]; ++j) {
-            const int top = SegmentTop[x][j];
-            if (Cells[x][top]->Gem || SegmentPending[x][j] != 0) continue;
-            auto gem = TGem::Make(x, top, TGem::Random(), 1);
+        for (int j = 0; j < Board.SegmentCount[x]; ++j) {
+            const int top = Board.SegmentTop[x][j];
+            if (Board.Cells[x][top]->Gem || Board.SegmentPending[x][j] != 0) continue;
+            auto gem = TGem::Make(Board, x, top, Board.RandomGemType(), 1);
             gem->SetDropInY();
-            if (Rand(1, 10000) < 1000 * Delta) gem->CreateWuzzet();
-            Gems->InsertGem(gem);
-            ++SegmentPending[x][j];
+            // One gem in ten brings a creature, whatever the length of the update it enters in.
+            if (Board.RulesRandom.Rand(1, 10000) < 1000) gem->CreateWuzzet();
+            Board.Gems->InsertGem(gem);
+            ++Board.SegmentPending[x][j];
         }
 }
 
 int TGameGrid::DropGems() {
-    if (!DropGemsFlag || NoMoreCounter > 0 || BoardHost->OutroRunning()) return 1;
+    if (!DropGemsFlag || NoMoreCounter > 0 || Board.Host->OutroRunning()) return 1;
     CheckTopRow();
 
     bool falling = false;
     if (FallCounter <= 0) {
         for (int y = 0; y + 1 < levelheight; ++y)
             for (int x = 0; x < levelwidth; ++x) {
-                TCell& cell = *Cells[x][y];
+                TCell& cell = *Board.Cells[x][y];
                 TGem* g = cell.Gem.get();
                 if (!g || g->locked || g->dy != 0 || g->GemType == -1 || g->Swapping) continue;
-                const TCell& below = *Cells[x][y + 1];
+                const TCell& below = *Board.Cells[x][y + 1];
                 if (!below.active || below.Gem) continue;
                 if (cx == x && cy == y) {
                     CursorClear();
@@ -59,7 +61,7 @@ int TGameGrid::DropGems() {
     if (FallCounter > 0) FallCounter -= Delta;
 
     bool moved = false, landed = false;
-    auto& items = Gems->Items;
+    auto& items = Board.Gems->Items;
     for (std::size_t i = 0; i < items.size(); ++i) {
         TGem& g = *items[i];
         if (g.dy <= 0 || g.Swapping) continue;
@@ -81,30 +83,30 @@ int TGameGrid::DropGems() {
             }
         }
 
-        g.gx = ScreenToGridX(g.x);
-        g.gy = ScreenToGridY(g.y);
-        if (g.gx < 0 || g.gx >= levelwidth || SegmentCount[g.gx] == 0) continue;
-        if (g.gy < SegmentTop[g.gx][0]) continue;
+        g.gx = Board.ScreenToGridX(g.x);
+        g.gy = Board.ScreenToGridY(g.y);
+        if (g.gx < 0 || g.gx >= levelwidth || Board.SegmentCount[g.gx] == 0) continue;
+        if (g.gy < Board.SegmentTop[g.gx][0]) continue;
         if (g.gy > oldRow)
-            for (int j = 0; j < SegmentCount[g.gx]; ++j) {
-                const int top = SegmentTop[g.gx][j];
-                if (top > oldRow && top <= g.gy && SegmentPending[g.gx][j] > 0) --SegmentPending[g.gx][j];
+            for (int j = 0; j < Board.SegmentCount[g.gx]; ++j) {
+                const int top = Board.SegmentTop[g.gx][j];
+                if (top > oldRow && top <= g.gy && Board.SegmentPending[g.gx][j] > 0) --Board.SegmentPending[g.gx][j];
             }
         g.gy = std::min(g.gy, levelheight - 1);
-        const TCell* below = CellAt(g.gx, g.gy + 1);
+        const TCell* below = Board.CellAt(g.gx, g.gy + 1);
         const bool lands = g.gy == levelheight - 1 || !below->active ||
                            (below->Gem && below->Gem->GemType != -1);
         if (lands) {
-            g.y = static_cast<float>(GridToScreenY(g.gy));
+            g.y = static_cast<float>(Board.GridToScreenY(g.gy));
             g.dy = 0;
-            Cells[g.gx][g.gy]->Gem = items[i];
+            Board.Cells[g.gx][g.gy]->Gem = items[i];
             landed = true;
         }
     }
-    if (moved) Gems->SortAll();
+    if (moved) Board.Gems->SortAll();
     if (landed) {
-        PlayLandSound();
-        BoardHost->KillsAdd(DoMatches(0, 0));
+        Board.PlayLandSound();
+        Board.Host->KillsAdd(DoMatches(0, 0));
     }
     if (falling) BlockInput = 1;
     return 1;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardEffects.h"
 #include "board/BoardHost.h"
@@ -27,12 +28,12 @@ int ScorePictureForTotal(int n) {
 void TGameGrid::ClearMatches() {
     for (int x = 0; x < levelwidth; ++x)
         for (int y = 0; y < levelheight; ++y)
-            if (TCell* c = CellAt(x, y)) c->match = 0;
+            if (TCell* c = Board.CellAt(x, y)) c->match = 0;
 }
 
 int TGameGrid::DoMatches(int test, int includeSwapping) {
-    auto gemAt = [](int x, int y) -> TGem* {
-        TCell* c = CellAt(x, y);
+    auto gemAt = [this](int x, int y) -> TGem* {
+        TCell* c = Board.CellAt(x, y);
         return c ? c->Gem.get() : nullptr;
     };
     auto usable = [includeSwapping](const TGem* g) {
@@ -63,21 +64,21 @@ int TGameGrid::DoMatches(int test, int includeSwapping) {
         }
     };
     for (int y = 0; y < levelheight; ++y)
-        scanLine(levelwidth, [&](int i) { return gemAt(i, y); }, [&](int i) { Cells[i][y]->match = 1; });
+        scanLine(levelwidth, [&](int i) { return gemAt(i, y); }, [&](int i) { Board.Cells[i][y]->match = 1; });
     for (int x = 0; x < levelwidth; ++x)
-        scanLine(levelheight, [&](int i) { return gemAt(x, i); }, [&](int i) { Cells[x][i]->match = 1; });
+        scanLine(levelheight, [&](int i) { return gemAt(x, i); }, [&](int i) { Board.Cells[x][i]->match = 1; });
 
     int marked = 0;
     for (int x = 0; x < levelwidth; ++x)
         for (int y = 0; y < levelheight; ++y)
-            if (Cells[x][y]->match) ++marked;
+            if (Board.Cells[x][y]->match) ++marked;
     if (test || marked == 0) return marked;
 
     WuzzetPlaying = 0;
     bool brick = false, unlock = false;
     for (int x = 0; x < levelwidth; ++x)
         for (int y = 0; y < levelheight; ++y) {
-            TCell& cell = *Cells[x][y];
+            TCell& cell = *Board.Cells[x][y];
             if (!cell.match) continue;
             cell.match = 0;
             const std::shared_ptr<TGem> gem = cell.Gem;
@@ -94,10 +95,11 @@ int TGameGrid::DoMatches(int test, int includeSwapping) {
                 ScoreSpriteCreate(x, y, total, gem->Wuzzet ? 1 : 0);
                 gem->Explode(1);
                 const int chance = (Gold <= 3 && Locked < Gold) ? 60 : 30;
-                if (Rand(1, 1000) < chance * Delta) {
+                // A chance per cleared gem: the frame timing must not change the game.
+                if (Board.RulesRandom.Rand(1, 1000) < chance) {
                     if (const int type = DrawBonusType()) {
-                        auto bonus = TGem::Make(x, y, type, 0);
-                        Gems->InsertGem(bonus);
+                        auto bonus = TGem::Make(Board, x, y, type, 0);
+                        Board.Gems->InsertGem(bonus);
                         cell.Gem = bonus;
                     }
                 }
@@ -105,9 +107,9 @@ int TGameGrid::DoMatches(int test, int includeSwapping) {
             if (RemoveGold(x, y)) brick = true;
         }
 
-    BoardHost->ClearingDone(brick ? 1 : 0);
-    PlayBoardSound(brick ? MatchSound : MatchNoBrickSound, ClearingPitch(ChimeStep++, Rnd(-0.1, 0.1)));
-    if (unlock) PlayBoardSound(UnlockSound);
+    Board.Host->ClearingDone(brick ? 1 : 0);
+    Board.PlaySound(brick ? MatchSound : MatchNoBrickSound, ClearingPitch(ChimeStep++, Board.EffectsRandom.Rnd(-0.1, 0.1)));
+    if (unlock) Board.PlaySound(UnlockSound);
     PlayWuzzetSound();
     return marked;
 }
@@ -115,44 +117,44 @@ int TGameGrid::DoMatches(int test, int includeSwapping) {
 int TGameGrid::DrawBonusType() {
     std::array<int, MAX_BONUS_TYPES + 4> candidates{};
     int count = 0;
-    for (int i = 0; i < BonusTypeCount; ++i) candidates[count++] = BonusTypes[i];
+    for (int i = 0; i < Board.BonusTypeCount; ++i) candidates[count++] = Board.BonusTypes[i];
     if (Gold <= 3 && (Locked == 1 || Locked == 2)) {
-        candidates[count++] = 14;
-        candidates[count++] = 14;
+        candidates[count++] = BONUS_KEY;
+        candidates[count++] = BONUS_KEY;
     }
-    if (Gold <= 3 && Locked < Gold && BoardHost->PlayerLevel() > 3) {
-        candidates[count++] = 13;
-        candidates[count++] = 13;
+    if (Gold <= 3 && Locked < Gold && Board.Host->PlayerLevel() > 3) {
+        candidates[count++] = BONUS_AXE;
+        candidates[count++] = BONUS_AXE;
     }
     // A key is only worth giving while something is locked. Redrawing until the draw is
     // not a key would never end when every candidate is one; leaving the keys out gives the
     // other types the same odds and ends at once.
-    if (BonusTypeCount > 1 && !AnyGemLocked())
-        count = static_cast<int>(std::remove(candidates.begin(), candidates.begin() + count, 14) -
+    if (Board.BonusTypeCount > 1 && !AnyGemLocked())
+        count = static_cast<int>(std::remove(candidates.begin(), candidates.begin() + count, BONUS_KEY) -
                                  candidates.begin());
     if (count == 0) return 0;
-    return candidates[Rand(0, count - 1)];
+    return candidates[Board.RulesRandom.Rand(0, count - 1)];
 }
 
 void TGameGrid::ScoreSpriteCreate(int x, int y, int n, int wuzzet) {
     const int points = ScoreForTotal(n) + (wuzzet ? 100 : 0);
-    BoardHost->ScoreAdd(points);
-    ScorePopup(static_cast<float>(GridToScreenX(x) + 25), static_cast<float>(GridToScreenY(y) + 10),
+    Board.Host->ScoreAdd(points);
+    Board.ScorePopup(static_cast<float>(Board.GridToScreenX(x) + 25), static_cast<float>(Board.GridToScreenY(y) + 10),
                wuzzet ? 8 : ScorePictureForTotal(n));
 }
 
 int TGameGrid::RemoveGold(int x, int y) {
-    TCell* cell = CellAt(x, y);
+    TCell* cell = Board.CellAt(x, y);
     int removed = 0;
     if (cell && cell->armour) {
         --Gold;
         cell->armour = 0;
-        ArmourDebris(cell->sx + 25, cell->sy + 25);
+        Board.ArmourDebris(cell->sx + 25, cell->sy + 25);
         removed = 1;
     } else if (cell && cell->gold) {
         --Gold;
         cell->gold = 0;
-        BrickDebris(cell->sx + 25, cell->sy + 25);
+        Board.BrickDebris(cell->sx + 25, cell->sy + 25);
         removed = 1;
     }
     if (Gold <= 0) TargetMet = 1;
@@ -160,5 +162,5 @@ int TGameGrid::RemoveGold(int x, int y) {
 }
 
 void TGameGrid::PlayWuzzetSound() {
-    if (WuzzetPlaying > 0 && WuzzetPlaying <= GEM_COLOURS) PlayBoardSound(TGem::WuzzetSounds[WuzzetPlaying]);
+    if (WuzzetPlaying > 0 && WuzzetPlaying <= GEM_COLOURS) Board.PlaySound(TGem::WuzzetSounds[WuzzetPlaying]);
 }

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
 #include "board/Bonus.h"
@@ -11,132 +12,44 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
+#include "board/MoveSearch.h"
 #include "media/Audio.h"
 #include "media/Random.h"
 #include "resources/ChannelArray.h"
 
-namespace {
-int TypeAt(int x, int y) {
-    const TCell* c = CellAt(x, y);
-    if (!c || !c->active || !c->Gem) return 0;
-    const int t = c->Gem->GemType;
-    return t >= 1 && t <= GEM_COLOURS ? t : 0;
-}
-
-// Counts runs along a line of cells; true (and the colour) at the third gem in a row.
-template <typename At>
-bool ThreeInLine(int from, int to, At at, int& colour) {
-    int run = 0, last = 0;
-    for (int i = from; i <= to; ++i) {
-        const int t = at(i);
-        if (t == 0) {
-            run = 0;
-        } else if (t == last) {
-            if (++run == 3) {
-                colour = t;
-                return true;
-            }
-        } else {
-            run = 1;
-        }
-        last = t;
-    }
-    return false;
-}
-}  // namespace
-
-int TGameGrid::DoQuickMatchHoriz(int x, int y, int diagonal) {
-    const int lastX = levelwidth - 1, lastY = levelheight - 1;
-    for (int row = y; row <= std::min(y + 1, lastY); ++row) {
-        const int widen = (row == y + 1 && diagonal != 0) ? 1 : 0;
-        const int from = std::max(x - 2 - widen, 0), to = std::min(x + 3 + widen, lastX);
-        if (ThreeInLine(from, to, [&](int i) { return TypeAt(i, row); }, HintGemType)) return 1;
-    }
-    return 0;
-}
-
-int TGameGrid::DoQuickMatchVert(int x, int y, int diagonal) {
-    const int lastX = levelwidth - 1, lastY = levelheight - 1;
-    const int firstColumn = diagonal == 1 ? x - 1 : x, lastColumn = diagonal == 1 ? x : x + 1;
-    for (int col = std::max(firstColumn, 0); col <= std::min(lastColumn, lastX); ++col) {
-        const int widen = (col == lastColumn && diagonal != 0) ? 1 : 0;
-        const int from = std::max(y - 2 - widen, 0), to = std::min(y + 3 + widen, lastY);
-        if (ThreeInLine(from, to, [&](int i) { return TypeAt(col, i); }, HintGemType)) return 1;
-    }
-    return 0;
-}
-
-int TGameGrid::TestMove(int n, int x, int y, int x2, int y2, int diagonal, int* found, int* count) {
-    TCell* source = CellAt(x, y);
-    TCell* target = CellAt(x2, y2);
-    if (!target || !target->active) return 0;
-    // The mouse never swaps into an empty cell, so neither may a hint or the dead-board
-    // test: a board whose only "moves" are such swaps is dead for the player.
-    if (!source || !source->Gem || !target->Gem) return 0;
-    if (target->Gem->locked || target->Gem->GemType == -1) return 0;
-    std::swap(source->Gem, target->Gem);
-    const bool run = DoQuickMatchHoriz(x, y, diagonal) || DoQuickMatchVert(x, y, diagonal);
-    std::swap(source->Gem, target->Gem);
-    if (!run) return 0;
-    const bool sourceCompletes = source->Gem && source->Gem->GemType == HintGemType;
-    DebugX = sourceCompletes ? x : x2;
-    DebugY = sourceCompletes ? y : y2;
-    ++*count;
-    if (n == 0 || *count >= n) {
-        *found = 1;
-        return 1;
-    }
-    return 0;
-}
-
 int TGameGrid::NoMoreMoves(int n) {
-    int found = 0, count = 0;
-    const int lastX = levelwidth - 1, lastY = levelheight - 1;
-    for (int y = 0; y <= lastY; ++y)
-        for (int x = 0; x <= lastX; ++x) {
-            const TCell* cell = CellAt(x, y);
-            if (!cell || !cell->active) continue;
-            const TGem* g = cell->Gem.get();
-            if (g && g->locked) continue;
-            if (g && g->GemType > 7) {
-                // A bonus can always be clicked.
-                DebugX = x;
-                DebugY = y;
-                ++count;
-                if (n == 0 || count >= n) return 0;
-                continue;
-            }
-            if (g && g->GemType == -1) continue;
-            if (y < lastY && TestMove(n, x, y, x, y + 1, 0, &found, &count)) return 0;
-            if (x < lastX && TestMove(n, x, y, x + 1, y, 0, &found, &count)) return 0;
-            if (DiagonalMoves && y < lastY) {
-                if (x > 0 && TestMove(n, x, y, x - 1, y + 1, 1, &found, &count)) return 0;
-                if (x < lastX && TestMove(n, x, y, x + 1, y + 1, 2, &found, &count)) return 0;
-            }
-        }
+    int count = 0;
+    const bool found = TMoveSearch(Board).ForEach([&](const TMove& move) {
+        if (n != 0 && ++count < n) return false;
+        DebugX = move.hintX;
+        DebugY = move.hintY;
+        if (!move.bonus) HintGemType = move.colour;
+        return true;
+    });
+    if (found) return 0;
     if (n >= 1 && count >= 1) HintCurrent = 1;
     DebugX = DebugY = -1;
     return 1;
 }
 
 bool TGameGrid::Settled() const {
-    if (BlockInput || SwapCounter > 0 || Bonuses.Count() > 0) return false;
-    if (Gems)
-        for (const auto& g : Gems->Items)
+    if (BlockInput || SwapCounter > 0 || Board.Bonuses.Count() > 0) return false;
+    if (Board.Gems)
+        for (const auto& g : Board.Gems->Items)
             if (g->dy != 0 || g->GemType == -1 || g->Swapping) return false;
     for (int x = 0; x < levelwidth; ++x) {
         for (int y = 0; y < levelheight; ++y) {
-            const TCell* cell = CellAt(x, y);
+            const TCell* cell = Board.CellAt(x, y);
             const TGem* g = cell && cell->active ? cell->Gem.get() : nullptr;
             if (!g || g->locked || y + 1 >= levelheight) continue;
             // A gem over an empty cell is about to fall in the next wave.
-            const TCell* below = CellAt(x, y + 1);
+            const TCell* below = Board.CellAt(x, y + 1);
             if (below && below->active && !below->Gem) return false;
         }
         // An empty segment top is about to get a new gem.
         if (MakeNewGems)
-            for (int j = 0; j < SegmentCount[x]; ++j)
-                if (const TCell* top = CellAt(x, SegmentTop[x][j]); top && !top->Gem) return false;
+            for (int j = 0; j < Board.SegmentCount[x]; ++j)
+                if (const TCell* top = Board.CellAt(x, Board.SegmentTop[x][j]); top && !top->Gem) return false;
     }
     return true;
 }
@@ -148,16 +61,16 @@ void TGameGrid::StartNoMoreMoves() {
     NoMoreCounter = Game->CalcAnimLength(4000);
     BlockInput = 1;
     JiggleDirection = 1;
-    if (SoundNoMore && GemChannels) GemChannels->PlayGameSound(*SoundNoMore, AlarmChannel, 1.0f, 0.0f);
+    if (SoundNoMore && Board.GemChannels) Board.GemChannels->PlayGameSound(*SoundNoMore, Board.AlarmChannel, 1.0f, 0.0f);
 }
 
 void TGameGrid::ManageNoMoreMoves() {
-    if (BoardHost->OutroRunning()) return;
+    if (Board.Host->OutroRunning()) return;
     if (NoMoreCounter <= 0) {
         if (NoMore || !Settled()) return;
         NoMore = NoMoreMoves(0);
         // The host makes the player lose, which starts the sequence below.
-        if (NoMore) BoardHost->Quit();
+        if (NoMore) Board.Host->Quit();
         return;
     }
     const float burstAt = Game->CalcAnimLength(3000);
@@ -175,25 +88,25 @@ void TGameGrid::ManageNoMoreMoves() {
         else if (JiggleDirection == -1 && JiggleOffset <= -JiggleMax) JiggleDirection = 1;
     } else {
         if (!Exploded) {
-            if (SoundExplode && GemChannels) GemChannels->PlayGameSound(*SoundExplode, ExplodeChannel, 1.0f, 0.0f);
+            if (SoundExplode && Board.GemChannels) Board.GemChannels->PlayGameSound(*SoundExplode, Board.ExplodeChannel, 1.0f, 0.0f);
             Exploded = 1;
             JiggleOffset = 0;
             JiggleDirection = 0;
-            Gems->SpreadAll();
+            Board.Gems->SpreadAll();
         }
-        Gems->MoveAll();
+        Board.Gems->MoveAll();
     }
     if (NoMoreCounter <= 0) {
         NoMoreCounter = 0;
         TGem::MidHandle(0);
         NoMore = 0;
-        BoardHost->RestartLevel();
+        Board.Host->RestartLevel();
         Game->MusicPlay(1, 0, 0);
     }
 }
 
 int TGameGrid::HintStart() {
-    if (HintCounter > 0 || NoMore || NoMoreCounter > 0 || BoardHost->OutroRunning()) return 0;
+    if (HintCounter > 0 || NoMore || NoMoreCounter > 0 || Board.Host->OutroRunning()) return 0;
     if (BlockInput || SwapCounter > 0) return 0;
     // A search past the last move resets HintCurrent, so the second search shows the first.
     if (NoMoreMoves(HintCurrent) && NoMoreMoves(HintCurrent)) {
@@ -201,12 +114,12 @@ int TGameGrid::HintStart() {
         HintX = HintY = -1;
         return 0;
     }
-    PlayBoardSound(HintSound);
+    Board.PlaySound(HintSound);
     HintCounter = HintLength;
     ++HintCurrent;
     HintX = DebugX;
     HintY = DebugY;
-    if (const TCell* c = CellAt(HintX, HintY); c && c->Gem) c->Gem->SetHintWobble(1);
+    if (const TCell* c = Board.CellAt(HintX, HintY); c && c->Gem) c->Gem->SetHintWobble(1);
     return 1;
 }
 
@@ -218,7 +131,7 @@ void TGameGrid::HintManage() {
 
 void TGameGrid::HintEnd() {
     HintCounter = 0;
-    if (const TCell* c = CellAt(HintX, HintY); c && c->Gem) c->Gem->SetHintWobble(0);
+    if (const TCell* c = Board.CellAt(HintX, HintY); c && c->Gem) c->Gem->SetHintWobble(0);
 }
 
 void TGameGrid::SetupIntroFlash() {
@@ -239,10 +152,10 @@ void TGameGrid::IntroFlash() {
 
 void TGameGrid::FlashColumn(int column) {
     for (int y = 0; y < levelheight; ++y)
-        if (const TCell* c = CellAt(column, y); c && c->Gem) c->Gem->glow = 1.0f;
+        if (const TCell* c = Board.CellAt(column, y); c && c->Gem) c->Gem->glow = 1.0f;
 }
 
 void TGameGrid::RandomFlash() {
     if (IntroColumn < levelwidth) return;
-    if (Rand(1, 100000) < 10 * Delta) SetupIntroFlash();
+    if (Board.EffectsRandom.Rand(1, 100000) < 10 * Delta) SetupIntroFlash();
 }

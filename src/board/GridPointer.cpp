@@ -44,7 +44,7 @@ void TGameGrid::SetBonusPointer(int type, int resume) {
     PointerAnimated = 0;
     PointerAnimCounter = 0;
     PointerGemType = type;
-    if (type == 11) {
+    if (type == BONUS_STAR) {
         // The star twinkles on the pointer while it waits.
         PointerAnimated = 1;
         InitPointerAnim();

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
 #include "board/Cell.h"
@@ -26,8 +27,8 @@ void TGameGrid::Manage() {
     DiagonalManage();
 
     const int previous = BlockInput;
-    const int exploding = Gems->Manage();
-    const int outro = BoardHost->OutroRunning();
+    const int exploding = Board.Gems->Manage();
+    const int outro = Board.Host->OutroRunning();
     // The dead-board sequence keeps input blocked until the level restarts.
     if (!outro && NoMoreCounter <= 0) BlockInput = exploding;
     DropGems();
@@ -37,7 +38,7 @@ void TGameGrid::Manage() {
 }
 
 int TGameGrid::CheckMouse() {
-    if (SwapCounter > 0 || BoardHost->OutroRunning() || NoMoreCounter > 0) return 0;
+    if (SwapCounter > 0 || Board.Host->OutroRunning() || NoMoreCounter > 0) return 0;
     const TMousePointer& mouse = *Game->Mouse;
     const int px = mouse.x - sx, py = mouse.y - sy;
     if (px < 0 || py < 0) {
@@ -47,7 +48,7 @@ int TGameGrid::CheckMouse() {
     mx = px / CELL_SIZE;
     my = py / CELL_SIZE;
     if (mx >= levelwidth || my >= levelheight) return 0;
-    TCell& pointed = *Cells[mx][my];
+    TCell& pointed = *Board.Cells[mx][my];
     if (!pointed.active) return 0;
     // A press counts from the events: a press and release that came in the same update
     // (a quick tap) leave the button up but still make a click.
@@ -60,42 +61,43 @@ int TGameGrid::CheckMouse() {
         MouseUpFlag = 0;
         TGem* g = pointed.Gem.get();
         if (!g || g->GemType == -1) {
-            PlayBoardSound(InvalidSound);
+            Board.PlaySound(InvalidSound);
             return 1;
         }
         if (g->locked) {
-            PlayBoardSound(LockedSound);
+            Board.PlaySound(LockedSound);
             return 1;
         }
-        if (g->GemType == 8 || g->GemType == 9 || g->GemType == 10 || g->GemType == 12) {
+        if (g->GemType == BONUS_BLAST || g->GemType == BONUS_ROW || g->GemType == BONUS_TORNADO ||
+            g->GemType == BONUS_PAINT) {
             BonusClick(mx, my);
             return 1;
         }
         CursorSet(mx, my);
-        PlayBoardSound(ClickSound);
-        if (g->GemType == 11 || g->GemType == 13 || g->GemType == 14) SetBonusPointer(g->GemType, 0);
+        Board.PlaySound(ClickSound);
+        if (g->GemType == BONUS_STAR || g->GemType == BONUS_AXE || g->GemType == BONUS_KEY) SetBonusPointer(g->GemType, 0);
         return 1;
     }
 
     if (mx == cx && my == cy) {
         if (freshPress) {
-            PlayBoardSound(ClickReverseSound);
+            Board.PlaySound(ClickReverseSound);
             CursorClear();
             RestorePointer();
         }
         return 1;
     }
-    TCell* selectedCell = CellAt(cx, cy);
+    TCell* selectedCell = Board.CellAt(cx, cy);
     TGem* selected = selectedCell ? selectedCell->Gem.get() : nullptr;
     const int selectedType = selected ? selected->GemType : 0;
-    if ((selectedType == 11 || selectedType == 13 || selectedType == 14) && !freshPress) return 1;
-    if (selectedType > 7) {
+    if ((selectedType == BONUS_STAR || selectedType == BONUS_AXE || selectedType == BONUS_KEY) && !freshPress) return 1;
+    if (selectedType > GEM_COLOURS) {
         if (BonusTarget(mx, my)) CursorClear();
         return 1;
     }
     TGem* target = pointed.Gem.get();
     if (target && target->locked) {
-        PlayBoardSound(LockedSound);
+        Board.PlaySound(LockedSound);
         CursorClear();
         return 1;
     }
@@ -107,7 +109,7 @@ int TGameGrid::CheckMouse() {
     const bool orthogonal = ax + ay == 1;
     const bool diagonal = DiagonalMoves && ax == 1 && ay == 1;
     if (!orthogonal && !diagonal) {
-        PlayBoardSound(ClickReverseSound);
+        Board.PlaySound(ClickReverseSound);
         CursorClear();
         return 1;
     }
@@ -117,7 +119,7 @@ int TGameGrid::CheckMouse() {
 }
 
 void TGameGrid::StartSwap() {
-    TCell* fromCell = CellAt(cx, cy);
+    TCell* fromCell = Board.CellAt(cx, cy);
     if (!fromCell || !fromCell->Gem) {
         CursorClear();
         return;
@@ -127,7 +129,7 @@ void TGameGrid::StartSwap() {
     HintEnd();
     const float v = CELL_SIZE / SwapTime;
     TCell& from = *fromCell;
-    TCell& to = *Cells[dx][dy];
+    TCell& to = *Board.Cells[dx][dy];
     SwapDest = to.Gem;
     if (SwapDest) {
         SwapDest->dx = (cx - dx) * v;
@@ -138,7 +140,7 @@ void TGameGrid::StartSwap() {
     SwapSource->dx = (dx - cx) * v;
     SwapSource->dy = (dy - cy) * v;
     SwapSource->Swapping = 1;
-    PlayBoardSound(SwapSound);
+    Board.PlaySound(SwapSound);
     SwapCounter = SwapTime;
 }
 
@@ -171,11 +173,11 @@ void TGameGrid::SwapGems() {
         SettleGem(SwapSource, cx, cy);
         SettleGem(SwapDest, dx, dy);
         CursorClear();
-        BoardHost->KillsAdd(DoMatches(0, 0));
+        Board.Host->KillsAdd(DoMatches(0, 0));
         return;
     }
-    TCell& from = *Cells[cx][cy];
-    TCell& to = *Cells[dx][dy];
+    TCell& from = *Board.Cells[cx][cy];
+    TCell& to = *Board.Cells[dx][dy];
     if (MoveNeedsMatchFlag) {
         if (!SwapDest && to.Gem) {
             SwapReverse();
@@ -208,13 +210,13 @@ void TGameGrid::SwapGems() {
             }
     }
     CursorClear();
-    Gems->SortAll();
+    Board.Gems->SortAll();
     ChimeStep = 0;  // the player's move starts a new cascade
-    if (!noMore) BoardHost->KillsAdd(DoMatches(0, 0));
+    if (!noMore) Board.Host->KillsAdd(DoMatches(0, 0));
 }
 
 void TGameGrid::SwapReverse() {
-    if (NoMoreCounter <= 0) PlayBoardSound(FailedSound);
+    if (NoMoreCounter <= 0) Board.PlaySound(FailedSound);
     for (auto* gem : {SwapSource.get(), SwapDest.get()})
         if (gem) {
             gem->dx = -gem->dx;
@@ -229,7 +231,7 @@ void TGameGrid::LevelEndTest() {
 }
 
 int TGameGrid::LevelEndStart() {
-    if (!BoardHost->NextLevel()) return 0;
+    if (!Board.Host->NextLevel()) return 0;
     if (SwapCounter > 0) {
         SwapCounter = 0;
         FailedMove = 0;
@@ -240,7 +242,7 @@ int TGameGrid::LevelEndStart() {
     CursorClear();
     HintEnd();
     BlockInput = 1;
-    Gems->ExplodeWuzzets();
-    Gems->ExplodeAll(1);
+    Board.Gems->ExplodeWuzzets();
+    Board.Gems->ExplodeAll(1);
     return 1;
 }

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "board/BoardGlobals.h"
+#include "board/Board.h"
+#include "board/BoardLimits.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "media/Files.h"
@@ -61,17 +62,17 @@ int TGameGrid::Load(int level) {
 
 int TGameGrid::LoadFromText(const std::string& text, const std::string& path) {
     Clear();
-    ClearBonusTypes();
+    Board.ClearBonusTypes();
     TopRowClear();
-    for (int i = 0; i < NumGemTypes; ++i) {
+    for (int i = 0; i < Board.NumGemTypes; ++i) {
         int type;
         bool repeat;
         do {
-            type = Rand(1, GEM_COLOURS);
-            repeat = std::find(GemTypesInLevel.begin(), GemTypesInLevel.begin() + i, type) !=
-                     GemTypesInLevel.begin() + i;
+            type = Board.RulesRandom.Rand(1, GEM_COLOURS);
+            repeat = std::find(Board.GemTypesInLevel.begin(), Board.GemTypesInLevel.begin() + i, type) !=
+                     Board.GemTypesInLevel.begin() + i;
         } while (repeat);
-        GemTypesInLevel[i] = type;
+        Board.GemTypesInLevel[i] = type;
     }
 
     const std::vector<std::string> lines = SplitTextLines(text);
@@ -88,7 +89,7 @@ int TGameGrid::LoadFromText(const std::string& text, const std::string& path) {
     }
     TimeLimit = Game->CalcAnimLengthFromFloat(static_cast<float>(ParseLevelInt(first)) * 1000.0f);
 
-    for (int type : SplitValues(line())) AddBonusType(type);
+    for (int type : SplitValues(line())) Board.AddBonusType(type);
 
     const auto size = SplitValues(line());
     levelwidth = std::clamp(ValueAt(size, 0), 1, MAX_GRID_WIDTH);
@@ -106,7 +107,7 @@ int TGameGrid::LoadFromText(const std::string& text, const std::string& path) {
     for (int y = 0; y < levelheight && next < lines.size(); ++y) {
         const auto codes = SplitValues(line());
         for (int x = 0; x < levelwidth && x < static_cast<int>(codes.size()); ++x) {
-            TCell& cell = *Cells[x][y];
+            TCell& cell = *Board.Cells[x][y];
             int code = std::max(codes[x], -1);
             if (code == 0) continue;
             cell.active = 1;

@@ -4,21 +4,23 @@
 #include <cstdlib>
 #include <utility>
 
+#include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
+#include "board/MoveSearch.h"
 
 namespace {
-const TGem* GemAt(int x, int y) {
-    const TCell* c = CellAt(x, y);
+const TGem* GemAt(const TBoard& board, int x, int y) {
+    const TCell* c = board.CellAt(x, y);
     return c && c->active ? c->Gem.get() : nullptr;
 }
 int Layers(const TCell& c) { return c.gold + c.armour; }
 
 // What a bonus blasting the gem of [x, y] would achieve: a freed lock, or a cleared gem
 // (and its creature). A blasted gem leaves the bricks beneath it in place.
-void AddBlastWorth(int x, int y, BotMove& move) {
-    const TCell* c = CellAt(x, y);
+void AddBlastWorth(const TBoard& board, int x, int y, BotMove& move) {
+    const TCell* c = board.CellAt(x, y);
     if (!c || !c->active || !c->Gem || c->Gem->GemType == -1) return;
     if (c->Gem->locked) {
         ++move.locks;
@@ -29,11 +31,11 @@ void AddBlastWorth(int x, int y, BotMove& move) {
 }
 
 // Distance from [x, y] to the nearest gem on a brick layer or locked gem.
-int DistanceToWork(int x, int y) {
+int DistanceToWork(const TBoard& board, int x, int y) {
     int best = 1000;
-    for (int tx = 0; tx < Grid->levelwidth; ++tx)
-        for (int ty = 0; ty < Grid->levelheight; ++ty) {
-            const TCell& c = *Cells[tx][ty];
+    for (int tx = 0; tx < board.Grid->levelwidth; ++tx)
+        for (int ty = 0; ty < board.Grid->levelheight; ++ty) {
+            const TCell& c = *board.Cells[tx][ty];
             // An empty brick cell waits below a lock: the lock is the work there.
             if (!c.active || !c.Gem || (Layers(c) == 0 && !c.Gem->locked)) continue;
             best = std::min(best, std::abs(tx - x) + std::abs(ty - y));
@@ -47,21 +49,21 @@ void Total(BotMove& move) {
 }
 }  // namespace
 
-bool LevelBot::RateSwap(BotMove& move) {
-    TCell* a = CellAt(move.x, move.y);
-    TCell* b = CellAt(move.x2, move.y2);
+bool LevelBot::RateSwap(BotMove& move) const {
+    TCell* a = Board.CellAt(move.x, move.y);
+    TCell* b = Board.CellAt(move.x2, move.y2);
     if (!a || !b) return false;
     std::swap(a->Gem, b->Gem);
-    const int found = Grid->DoMatches(1, 1);
+    const int found = Board.Grid->DoMatches(1, 1);
     const bool accepted = found > 0 && (a->match || b->match);
     move.bricks = move.locks = move.creatures = move.cleared = 0;
     move.distance = 1000;
     if (accepted)
-        for (int x = 0; x < Grid->levelwidth; ++x)
-            for (int y = 0; y < Grid->levelheight; ++y) {
-                const TCell& c = *Cells[x][y];
+        for (int x = 0; x < Board.Grid->levelwidth; ++x)
+            for (int y = 0; y < Board.Grid->levelheight; ++y) {
+                const TCell& c = *Board.Cells[x][y];
                 if (!c.match) continue;
-                move.distance = std::min(move.distance, DistanceToWork(x, y));
+                move.distance = std::min(move.distance, DistanceToWork(Board, x, y));
                 if (c.Gem && c.Gem->locked) {
                     ++move.locks;  // a locked gem in a run is unlocked, not cleared
                     continue;
@@ -70,51 +72,51 @@ bool LevelBot::RateSwap(BotMove& move) {
                 if (c.Gem && c.Gem->Wuzzet) ++move.creatures;
                 ++move.cleared;
             }
-    Grid->ClearMatches();
+    Board.Grid->ClearMatches();
     std::swap(a->Gem, b->Gem);
     Total(move);
     return accepted;
 }
 
-bool LevelBot::RateBonus(BotMove& move) {
+bool LevelBot::RateBonus(BotMove& move) const {
     const int x = move.x, y = move.y;
     move.bricks = move.locks = move.creatures = move.cleared = 0;
     move.x2 = move.y2 = -1;
     switch (move.bonus) {
-    case 8:  // blast: the eight neighbours
+    case BONUS_BLAST:  // blast: the eight neighbours
         for (int ox = -1; ox <= 1; ++ox)
             for (int oy = -1; oy <= 1; ++oy)
-                if (ox || oy) AddBlastWorth(x + ox, y + oy, move);
+                if (ox || oy) AddBlastWorth(Board, x + ox, y + oy, move);
         break;
-    case 9:  // row: the whole row
-        for (int col = 0; col < Grid->levelwidth; ++col)
-            if (col != x) AddBlastWorth(col, y, move);
+    case BONUS_ROW:  // row: the whole row
+        for (int col = 0; col < Board.Grid->levelwidth; ++col)
+            if (col != x) AddBlastWorth(Board, col, y, move);
         break;
-    case 10:  // tornado: every gem of its column
-        for (int row = 0; row < Grid->levelheight; ++row)
-            if (row != y) AddBlastWorth(x, row, move);
+    case BONUS_TORNADO:  // tornado: every gem of its column
+        for (int row = 0; row < Board.Grid->levelheight; ++row)
+            if (row != y) AddBlastWorth(Board, x, row, move);
         break;
-    case 12:  // paint pot: one layer off every unlocked cell of the 3 x 3 square
+    case BONUS_PAINT:  // paint pot: one layer off every unlocked cell of the 3 x 3 square
         for (int ox = -1; ox <= 1; ++ox)
             for (int oy = -1; oy <= 1; ++oy) {
-                const TCell* c = CellAt(x + ox, y + oy);
-                const TGem* g = GemAt(x + ox, y + oy);
+                const TCell* c = Board.CellAt(x + ox, y + oy);
+                const TGem* g = GemAt(Board, x + ox, y + oy);
                 if (c && c->active && !(g && g->locked) && Layers(*c) > 0) ++move.bricks;
             }
         break;
-    case 11:    // star: destroys one target gem; worth it on a lock
-    case 13:    // axe: one layer off an unlocked target
-    case 14: {  // key: unlocks a locked target
+    case BONUS_STAR:  // star: destroys one target gem; worth it on a lock
+    case BONUS_AXE:   // axe: one layer off an unlocked target
+    case BONUS_KEY: {  // key: unlocks a locked target
         int best = 0;
-        for (int ty = 0; ty < Grid->levelheight; ++ty)
-            for (int tx = 0; tx < Grid->levelwidth; ++tx) {
-                const TCell* c = CellAt(tx, ty);
-                const TGem* g = GemAt(tx, ty);
+        for (int ty = 0; ty < Board.Grid->levelheight; ++ty)
+            for (int tx = 0; tx < Board.Grid->levelwidth; ++tx) {
+                const TCell* c = Board.CellAt(tx, ty);
+                const TGem* g = GemAt(Board, tx, ty);
                 if (!c || !c->active || (tx == x && ty == y)) continue;
                 const bool locked = g && g->locked;
                 int value = 0;
-                if (move.bonus == 14) value = locked ? WORTH_LOCK + WORTH_BRICK * Layers(*c) : 0;
-                else if (move.bonus == 13) value = locked ? 0 : WORTH_BRICK * Layers(*c);
+                if (move.bonus == BONUS_KEY) value = locked ? WORTH_LOCK + WORTH_BRICK * Layers(*c) : 0;
+                else if (move.bonus == BONUS_AXE) value = locked ? 0 : WORTH_BRICK * Layers(*c);
                 else value = locked ? WORTH_LOCK : 0;
                 if (value > best) {
                     best = value;
@@ -126,18 +128,18 @@ bool LevelBot::RateBonus(BotMove& move) {
         // brick: it clears the cell the item itself lies on, and the star stirs the gems
         // where the work is. Achieving nothing, it is only chosen to stir a stuck board.
         // Failing that, any gem will do.
-        for (int pass = 0; pass < 2 && best == 0 && move.bonus != 13 && move.x2 < 0; ++pass)
-            for (int ty = 0; ty < Grid->levelheight && move.x2 < 0; ++ty)
-                for (int tx = 0; tx < Grid->levelwidth && move.x2 < 0; ++tx) {
-                    const TCell* c = CellAt(tx, ty);
-                    const TGem* g = GemAt(tx, ty);
-                    if ((tx == x && ty == y) || !g || g->GemType < 1 || g->GemType > 7) continue;
+        for (int pass = 0; pass < 2 && best == 0 && move.bonus != BONUS_AXE && move.x2 < 0; ++pass)
+            for (int ty = 0; ty < Board.Grid->levelheight && move.x2 < 0; ++ty)
+                for (int tx = 0; tx < Board.Grid->levelwidth && move.x2 < 0; ++tx) {
+                    const TCell* c = Board.CellAt(tx, ty);
+                    const TGem* g = GemAt(Board, tx, ty);
+                    if ((tx == x && ty == y) || !g || g->GemType < 1 || g->GemType > GEM_COLOURS) continue;
                     if (pass == 0 && Layers(*c) == 0) continue;
                     move.x2 = tx;
                     move.y2 = ty;
                 }
         if (best > 0) {
-            const TCell& c = *CellAt(move.x2, move.y2);
+            const TCell& c = *Board.CellAt(move.x2, move.y2);
             const TGem* g = c.Gem.get();
             if (g && g->locked) ++move.locks;
             else if (Layers(c) > 0) ++move.bricks;
@@ -153,43 +155,25 @@ bool LevelBot::RateBonus(BotMove& move) {
 
 std::vector<BotMove> LevelBot::ListMoves() const {
     std::vector<BotMove> moves;
-    const int lastX = Grid->levelwidth - 1, lastY = Grid->levelheight - 1;
-    // Kept so that the hint's own state is left as the board had it.
-    const int debugX = Grid->DebugX, debugY = Grid->DebugY, hintType = Grid->HintGemType;
-    auto trySwap = [&](int x, int y, int x2, int y2, int diagonal) {
-        int found = 0, count = 0;
-        if (!Grid->TestMove(0, x, y, x2, y2, diagonal, &found, &count)) return;
+    TMoveSearch(Board).ForEach([&](const TMove& found) {
         BotMove m;
-        m.x = x, m.y = y, m.x2 = x2, m.y2 = y2;
+        m.x = found.x, m.y = found.y;
+        if (found.bonus) {
+            if (!bonusesWork) return false;
+            m.bonus = found.bonus;
+            // Worth nothing now, it may still be the only way to stir a stuck board; an
+            // item that needs a target is kept only with one.
+            RateBonus(m);
+            m.distance = DistanceToWork(Board, m.x, m.y);
+            const bool needsTarget = m.bonus == BONUS_STAR || m.bonus == BONUS_AXE || m.bonus == BONUS_KEY;
+            if (m.x2 >= 0 || !needsTarget) moves.push_back(m);
+            return false;
+        }
+        m.x2 = found.x2, m.y2 = found.y2;
         // The quick test looks at a window; the full match finder confirms the run.
         if (RateSwap(m)) moves.push_back(m);
-    };
-    for (int y = 0; y <= lastY; ++y)
-        for (int x = 0; x <= lastX; ++x) {
-            const TCell* cell = CellAt(x, y);
-            if (!cell || !cell->active) continue;
-            const TGem* g = cell->Gem.get();
-            if (g && g->locked) continue;
-            if (g && g->GemType > 7) {
-                if (!bonusesWork) continue;
-                BotMove m;
-                m.x = x, m.y = y, m.bonus = g->GemType;
-                // Worth nothing now, it may still be the only way to stir a stuck board;
-                // an item that needs a target is kept only with one.
-                RateBonus(m);
-                m.distance = DistanceToWork(x, y);
-                if (m.x2 >= 0 || (m.bonus != 11 && m.bonus != 13 && m.bonus != 14)) moves.push_back(m);
-                continue;
-            }
-            if (!g || g->GemType == -1) continue;  // at rest a swap needs a gem to click
-            if (y < lastY) trySwap(x, y, x, y + 1, 0);
-            if (x < lastX) trySwap(x, y, x + 1, y, 0);
-            if (Grid->DiagonalMoves && y < lastY) {
-                if (x > 0) trySwap(x, y, x - 1, y + 1, 1);
-                if (x < lastX) trySwap(x, y, x + 1, y + 1, 2);
-            }
-        }
-    Grid->DebugX = debugX, Grid->DebugY = debugY, Grid->HintGemType = hintType;
+        return false;
+    });
     return moves;
 }
 

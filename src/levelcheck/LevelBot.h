@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+class TBoard;
+
 // A simple player for the level checker. It sees what a player sees on the screen (gem
 // colours, bricks and armour, locks, creatures, bonus items, the board's layout) and never
 // the gems about to drop in or the random generator.
@@ -33,16 +35,18 @@ struct BotMove {
 
 class LevelBot {
 public:
+    explicit LevelBot(TBoard& board) : Board(board) {}
+    TBoard& Board;  // the board it plays
     // Every possible move on the resting board, in search order, each rated.
     std::vector<BotMove> ListMoves() const;
     // The move the policy picks, or false when there is none.
     bool Choose(BotMove& move) const;
     // Rates a swap of [x, y] with [x2, y2] by the run it makes; false when it makes none.
-    static bool RateSwap(BotMove& move);
+    bool RateSwap(BotMove& move) const;
     // Hook for the bonus items: how much the bonus at [x, y] would achieve and, for the
     // items that need one, the target cell it would be used on (x2, y2). False when the
     // bonus would achieve nothing now.
-    static bool RateBonus(BotMove& move);
+    bool RateBonus(BotMove& move) const;
     // True when the policy prefers a to b (both swaps, or both bonuses).
     static bool Better(const BotMove& a, const BotMove& b);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One game of a level played by the checker's bot in the headless back-end: the level is
 // loaded and filled as the game screen does, the bot makes its moves through the mouse
@@ -23,3 +24,13 @@ constexpr int LOGIC_TICKS_PER_SECOND = 200;
 constexpr int MAX_REST_TICKS = 20000;
 
 GameOutcome PlayLevelGame(const std::string& levelText, const std::string& path, std::uint32_t seed, int moveCap);
+
+// A move given by hand: a click on [x, y], then one on [x2, y2] unless x2 is -1.
+struct ScriptedMove {
+    int x = 0, y = 0, x2 = -1, y2 = -1;
+};
+// Plays the moves in order, each through the mouse path and followed by the board running
+// until it rests, as a player would make them; returns the board's digest at the end (the
+// game's "board" trace line for the same seed and moves). 0 when the level cannot be played.
+std::uint64_t PlayScriptedGame(const std::string& levelText, const std::string& path, std::uint32_t seed,
+                               const std::vector<ScriptedMove>& moves);

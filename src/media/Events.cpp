@@ -79,8 +79,16 @@ void Translate(const SDL_Event& e, std::vector<TEvent>& out) {
         case SDL_WINDOWEVENT_CLOSE: out.push_back(Make(EVENT_APPTERMINATE)); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: out.push_back(Make(EVENT_APPSUSPEND)); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: out.push_back(Make(EVENT_APPRESUME)); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(Make(EVENT_APPRESUME)); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            media::NoteWindowExposed();
+            // Shown again without the focus, the game stays in the background.
+            if (SDL_Window* window = SDL_GetWindowFromID(e.window.windowID);
+                window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS))
+                out.push_back(Make(EVENT_APPRESUME));
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: media::NoteWindowExposed(); break;
         case SDL_WINDOWEVENT_ENTER: out.push_back(Make(EVENT_MOUSEENTER)); break;
         case SDL_WINDOWEVENT_LEAVE: out.push_back(Make(EVENT_MOUSELEAVE)); break;
         case SDL_WINDOWEVENT_MOVED:
@@ -193,6 +201,12 @@ int WaitEvent() {
         SDL_WaitEventTimeout(nullptr, 10);
     }
     return PollEvent();
+}
+
+void WaitForWindowEvent(int timeoutMs) {
+    if (!queue.empty() || CurrentMediaBackend() != MediaBackend::Real || !SDL_WasInit(SDL_INIT_EVENTS)) return;
+    // Leaves the event in SDL's queue for the next pump to translate.
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
 }
 
 int PeekEvent() { return queue.empty() ? int(EVENT_NONE) : queue.front().id; }

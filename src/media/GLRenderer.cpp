@@ -31,14 +31,25 @@ void main() {
 }
 )";
 
+// Two fragment shaders: the mask blend's alpha test needs `discard`, and a shader that may
+// discard keeps a software renderer off its fast paths for opaque and blended spans, so
+// every other blend mode draws with the plain one.
 constexpr const char* kFragmentShader = R"(#version 120
 uniform sampler2D u_tex;
-uniform float u_alphaTest;
+varying vec2 v_uv;
+varying vec4 v_col;
+void main() {
+    gl_FragColor = texture2D(u_tex, v_uv) * v_col;
+}
+)";
+
+constexpr const char* kMaskFragmentShader = R"(#version 120
+uniform sampler2D u_tex;
 varying vec2 v_uv;
 varying vec4 v_col;
 void main() {
     vec4 c = texture2D(u_tex, v_uv) * v_col;
-    if (c.a <= u_alphaTest) discard;
+    if (c.a <= 0.5) discard;
     gl_FragColor = c;
 }
 )";
@@ -75,7 +86,9 @@ std::unique_ptr<GLRenderer> GLRenderer::Open(int width, int height, bool fullScr
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+    // The window stays hidden while the context and shaders are made (a software renderer
+    // takes a few hundred milliseconds there), so it appears ready to draw, not black.
+    Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     if (fullScreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, windowFlags);
@@ -85,6 +98,7 @@ std::unique_ptr<GLRenderer> GLRenderer::Open(int width, int height, bool fullScr
     }
     r->context_ = SDL_GL_CreateContext(r->window_);
     if (!r->context_ || !r->Init()) return nullptr;  // the destructor closes what was made
+    SDL_ShowWindow(r->window_);
     return r;
 }
 
@@ -93,6 +107,7 @@ GLRenderer::~GLRenderer() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     if (context_) {
         if (program_) glDeleteProgram(program_);
+        if (maskProgram_) glDeleteProgram(maskProgram_);
         if (vbo_) glDeleteBuffers(1, &vbo_);
         if (ibo_) glDeleteBuffers(1, &ibo_);
         if (white_) glDeleteTextures(1, &white_);
@@ -104,31 +119,46 @@ GLRenderer::~GLRenderer() {
     }
 }
 
+unsigned GLRenderer::Link(const char* fragmentSource, int& uScale) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, 0, "a_pos");
+    glBindAttribLocation(program, 1, "a_uv");
+    glBindAttribLocation(program, 2, "a_col");
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        glDeleteProgram(program);
+        return 0;
+    }
+    glUseProgram(program);
+    uScale = glGetUniformLocation(program, "u_scale");
+    glUniform1i(glGetUniformLocation(program, "u_tex"), 0);
+    return program;
+}
+
 bool GLRenderer::Init() {
     if (epoxy_gl_version() < 20) return false;
     generation_ = nextGeneration++;
     SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
 
-    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glBindAttribLocation(program_, 0, "a_pos");
-    glBindAttribLocation(program_, 1, "a_uv");
-    glBindAttribLocation(program_, 2, "a_col");
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) return false;
+    program_ = Link(kFragmentShader, uScale_);
+    maskProgram_ = Link(kMaskFragmentShader, uMaskScale_);
+    if (!program_ || !maskProgram_) return false;
     glUseProgram(program_);
-    uScale_ = glGetUniformLocation(program_, "u_scale");
-    uAlphaTest_ = glGetUniformLocation(program_, "u_alphaTest");
-    glUniform1i(glGetUniformLocation(program_, "u_tex"), 0);
+    currentProgram_ = program_;
 
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -178,11 +208,14 @@ int GLRenderer::RefreshHertz() const {
 void GLRenderer::ApplyBlend(int blend) {
     if (blend == currentBlend_) return;
     currentBlend_ = blend;
-    float alphaTest = -1.0f;
+    const unsigned program = blend == MASKBLEND ? maskProgram_ : program_;
+    if (program != currentProgram_) {
+        glUseProgram(program);
+        currentProgram_ = program;
+    }
     switch (blend) {
     case MASKBLEND:
         glDisable(GL_BLEND);
-        alphaTest = 0.5f;
         break;
     case ALPHABLEND:
         glEnable(GL_BLEND);
@@ -204,7 +237,6 @@ void GLRenderer::ApplyBlend(int blend) {
         glDisable(GL_BLEND);
         break;
     }
-    glUniform1f(uAlphaTest_, alphaTest);
 }
 
 void GLRenderer::Submit(const TextureHandle* texture, int blend, const Vertex* vertices,
@@ -220,7 +252,11 @@ void GLRenderer::SetProjection(float virtualWidth, float virtualHeight, int disp
                                int displayHeight) {
     displayW_ = displayWidth;
     displayH_ = displayHeight;
+    glUseProgram(maskProgram_);
+    glUniform2f(uMaskScale_, 2.0f / virtualWidth, 2.0f / virtualHeight);
+    glUseProgram(program_);
     glUniform2f(uScale_, 2.0f / virtualWidth, 2.0f / virtualHeight);
+    if (currentProgram_ != program_) glUseProgram(currentProgram_);
 }
 
 void GLRenderer::Layout() {

@@ -51,6 +51,8 @@ public:
 private:
     GLRenderer() = default;
     bool Init();
+    // Compiles and links the vertex shader with `fragmentSource`; 0 on failure.
+    unsigned Link(const char* fragmentSource, int& uScale);
     void ApplyBlend(int blend);
     void ToWindow(int& x, int& y, int& w, int& h) const;
     void Layout();
@@ -65,8 +67,8 @@ private:
     int clip_[4] = {0, 0, 0, 0};  // display pixels
     int outX_ = 0, outY_ = 0, outW_ = 1, outH_ = 1;  // where the display lands in the drawable
     int maxTextureSize_ = 2048;
-    unsigned program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
-    int uScale_ = -1, uAlphaTest_ = -1;
+    unsigned program_ = 0, maskProgram_ = 0, currentProgram_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    int uScale_ = -1, uMaskScale_ = -1;
     int currentBlend_ = -1;
     int swapInterval_ = -2;
     bool swapIntervalOk_ = true;

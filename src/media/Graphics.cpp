@@ -1,6 +1,7 @@
 #include "media/Graphics.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -310,6 +311,12 @@ void Flip(int sync) {
         ++gfx.flips;
         return;
     }
+    if (gfx.pixelsLetGo) {
+        // Freed picture pixels sit between live blocks of the heap; without a trim the
+        // process would keep holding the memory.
+        gfx.pixelsLetGo = false;
+        malloc_trim(0);
+    }
     const bool wantVSync = sync > 0 || (sync < 0 && gfx.fullScreen && gfx.hertz != 0);
     int softHertz = 0;
     if (wantVSync && !gfx.vsyncAvailable)
@@ -418,6 +425,7 @@ void GrabImage(const std::shared_ptr<TImage>& image, int x, int y, int frame) {
     if (!image || frame < 0 || frame >= image->FrameCount()) return;
     const TPixmap grabbed = GrabPixmap(x, y, image->width, image->height);
     if (grabbed.Empty()) return;
+    media::KeepPixels(*image);
     TPixmap& target = image->pixmaps[frame];
     if (target.width != image->width || target.height != image->height || target.format != PixelFormat::RGBA8)
         target = TPixmap::Create(image->width, image->height, PixelFormat::RGBA8);

@@ -37,11 +37,19 @@ struct GraphicsContext {
     long long flips = 0;
 
     TImage pixmapScratch;  // texture for DrawPixmap
+    bool pixelsLetGo = false;  // pictures released pixels since the last flip
 };
 
 GraphicsContext& Gfx();
 // The generation of the GL context in use (0 in headless mode or with no display).
 int ContextGeneration();
+
+// A picture read from a file lets its pixels go once they are in a texture, and reads the
+// file again when they are needed (Image.h). KeepPixels brings them back for good, before
+// the pixels are written to.
+void ReleasePixels(TImage& image);
+bool RestorePixels(TImage& image);
+void KeepPixels(TImage& image);
 
 // Makes sure the image has a texture holding its current pixels; null without a display.
 const TextureHandle* PrepareTexture(TImage& image);

@@ -54,7 +54,9 @@ std::shared_ptr<TImage> NewImage(int width, int height, int flags) {
 std::shared_ptr<TImage> LoadImage(const std::string& path, int flags) {
     std::optional<TPixmap> pixmap = LoadPixmap(path);
     if (!pixmap) return nullptr;
-    return LoadImage(*pixmap, flags);
+    auto image = LoadImage(*pixmap, flags);
+    if (image) image->source.path = path;
+    return image;
 }
 
 std::shared_ptr<TImage> LoadImage(const TPixmap& pixmap, int flags) {
@@ -68,7 +70,9 @@ std::shared_ptr<TImage> LoadAnimImage(const std::string& path, int cellWidth, in
                                       int count, int flags) {
     std::optional<TPixmap> pixmap = LoadPixmap(path);
     if (!pixmap) return nullptr;
-    return LoadAnimImage(*pixmap, cellWidth, cellHeight, first, count, flags);
+    auto image = LoadAnimImage(*pixmap, cellWidth, cellHeight, first, count, flags);
+    if (image) image->source = {path, cellWidth, cellHeight, first};
+    return image;
 }
 
 std::shared_ptr<TImage> LoadAnimImage(const TPixmap& pixmap, int cellWidth, int cellHeight, int first,
@@ -122,9 +126,48 @@ TPixmap& LockImage(const std::shared_ptr<TImage>& image, int frame) {
         nothing = TPixmap();
         return nothing;
     }
+    media::KeepPixels(*image);
     return image->pixmaps[frame];
 }
 
 void UnlockImage(const std::shared_ptr<TImage>& image, int frame) {
     if (image && frame >= 0 && frame < image->FrameCount()) image->dirty = true;
 }
+
+namespace media {
+
+void ReleasePixels(TImage& image) {
+    if (image.source.path.empty() || (image.flags & DYNAMICIMAGE) || image.pixelsReleased) return;
+    for (TPixmap& pixmap : image.pixmaps) pixmap = TPixmap();
+    image.pixelsReleased = true;
+    Gfx().pixelsLetGo = true;
+}
+
+bool RestorePixels(TImage& image) {
+    if (!image.pixelsReleased) return true;
+    const std::optional<TPixmap> pixmap = LoadPixmap(image.source.path);
+    if (!pixmap) return false;  // the file went away: the frames stay empty
+    const auto& source = image.source;
+    const int count = image.FrameCount();
+    if (source.cellWidth <= 0) {
+        if (count > 0) image.pixmaps[0] = PrepareFrame(*pixmap, image);
+    } else {
+        const int columns = std::max(1, pixmap->width / source.cellWidth);
+        for (int i = 0; i < count; ++i) {
+            const int cell = source.first + i;
+            image.pixmaps[i] = PrepareFrame(pixmap->Window((cell % columns) * source.cellWidth,
+                                                           (cell / columns) * source.cellHeight,
+                                                           source.cellWidth, source.cellHeight),
+                                            image);
+        }
+    }
+    image.pixelsReleased = false;
+    return true;
+}
+
+void KeepPixels(TImage& image) {
+    RestorePixels(image);
+    image.source.path.clear();
+}
+
+}  // namespace media

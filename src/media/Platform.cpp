@@ -1,4 +1,5 @@
 #include "media/Platform.h"
+#include "media/RealWindow.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 namespace {
 MediaBackend backend = MediaBackend::Real;  // the program; tests choose the headless one
@@ -93,3 +95,18 @@ bool WindowHasInputFocus() {
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
+
+bool WindowVisible() {
+    if (backend != MediaBackend::Real || !sdlStarted) return true;
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    return window && !(SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
+namespace media {
+namespace {
+bool windowExposed = false;
+}
+void NoteWindowExposed() { windowExposed = true; }
+}  // namespace media
+
+bool TakeWindowExposed() { return std::exchange(media::windowExposed, false); }

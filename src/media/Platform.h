@@ -33,3 +33,8 @@ long long MemoryInUse();
 bool WindowPosition(int& x, int& y);
 // The game window has the keyboard focus (always true in the headless back-end).
 bool WindowHasInputFocus();
+// The game window can be seen: open, shown and not minimised (always true headless).
+bool WindowVisible();
+// True once after the window system asked for the window's picture again (it was shown,
+// restored or uncovered), so a window that is not redrawn every frame repaints itself.
+bool TakeWindowExposed();

@@ -12,4 +12,7 @@ SDL_Window* CurrentSDLWindow();  // null when no window is open
 // its shape, and centred between black bars.
 void WindowToDisplay(int& x, int& y);
 
+// The event pump reports that the window system wants the window's picture again.
+void NoteWindowExposed();
+
 }  // namespace media

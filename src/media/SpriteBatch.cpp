@@ -1,5 +1,6 @@
 #include "media/SpriteBatch.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace media {
@@ -44,19 +45,31 @@ void SpriteBatch::AddQuad(const TextureHandle* texture, int blend, const float x
 
 void SpriteBatch::AddFan(const TextureHandle* texture, int blend, const float* xy, int points,
                          std::uint32_t rgba) {
-    if (points < 3 || points > kMaxVertices) return;
-    Begin(texture, blend, points, (points - 2) * 3);
+    if (!xy || points < 3) return;
+    // Each piece shares its last point with the next one, so the pieces leave no gap.
+    for (int start = 1; start < points - 1;) {
+        const int count = std::min(points - start, kMaxFanPoints - 1);
+        AddFanPiece(texture, blend, xy, xy + start * 2, count, rgba);
+        start += count - 1;
+    }
+}
+
+void SpriteBatch::AddFanPiece(const TextureHandle* texture, int blend, const float* first, const float* xy,
+                              int count, std::uint32_t rgba) {
+    const int points = count + 1, triangles = count - 1;
+    Begin(texture, blend, points, triangles * 3);
     const auto base = static_cast<std::uint16_t>(vertexCount_);
-    for (int p = 0; p < points; ++p)
-        SetVertex(vertices_[vertexCount_ + p], xy[p * 2], xy[p * 2 + 1], 0.0f, 0.0f, rgba);
+    SetVertex(vertices_[vertexCount_], first[0], first[1], 0.0f, 0.0f, rgba);
+    for (int p = 0; p < count; ++p)
+        SetVertex(vertices_[vertexCount_ + 1 + p], xy[p * 2], xy[p * 2 + 1], 0.0f, 0.0f, rgba);
     std::uint16_t* i = &indices_[indexCount_];
-    for (int t = 0; t < points - 2; ++t) {
+    for (int t = 0; t < triangles; ++t) {
         i[t * 3] = base;
         i[t * 3 + 1] = static_cast<std::uint16_t>(base + t + 1);
         i[t * 3 + 2] = static_cast<std::uint16_t>(base + t + 2);
     }
     vertexCount_ += points;
-    indexCount_ += (points - 2) * 3;
+    indexCount_ += triangles * 3;
 }
 
 void SpriteBatch::Flush() {

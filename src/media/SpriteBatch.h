@@ -27,6 +27,8 @@ class SpriteBatch {
 public:
     static constexpr int kMaxVertices = 65532;  // fits 16-bit indices
     static constexpr int kMaxIndices = kMaxVertices / 4 * 6;
+    // The most points one fan can put in the buffers: its triangles need three indices each.
+    static constexpr int kMaxFanPoints = kMaxIndices / 3 + 2;
 
     SpriteBatch();
     void SetSink(BatchSink* sink) { sink_ = sink; }
@@ -34,7 +36,8 @@ public:
     // A quad: corners in the order top-left, top-right, bottom-right, bottom-left.
     void AddQuad(const TextureHandle* texture, int blend, const float xy[8], float u0, float v0,
                  float u1, float v1, std::uint32_t rgba);
-    // A convex polygon (or any fan around its first point).
+    // A convex polygon (or any fan around its first point), of any number of points: a
+    // fan larger than the buffers goes out in pieces around the same first point.
     void AddFan(const TextureHandle* texture, int blend, const float* xy, int points,
                 std::uint32_t rgba);
 
@@ -51,6 +54,9 @@ public:
 
 private:
     void Begin(const TextureHandle* texture, int blend, int vertices, int indices);
+    // The fan of `first` and `count` following points (count <= kMaxFanPoints - 1).
+    void AddFanPiece(const TextureHandle* texture, int blend, const float* first, const float* xy, int count,
+                     std::uint32_t rgba);
 
     BatchSink* sink_ = nullptr;
     std::vector<Vertex> vertices_;

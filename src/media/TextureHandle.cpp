@@ -74,6 +74,7 @@ const TextureHandle* PrepareTexture(TImage& image) {
                        static_cast<int>(texture->frames.size()) != image.FrameCount() ||
                        texture->frameWidth != image.width || texture->frameHeight != image.height;
     if (stale) {
+        RestorePixels(image);  // a new display needs the pixels again
         const int frames = image.FrameCount();
         const int width = AtlasWidthFor(image.width, image.height, frames);
         const int columns = width / (image.width + 2);
@@ -88,7 +89,10 @@ const TextureHandle* PrepareTexture(TImage& image) {
     }
     if (image.dirty) {
         gfx.batch.Forget(texture);  // quads already queued must show the old pixels
-        if (gfx.gl) gfx.gl->Upload(*texture, image);
+        if (gfx.gl) {
+            gfx.gl->Upload(*texture, image);
+            ReleasePixels(image);
+        }
         image.dirty = false;
     }
     return texture;

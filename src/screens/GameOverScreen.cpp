@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
-#include "persistence/HighScoreList.h"
 #include "persistence/Profile.h"
 #include "screens/Player.h"
 #include "screens/OKButton.h"
@@ -16,14 +15,16 @@ void TGameOverScreen::Load() {
     OKButton = MakeOKButton();
     Game->FadeMusic = 1;
     GameTotals.SetSlideLines(Run, Game->FixedRateLogic->MS);
-    GameTotals.CentreVert();
+    GameTotals.StartY = 150;
+    High.Create(Game->HighScores, Run, OKButton);
+    // The totals stand above the name field, or alone in the middle.
+    if (!High.HighScore) GameTotals.CentreVert();
 }
 
 void TGameOverScreen::Start() {
     TScreen::Start();
     Game->MusicPlay(1, 0, 0);
     ResetProfileRun();
-    Added = 0;
 }
 
 void TGameOverScreen::ResetProfileRun() {
@@ -37,6 +38,9 @@ void TGameOverScreen::ResetProfileRun() {
 }
 
 void TGameOverScreen::Kill() {
+    // Leaving without the name finished gives the keys back all the same.
+    High.Finish();
+    High.OKButton.reset();
     OKButton.reset();
     TScreen::Kill();
 }
@@ -49,13 +53,13 @@ void TGameOverScreen::Logic() {
         OKButton->Clicked = 0;
         Leave();
     }
+    High.Manage();
 }
 
 void TGameOverScreen::Leave() {
-    if (!Added && Game->HighScores) Game->HighScores->AddRun(Run.Name, Run.Score, Run.Level);
-    Added = 1;
     Game->DestinationTScreen = Next ? Next : Game->ExitScreen.get();
     Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+    High.FinishAndAdd();
 }
 
 int TGameOverScreen::SetEscDestination() {
@@ -67,5 +71,5 @@ void TGameOverScreen::Draw() {
     Cls();
     SetBlend(ALPHABLEND);
     GameTotals.Draw();
-    OKButton->Draw();
+    High.Draw();
 }

@@ -3,6 +3,7 @@
 
 #include "app/Screen.h"
 #include "screens/GameTotals.h"
+#include "screens/HighScoreEntry.h"
 #include "screens/RunSummary.h"
 
 class TButton;
@@ -14,8 +15,8 @@ public:
     TRunSummary Run;  // the run just lost, set before the screen starts
     TGameTotals GameTotals;
     std::shared_ptr<TButton> OKButton;
+    THighScoreEntry High;
     TScreen* Next = nullptr;  // where OK leads
-    int Added = 0;
 
     TGameOverScreen();
     void Load() override;

@@ -1,11 +1,14 @@
 #include "screens/PlayScreen.h"
 
 #include <algorithm>
+#include <iomanip>
+#include <ostream>
 #include <string>
 
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardEffects.h"
 #include "board/BoardFill.h"
@@ -19,6 +22,7 @@
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
+#include "media/Random.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "persistence/Profile.h"
@@ -60,7 +64,9 @@ void TPlayScreen::Load() {
     LoadBoardPictures();
     LoadBoardSounds();
     AttachBoardPictures();
-    TGameGrid::CreateChannels();
+    // The run's seed: the same seed and the same moves play the same game.
+    Board.Seed(RndSeed());
+    Board.CreateChannels();
     if (ImageBank) {
         UI = ImageBank->LoadNoMid("UI");
         BrickRoad = ImageBank->LoadNoMid("BrickRoad");
@@ -94,7 +100,7 @@ void TPlayScreen::Start() {
     ImageLoad("bg" + std::to_string(Chapter) + ".jpg", 0, 1);
     Game->MusicLoad(ChapterMusic(Chapter), 1);
     Game->MusicPlay(1, 0, 0);
-    SetBoardHost(this);
+    Board.SetHost(this);
     LevelStart();
 }
 
@@ -137,12 +143,9 @@ int TPlayScreen::SetEscDestination() {
 
 void TPlayScreen::Kill() {
     LevelComplete.Kill();
-    SetBoardHost(nullptr);
+    Board.SetHost(nullptr);
     ClearCounters();
-    Gems.reset();
-    Grid.reset();
-    ClearBoardParticles();
-    Bonuses.Clear();
+    Board.Reset();
     MenuButton.reset();
     HintButton.reset();
     Go.reset();
@@ -167,23 +170,23 @@ void TPlayScreen::LevelStart() {
     if (MenuButton) MenuButton->MoveTo(MenuButton->x, MenuY);
     if (HintButton) HintButton->MoveTo(HintButton->x, MenuY);
     TGem::MidHandle(0);
-    Grid = TGameGrid::Create();
+    Board.NewGrid();
     if (!LevelLoad()) {
         // A level without a playing cell was reported; play the next one instead.
-        Gems = std::make_unique<TGemList>();
+        Board.Gems = std::make_unique<TGemList>(Board);
         OutroLength = OutroCounter = 1;
         return;
     }
-    Player.Target = Grid->Gold;
-    FillGridWithMove();
-    Grid->DiagonalMoves = 0;
-    Grid->DiagonalGauge = 0;
-    Gems->SortAll();
-    ClearBoardParticles();
-    Bonuses.Clear();
-    Grid->RestorePointer();
+    Player.Target = Board.Grid->Gold;
+    FillGridWithMove(Board);
+    Board.Grid->DiagonalMoves = 0;
+    Board.Grid->DiagonalGauge = 0;
+    Board.Gems->SortAll();
+    Board.ClearParticles();
+    Board.Bonuses.Clear();
+    Board.Grid->RestorePointer();
     if (IntroAnim) IntroAnim->Start();
-    else Grid->SetupIntroFlash();
+    else Board.Grid->SetupIntroFlash();
     Game->FixedRateLogic->Init();
 }
 
@@ -199,17 +202,17 @@ void TPlayScreen::Quit() {
     if (!Player.Alive || Game->Fading()) return;
     ClearCounters();
     Player.Die(Game->CurrentProfile);
-    Grid->StartNoMoreMoves();
+    Board.Grid->StartNoMoreMoves();
 }
 
 int TPlayScreen::LevelLoad() {
-    if (LevelFile.empty()) return Grid->Load(Player.Level);
+    if (LevelFile.empty()) return Board.Grid->Load(Player.Level);
     const auto text = LoadText(LevelFile);
     if (!text) {
         ErrorMessage("Error loading file " + LevelFile, 1);
         return 0;
     }
-    if (!Grid->LoadFromText(*text, LevelFile)) {
+    if (!Board.Grid->LoadFromText(*text, LevelFile)) {
         // A level being tried out that cannot be played ends the program with its reason.
         ErrorMessage("The level file cannot be played: " + LevelFile, 1);
         return 0;
@@ -286,15 +289,15 @@ void TPlayScreen::SpecificKeys() {
     if (FrameworkKeyHit(KEY_R)) {
         ClearInput();
         RestartPending = 1;
-    } else if (FrameworkKeyHit(KEY_J) && Grid && OutroCounter <= 0) {
-        Grid->LevelEndStart();
+    } else if (FrameworkKeyHit(KEY_J) && Board.Grid && OutroCounter <= 0) {
+        Board.Grid->LevelEndStart();
     }
 }
 
 void TPlayScreen::IntroCheck() {
     if (!IntroAnim || !IntroAnim->Active) return;
     // The sweep of light over the gems follows the "go".
-    if (IntroAnim->Manage() && !IntroAnim->Active) Grid->SetupIntroFlash();
+    if (IntroAnim->Manage() && !IntroAnim->Active) Board.Grid->SetupIntroFlash();
 }
 
 void TPlayScreen::MenuManage() {
@@ -313,7 +316,7 @@ void TPlayScreen::MenuManage() {
 }
 
 void TPlayScreen::HintPressed() {
-    if (!Grid->HintStart()) PlayBoardSound(SoundInvalid);
+    if (!Board.Grid->HintStart()) Board.PlaySound(SoundInvalid);
 }
 
 void TPlayScreen::Logic() {
@@ -341,44 +344,48 @@ void TPlayScreen::Logic() {
                                           Game->GetMusicVolume() / 100.0f);
         // Late in the outro the emptied board falls off the screen, gathering speed.
         if (OutroCounter < Game->CalcAnimLength(2500)) {
-            Grid->yacc += 0.04f * Delta;
-            for (int x = 0; x < Grid->levelwidth; ++x)
-                for (int y = 0; y < Grid->levelheight; ++y) Cells[x][y]->sy += Grid->yacc * Delta;
+            Board.Grid->yacc += 0.04f * Delta;
+            for (int x = 0; x < Board.Grid->levelwidth; ++x)
+                for (int y = 0; y < Board.Grid->levelheight; ++y) Board.Cells[x][y]->sy += Board.Grid->yacc * Delta;
         }
     }
-    const int death = Player.Manage(OutroCounter > 0 || Grid->TargetMet);
+    const int death = Player.Manage(OutroCounter > 0 || Board.Grid->TargetMet);
     if (death < 0) {
         GameOver();
         return;
     }
     if (death > 0 && IntroAnim) IntroAnim->Start();
     MenuManage();
-    Grid->Manage();
+    Board.Grid->Manage();
     HUDEffects();
-    DebrisParticles.Move();
-    ManageWuzzets();
-    SparkleParticles.Move();
-    EffectParticles.Manage();
-    ScoreParticles.Move();
-    Bonuses.Manage();
+    Board.DebrisParticles.Move();
+    Board.ManageWuzzets();
+    Board.SparkleParticles.Move();
+    Board.EffectParticles.Manage();
+    Board.ScoreParticles.Move();
+    Board.Bonuses.Manage();
     IntroCheck();
+}
+
+void TPlayScreen::TraceState(std::ostream& out) const {
+    out << "board " << std::hex << std::setw(16) << std::setfill('0') << Board.Digest() << std::dec << "\n";
 }
 
 void TPlayScreen::Draw() {
     TScreen::Draw();
     SetBlend(ALPHABLEND);
-    Grid->Draw();
+    Board.Grid->Draw();
     BrickRoadDraw();
-    DebrisParticles.Draw();
+    Board.DebrisParticles.Draw();
     if (!LevelComplete.Active) {
         HUDDraw();
         if (MenuButton) MenuButton->Draw();
         if (HintButton) HintButton->Draw();
     }
-    SparkleParticles.Draw();
-    EffectParticles.Draw();
-    WuzzetParticles.Draw();
-    ScoreParticles.Draw();
+    Board.SparkleParticles.Draw();
+    Board.EffectParticles.Draw();
+    Board.WuzzetParticles.Draw();
+    Board.ScoreParticles.Draw();
     DiagonalTextDraw();
     LevelComplete.Draw();
     SetBlend(ALPHABLEND);

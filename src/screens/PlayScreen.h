@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Screen.h"
-#include "board/BoardHost.h"
+#include "board/Board.h"
 #include "screens/LevelCompleteScreen.h"
 #include "screens/Player.h"
 #include "sprites/Counter.h"
@@ -33,6 +33,7 @@ public:
     float OutroCounter = 0.0f;  // ticks left of the level's outro; 0 = none
     float OutroLength = 0.0f;
     int RestartPending = 0;
+    TBoard Board;
     std::string LevelFile;  // a level file played instead of the campaign's levels
     int StartLevel = 0;     // the run starts at this level instead of the profile's (0: no)
 
@@ -66,6 +67,8 @@ public:
     int SetEscDestination() override;
     void Logic() override;
     void Draw() override;
+    // "board DIGEST": the rule state of the board, the same for the same seed and moves.
+    void TraceState(std::ostream& out) const override;
     // Ctrl+Q gives up (the game is lost), Ctrl+R restarts the level, Ctrl+J finishes it.
     void SpecificKeys() override;
 

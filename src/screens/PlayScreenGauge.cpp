@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardEffects.h"
 #include "board/GameGrid.h"
@@ -17,10 +18,10 @@ void TPlayScreen::GaugeStreak(float x, float y, int n) {
     if (const auto& spark = GaugeStreakImage) {
         const float frames = std::trunc(Game->CalcAnimLength(1000));
         for (int i = ScaledParticleCount(n); i > 0; --i) {
-            const float sx = x + static_cast<float>(Rnd(-15, 15)), sy = y + static_cast<float>(Rnd(-15, 15));
+            const float sx = x + static_cast<float>(Board.EffectsRandom.Rnd(-15, 15)), sy = y + static_cast<float>(Board.EffectsRandom.Rnd(-15, 15));
             // Straight to the gauge in one second, light-blended, fading over a second and a half.
-            SparkleParticles.AddNew(sx, sy, spark, (DiagonalGaugeX - sx) / frames, (DiagonalGaugeY - sy) / frames, 0.0f,
-                                    1500.0f, 1, 0, 0.0f, static_cast<float>(Rnd(0.5, 1)), 0.0f, 1000);
+            Board.SparkleParticles.AddNew(sx, sy, spark, (DiagonalGaugeX - sx) / frames, (DiagonalGaugeY - sy) / frames, 0.0f,
+                                    1500.0f, 1, 0, 0.0f, static_cast<float>(Board.EffectsRandom.Rnd(0.5, 1)), 0.0f, 1000);
         }
     }
     GaugeFillDelay.AddNew(1000);
@@ -34,35 +35,35 @@ void TPlayScreen::HUDEffects() {
             continue;
         }
         it = pending.erase(it);
-        if (Grid->DiagonalGauge < Grid->DiagonalGaugeMax) {
-            ++Grid->DiagonalGauge;
-            if (Grid->DiagonalGauge >= Grid->DiagonalGaugeMax) GaugeFull();
+        if (Board.Grid->DiagonalGauge < Board.Grid->DiagonalGaugeMax) {
+            ++Board.Grid->DiagonalGauge;
+            if (Board.Grid->DiagonalGauge >= Board.Grid->DiagonalGaugeMax) GaugeFull();
         }
     }
-    if (Grid->DiagonalGauge < Grid->DiagonalGaugeMax || OutroRunning()) return;
+    if (Board.Grid->DiagonalGauge < Board.Grid->DiagonalGaugeMax || OutroRunning()) return;
     DiagonalGaugeParticleCounter -= Delta;
     while (DiagonalGaugeParticleCounter <= 0) {
         DiagonalGaugeParticleCounter += static_cast<float>(DiagonalGaugeParticleCounterMax);
-        GaugeSparkle(DiagonalGaugeX + Rand(-23, 23), DiagonalGaugeY + Rand(-23, 23));
+        GaugeSparkle(DiagonalGaugeX + Board.EffectsRandom.Rand(-23, 23), DiagonalGaugeY + Board.EffectsRandom.Rand(-23, 23));
     }
 }
 
 void TPlayScreen::GaugeFull() {
-    Grid->DiagonalMoves = 1;
+    Board.Grid->DiagonalMoves = 1;
     DiagonalGaugeParticleCounter = static_cast<float>(DiagonalGaugeParticleCounterMax);
-    Grid->DiagonalReminderCounter = Grid->DiagonalReminderLength;
+    Board.Grid->DiagonalReminderCounter = Board.Grid->DiagonalReminderLength;
     // Points still on their way when the level was won may complete the gauge during the
     // outro; the next level starts empty, so the news would only cover "Well Done".
     if (OutroRunning()) return;
     if (SoundGaugeFull && Game->Channels) Game->Channels->PlayGameSound(*SoundGaugeFull, nullptr, 1.0f, 0.0f);
-    else PlayBoardSound(SoundGaugeFull);
-    Grid->DiagonalTextCounter = static_cast<float>(Grid->DiagonalTextLength);
+    else Board.PlaySound(SoundGaugeFull);
+    Board.Grid->DiagonalTextCounter = static_cast<float>(Board.Grid->DiagonalTextLength);
 }
 
 void TPlayScreen::GaugeSparkle(float x, float y) {
     const auto& spark = GaugeSparkleImage;
     if (!spark) return;
-    const double angle = Rnd(0, 360), speed = Rnd(0.2, 0.8);
-    SparkleParticles.AddNew(x, y, spark, static_cast<float>(SinDeg(angle) * speed),
+    const double angle = Board.EffectsRandom.Rnd(0, 360), speed = Board.EffectsRandom.Rnd(0.2, 0.8);
+    Board.SparkleParticles.AddNew(x, y, spark, static_cast<float>(SinDeg(angle) * speed),
                             static_cast<float>(-CosDeg(angle) * speed), 0.0f, 1000.0f);
 }

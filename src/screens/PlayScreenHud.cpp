@@ -8,6 +8,7 @@
 
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "board/Board.h"
 #include "board/GameGrid.h"
 #include "media/Graphics.h"
 #include "media/Random.h"
@@ -124,7 +125,7 @@ void TPlayScreen::StatusTextDraw() {
         Go->Alpha = std::min(1.0f, 1.5f * r);
         Go->Draw();
     }
-    if (Grid && Grid->NoMore == 1 && Grid->JiggleDirection == 0 && !NoMoreText.empty()) {
+    if (Board.Grid && Board.Grid->NoMore == 1 && Board.Grid->JiggleDirection == 0 && !NoMoreText.empty()) {
         SetColor(255, 255, 255);
         const auto& font = AnnounceFont();
         ShadowedText(NoMoreText, font, ScreenWidth / 2.0f, ScreenHeight / 2.0f - 80.0f - LineHeight(font) / 2, 2.0f,
@@ -133,10 +134,10 @@ void TPlayScreen::StatusTextDraw() {
 }
 
 void TPlayScreen::XDraw(float y) {
-    if (!Grid || !XInactiveImage || !XInactiveImage->image) return;
+    if (!Board.Grid || !XInactiveImage || !XInactiveImage->image) return;
     SetBlend(ALPHABLEND);
-    const float max = Grid->DiagonalGaugeMax;
-    const int gauge = Grid->DiagonalGauge;
+    const float max = Board.Grid->DiagonalGaugeMax;
+    const int gauge = Board.Grid->DiagonalGauge;
     if (gauge <= 0) {
         XInactiveImage->Draw(DiagonalGaugeX, y + DiagonalGaugeY);
         return;
@@ -156,8 +157,8 @@ void TPlayScreen::XDraw(float y) {
 }
 
 void TPlayScreen::DiagonalTextDraw() {
-    if (!Grid || Grid->DiagonalTextCounter <= 0 || Grid->DiagonalTextLength <= 0 || GaugeFullText.empty()) return;
-    const float d = Grid->DiagonalTextCounter / Grid->DiagonalTextLength;
+    if (!Board.Grid || Board.Grid->DiagonalTextCounter <= 0 || Board.Grid->DiagonalTextLength <= 0 || GaugeFullText.empty()) return;
+    const float d = Board.Grid->DiagonalTextCounter / Board.Grid->DiagonalTextLength;
     const float alpha = std::min(1.0f, 4.0f * d);
     const float scale = d > 0.75f ? 1.0f + 2.0f * (d - 0.75f) : 1.0f;
     SetBlend(ALPHABLEND);

@@ -148,7 +148,7 @@ TEST_F(Settings, FirstStartCopiesTheDefaultFileAndEndsWithAllKeys) {
     EXPECT_EQ(Game->Music, 0);
     EXPECT_EQ(Game->ProfileName, "Ann");
     EXPECT_TRUE(std::filesystem::is_directory(Shared() + "profiles"));
-    // Not on the one system that keeps its stored driver.
+    // Without a stored driver, the default file's.
     EXPECT_EQ(Game->SoundDriver, "OpenAL Generic Software");
     ASSERT_EQ(Game->Ini->FileName, SettingsFileBase(Shared()));
     const std::string text = Read(Game->Ini->Path());

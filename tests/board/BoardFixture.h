@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../app/GameFixture.h"
+#include "board/Board.h"
 #include "board/BoardHost.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
@@ -34,24 +35,23 @@ class BoardFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        SeedRnd(1234);
-        SetBoardHost(&host);
+        Board.Seed(1234);
+        Board.SetHost(&host);
         Delta = 1.0f;
-        NumGemTypes = 5;
-        Grid = TGameGrid::Create();
-        Gems = std::make_unique<TGemList>();
+        Board.NumGemTypes = 5;
+        Board.NewGrid();
+        Board.Gems = std::make_unique<TGemList>(Board);
     }
     void TearDown() override {
-        SetBoardHost(nullptr);
-        Gems.reset();
-        Grid.reset();
+        Board.SetHost(nullptr);
+        Board.Reset();
         Delta = 1.0f;
         GameFixture::TearDown();
     }
-    int LoadLevel(const std::string& text) { return Grid->LoadFromText(text, "test.txt"); }
+    int LoadLevel(const std::string& text) { return Board.Grid->LoadFromText(text, "test.txt"); }
     // A board whose rows are given as strings: a digit is a gem colour, '.' an empty
     // playing cell, '#' a hole, 'L' + digit (two characters) is not used; use Lock().
-    void Board(const std::vector<std::string>& rows) {
+    void Layout(const std::vector<std::string>& rows) {
         const int height = static_cast<int>(rows.size()), width = static_cast<int>(rows[0].size());
         std::string text = "60\n0\n" + std::to_string(width) + "," + std::to_string(height) + "\n0,0\n";
         for (const auto& row : rows) {
@@ -59,31 +59,31 @@ protected:
             text += "\n";
         }
         ASSERT_EQ(LoadLevel(text), 1);
-        Gems = std::make_unique<TGemList>();
+        Board.Gems = std::make_unique<TGemList>(Board);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const char c = rows[y][x];
                 if (c < '1' || c > '9') continue;
                 Put(x, y, c - '0');
             }
-        Gems->SortAll();
+        Board.Gems->SortAll();
     }
     std::shared_ptr<TGem> Put(int x, int y, int type) {
-        auto gem = TGem::Make(x, y, type, 0);
-        Gems->InsertGem(gem);
-        Cells[x][y]->Gem = gem;
+        auto gem = TGem::Make(Board, x, y, type, 0);
+        Board.Gems->InsertGem(gem);
+        Board.Cells[x][y]->Gem = gem;
         return gem;
     }
     int TypeAt(int x, int y) {
-        const TCell* c = CellAt(x, y);
+        const TCell* c = Board.CellAt(x, y);
         return c && c->Gem ? c->Gem->GemType : 0;
     }
     // Pointer on the centre of a cell, left button held or not; one board update.
     void Pointer(int x, int y, bool down) {
-        Game->Mouse->x = Grid->sx + 50 * x + 25;
-        Game->Mouse->y = Grid->sy + 50 * y + 25;
+        Game->Mouse->x = Board.Grid->sx + 50 * x + 25;
+        Game->Mouse->y = Board.Grid->sy + 50 * y + 25;
         Game->Mouse->b1 = down ? 1 : 0;
-        Grid->Manage();
+        Board.Grid->Manage();
     }
     void Click(int x, int y) {
         Pointer(x, y, true);
@@ -93,11 +93,12 @@ protected:
     int RunUntilRest(int limit = 5000) {
         int frames = 0;
         do {
-            Grid->Manage();
+            Board.Grid->Manage();
             ++frames;
-        } while ((Grid->BlockInput || Grid->SwapCounter > 0) && frames < limit);
+        } while ((Board.Grid->BlockInput || Board.Grid->SwapCounter > 0) && frames < limit);
         return frames;
     }
 
+    TBoard Board;
     RecordingHost host;
 };

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "BoardFixture.h"
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/Bonus.h"
 #include "media/Clock.h"
@@ -19,12 +20,12 @@ protected:
         if (!std::filesystem::exists(folder + "failed.wav")) GTEST_SKIP() << "no built sounds";
         SoundBank = TSoundBank::Create(folder);
         LoadBoardSounds();
-        TGameGrid::CreateChannels();
-        Grid = TGameGrid::Create();
+        Board.CreateChannels();
+        Board.NewGrid();
         ClearAudioLog();
     }
     void TearDown() override {
-        Grid.reset();
+        Board.Grid.reset();
         SoundBank.reset();
         BoardFixture::TearDown();
     }
@@ -38,25 +39,25 @@ protected:
 }  // namespace
 
 TEST_F(BoardSoundTest, RefusedSwapAndClearingAreHeard) {
-    Board({"123", "231", "312"});
+    Layout({"123", "231", "312"});
     Click(0, 0);
     Pointer(1, 0, true);
     for (int f = 0; f < 200; ++f) Pointer(1, 0, false);
     EXPECT_EQ(Played(), (std::vector<std::string>{"click", "swap", "failed"}));
     ClearAudioLog();
-    Board({"1112", "2323"});
-    Grid->DoMatches(0, 0);
+    Layout({"1112", "2323"});
+    Board.Grid->DoMatches(0, 0);
     EXPECT_EQ(Played(), (std::vector<std::string>{"matchnobrick"}));
 }
 
 TEST_F(BoardSoundTest, HintAndDeadBoardAreHeard) {
-    Board({"11233", "34144"});
-    ASSERT_EQ(Grid->HintStart(), 1);
+    Layout({"11233", "34144"});
+    ASSERT_EQ(Board.Grid->HintStart(), 1);
     EXPECT_EQ(Played(), (std::vector<std::string>{"hint"}));
     ClearAudioLog();
-    Board({"123", "231", "312"});
-    Grid->StartNoMoreMoves();
-    for (int f = 0; f < 2000 && Grid->NoMoreCounter > 0; ++f) Grid->Manage();
+    Layout({"123", "231", "312"});
+    Board.Grid->StartNoMoreMoves();
+    for (int f = 0; f < 2000 && Board.Grid->NoMoreCounter > 0; ++f) Board.Grid->Manage();
     EXPECT_EQ(Played(), (std::vector<std::string>{"alarm", "echopop"}));
 }
 
@@ -84,25 +85,25 @@ TEST_F(BoardSoundTest, EachBonusIsHeard) {
     for (const Case& c : cases) {
         // The board's eight channels free up as earlier sounds end.
         if (ManualClock* clock = CurrentManualClock()) clock->Advance(10000);
-        Board({"12.", "341", "412"});
+        Layout({"12.", "341", "412"});
         Put(0, 0, c.type);
         // A brick out of every bonus's reach keeps the level from ending.
-        Cells[2][2]->gold = 1, ++Grid->Gold;
-        if (c.lockTarget) Cells[1][1]->Gem->locked = 1, ++Grid->Locked;
-        if (c.brickTarget) Cells[1][1]->gold = 1, Cells[0][1]->gold = 1, Grid->Gold += 2;
+        Board.Cells[2][2]->gold = 1, ++Board.Grid->Gold;
+        if (c.lockTarget) Board.Cells[1][1]->Gem->locked = 1, ++Board.Grid->Locked;
+        if (c.brickTarget) Board.Cells[1][1]->gold = 1, Board.Cells[0][1]->gold = 1, Board.Grid->Gold += 2;
         ClearAudioLog();
         Click(0, 0);
         if (c.target.first >= 0) Click(c.target.first, c.target.second);
         EXPECT_EQ(Played(), c.sounds) << c.what;
-        Bonuses.Clear();
-        Grid->CursorClear();
+        Board.Bonuses.Clear();
+        Board.Grid->CursorClear();
     }
 }
 
 TEST_F(BoardSoundTest, ANewBoardForEveryLevelLeavesTheSoundChannelsFree) {
-    for (int level = 0; level < 20; ++level) Grid = TGameGrid::Create();
-    Board({"1112", "2323"});
-    Grid->DoMatches(0, 0);
+    for (int level = 0; level < 20; ++level) Board.NewGrid();
+    Layout({"1112", "2323"});
+    Board.Grid->DoMatches(0, 0);
     EXPECT_EQ(Played(), (std::vector<std::string>{"matchnobrick"}));
 }
 
@@ -126,8 +127,8 @@ std::vector<float> RatesOf(const std::string& name) {
 TEST_F(BoardSoundTest, TheChimeRisesThroughACascadeAndStartsLowAgainOnTheNextMove) {
     // Three clearings with no move between them are one cascade: each chime is higher.
     for (const auto& rows : {std::vector<std::string>{"1112", "2323"}, {"2221", "3131"}, {"3332", "1212"}}) {
-        Board(rows);
-        Grid->DoMatches(0, 0);
+        Layout(rows);
+        Board.Grid->DoMatches(0, 0);
     }
     const std::vector<float> cascade = RatesOf("matchnobrick");
     ASSERT_EQ(cascade.size(), 3u);
@@ -136,7 +137,7 @@ TEST_F(BoardSoundTest, TheChimeRisesThroughACascadeAndStartsLowAgainOnTheNextMov
     // The player's next move starts the climb again from the bottom.
     if (ManualClock* clock = CurrentManualClock()) clock->Advance(10000);
     ClearAudioLog();
-    Board({"1213", "2131"});
+    Layout({"1213", "2131"});
     Click(1, 0);
     Click(1, 1);
     RunUntilRest();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "BoardFixture.h"
+#include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "media/HeadlessAudio.h"
 #include "media/Audio.h"
@@ -19,16 +20,16 @@ protected:
         if (!std::filesystem::exists(folder + "gaugeempty.wav")) GTEST_SKIP() << "no built sounds";
         SoundBank = TSoundBank::Create(folder);
         LoadBoardSounds();
-        TGameGrid::CreateChannels();
+        Board.CreateChannels();
         // The pool outlives the tests, and on the test clock earlier sounds never end.
-        for (const auto& channel : TGameGrid::GemChannels->Items)
+        for (const auto& channel : Board.GemChannels->Items)
             if (channel->Channel) channel->Channel->Stop();
-        Grid = TGameGrid::Create();
-        Grid->MakeNewGems = 0;  // no random gems to cascade into the cells under test
+        Board.NewGrid();
+        Board.Grid->MakeNewGems = 0;  // no random gems to cascade into the cells under test
         ClearAudioLog();
     }
     void TearDown() override {
-        Grid.reset();
+        Board.Grid.reset();
         SoundBank.reset();
         BoardFixture::TearDown();
     }
@@ -39,14 +40,14 @@ protected:
         return n;
     }
     void FullGauge() {
-        Grid->DiagonalGauge = 5;
-        Grid->DiagonalMoves = 1;
-        Grid->DiagonalReminderCounter = Grid->DiagonalReminderLength;
+        Board.Grid->DiagonalGauge = 5;
+        Board.Grid->DiagonalMoves = 1;
+        Board.Grid->DiagonalReminderCounter = Board.Grid->DiagonalReminderLength;
     }
     // A board with bricks left somewhere, so that a clearing does not end the level.
     void Level(const std::vector<std::string>& rows) {
-        Board(rows);
-        Grid->Gold = 99;
+        Layout(rows);
+        Board.Grid->Gold = 99;
     }
     // A swap by two clicks, run until the board rests.
     void Swap(int x1, int y1, int x2, int y2) {
@@ -63,8 +64,8 @@ TEST_F(GaugeBoardTest, OnlyADiagonalSwapUsesUpTheGauge) {
     FullGauge();
     Swap(1, 0, 1, 1);
     ASSERT_GT(host.score, 0) << "the orthogonal swap was made and cleared its run";
-    EXPECT_EQ(Grid->DiagonalMoves, 1);
-    EXPECT_EQ(Grid->DiagonalGauge, 5);
+    EXPECT_EQ(Board.Grid->DiagonalMoves, 1);
+    EXPECT_EQ(Board.Grid->DiagonalGauge, 5);
     EXPECT_EQ(Plays("gaugeempty"), 0);
 
     // The 1 at [0,0] trading with the 2 at [1,1] completes 1-1-1 in the middle row.
@@ -74,8 +75,8 @@ TEST_F(GaugeBoardTest, OnlyADiagonalSwapUsesUpTheGauge) {
     Swap(0, 0, 1, 1);
     EXPECT_GT(host.score, 0) << "the diagonal swap was made and cleared its run";
     EXPECT_EQ(TypeAt(0, 0), 2);
-    EXPECT_EQ(Grid->DiagonalMoves, 0);
-    EXPECT_EQ(Grid->DiagonalGauge, 0);
+    EXPECT_EQ(Board.Grid->DiagonalMoves, 0);
+    EXPECT_EQ(Board.Grid->DiagonalGauge, 0);
     EXPECT_EQ(Plays("gaugeempty"), 1);
 
     // Without the gauge the same diagonal click is refused.
@@ -89,29 +90,29 @@ TEST_F(GaugeBoardTest, OnlyADiagonalSwapUsesUpTheGauge) {
 TEST_F(GaugeBoardTest, AnUnusedDiagonalSwapIsAnnouncedAgainEveryMinute) {
     Level({"1211", "3153"});
     const int minute = static_cast<int>(Game->CalcAnimLength(60000)), text = static_cast<int>(Game->CalcAnimLength(2000));
-    ASSERT_EQ(Grid->DiagonalTextLength, text);
+    ASSERT_EQ(Board.Grid->DiagonalTextLength, text);
     // The board updates in which "gaugefull1" sounded (the log is read every update, since it
     // only keeps the recent past).
     auto announcements = [&](int frames) {
         std::vector<int> at;
         for (int f = 1; f <= frames; ++f) {
             ClearAudioLog();
-            Grid->Manage();
+            Board.Grid->Manage();
             if (Plays("gaugefull1")) at.push_back(f);
         }
         return at;
     };
     EXPECT_TRUE(announcements(minute + 10).empty()) << "an empty gauge has nothing to remind of";
-    EXPECT_EQ(Grid->DiagonalTextCounter, 0);
+    EXPECT_EQ(Board.Grid->DiagonalTextCounter, 0);
 
     FullGauge();
     EXPECT_EQ(announcements(2 * minute + 10), (std::vector<int>{minute, 2 * minute}));
     FullGauge();
-    Grid->DiagonalReminderCounter = 1;
+    Board.Grid->DiagonalReminderCounter = 1;
     EXPECT_EQ(announcements(1), std::vector<int>{1});
-    EXPECT_FLOAT_EQ(Grid->DiagonalTextCounter, static_cast<float>(text)) << "the text shows again";
+    EXPECT_FLOAT_EQ(Board.Grid->DiagonalTextCounter, static_cast<float>(text)) << "the text shows again";
     EXPECT_EQ(announcements(text - 1).size(), 0u);
-    EXPECT_GT(Grid->DiagonalTextCounter, 0) << "for two seconds";
-    Grid->Manage();
-    EXPECT_EQ(Grid->DiagonalTextCounter, 0);
+    EXPECT_GT(Board.Grid->DiagonalTextCounter, 0) << "for two seconds";
+    Board.Grid->Manage();
+    EXPECT_EQ(Board.Grid->DiagonalTextCounter, 0);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "board/Board.h"
 
 namespace {
 const char* kSmall =
@@ -23,47 +24,47 @@ using LevelFileTest = BoardFixture;
 
 TEST_F(LevelFileTest, ReadsHeaderCodesAndGeometry) {
     ASSERT_EQ(LoadLevel(kSmall), 1);
-    EXPECT_EQ(Grid->LevelName, "Seven by six");
-    EXPECT_FLOAT_EQ(Grid->TimeLimit, Game->CalcAnimLength(90000));
-    ASSERT_EQ(BonusTypeCount, 2);
-    EXPECT_EQ(BonusTypes[0], 9);
-    EXPECT_EQ(BonusTypes[1], 12);
-    EXPECT_EQ(Grid->levelwidth, 7);
-    EXPECT_EQ(Grid->levelheight, 6);
-    EXPECT_EQ(Grid->sx, 225);
-    EXPECT_EQ(Grid->sy, 150);
-    EXPECT_EQ(Grid->LevelOffsetX, 3);
-    EXPECT_EQ(Grid->LevelOffsetY, 4);
-    EXPECT_FLOAT_EQ(Cells[2][1]->sx, 325.0f);
-    EXPECT_FLOAT_EQ(Cells[2][1]->sy, 200.0f);
+    EXPECT_EQ(Board.Grid->LevelName, "Seven by six");
+    EXPECT_FLOAT_EQ(Board.Grid->TimeLimit, Game->CalcAnimLength(90000));
+    ASSERT_EQ(Board.BonusTypeCount, 2);
+    EXPECT_EQ(Board.BonusTypes[0], 9);
+    EXPECT_EQ(Board.BonusTypes[1], 12);
+    EXPECT_EQ(Board.Grid->levelwidth, 7);
+    EXPECT_EQ(Board.Grid->levelheight, 6);
+    EXPECT_EQ(Board.Grid->sx, 225);
+    EXPECT_EQ(Board.Grid->sy, 150);
+    EXPECT_EQ(Board.Grid->LevelOffsetX, 3);
+    EXPECT_EQ(Board.Grid->LevelOffsetY, 4);
+    EXPECT_FLOAT_EQ(Board.Cells[2][1]->sx, 325.0f);
+    EXPECT_FLOAT_EQ(Board.Cells[2][1]->sy, 200.0f);
 
-    const TCell& plain = *Cells[0][0];
+    const TCell& plain = *Board.Cells[0][0];
     EXPECT_TRUE(plain.active && !plain.gold && !plain.armour);
-    EXPECT_TRUE(Cells[2][0]->gemlocked && Cells[2][0]->gold && !Cells[2][0]->armour);
-    EXPECT_TRUE(Cells[3][0]->armour && !Cells[3][0]->gemlocked);
-    EXPECT_TRUE(Cells[4][0]->armour && Cells[4][0]->gemlocked);
-    const TCell& code30 = *Cells[5][0];
+    EXPECT_TRUE(Board.Cells[2][0]->gemlocked && Board.Cells[2][0]->gold && !Board.Cells[2][0]->armour);
+    EXPECT_TRUE(Board.Cells[3][0]->armour && !Board.Cells[3][0]->gemlocked);
+    EXPECT_TRUE(Board.Cells[4][0]->armour && Board.Cells[4][0]->gemlocked);
+    const TCell& code30 = *Board.Cells[5][0];
     EXPECT_TRUE(code30.gold && code30.armour);
     EXPECT_EQ(code30.bonus, 10);
-    EXPECT_EQ(Cells[6][0]->bonus, 8);
-    EXPECT_FALSE(Cells[2][1]->active);
+    EXPECT_EQ(Board.Cells[6][0]->bonus, 8);
+    EXPECT_FALSE(Board.Cells[2][1]->active);
     // Row 0: 0+1+1+2+2+2+1; rows 1-5: 6 + 4 x 7 bricks.
-    EXPECT_EQ(Grid->Gold, 9 + 6 + 28);
-    EXPECT_EQ(Grid->Locked, 2);
+    EXPECT_EQ(Board.Grid->Gold, 9 + 6 + 28);
+    EXPECT_EQ(Board.Grid->Locked, 2);
 
-    for (int i = 0; i < NumGemTypes; ++i)
-        for (int j = 0; j < i; ++j) EXPECT_NE(GemTypesInLevel[i], GemTypesInLevel[j]);
+    for (int i = 0; i < Board.NumGemTypes; ++i)
+        for (int j = 0; j < i; ++j) EXPECT_NE(Board.GemTypesInLevel[i], Board.GemTypesInLevel[j]);
 }
 
 TEST_F(LevelFileTest, NameLineIsOptionalAndBonusListMayBeEmpty) {
     ASSERT_EQ(LoadLevel("90\n0\n3,1\n0,0\n1,1,1\n"), 1);
-    EXPECT_EQ(Grid->LevelName, "");
-    EXPECT_FLOAT_EQ(Grid->TimeLimit, Game->CalcAnimLength(90000));
-    EXPECT_EQ(BonusTypeCount, 0);
+    EXPECT_EQ(Board.Grid->LevelName, "");
+    EXPECT_FLOAT_EQ(Board.Grid->TimeLimit, Game->CalcAnimLength(90000));
+    EXPECT_EQ(Board.BonusTypeCount, 0);
     ASSERT_EQ(LoadLevel("REM,x\n90\n9,12\n3,1\n0,0\n1,1,1\n"), 1);
-    EXPECT_EQ(Grid->LevelName, "x");
-    EXPECT_EQ(BonusTypeCount, 2);
-    EXPECT_EQ(BonusTypes[1], 12);
+    EXPECT_EQ(Board.Grid->LevelName, "x");
+    EXPECT_EQ(Board.BonusTypeCount, 2);
+    EXPECT_EQ(Board.BonusTypes[1], 12);
 }
 
 TEST_F(LevelFileTest, SegmentsFollowHolesInAColumn) {
@@ -71,30 +72,30 @@ TEST_F(LevelFileTest, SegmentsFollowHolesInAColumn) {
     const int column0[] = {1, 1, 1, 0, 1, 1, 1, 1, 1, 1};
     for (int code : column0) text += std::to_string(code) + ",0\n";
     ASSERT_EQ(LoadLevel(text), 1);
-    EXPECT_EQ(SegmentCount[0], 2);
-    EXPECT_EQ(SegmentTop[0][0], 0);
-    EXPECT_EQ(SegmentTop[0][1], 4);
-    EXPECT_EQ(SegmentCount[1], 0);
-    EXPECT_EQ(SegmentTop[1][0], -1);
+    EXPECT_EQ(Board.SegmentCount[0], 2);
+    EXPECT_EQ(Board.SegmentTop[0][0], 0);
+    EXPECT_EQ(Board.SegmentTop[0][1], 4);
+    EXPECT_EQ(Board.SegmentCount[1], 0);
+    EXPECT_EQ(Board.SegmentTop[1][0], -1);
 }
 
 TEST_F(LevelFileTest, HoleGivesItsNeighboursInnerEdges) {
     ASSERT_EQ(LoadLevel("60\n0\n3,3\n0,0\n1,1,1\n1,0,1\n1,1,1\n"), 1);
-    EXPECT_TRUE(Cells[0][1]->DrawRight);
-    EXPECT_TRUE(Cells[2][1]->DrawLeft);
-    EXPECT_TRUE(Cells[1][0]->DrawBottom);
-    EXPECT_TRUE(Cells[1][2]->DrawTop);
+    EXPECT_TRUE(Board.Cells[0][1]->DrawRight);
+    EXPECT_TRUE(Board.Cells[2][1]->DrawLeft);
+    EXPECT_TRUE(Board.Cells[1][0]->DrawBottom);
+    EXPECT_TRUE(Board.Cells[1][2]->DrawTop);
     // The upper-left neighbour touches the hole only at a corner: no corner piece.
-    EXPECT_FALSE(Cells[0][0]->DrawCorner);
-    EXPECT_TRUE(Cells[1][0]->DrawBottom && !Cells[1][0]->DrawRight && !Cells[1][0]->DrawCorner);
+    EXPECT_FALSE(Board.Cells[0][0]->DrawCorner);
+    EXPECT_TRUE(Board.Cells[1][0]->DrawBottom && !Board.Cells[1][0]->DrawRight && !Board.Cells[1][0]->DrawCorner);
     // Outer frame.
-    EXPECT_TRUE(Cells[0][0]->DrawTL && Cells[2][0]->DrawTR && Cells[2][2]->DrawBR && Cells[0][2]->DrawBL);
-    EXPECT_TRUE(Cells[2][2]->DrawCorner);
-    EXPECT_FALSE(Cells[1][1]->DrawLeft || Cells[1][1]->DrawTop);
+    EXPECT_TRUE(Board.Cells[0][0]->DrawTL && Board.Cells[2][0]->DrawTR && Board.Cells[2][2]->DrawBR && Board.Cells[0][2]->DrawBL);
+    EXPECT_TRUE(Board.Cells[2][2]->DrawCorner);
+    EXPECT_FALSE(Board.Cells[1][1]->DrawLeft || Board.Cells[1][1]->DrawTop);
 
     // A cell with holes right and below gets the corner piece.
     ASSERT_EQ(LoadLevel("60\n0\n2,2\n0,0\n1,0\n0,0\n"), 1);
-    EXPECT_TRUE(Cells[0][0]->DrawRight && Cells[0][0]->DrawBottom && Cells[0][0]->DrawCorner);
+    EXPECT_TRUE(Board.Cells[0][0]->DrawRight && Board.Cells[0][0]->DrawBottom && Board.Cells[0][0]->DrawCorner);
 }
 
 // Level files are input: none of these may index outside the tables, and each gives the
@@ -125,14 +126,14 @@ TEST_F(LevelFileTest, MalformedFilesAreClampedNotTrusted) {
         SCOPED_TRACE(c.what);
         lastError.clear();
         EXPECT_EQ(LoadLevel(c.text), c.result);
-        EXPECT_EQ(Grid->levelwidth, c.width);
-        EXPECT_EQ(Grid->levelheight, c.height);
-        EXPECT_EQ(Grid->Gold, c.gold);
-        EXPECT_EQ(BonusTypeCount, c.bonusTypes);
-        for (int i = 0; i < BonusTypeCount; ++i) EXPECT_TRUE(BonusTypes[i] >= 8 && BonusTypes[i] <= 14);
-        for (int x = 0; x < Grid->levelwidth; ++x)
-            for (int y = 0; y < Grid->levelheight; ++y) {
-                const int bonus = Cells[x][y]->bonus;
+        EXPECT_EQ(Board.Grid->levelwidth, c.width);
+        EXPECT_EQ(Board.Grid->levelheight, c.height);
+        EXPECT_EQ(Board.Grid->Gold, c.gold);
+        EXPECT_EQ(Board.BonusTypeCount, c.bonusTypes);
+        for (int i = 0; i < Board.BonusTypeCount; ++i) EXPECT_TRUE(Board.BonusTypes[i] >= 8 && Board.BonusTypes[i] <= 14);
+        for (int x = 0; x < Board.Grid->levelwidth; ++x)
+            for (int y = 0; y < Board.Grid->levelheight; ++y) {
+                const int bonus = Board.Cells[x][y]->bonus;
                 EXPECT_TRUE(bonus == 0 || (bonus >= 8 && bonus <= 14));
             }
         if (c.result == 0) {
@@ -142,12 +143,12 @@ TEST_F(LevelFileTest, MalformedFilesAreClampedNotTrusted) {
     }
     // Code 40 is armour over a brick with "bonus" 20: layers kept, no bonus.
     ASSERT_EQ(LoadLevel("60\n0\n1,1\n0,0\n40\n"), 1);
-    EXPECT_TRUE(Cells[0][0]->armour && Cells[0][0]->gold);
-    EXPECT_EQ(Cells[0][0]->bonus, 0);
+    EXPECT_TRUE(Board.Cells[0][0]->armour && Board.Cells[0][0]->gold);
+    EXPECT_EQ(Board.Cells[0][0]->bonus, 0);
 }
 
 TEST_F(LevelFileTest, MissingFileIsFatalWithItsPath) {
-    EXPECT_EQ(Grid->Load(987), 0);
+    EXPECT_EQ(Board.Grid->Load(987), 0);
     EXPECT_EQ(lastError, "Error loading file data/levels/987.txt");
     EXPECT_TRUE(lastErrorFatal);
 }
@@ -174,14 +175,14 @@ TEST_F(LevelFileTest, SurvivesRandomMutations) {
             }
         }
         LoadLevel(text);
-        ASSERT_GE(Grid->levelwidth, 1);
-        ASSERT_LE(Grid->levelwidth, 15);
-        ASSERT_GE(Grid->levelheight, 1);
-        ASSERT_LE(Grid->levelheight, 10);
-        ASSERT_LE(BonusTypeCount, 20);
+        ASSERT_GE(Board.Grid->levelwidth, 1);
+        ASSERT_LE(Board.Grid->levelwidth, 15);
+        ASSERT_GE(Board.Grid->levelheight, 1);
+        ASSERT_LE(Board.Grid->levelheight, 10);
+        ASSERT_LE(Board.BonusTypeCount, 20);
         int layers = 0;
-        for (int x = 0; x < Grid->levelwidth; ++x)
-            for (int y = 0; y < Grid->levelheight; ++y) layers += Cells[x][y]->gold + Cells[x][y]->armour;
-        ASSERT_EQ(layers, Grid->Gold);
+        for (int x = 0; x < Board.Grid->levelwidth; ++x)
+            for (int y = 0; y < Board.Grid->levelheight; ++y) layers += Board.Cells[x][y]->gold + Board.Cells[x][y]->armour;
+        ASSERT_EQ(layers, Board.Grid->Gold);
     }
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "BoardFixture.h"
+#include "board/Board.h"
 #include "board/BoardFill.h"
 
 namespace {
@@ -11,23 +12,23 @@ protected:
     // The orthogonal swap whose run breaks the most brick layers and chains, or false.
     bool FindMove(int& x1, int& y1, int& x2, int& y2) {
         int best = 0;
-        for (int y = 0; y < Grid->levelheight; ++y)
-            for (int x = 0; x < Grid->levelwidth; ++x)
+        for (int y = 0; y < Board.Grid->levelheight; ++y)
+            for (int x = 0; x < Board.Grid->levelwidth; ++x)
                 for (auto [ox, oy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-                    TCell* a = CellAt(x, y);
-                    TCell* b = CellAt(x + ox, y + oy);
+                    TCell* a = Board.CellAt(x, y);
+                    TCell* b = Board.CellAt(x + ox, y + oy);
                     if (!a || !b || !a->active || !b->active || !a->Gem || !b->Gem) continue;
                     if (a->Gem->locked || b->Gem->locked || a->Gem->GemType > 7 || b->Gem->GemType > 7) continue;
                     std::swap(a->Gem, b->Gem);
-                    const int found = Grid->DoMatches(1, 1);
+                    const int found = Board.Grid->DoMatches(1, 1);
                     int worth = 0;
                     if (found && (a->match || b->match))
-                        for (int cx = 0; cx < Grid->levelwidth; ++cx)
-                            for (int cy = 0; cy < Grid->levelheight; ++cy) {
-                                const TCell& c = *Cells[cx][cy];
+                        for (int cx = 0; cx < Board.Grid->levelwidth; ++cx)
+                            for (int cy = 0; cy < Board.Grid->levelheight; ++cy) {
+                                const TCell& c = *Board.Cells[cx][cy];
                                 if (c.match) worth += 1 + 10 * (c.gold + c.armour + (c.Gem && c.Gem->locked));
                             }
-                    Grid->ClearMatches();
+                    Board.Grid->ClearMatches();
                     std::swap(a->Gem, b->Gem);
                     if (worth > best) {
                         best = worth;
@@ -38,33 +39,33 @@ protected:
     }
     void ExpectConsistent() {
         int layers = 0, cellGems = 0;
-        for (int x = 0; x < Grid->levelwidth; ++x)
-            for (int y = 0; y < Grid->levelheight; ++y) {
-                const TCell& c = *Cells[x][y];
+        for (int x = 0; x < Board.Grid->levelwidth; ++x)
+            for (int y = 0; y < Board.Grid->levelheight; ++y) {
+                const TCell& c = *Board.Cells[x][y];
                 layers += c.gold + c.armour;
                 if (c.Gem) ++cellGems;
                 // At rest a playing cell is empty only below a locked gem, which holds back
                 // the gems above it.
                 if (c.active && !c.Gem && !host.outro) {
                     bool lockAbove = false;
-                    for (int up = y - 1; up >= 0 && Cells[x][up]->active; --up)
-                        lockAbove |= Cells[x][up]->Gem && Cells[x][up]->Gem->locked;
+                    for (int up = y - 1; up >= 0 && Board.Cells[x][up]->active; --up)
+                        lockAbove |= Board.Cells[x][up]->Gem && Board.Cells[x][up]->Gem->locked;
                     EXPECT_TRUE(lockAbove) << x << "," << y;
                 }
             }
-        EXPECT_EQ(layers, Grid->Gold);
+        EXPECT_EQ(layers, Board.Grid->Gold);
         int live = 0;
-        for (const auto& g : Gems->Items) {
+        for (const auto& g : Board.Gems->Items) {
             if (g->GemType == -1) continue;
             ++live;
-            ASSERT_TRUE(CellAt(g->gx, g->gy));
-            EXPECT_EQ(Cells[g->gx][g->gy]->Gem, g);
+            ASSERT_TRUE(Board.CellAt(g->gx, g->gy));
+            EXPECT_EQ(Board.Cells[g->gx][g->gy]->Gem, g);
         }
         EXPECT_EQ(live, cellGems);
     }
     // Plays until the level ends; the moves made.
     int Play(int maxMoves) {
-        FillGridWithMove();
+        FillGridWithMove(Board);
         RunUntilRest();
         int moves = 0;
         while (!host.levelEnds && moves < maxMoves) {
@@ -73,8 +74,8 @@ protected:
             Click(x1, y1);
             Click(x2, y2);
             ++moves;
-            for (int f = 0; f < 3000 && !host.levelEnds && (Grid->BlockInput || Grid->SwapCounter > 0); ++f)
-                Grid->Manage();
+            for (int f = 0; f < 3000 && !host.levelEnds && (Board.Grid->BlockInput || Board.Grid->SwapCounter > 0); ++f)
+                Board.Grid->Manage();
             if (!host.levelEnds) ExpectConsistent();
         }
         return moves;
@@ -89,25 +90,25 @@ TEST_F(PlayTest, ALevelWithHolesArmourAndLocksIsPlayedToItsEnd) {
     // A board without moves restarts the level, as the game does.
     int attempts = 0, moves = 0;
     while (!host.levelEnds && attempts++ < 10) {
-        Grid = TGameGrid::Create();
+        Board.NewGrid();
         ASSERT_EQ(LoadLevel(level), 1);
         moves = Play(400);
     }
-    EXPECT_EQ(host.levelEnds, 1) << "after " << moves << " moves, " << Grid->Gold << " layers left";
-    EXPECT_EQ(Grid->Gold, 0);
-    EXPECT_EQ(Grid->Locked, 0);
+    EXPECT_EQ(host.levelEnds, 1) << "after " << moves << " moves, " << Board.Grid->Gold << " layers left";
+    EXPECT_EQ(Board.Grid->Gold, 0);
+    EXPECT_EQ(Board.Grid->Locked, 0);
     EXPECT_GT(host.score, 0);
 }
 
 TEST_F(PlayTest, TheSameSeedAndInputsPlayTheSameGame) {
     const std::string level = "60\n0\n6,6\n0,0\n1,1,1,1,1,1\n1,1,1,1,1,1\n1,1,0,0,1,1\n1,1,1,1,1,1\n1,1,1,1,1,1\n1,1,1,1,1,1\n";
     auto run = [&](int seed) {
-        SeedRnd(seed);
+        Board.Seed(seed);
         host = RecordingHost();
-        Grid = TGameGrid::Create();
+        Board.NewGrid();
         EXPECT_EQ(LoadLevel(level), 1);
         Play(12);
-        std::string state = std::to_string(host.score) + ":" + std::to_string(Rand(0, 1 << 30)) + ":";
+        std::string state = std::to_string(host.score) + ":" + std::to_string(Board.RulesRandom.Rand(0, 1 << 30)) + ":";
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 6; ++x) state += std::to_string(TypeAt(x, y)) + ",";
         return state;

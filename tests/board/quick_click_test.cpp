@@ -10,34 +10,34 @@ protected:
             TEvent event;
             event.id = id;
             event.data = id == EVENT_MOUSEMOVE ? 0 : 1;
-            event.x = Grid->sx + 50 * x + 25;
-            event.y = Grid->sy + 50 * y + 25;
+            event.x = Board.Grid->sx + 50 * x + 25;
+            event.y = Board.Grid->sy + 50 * y + 25;
             EmitEvent(event);
         }
         Game->Mouse->ClearMouseHit();  // as each logic update starts
         Game->DoPeekEvent();
-        Grid->Manage();
+        Board.Grid->Manage();
     }
 };
 }  // namespace
 
 TEST_F(QuickClickTest, TwoQuickTapsSelectAndSwapNeighbours) {
-    Board({"1211", "3434", "4343"});
+    Layout({"1211", "3434", "4343"});
     RunUntilRest();
     Tap(1, 0);
-    EXPECT_EQ(Grid->Mode, 1) << "the first tap selects the gem";
-    EXPECT_EQ(Grid->cx, 1);
+    EXPECT_EQ(Board.Grid->Mode, 1) << "the first tap selects the gem";
+    EXPECT_EQ(Board.Grid->cx, 1);
     Tap(0, 0);
-    EXPECT_GT(Grid->SwapCounter, 0) << "the second tap on a neighbour starts the swap";
+    EXPECT_GT(Board.Grid->SwapCounter, 0) << "the second tap on a neighbour starts the swap";
     RunUntilRest();
     EXPECT_GT(host.score, 0) << "the three 1s made by the swap were cleared";
 }
 
 TEST_F(QuickClickTest, QuickTapOnTheSelectedGemDeselectsIt) {
-    Board({"1211", "3434", "4343"});
+    Layout({"1211", "3434", "4343"});
     RunUntilRest();
     Tap(0, 1);
-    ASSERT_EQ(Grid->Mode, 1);
+    ASSERT_EQ(Board.Grid->Mode, 1);
     Tap(0, 1);
-    EXPECT_EQ(Grid->Mode, 0);
+    EXPECT_EQ(Board.Grid->Mode, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "../support/TestTempDir.h"
 #include "BoardFixture.h"
+#include "board/Board.h"
 #include "board/BoardFill.h"
 
 using RulesTest = BoardFixture;
@@ -14,137 +15,143 @@ TEST_F(RulesTest, ScoreTable) {
 }
 
 TEST_F(RulesTest, RunOfFiveScoresFiveTimesThirty) {
-    Board({"11111", "23232"});
-    EXPECT_EQ(Grid->DoMatches(0, 0), 5);
+    Layout({"11111", "23232"});
+    EXPECT_EQ(Board.Grid->DoMatches(0, 0), 5);
     EXPECT_EQ(host.score, 150);
     for (int x = 0; x < 5; ++x) EXPECT_EQ(TypeAt(x, 0), -1);
     EXPECT_EQ(TypeAt(0, 1), 2);
 }
 
 TEST_F(RulesTest, LShapeSharesItsCornerAndScoresFiveTimesForty) {
-    Board({"1112", "1233", "1322"});
-    EXPECT_EQ(Grid->DoMatches(1, 0), 5);
-    Grid->ClearMatches();
-    EXPECT_EQ(Grid->DoMatches(0, 0), 5);
+    Layout({"1112", "1233", "1322"});
+    EXPECT_EQ(Board.Grid->DoMatches(1, 0), 5);
+    Board.Grid->ClearMatches();
+    EXPECT_EQ(Board.Grid->DoMatches(0, 0), 5);
     EXPECT_EQ(host.score, 200);
 }
 
 TEST_F(RulesTest, BonusGemBreaksARun) {
-    Board({"11211", "23132"});
+    Layout({"11211", "23132"});
     Put(2, 0, 9);
-    EXPECT_EQ(Grid->DoMatches(1, 0), 0);
+    EXPECT_EQ(Board.Grid->DoMatches(1, 0), 0);
 }
 
 TEST_F(RulesTest, LockedGemInARunIsUnlockedAndScoresWhileTheOthersExplode) {
-    Board({"111", "232"});
-    auto locked = Cells[1][0]->Gem;
-    locked->locked = 1;
-    Grid->Locked = 1;
-    Delta = 40.0f;  // makes every bonus roll succeed: only destroyed gems may roll
-    BonusTypes[0] = 9;
-    BonusTypes[1] = 11;
-    BonusTypeCount = 2;
-    EXPECT_EQ(Grid->DoMatches(0, 0), 3);
-    Delta = 1.0f;
-    EXPECT_EQ(Cells[1][0]->Gem, locked);
+    // The first seed on which both cleared neighbours roll a bonus: only destroyed gems
+    // may roll, so the locked one in the middle must stay what it was.
+    std::shared_ptr<TGem> locked;
+    for (int seed = 1; seed < 100000; ++seed) {
+        Board.Seed(seed);
+        host = RecordingHost();
+        Layout({"111", "232"});
+        locked = Board.Cells[1][0]->Gem;
+        locked->locked = 1;
+        Board.Grid->Locked = 1;
+        Board.AddBonusType(BONUS_ROW);
+        Board.AddBonusType(BONUS_STAR);
+        ASSERT_EQ(Board.Grid->DoMatches(0, 0), 3);
+        if (TypeAt(0, 0) > GEM_COLOURS && TypeAt(2, 0) > GEM_COLOURS) break;
+    }
+    ASSERT_GT(TypeAt(0, 0), GEM_COLOURS);
+    ASSERT_GT(TypeAt(2, 0), GEM_COLOURS);
+    EXPECT_EQ(Board.Cells[1][0]->Gem, locked);
     EXPECT_EQ(locked->GemType, 1);
     EXPECT_EQ(locked->locked, 0);
-    EXPECT_EQ(Grid->Locked, 0);
+    EXPECT_EQ(Board.Grid->Locked, 0);
     EXPECT_EQ(host.score, 30);
-    // The neighbours became bonus gems; no gem of the list is without a cell unless exploding.
-    EXPECT_GT(TypeAt(0, 0), 7);
-    EXPECT_GT(TypeAt(2, 0), 7);
-    for (const auto& g : Gems->Items) {
+    // No gem of the list is without a cell unless exploding.
+    for (const auto& g : Board.Gems->Items) {
         if (g->GemType == -1) continue;
-        EXPECT_EQ(Cells[g->gx][g->gy]->Gem, g);
+        EXPECT_EQ(Board.Cells[g->gx][g->gy]->Gem, g);
     }
 }
 
 TEST_F(RulesTest, BonusDrawNeverLoopsAndKeysNeedALock) {
-    Board({"123", "231"});
-    BonusTypes[0] = BonusTypes[1] = 14;
-    BonusTypeCount = 2;
-    Grid->Gold = 10;
-    EXPECT_EQ(Grid->DrawBonusType(), 0);  // only keys and nothing locked: no bonus
-    Cells[0][0]->Gem->locked = 1;
-    EXPECT_EQ(Grid->DrawBonusType(), 14);
-    Cells[0][0]->Gem->locked = 0;
-    BonusTypes[1] = 8;
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Grid->DrawBonusType(), 8);
+    Layout({"123", "231"});
+    Board.BonusTypes[0] = Board.BonusTypes[1] = 14;
+    Board.BonusTypeCount = 2;
+    Board.Grid->Gold = 10;
+    EXPECT_EQ(Board.Grid->DrawBonusType(), 0);  // only keys and nothing locked: no bonus
+    Board.Cells[0][0]->Gem->locked = 1;
+    EXPECT_EQ(Board.Grid->DrawBonusType(), 14);
+    Board.Cells[0][0]->Gem->locked = 0;
+    Board.BonusTypes[1] = 8;
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Board.Grid->DrawBonusType(), 8);
     // A single listed type is given as it is.
-    BonusTypeCount = 1;
-    BonusTypes[0] = 14;
-    EXPECT_EQ(Grid->DrawBonusType(), 14);
+    Board.BonusTypeCount = 1;
+    Board.BonusTypes[0] = 14;
+    EXPECT_EQ(Board.Grid->DrawBonusType(), 14);
 }
 
-TEST_F(RulesTest, PartialUpdatesLowerTheBonusAndCreatureChances) {
+TEST_F(RulesTest, BonusAndCreatureChancesDoNotDependOnTheLengthOfTheUpdate) {
+    // A roll per cleared or entering gem: an update cut short by the frame timing must play
+    // the same game as a whole one, or the checker and the game would part ways.
     auto bonusRate = [&](float delta) {
+        Board.Seed(5);
         int made = 0;
-        BonusTypes[0] = 8;
-        BonusTypes[1] = 9;
-        BonusTypeCount = 2;
         for (int i = 0; i < 4000; ++i) {
-            Board({"111"});
-            BonusTypes[0] = 8;
-            BonusTypes[1] = 9;
-            BonusTypeCount = 2;
-            Grid->Gold = 10;
+            Layout({"111"});
+            Board.AddBonusType(BONUS_BLAST);
+            Board.AddBonusType(BONUS_ROW);
+            Board.Grid->Gold = 10;
             Delta = delta;
-            Grid->DoMatches(0, 0);
+            Board.Grid->DoMatches(0, 0);
             Delta = 1.0f;
-            for (int x = 0; x < 3; ++x) made += TypeAt(x, 0) > 7;
+            for (int x = 0; x < 3; ++x) made += TypeAt(x, 0) > GEM_COLOURS;
         }
-        return made / 12000.0;
+        return made;
     };
-    const double full = bonusRate(1.0f), quarter = bonusRate(0.25f);
-    EXPECT_NEAR(full, 29 / 1000.0, 0.006);
-    EXPECT_NEAR(quarter, 7 / 1000.0, 0.003);
+    const int full = bonusRate(1.0f);
+    EXPECT_NEAR(full / 12000.0, 29 / 1000.0, 0.006);
+    EXPECT_EQ(bonusRate(0.25f), full);
 
-    auto creatureRate = [&](float delta) {
-        int creatures = 0;
+    auto creatures = [&](float delta) {
+        Board.Seed(6);
+        int freed = 0;
         for (int i = 0; i < 3000; ++i) {
-            Board({"."});
+            Layout({"."});
             Delta = delta;
-            Grid->CheckTopRow();
+            Board.Grid->CheckTopRow();
             Delta = 1.0f;
-            creatures += Gems->Items.front()->Wuzzet;
+            freed += Board.Gems->Items.front()->Wuzzet;
         }
-        return creatures / 3000.0;
+        return freed;
     };
-    EXPECT_NEAR(creatureRate(1.0f), 0.1, 0.02);
-    EXPECT_NEAR(creatureRate(0.25f), 0.025, 0.01);
+    const int whole = creatures(1.0f);
+    EXPECT_NEAR(whole / 3000.0, 0.1, 0.02);
+    EXPECT_EQ(creatures(0.25f), whole);
 }
 
 TEST_F(RulesTest, RefusedSwapSlidesBackAndScoresNothing) {
-    Board({"123", "231", "312"});
-    auto a = Cells[0][0]->Gem, b = Cells[1][0]->Gem;
+    Layout({"123", "231", "312"});
+    auto a = Board.Cells[0][0]->Gem, b = Board.Cells[1][0]->Gem;
     Click(0, 0);
-    EXPECT_EQ(Grid->Mode, 1);
+    EXPECT_EQ(Board.Grid->Mode, 1);
     Pointer(1, 0, true);
-    EXPECT_GT(Grid->SwapCounter, 0);
+    EXPECT_GT(Board.Grid->SwapCounter, 0);
     int frames = 0;
     float furthest = a->x;
-    while ((Grid->SwapCounter > 0 || Grid->FailedMove) && frames < 1000) {
+    while ((Board.Grid->SwapCounter > 0 || Board.Grid->FailedMove) && frames < 1000) {
         Pointer(1, 0, false);
         furthest = std::max(furthest, a->x);
         ++frames;
     }
-    EXPECT_GT(furthest, Grid->sx + 40.0f);  // it went over before coming back
-    EXPECT_NEAR(frames, 2 * Grid->SwapTime, 2);
-    EXPECT_EQ(Cells[0][0]->Gem, a);
-    EXPECT_EQ(Cells[1][0]->Gem, b);
-    EXPECT_FLOAT_EQ(a->x, Grid->sx);
-    EXPECT_FLOAT_EQ(b->x, Grid->sx + 50.0f);
+    EXPECT_GT(furthest, Board.Grid->sx + 40.0f);  // it went over before coming back
+    EXPECT_NEAR(frames, 2 * Board.Grid->SwapTime, 2);
+    EXPECT_EQ(Board.Cells[0][0]->Gem, a);
+    EXPECT_EQ(Board.Cells[1][0]->Gem, b);
+    EXPECT_FLOAT_EQ(a->x, Board.Grid->sx);
+    EXPECT_FLOAT_EQ(b->x, Board.Grid->sx + 50.0f);
     EXPECT_EQ(a->Swapping + b->Swapping, 0);
-    EXPECT_EQ(Grid->Mode, 0);
+    EXPECT_EQ(Board.Grid->Mode, 0);
     EXPECT_EQ(host.score, 0);
 }
 
 TEST_F(RulesTest, DraggingOntoANeighbourMakesTheMoveAndItClears) {
-    Board({"1213", "2132", "3321"});
+    Layout({"1213", "2132", "3321"});
     Pointer(1, 0, true);  // press on the 2 between the 1s
     Pointer(1, 1, true);  // drag down onto the 1 below: the top row becomes 1 1 1
-    EXPECT_GT(Grid->SwapCounter, 0);
+    EXPECT_GT(Board.Grid->SwapCounter, 0);
     RunUntilRest();
     EXPECT_GT(host.score, 0);
     EXPECT_GT(host.kills, 0);
@@ -152,24 +159,24 @@ TEST_F(RulesTest, DraggingOntoANeighbourMakesTheMoveAndItClears) {
 
 TEST_F(RulesTest, TargetIsMetAtOnceButTheLevelEndsOnlyAtRest) {
     ASSERT_EQ(LoadLevel("60\n0\n3,3\n0,0\n-1,-1,-1\n-1,-1,-1\n1,1,1\n"), 1);
-    Gems = std::make_unique<TGemList>();
+    Board.Gems = std::make_unique<TGemList>(Board);
     const int rows[3][3] = {{2, 3, 2}, {3, 2, 3}, {1, 1, 1}};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) Put(x, y, rows[y][x]);
-    Gems->SortAll();
-    Grid->DoMatches(0, 0);
-    EXPECT_EQ(Grid->Gold, 0);
-    EXPECT_EQ(Grid->TargetMet, 1);
+    Board.Gems->SortAll();
+    Board.Grid->DoMatches(0, 0);
+    EXPECT_EQ(Board.Grid->Gold, 0);
+    EXPECT_EQ(Board.Grid->TargetMet, 1);
     int frames = 0;
     bool fell = false;
     while (!host.levelEnds && frames++ < 2000) {
-        for (const auto& g : Gems->Items) fell |= g->dy > 0;
-        Grid->Manage();
+        for (const auto& g : Board.Gems->Items) fell |= g->dy > 0;
+        Board.Grid->Manage();
     }
     EXPECT_TRUE(fell);
     ASSERT_EQ(host.levelEnds, 1);
     // The board had come to rest: nothing falls, every gem now explodes.
-    for (const auto& g : Gems->Items) {
+    for (const auto& g : Board.Gems->Items) {
         EXPECT_EQ(g->dy, 0.0f);
         EXPECT_EQ(g->GemType, -1);
     }
@@ -178,25 +185,25 @@ TEST_F(RulesTest, TargetIsMetAtOnceButTheLevelEndsOnlyAtRest) {
 TEST_F(RulesTest, LowerSegmentFillsFromItsOwnTop) {
     // One column: two cells, a hole, two cells.
     ASSERT_EQ(LoadLevel("60\n0\n1,5\n0,0\n1\n1\n0\n1\n1\n"), 1);
-    Gems = std::make_unique<TGemList>();
+    Board.Gems = std::make_unique<TGemList>(Board);
     auto top0 = Put(0, 0, 1), top1 = Put(0, 1, 2);
-    Gems->SortAll();
-    NumGemTypes = 1;
-    GemTypesInLevel[0] = 3;
+    Board.Gems->SortAll();
+    Board.NumGemTypes = 1;
+    Board.GemTypesInLevel[0] = 3;
     float highest = 1e9f;
     for (int frame = 0; frame < 400; ++frame) {
-        Grid->Manage();
-        for (const auto& g : Gems->Items)
+        Board.Grid->Manage();
+        for (const auto& g : Board.Gems->Items)
             if (g != top0 && g != top1) highest = std::min(highest, g->y);
     }
-    EXPECT_EQ(Cells[0][0]->Gem, top0);
-    EXPECT_EQ(Cells[0][1]->Gem, top1);
+    EXPECT_EQ(Board.Cells[0][0]->Gem, top0);
+    EXPECT_EQ(Board.Cells[0][1]->Gem, top1);
     EXPECT_EQ(TypeAt(0, 3), 3);
     EXPECT_EQ(TypeAt(0, 4), 3);
     // New gems entered one cell above the segment's top (the hole), never above the board.
-    EXPECT_GE(highest, Grid->sy + 50.0f * 2);
-    EXPECT_EQ(SegmentPending[0][0], 0);
-    EXPECT_EQ(SegmentPending[0][1], 0);
+    EXPECT_GE(highest, Board.Grid->sy + 50.0f * 2);
+    EXPECT_EQ(Board.SegmentPending[0][0], 0);
+    EXPECT_EQ(Board.SegmentPending[0][1], 0);
 }
 
 TEST_F(RulesTest, FreshFillHasNoRunAndAMove) {
@@ -204,19 +211,19 @@ TEST_F(RulesTest, FreshFillHasNoRunAndAMove) {
                         "1,1,1,1,1,1,1,1\n1,1,1,1,1,1,1,1\n1,0,1,1,1,1,0,1\n1,1,1,1,1,1,1,1\n"),
               1);
     for (int seed = 1; seed <= 200; ++seed) {
-        SeedRnd(seed);
-        FillGridWithMove();
-        ASSERT_EQ(Grid->DoMatches(1, 0), 0) << seed;
-        ASSERT_EQ(Grid->NoMoreMoves(0), 0) << seed;
+        Board.Seed(seed);
+        FillGridWithMove(Board);
+        ASSERT_EQ(Board.Grid->DoMatches(1, 0), 0) << seed;
+        ASSERT_EQ(Board.Grid->NoMoreMoves(0), 0) << seed;
         int creatures = 0, colours = 0;
         std::set<int> seen;
-        for (const auto& g : Gems->Items) {
+        for (const auto& g : Board.Gems->Items) {
             creatures += g->Wuzzet;
             colours += g->GemType <= 7;
             seen.insert(g->GemType);
         }
         ASSERT_EQ(creatures, colours * 15 / 100);
-        ASSERT_LE(static_cast<int>(seen.size()), NumGemTypes);
+        ASSERT_LE(static_cast<int>(seen.size()), Board.NumGemTypes);
     }
 }
 
@@ -227,9 +234,9 @@ TEST_F(RulesTest, OpeningFillGivesUpOnABoardThatCanNeverMove) {
     const std::string previous = ErrorLogFolder();
     SetErrorLogFolder(folder);
     ASSERT_EQ(LoadLevel("60\n0\n3,3\n0,0\n1,0,1\n0,1,0\n1,0,1\n"), 1);
-    EXPECT_EQ(FillGridWithMove(), MAX_OPENING_FILLS);
-    EXPECT_EQ(Grid->NoMoreMoves(0), 1);
-    EXPECT_EQ(Gems->Items.size(), 5u);  // the last fill is kept
+    EXPECT_EQ(FillGridWithMove(Board), MAX_OPENING_FILLS);
+    EXPECT_EQ(Board.Grid->NoMoreMoves(0), 1);
+    EXPECT_EQ(Board.Gems->Items.size(), 5u);  // the last fill is kept
     SetErrorLogFolder(previous);
     std::ifstream log(folder + "ErrorLog.txt");
     std::string line, all;
@@ -242,15 +249,15 @@ TEST_F(RulesTest, OpeningFillGivesUpOnABoardThatCanNeverMove) {
 }
 
 TEST_F(RulesTest, MoveSearchFindsTheCompletingGem) {
-    Board({"1213", "3431", "4344"});
-    EXPECT_EQ(Grid->NoMoreMoves(0), 0);
+    Layout({"1213", "3431", "4344"});
+    EXPECT_EQ(Board.Grid->NoMoreMoves(0), 0);
     // Swapping [1,0] (2) down with [1,1] (4) ... the first move found in search order.
-    EXPECT_GE(Grid->DebugX, 0);
-    Board({"123", "231", "312"});
-    EXPECT_EQ(Grid->NoMoreMoves(0), 1);
-    EXPECT_EQ(Grid->DebugX, -1);
+    EXPECT_GE(Board.Grid->DebugX, 0);
+    Layout({"123", "231", "312"});
+    EXPECT_EQ(Board.Grid->NoMoreMoves(0), 1);
+    EXPECT_EQ(Board.Grid->DebugX, -1);
     Put(1, 1, 12);  // a bonus is always a move
-    EXPECT_EQ(Grid->NoMoreMoves(0), 0);
-    EXPECT_EQ(Grid->DebugX, 1);
-    EXPECT_EQ(Grid->DebugY, 1);
+    EXPECT_EQ(Board.Grid->NoMoreMoves(0), 0);
+    EXPECT_EQ(Board.Grid->DebugX, 1);
+    EXPECT_EQ(Board.Grid->DebugY, 1);
 }

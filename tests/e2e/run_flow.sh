@@ -51,7 +51,9 @@ open(sys.argv[1], "wb").write((name + struct.pack("<ii", 0, 0)) * 10)
 PY
 cat > lose.txt <<'SCRIPT'
 60 key Ctrl+Q
-520 click 400 560   # OK on the game-over screen
+520 text Ada Lovelace!   # the name field takes ten characters
+540 key Return           # finishes the name and presses OK
+560 click 400 560        # OK again: nothing more is added
 SCRIPT
 "$game" --headless --seed 4 --input lose.txt --frames 500 --trace over.trace
 grep -q "^screen gameover$" over.trace || { echo "no game-over screen"; cat over.trace; exit 1; }
@@ -61,8 +63,8 @@ expect "a lost run's score is cleared" "$(field over.trace score)" 0 over.trace
 expect "the map stays open" "$(field over.trace unlocked)" 2 over.trace
 "$game" --headless --seed 4 --input lose.txt --frames 640 --trace lost.trace
 grep -q "^screen game$" lost.trace || { echo "OK did not lead back to the game"; cat lost.trace; exit 1; }
-grep -A1 "^hiscores$" lost.trace | grep -q "^Player 0 2$" || { echo "the run is not in the table"; cat lost.trace; exit 1; }
-[[ $(grep -c "^Player 0 2$" lost.trace) -eq 1 ]] || { echo "the run went into the table twice"; exit 1; }
+grep -A1 "^hiscores$" lost.trace | grep -q "^Ada Lovela 0 2$" || { echo "the run is not in the table"; cat lost.trace; exit 1; }
+[[ $(grep -c " 0 2$" lost.trace) -eq 1 ]] || { echo "the run went into the table twice"; exit 1; }
 
 # 3. Level 50 from --level, finished at once: the closing page, and a profile that starts a
 # new run with every level open.

@@ -15,7 +15,7 @@ run
 [[ -f "$ini" ]] || { echo "no settings file"; exit 1; }
 [[ $(grep -c '=' "$ini") -eq 26 ]] || { echo "not 26 keys"; cat "$ini"; exit 1; }
 grep -q '^FULL SCREEN=0$' "$ini"
-grep -q '^SOUND DRIVER=OpenAL Generic Software$' "$ini"
+grep -q '^SOUND DRIVER=FreeAudio$' "$ini"  # the default file's driver is kept as it is
 [[ -f "$shared/GoodExit.dat" ]]
 # Until a title screen asks for a name, the first start plays as a new player "Player".
 grep -q '^PROFILE NAME=Player$' "$ini" || { echo "no first player"; exit 1; }
@@ -35,4 +35,9 @@ touch "$shared/inichanged.dat"
 run
 grep -q '^MUSIC=0$' "$ini" || { echo "a change was lost after a clean exit"; exit 1; }
 grep -q '^PORTAL SPLASH=0$' "$ini"
+
+# The player's choice of sound driver survives a start.
+sed -i 's/^SOUND DRIVER=.*$/SOUND DRIVER=OpenAL Default/' "$ini"
+run
+grep -q '^SOUND DRIVER=OpenAL Default$' "$ini" || { echo "the chosen sound driver was replaced"; exit 1; }
 echo "settings files behave"

@@ -7,6 +7,7 @@
 #include "../board/BoardFixture.h"
 #include "levelcheck/LevelBot.h"
 #include "levelcheck/LevelGame.h"
+#include "board/Board.h"
 
 namespace {
 // Two separate moves: P, swap [2,0] with [2,1], makes 1 1 1 in row 0 on the left; Q, swap
@@ -20,14 +21,15 @@ const std::vector<std::string> kTwoMoves = {
 class BotTest : public BoardFixture {
 protected:
     void Brick(int x, int y) {
-        Cells[x][y]->gold = 1;
-        ++Grid->Gold;
+        Board.Cells[x][y]->gold = 1;
+        ++Board.Grid->Gold;
     }
     void Lock(int x, int y) {
-        Cells[x][y]->Gem->locked = 1;
-        ++Grid->Locked;
+        Board.Cells[x][y]->Gem->locked = 1;
+        ++Board.Grid->Locked;
     }
-    std::pair<int, int> Chosen(const LevelBot& bot = LevelBot()) {
+    std::pair<int, int> Chosen() { return Chosen(LevelBot(Board)); }
+    std::pair<int, int> Chosen(const LevelBot& bot) {
         BotMove m;
         if (!bot.Choose(m)) return {-1, -1};
         return {m.x, m.y};
@@ -48,50 +50,50 @@ TEST_F(BotTest, PicksBricksThenLocksThenNearnessToWorkThenTheBiggestClear) {
         {"an unreachable brick near the bigger run", {{7, 2}}, {}, {6, 0}},
     };
     for (const Case& c : cases) {
-        Board(kTwoMoves);
+        Layout(kTwoMoves);
         for (auto [x, y] : c.bricks) Brick(x, y);
         for (auto [x, y] : c.locks) Lock(x, y);
         EXPECT_EQ(Chosen(), c.expected) << c.what;
         // Rating a move leaves the board as it was.
         EXPECT_EQ(TypeAt(2, 0), 2) << c.what;
         EXPECT_EQ(TypeAt(6, 1), 3) << c.what;
-        for (int x = 0; x < 8; ++x) EXPECT_EQ(Cells[x][0]->match, 0) << c.what;
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(Board.Cells[x][0]->match, 0) << c.what;
     }
 }
 
 TEST_F(BotTest, ListsTheMovesOfTheBoardsOwnSearchInItsOrder) {
-    Board({
+    Layout({
         "1213243",
         "3241514",
         "2132425",
         "4513152",
         "1241315",
     });
-    LevelBot bot;
+    LevelBot bot(Board);
     const std::vector<BotMove> moves = bot.ListMoves();
     ASSERT_FALSE(moves.empty());
     // The n-th move of the hint search is the n-th listed: its hint cell is one of the two.
     for (size_t n = 1; n <= moves.size(); ++n) {
-        ASSERT_EQ(Grid->NoMoreMoves(static_cast<int>(n)), 0) << n;
+        ASSERT_EQ(Board.Grid->NoMoreMoves(static_cast<int>(n)), 0) << n;
         const BotMove& m = moves[n - 1];
-        const bool onMove = (Grid->DebugX == m.x && Grid->DebugY == m.y) || (Grid->DebugX == m.x2 && Grid->DebugY == m.y2);
+        const bool onMove = (Board.Grid->DebugX == m.x && Board.Grid->DebugY == m.y) || (Board.Grid->DebugX == m.x2 && Board.Grid->DebugY == m.y2);
         EXPECT_TRUE(onMove) << n;
     }
-    EXPECT_EQ(Grid->NoMoreMoves(static_cast<int>(moves.size()) + 1), 1);
+    EXPECT_EQ(Board.Grid->NoMoreMoves(static_cast<int>(moves.size()) + 1), 1);
 }
 
 TEST_F(BotTest, LeavesOutSwapsIntoAnEmptyCellThatTheMouseCannotMake) {
     // The cell below the locked gem stays empty; moving the 1 beside it in would make a
     // column of three, but the mouse cannot swap into an empty cell: the board is dead.
-    Board({
+    Layout({
         "213",
         "1.5",
         "412",
         "354",
     });
     Lock(1, 0);
-    EXPECT_EQ(Grid->NoMoreMoves(0), 1);
-    for (const BotMove& m : LevelBot().ListMoves()) {
+    EXPECT_EQ(Board.Grid->NoMoreMoves(0), 1);
+    for (const BotMove& m : LevelBot(Board).ListMoves()) {
         EXPECT_FALSE(m.x2 == 1 && m.y2 == 1);
         EXPECT_FALSE(m.x == 1 && m.y == 1);
     }
@@ -99,10 +101,10 @@ TEST_F(BotTest, LeavesOutSwapsIntoAnEmptyCellThatTheMouseCannotMake) {
 }
 
 TEST_F(BotTest, UsesAUsefulBonusUntilBonusesTurnOutToDoNothing) {
-    Board(kTwoMoves);
+    Layout(kTwoMoves);
     Put(0, 2, 8);  // a blast item beside two locks; a blast frees locks but breaks no brick
     Lock(0, 1), Lock(1, 1);
-    LevelBot bot;
+    LevelBot bot(Board);
     BotMove m;
     ASSERT_TRUE(bot.Choose(m));
     EXPECT_EQ(m.bonus, 8);
@@ -112,30 +114,30 @@ TEST_F(BotTest, UsesAUsefulBonusUntilBonusesTurnOutToDoNothing) {
     EXPECT_EQ(Chosen(bot), std::make_pair(2, 0));  // the swap nearest the locks
 
     // A paint pot takes a layer off each brick around it.
-    Board(kTwoMoves);
+    Layout(kTwoMoves);
     Put(0, 2, 12);
     Brick(0, 1), Brick(1, 1), Brick(1, 2);
-    ASSERT_TRUE(LevelBot().Choose(m));
+    ASSERT_TRUE(LevelBot(Board).Choose(m));
     EXPECT_EQ(m.bonus, 12);
     EXPECT_EQ(m.bricks, 3);
 
     // Without a swap left, even a bonus that breaks nothing is used.
-    Board({
+    Layout({
         "213",
         "4.5",
         "812",
         "354",
     });
     Lock(1, 0);
-    ASSERT_TRUE(LevelBot().Choose(m));
+    ASSERT_TRUE(LevelBot(Board).Choose(m));
     EXPECT_EQ(m.bonus, 8);
     EXPECT_EQ(m.bricks + m.locks, 0);
 
     // A key goes to the locked gem.
-    Board(kTwoMoves);
+    Layout(kTwoMoves);
     Put(0, 2, 14);
     Lock(5, 2);
-    ASSERT_TRUE(LevelBot().Choose(m));
+    ASSERT_TRUE(LevelBot(Board).Choose(m));
     EXPECT_EQ(m.bonus, 14);
     EXPECT_EQ(std::make_pair(m.x2, m.y2), std::make_pair(5, 2));
 }
@@ -155,12 +157,12 @@ TEST_F(BotTest, SpendsAnItemWhenNoSwapBreaksABrick) {
         {"only the star's own brick", {}, true, {0, 2}, {0, 0}},
     };
     for (const Case& c : cases) {
-        Board(kTwoMoves);
+        Layout(kTwoMoves);
         Put(0, 2, 11);
         Brick(0, 2);
         for (auto [x, y] : c.bricks) Brick(x, y);
         BotMove m;
-        ASSERT_TRUE(LevelBot().Choose(m)) << c.what;
+        ASSERT_TRUE(LevelBot(Board).Choose(m)) << c.what;
         EXPECT_EQ(m.bonus, c.star ? 11 : 0) << c.what;
         EXPECT_EQ(std::make_pair(m.x, m.y), c.first) << c.what;
         if (c.star) {

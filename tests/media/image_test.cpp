@@ -1,5 +1,6 @@
 #include "../support/TestTempDir.h"
 #include "HeadlessGraphicsFixture.h"
+#include "media/GraphicsInternal.h"
 #include "media/ImageCodec.h"
 
 namespace {
@@ -86,4 +87,28 @@ TEST_F(HeadlessGraphicsTest, FramesShareOneTextureAndUnlockSendsPixelsAgain) {
     DrawImage(image, 0, 0, 2);
     EXPECT_FALSE(image->dirty);
     EXPECT_TRUE(LockImage(image, 8).Empty());  // no such frame
+}
+
+// Pictures from files let their pixels go once uploaded and read them back when needed;
+// pixels that were written to are never let go (the file no longer holds them).
+TEST(AnimImage, ReleasedPixelsComeBackCutAsLoadedAndWrittenPixelsAreKept) {
+    const std::string path = TestTempDir() + "gfx_release.png";
+    ASSERT_TRUE(SavePixmapPNG(CellPicture(), path));
+    auto strip = LoadAnimImage(path, 50, 50, 3, 3, 0);
+    ASSERT_NE(strip, nullptr);
+    media::ReleasePixels(*strip);
+    EXPECT_TRUE(strip->pixmaps[1].Empty());
+    EXPECT_EQ(strip->FrameCount(), 3);
+    ASSERT_TRUE(media::RestorePixels(*strip));
+    EXPECT_EQ(strip->pixmaps[1].ReadPixel(10, 10), 0xFF000005u);  // cell 4 again
+    EXPECT_EQ(strip->pixmaps[2].ReadPixel(10, 10), 0xFF000006u);
+
+    LockImage(strip, 0).WritePixel(0, 0, 0xFF123456u);
+    UnlockImage(strip, 0);
+    media::ReleasePixels(*strip);
+    EXPECT_EQ(strip->pixmaps[0].ReadPixel(0, 0), 0xFF123456u);
+
+    auto made = CreateImage(8, 8);  // made in memory: nothing to read back
+    media::ReleasePixels(*made);
+    EXPECT_FALSE(made->pixmaps[0].Empty());
 }

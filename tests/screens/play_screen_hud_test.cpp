@@ -8,6 +8,7 @@
 
 #include "../app/GameFixture.h"
 #include "../support/TestTempDir.h"
+#include "board/Board.h"
 #include "board/BoardEffects.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
@@ -59,13 +60,13 @@ protected:
         screen = std::make_unique<TPlayScreen>();
         screen->PreStart();
         // The pools outlive the tests, and on the test clock earlier sounds never end.
-        for (const auto& pool : {TGameGrid::GemChannels, Game->Channels})
+        for (const auto& pool : {screen->Board.GemChannels, Game->Channels})
             if (pool)
                 for (const auto& channel : pool->Items)
                     if (channel->Channel) channel->Channel->Stop();
         PassIntro();
         // Creatures are freed one by one below; none may come out of a cascade.
-        for (const auto& gem : Gems->Items) gem->Wuzzet = 0;
+        for (const auto& gem : screen->Board.Gems->Items) gem->Wuzzet = 0;
         ClearAudioLog();
     }
     void TearDown() override {
@@ -91,7 +92,7 @@ protected:
     // Frees the creature of some gem that still holds none: the board's own path for a
     // matched gem with a creature.
     void FreeCreature() {
-        for (const auto& gem : Gems->Items)
+        for (const auto& gem : screen->Board.Gems->Items)
             if (gem->GemType >= 1 && gem->GemType <= 7 && !gem->Wuzzet && gem->ExplosionCounter == 0) {
                 gem->CreateWuzzet();
                 gem->Explode(0);
@@ -156,71 +157,71 @@ protected:
 TEST_F(PlayScreenHudTest, FiveCreaturesFillTheGaugeOneSecondAfterTheFifthAndMoreDoNotRaiseIt) {
     const int second = static_cast<int>(T(1000));
     for (int i = 0; i < 4; ++i) FreeCreature();
-    EXPECT_GT(SparkleParticles.Count(), 0) << "sparks fly to the gauge";
+    EXPECT_GT(screen->Board.SparkleParticles.Count(), 0) << "sparks fly to the gauge";
     Tick(second / 2);
     FreeCreature();
     Tick(second / 2 - 1);
-    EXPECT_EQ(Grid->DiagonalGauge, 0) << "no point before its sparks arrive";
+    EXPECT_EQ(screen->Board.Grid->DiagonalGauge, 0) << "no point before its sparks arrive";
     Tick();
-    EXPECT_EQ(Grid->DiagonalGauge, 4);
-    EXPECT_EQ(Grid->DiagonalMoves, 0);
+    EXPECT_EQ(screen->Board.Grid->DiagonalGauge, 4);
+    EXPECT_EQ(screen->Board.Grid->DiagonalMoves, 0);
     Tick(second / 2 - 1);
-    EXPECT_EQ(Grid->DiagonalGauge, 4);
+    EXPECT_EQ(screen->Board.Grid->DiagonalGauge, 4);
     Tick();
-    EXPECT_EQ(Grid->DiagonalGauge, 5) << "one second after the fifth";
-    EXPECT_EQ(Grid->DiagonalMoves, 1);
+    EXPECT_EQ(screen->Board.Grid->DiagonalGauge, 5) << "one second after the fifth";
+    EXPECT_EQ(screen->Board.Grid->DiagonalMoves, 1);
     EXPECT_EQ(Plays("gaugefull1"), 1);
-    EXPECT_FLOAT_EQ(Grid->DiagonalTextCounter, T(2000)) << "the full gauge is announced";
+    EXPECT_FLOAT_EQ(screen->Board.Grid->DiagonalTextCounter, T(2000)) << "the full gauge is announced";
 
     for (int i = 0; i < 3; ++i) FreeCreature();
     Tick(second + 1);
-    EXPECT_EQ(Grid->DiagonalGauge, 5) << "never above five";
+    EXPECT_EQ(screen->Board.Grid->DiagonalGauge, 5) << "never above five";
     EXPECT_EQ(Plays("gaugefull1"), 1) << "and announced once";
     // The cleared gems make room for new ones, which may bring and free creatures of their
     // own; their points are still on the way a while later.
     Tick(3 * second);
-    EXPECT_EQ(Grid->DiagonalGauge, 5);
+    EXPECT_EQ(screen->Board.Grid->DiagonalGauge, 5);
     EXPECT_TRUE(screen->GaugeFillDelay.Counters.empty());
 }
 
 TEST_F(PlayScreenHudTest, TheFullGaugeSparklesUntilItIsUsed) {
-    Grid->DiagonalGauge = 5;
+    screen->Board.Grid->DiagonalGauge = 5;
     screen->GaugeFull();
-    SparkleParticles.Clear();
+    screen->Board.SparkleParticles.Clear();
     const int every = screen->DiagonalGaugeParticleCounterMax;
     for (int n = 1; n <= 10; ++n) {
-        SparkleParticles.Clear();
+        screen->Board.SparkleParticles.Clear();
         Tick(every);
-        ASSERT_EQ(SparkleParticles.Count(), 1) << "one sparkle in period " << n;
-        const auto newest = SparkleParticles.At(0);
+        ASSERT_EQ(screen->Board.SparkleParticles.Count(), 1) << "one sparkle in period " << n;
+        const auto newest = screen->Board.SparkleParticles.At(0);
         EXPECT_NEAR(newest->x, TPlayScreen::DiagonalGaugeX, 24);
         EXPECT_NEAR(newest->y, TPlayScreen::DiagonalGaugeY, 24);
     }
-    Grid->DiagonalUsed();
-    SparkleParticles.Clear();
+    screen->Board.Grid->DiagonalUsed();
+    screen->Board.SparkleParticles.Clear();
     Tick(10 * every);
-    EXPECT_EQ(SparkleParticles.Count(), 0);
+    EXPECT_EQ(screen->Board.SparkleParticles.Count(), 0);
 }
 
 TEST_F(PlayScreenHudTest, ANewOrRestartedLevelStartsWithAnEmptyGaugeAndNoPendingPoints) {
     for (int i = 0; i < 5; ++i) FreeCreature();
     Tick(static_cast<int>(T(1000)));
-    ASSERT_EQ(Grid->DiagonalMoves, 1);
+    ASSERT_EQ(screen->Board.Grid->DiagonalMoves, 1);
     for (int i = 0; i < 2; ++i) FreeCreature();
     screen->RestartLevel();
     Tick();
     PassIntro();
     Tick(static_cast<int>(T(1000)));
-    EXPECT_EQ(Grid->DiagonalGauge, 0);
-    EXPECT_EQ(Grid->DiagonalMoves, 0);
-    EXPECT_EQ(Grid->DiagonalTextCounter, 0);
+    EXPECT_EQ(screen->Board.Grid->DiagonalGauge, 0);
+    EXPECT_EQ(screen->Board.Grid->DiagonalMoves, 0);
+    EXPECT_EQ(screen->Board.Grid->DiagonalTextCounter, 0);
 
     for (int i = 0; i < 2; ++i) FreeCreature();
     screen->NextLevelEnd();
     EXPECT_EQ(screen->Player.Level, 2);
     PassIntro();
     Tick(static_cast<int>(T(1000)));
-    EXPECT_EQ(Grid->DiagonalGauge, 0);
+    EXPECT_EQ(screen->Board.Grid->DiagonalGauge, 0);
 }
 
 TEST_F(PlayScreenHudTest, TheGaugeShowsItsLitPartGrowingFromTheRight) {
@@ -236,7 +237,7 @@ TEST_F(PlayScreenHudTest, TheGaugeShowsItsLitPartGrowingFromTheRight) {
     const float three = std::floor(3 / 5.0f * w + 0.5f);
     const Case cases[] = {{0, {{inactive, w}}}, {3, {{inactive, w - three}, {lit, three}}}, {5, {{full, w}}}};
     for (const auto& c : cases) {
-        Grid->DiagonalGauge = c.gauge;
+        screen->Board.Grid->DiagonalGauge = c.gauge;
         const auto draws = DrawsOf([&] { screen->XDraw(0); });
         ASSERT_EQ(draws.size(), c.parts.size()) << "gauge " << c.gauge;
         float x = left;
@@ -257,7 +258,7 @@ TEST_F(PlayScreenHudTest, GaugeFullTextPopsInLargeThenSettlesAndFades) {
     };
     const Case cases[] = {{1.0f, 1.0f, 1.5f}, {0.8f, 1.0f, 1.1f}, {0.5f, 1.0f, 1.0f}, {0.1f, 0.4f, 1.0f}};
     for (const auto& c : cases) {
-        Grid->DiagonalTextCounter = c.d * Grid->DiagonalTextLength;
+        screen->Board.Grid->DiagonalTextCounter = c.d * screen->Board.Grid->DiagonalTextLength;
         const auto draws = DrawsOf([&] { screen->DiagonalTextDraw(); });
         ASSERT_EQ(draws.size(), 2u) << "shadow and text at d " << c.d;
         const auto& text = draws[1];
@@ -268,13 +269,13 @@ TEST_F(PlayScreenHudTest, GaugeFullTextPopsInLargeThenSettlesAndFades) {
         EXPECT_NEAR(draws[0].alpha, 0.4f * c.alpha, 1e-4) << "the shadow fades with it";
     }
     EXPECT_FALSE(screen->GaugeFullText.empty());
-    Grid->DiagonalTextCounter = 0;
+    screen->Board.Grid->DiagonalTextCounter = 0;
     EXPECT_TRUE(DrawsOf([&] { screen->DiagonalTextDraw(); }).empty());
 }
 
 TEST_F(PlayScreenHudTest, HintButtonShowsAHintOrSaysThereIsNone) {
     ClickHint();
-    EXPECT_GT(Grid->HintCounter, 0);
+    EXPECT_GT(screen->Board.Grid->HintCounter, 0);
     EXPECT_EQ(Plays("buttonclick"), 1);
     EXPECT_EQ(Plays("hint"), 1);
     EXPECT_EQ(Plays("invalid"), 0);
@@ -284,12 +285,12 @@ TEST_F(PlayScreenHudTest, HintButtonShowsAHintOrSaysThereIsNone) {
     ClickHint();
     EXPECT_EQ(Plays("invalid"), 1);
     Tick(static_cast<int>(T(2000)));
-    ASSERT_EQ(Grid->HintCounter, 0);
-    for (int x = 0; x < Grid->levelwidth; ++x)
-        for (int y = 0; y < Grid->levelheight; ++y)
-            if (TCell* c = CellAt(x, y); c && c->Gem) c->Gem->GemType = 1 + (x + 2 * y) % 5;
+    ASSERT_EQ(screen->Board.Grid->HintCounter, 0);
+    for (int x = 0; x < screen->Board.Grid->levelwidth; ++x)
+        for (int y = 0; y < screen->Board.Grid->levelheight; ++y)
+            if (TCell* c = screen->Board.CellAt(x, y); c && c->Gem) c->Gem->GemType = 1 + (x + 2 * y) % 5;
     ClearAudioLog();
-    ASSERT_EQ(Grid->NoMoreMoves(0), 1);
+    ASSERT_EQ(screen->Board.Grid->NoMoreMoves(0), 1);
     ClickHint();
     EXPECT_EQ(Plays("hint"), 0);
     EXPECT_EQ(Plays("invalid"), 1);
@@ -300,15 +301,15 @@ TEST_F(PlayScreenHudTest, HintButtonAndKeyWaitForTheIntro) {
     ClickHint();
     KeyHits[KEY_H] = 1;
     Tick();
-    EXPECT_EQ(Grid->HintCounter, 0);
+    EXPECT_EQ(screen->Board.Grid->HintCounter, 0);
     EXPECT_EQ(Plays("buttonclick"), 0);
 
     KeyHits[KEY_H] = 0;
     PassIntro();
-    ASSERT_EQ(Grid->HintCounter, 0);
+    ASSERT_EQ(screen->Board.Grid->HintCounter, 0);
     KeyHits[KEY_H] = 1;
     Tick();
-    EXPECT_GT(Grid->HintCounter, 0) << "H shows a hint like the button";
+    EXPECT_GT(screen->Board.Grid->HintCounter, 0) << "H shows a hint like the button";
     EXPECT_EQ(Plays("buttonclick"), 1);
     EXPECT_EQ(Plays("hint"), 1);
 }
@@ -331,19 +332,19 @@ TEST_F(PlayScreenHudTest, GaugeCompletedDuringTheOutroIsNotAnnounced) {
     for (int i = 0; i < 5; ++i) FreeCreature();
     ASSERT_EQ(screen->NextLevel(), 1);
     Tick(static_cast<int>(T(1000)) + 1);
-    EXPECT_EQ(Grid->DiagonalGauge, 5);
+    EXPECT_EQ(screen->Board.Grid->DiagonalGauge, 5);
     EXPECT_EQ(Plays("gaugefull1"), 0);
-    EXPECT_EQ(Grid->DiagonalTextCounter, 0.0f);
+    EXPECT_EQ(screen->Board.Grid->DiagonalTextCounter, 0.0f);
 }
 
 TEST_F(PlayScreenHudTest, TheLevelClockStopsInTheOutroAndOnceTheLastBrickIsGone) {
     const float start = screen->Player.TimeTaken;
     Tick(200);
     EXPECT_EQ(screen->Player.TimeTaken, start + 200);
-    Grid->TargetMet = 1;
+    screen->Board.Grid->TargetMet = 1;
     Tick(50);
     EXPECT_EQ(screen->Player.TimeTaken, start + 200) << "the last brick is gone";
-    Grid->TargetMet = 0;
+    screen->Board.Grid->TargetMet = 0;
     ASSERT_EQ(screen->NextLevel(), 1);
     Tick(50);
     EXPECT_EQ(screen->Player.TimeTaken, start + 200) << "the outro runs";
@@ -419,9 +420,9 @@ TEST_F(PlayScreenHudTest, ADeadBoardEndsTheGameFiveSecondsLaterOnTheGameOverScre
     screen->Quit();
     EXPECT_EQ(screen->Player.Lives, 0) << "every life goes at once";
     EXPECT_EQ(screen->Player.Alive, 0);
-    EXPECT_EQ(Grid->NoMore, 1) << "the board's burst plays";
+    EXPECT_EQ(screen->Board.Grid->NoMore, 1) << "the board's burst plays";
     Tick(static_cast<int>(T(4000)) + 2);
-    EXPECT_EQ(Grid->NoMore, 0) << "a fresh board after four seconds";
+    EXPECT_EQ(screen->Board.Grid->NoMore, 0) << "a fresh board after four seconds";
     EXPECT_EQ(screen->Player.Alive, 0) << "while the death goes on";
     EXPECT_FALSE(Game->Fading());
     EXPECT_EQ(Saved()->CurrentLevel, 2) << "nothing saved yet";

@@ -1,9 +1,12 @@
 """Finds a top-level window by its title on the X display."""
 import time
 
+from Xlib import X
+
 
 def _find(window, title):
-    if window.get_wm_name() == title:
+    # Only a shown window: the game makes its window hidden and shows it once it can draw.
+    if window.get_wm_name() == title and window.get_attributes().map_state == X.IsViewable:
         return window
     for child in window.query_tree().children:
         found = _find(child, title)

@@ -8,6 +8,7 @@
 #include "BenchmarkDisplay.h"
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "board/Board.h"
 #include "board/BoardEffects.h"
 #include "board/BoardFill.h"
 #include "board/GameGrid.h"
@@ -21,13 +22,14 @@ namespace {
 
 constexpr int kLive = 2000;
 
-int LiveParticles() {
-    return DebrisParticles.Count() + SparkleParticles.Count() + EffectParticles.Count() + WuzzetParticles.Count() +
-           ScoreParticles.Count();
+int LiveParticles(const TBoard& Board) {
+    return Board.DebrisParticles.Count() + Board.SparkleParticles.Count() + Board.EffectParticles.Count() + Board.WuzzetParticles.Count() +
+           Board.ScoreParticles.Count();
 }
 
 struct CascadingBoard {
     std::unique_ptr<TGame> game = std::make_unique<TGame>();
+    TBoard Board{1234};
 
     CascadingBoard() {
         Game = game.get();
@@ -40,16 +42,14 @@ struct CascadingBoard {
                                  "score60", "score70", "score80", "score100"})
             ImageBank->Entries[UpperName(name)] = TGameImage::CreateFromImage(CreateImage(16, 16), name, 1);
         LoadBoardEffects();
-        Grid = TGameGrid::Create();
+        Board.NewGrid();
         std::string level = "60\n0\n15,10\n0,0\n";
         for (int y = 0; y < 10; ++y) level += "3,3,3,3,3,3,3,3,3,3,3,3,3,3,3\n";
-        Grid->LoadFromText(level, "benchmark");
-        FillGridWithMove();
+        Board.Grid->LoadFromText(level, "benchmark");
+        FillGridWithMove(Board);
     }
     ~CascadingBoard() {
-        Gems.reset();
-        Grid.reset();
-        ClearBoardParticles();
+        Board.Reset();
         ImageBank.reset();
         Game = nullptr;
     }
@@ -60,32 +60,32 @@ struct CascadingBoard {
 
     // Keeps the cascade going: when the board rests, a 3 x 3 block is blasted away.
     void Stir() {
-        if (Grid->NoMore) {
-            Grid->NoMore = 0;
-            FillGridWithMove();
+        if (Board.Grid->NoMore) {
+            Board.Grid->NoMore = 0;
+            FillGridWithMove(Board);
         }
-        if (!Grid->BlockInput) {
+        if (!Board.Grid->BlockInput) {
             const int x0 = Rand(0, 12), y0 = Rand(0, 7);
             for (int x = x0; x < x0 + 3; ++x)
-                for (int y = y0; y < y0 + 3; ++y) Grid->DestroySquare(x, y);
+                for (int y = y0; y < y0 + 3; ++y) Board.Grid->DestroySquare(x, y);
         }
         // Sparks of earlier clearings, as a match sparkle throws them.
         const auto spark = ImageBank->Find("particle1");
-        for (int n = LiveParticles(); n < kLive; ++n)
-            SparkleParticles.AddNew(static_cast<float>(Rand(100, 700)), static_cast<float>(Rand(100, 500)), spark,
+        for (int n = LiveParticles(Board); n < kLive; ++n)
+            Board.SparkleParticles.AddNew(static_cast<float>(Rand(100, 700)), static_cast<float>(Rand(100, 500)), spark,
                                     static_cast<float>(Rnd(-3, 3)), static_cast<float>(Rnd(-3, 3)), 0.0f,
                                     static_cast<float>(Rand(500, 1000)));
     }
-    bool NeedsStir() const { return Grid->NoMore || !Grid->BlockInput || LiveParticles() < kLive - 100; }
+    bool NeedsStir() const { return Board.Grid->NoMore || !Board.Grid->BlockInput || LiveParticles(Board) < kLive - 100; }
 
     // One logic update in the game screen's order.
     void Update() {
-        Grid->Manage();
-        DebrisParticles.Move();
-        ManageWuzzets();
-        SparkleParticles.Move();
-        EffectParticles.Manage();
-        ScoreParticles.Move();
+        Board.Grid->Manage();
+        Board.DebrisParticles.Move();
+        Board.ManageWuzzets();
+        Board.SparkleParticles.Move();
+        Board.EffectParticles.Manage();
+        Board.ScoreParticles.Move();
     }
 };
 
@@ -108,8 +108,8 @@ void BM_BoardCascade_LogicUpdate(benchmark::State& state) {
             state.ResumeTiming();
         }
         board.Update();
-        gemsSeen += static_cast<long long>(Gems->Items.size());
-        particlesSeen += LiveParticles();
+        gemsSeen += static_cast<long long>(board.Board.Gems->Items.size());
+        particlesSeen += LiveParticles(board.Board);
     }
     state.counters["gems"] = static_cast<double>(gemsSeen) / static_cast<double>(state.iterations());
     state.counters["particles"] = static_cast<double>(particlesSeen) / static_cast<double>(state.iterations());

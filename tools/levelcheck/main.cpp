@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kUsage = R"(usage: quellmarch-levelcheck [--games N] [--moves CAP] [--seed S] [--require FILE] PATH...
+       quellmarch-levelcheck [--seed S] --play MOVES LEVEL
 
 Plays each level file (a PATH is a level file or a folder of *.txt level files) N times
 with a bot in the headless back-end, on the fixed seeds S, S+1, ... S+N-1, and prints one
@@ -56,6 +57,11 @@ Options:
                  (a row naming the level wins over *); rates are fractions 0..1; "-" means
                  no limit, and so does a missing max_stuck_rate. A move range fails a level that was never won. Ends with
                  "N passed, M failed"; levels without a row are not checked.
+
+--play MOVES plays the one level on seed S with the moves given instead of the bot, and
+prints "board DIGEST", the digest the game writes to its --trace file after the same moves.
+MOVES is a list like "4,3-4,4 0,1-1,1 5,2": a swap of two cells, or a single click (a bonus
+item); cells are column,row from 0 at the top left.
 
 Exit status: 0 done (and every checked level passed), 1 some level failed, 2 bad usage or
 unreadable file.
@@ -198,10 +204,48 @@ void ReportError(const std::string& text, int) { std::fprintf(stderr, "quellmarc
 
 }  // namespace
 
+// "4,3-4,4 5,2": swaps and single clicks separated by spaces.
+bool ParseMoves(const std::string& text, std::vector<ScriptedMove>& moves) {
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word) {
+        ScriptedMove m;
+        char comma = 0, dash = 0, comma2 = 0;
+        std::istringstream w(word);
+        if (!(w >> m.x >> comma >> m.y) || comma != ',') return false;
+        if (w >> dash) {
+            if (dash != '-' || !(w >> m.x2 >> comma2 >> m.y2) || comma2 != ',') return false;
+        }
+        if (m.x < 0 || m.y < 0 || (dash && (m.x2 < 0 || m.y2 < 0))) return false;
+        moves.push_back(m);
+    }
+    return !moves.empty();
+}
+
+int PlayScripted(const std::vector<fs::path>& levels, long long seed, const std::vector<ScriptedMove>& moves) {
+    if (levels.size() != 1) {
+        std::fputs("quellmarch-levelcheck: --play takes one level file\n", stderr);
+        return 2;
+    }
+    std::ifstream in(levels[0], std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::uint64_t digest =
+        PlayScriptedGame(text.str(), levels[0].string(), static_cast<std::uint32_t>(seed), moves);
+    if (!in || digest == 0) {
+        std::fprintf(stderr, "quellmarch-levelcheck: cannot play %s\n", levels[0].c_str());
+        return 2;
+    }
+    std::printf("board %016llx\n", static_cast<unsigned long long>(digest));
+    return 0;
+}
+
 int main(int argc, char** argv) {
     long long games = 20, cap = 300, seed = 1;
     std::string requirePath;
     std::vector<std::string> paths;
+    std::vector<ScriptedMove> scripted;
+    bool play = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](long long lo, long long hi, long long& out) {
@@ -219,6 +263,12 @@ int main(int argc, char** argv) {
             value(1, 1000000, cap);
         } else if (a == "--seed") {
             value(0, 0xFFFFFFFFLL, seed);
+        } else if (a == "--play") {
+            if (i + 1 >= argc || !ParseMoves(argv[++i], scripted)) {
+                std::fputs("quellmarch-levelcheck: --play needs moves like \"4,3-4,4 5,2\"\n", stderr);
+                return 2;
+            }
+            play = true;
         } else if (a == "--require") {
             if (i + 1 >= argc) {
                 std::fputs("quellmarch-levelcheck: --require needs a file\n", stderr);
@@ -261,6 +311,15 @@ int main(int argc, char** argv) {
     Game = game.get();
     Game->FixedRateLogic->Create();
     Game->FixedRateLogic->Init();
+
+    if (play) {
+        const int status = PlayScripted(levels, seed, scripted);
+        Game = nullptr;
+        game.reset();
+        UseManualClock(nullptr);
+        EndGraphics();
+        return status;
+    }
 
     std::printf("%-16s %5s %5s %6s %7s %5s %6s %7s%s\n", "level", "games", "win%", "moves", "secs", "dead%", "stuck%",
                 "bonuses", requirePath.empty() ? "" : "  check");
