@@ -1,18 +1,19 @@
-// Level files: loaded as the game screen loads them, the board filled, then 40 logic
-// updates with the pointer pressing and letting go over cells the input picks, so that
-// swaps, matches, drops and bonus items run on whatever board the file describes.
+// Level files: loaded into a board of their own as the game screen loads them, the board
+// filled, then 40 logic updates with the pointer pressing and letting go over cells the
+// input picks, so that swaps, matches, drops and bonus items run on whatever board the
+// file describes.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "FuzzGame.h"
-#include "board/BoardEffects.h"
+#include "board/Board.h"
 #include "board/BoardFill.h"
-#include "board/BoardGlobals.h"
 #include "board/BoardHost.h"
 #include "board/Bonus.h"
 #include "board/GameGrid.h"
+#include "board/Gem.h"
 #include "board/GemList.h"
-#include "media/Random.h"
 
 namespace {
 constexpr int UPDATES = 40;
@@ -31,32 +32,31 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TGame& game = FuzzGame::Get();
+    // A board per input, on a fixed seed, so that an input plays the same game whatever
+    // ran before it.
     FuzzHost host;
-    SeedRnd(1234);
-    SetBoardHost(&host);
+    TBoard board(1234);
+    board.SetHost(&host);
     Delta = 1.0f;
-    Grid = TGameGrid::Create();
-    Gems = std::make_unique<TGemList>();
-    if (Grid->LoadFromText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.txt") == 1) {
-        FillGridWithMove();
-        Gems->SortAll();
-        Grid->SetupIntroFlash();
+    TGem::MidHandle(0);
+    board.NewGrid();
+    if (board.Grid->LoadFromText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.txt") == 1) {
+        FillGridWithMove(board);
+        board.Gems->SortAll();
+        board.Grid->SetupIntroFlash();
         for (int update = 0; update < UPDATES; ++update) {
             // Every other update the pointer moves to a cell named by a byte of the input.
             const std::uint8_t pick = size ? data[(update * 31) % size] : 0;
-            game.Mouse->x = Grid->sx + CELL_SIZE * (pick % MAX_GRID_WIDTH) + CELL_SIZE / 2;
-            game.Mouse->y = Grid->sy + CELL_SIZE * (pick / MAX_GRID_WIDTH % MAX_GRID_HEIGHT) + CELL_SIZE / 2;
+            game.Mouse->x = board.GridToScreenX(pick % MAX_GRID_WIDTH) + CELL_SIZE / 2;
+            game.Mouse->y = board.GridToScreenY(pick / MAX_GRID_WIDTH % MAX_GRID_HEIGHT) + CELL_SIZE / 2;
             game.Mouse->b1 = update % 2;
             Delta = 1.0f;
-            Grid->Manage();
-            EffectParticles.Manage();
-            Bonuses.Manage();
+            board.Grid->Manage();
+            board.ManageWuzzets();
+            board.EffectParticles.Manage();
+            board.Bonuses.Manage();
         }
     }
-    SetBoardHost(nullptr);
-    Gems.reset();
-    Grid.reset();
-    ClearBoardParticles();
-    Bonuses.Clear();
+    board.SetHost(nullptr);
     return 0;
 }
