@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/FrameworkKeys.h"
+#include "app/GameWidgetHost.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
 #include "app/Paths.h"
@@ -42,9 +43,13 @@ TGame::TGame()
     FixedRateLogic->CalcMS();
     PausedMusicState = Music;
     PausedSpeechState = Speech;
+    WidgetHost = std::make_unique<TGameWidgetHost>(*this);
+    SetWidgetHost(WidgetHost.get());
 }
 
-TGame::~TGame() = default;
+TGame::~TGame() {
+    if (&Widgets() == WidgetHost.get()) SetWidgetHost(nullptr);
+}
 
 // --- Start-up and shut-down ---
 
@@ -314,6 +319,8 @@ int TGame::DoPeekEvent() {
         case EVENT_KEYDOWN:
             // Codes the key table cannot hold are ignored rather than indexing past it.
             if (event.data >= 0 && event.data < KEY_COUNT) {
+                if (event.data == KEY_ENTER && (KeysDown[KEY_LALT] || KeysDown[KEY_RALT] || KeysDown[KEY_ALT]))
+                    ++AltEnterHits;
                 KeysDown[event.data] = 1;
                 ++KeyHits[event.data];
             }

@@ -20,6 +20,7 @@ class TIniFile;
 class TLoadingScreen;
 class THighScoreList;
 class TProfile;
+class TGameWidgetHost;
 
 // The one application object: settings, display state, logic timer, screen machinery,
 // paths, audio state, pause and focus, framework keys and the debug panel.
@@ -112,6 +113,9 @@ public:
     int Suspended = 0;
     int RestPictureShown = 0;  // the background's paused picture is on screen
     int BlockKeys = 0;
+    // Enter pressed while Alt was down, counted as the events came: a quick Alt+Enter whose
+    // keys were up again before the update read them still toggles full screen.
+    int AltEnterHits = 0;
     int MaxLevels = 10;
     int TerminatedEvent = 0;
     int (*TerminatedUserFunction)() = nullptr;
@@ -141,6 +145,8 @@ public:
     std::unique_ptr<TScreen> ExitScreen;
     std::unique_ptr<TGameFade> GameFade;
     std::unique_ptr<TMousePointer> Mouse;
+    // The widgets' view of this application (pointer, keys, fade, sounds); installed while it lives.
+    std::unique_ptr<TGameWidgetHost> WidgetHost;
     std::shared_ptr<THighScoreList> HighScores;
     std::shared_ptr<TProfile> CurrentProfile;
     std::string ProfileName;

@@ -106,6 +106,9 @@ int TGame::ReadKeys() {
             return -1;
         }
     }
+    // Read at every update, so a combination typed while keys were blocked is not kept.
+    const bool altEnterTapped = AltEnterHits > 0;
+    AltEnterHits = 0;
     // A click while paused unpauses and does not reach the screen.
     if (Paused && Mouse->GetMh(1)) TogglePause();
     if (BlockKeys) return 0;
@@ -136,7 +139,8 @@ int TGame::ReadKeys() {
         }
     }
 
-    if ((AltHeld() && FrameworkKeyDown(KEY_ENTER)) || (SystemHeld() && ShiftHeld() && FrameworkKeyDown(KEY_F))) {
+    const bool altEnter = altEnterTapped || (AltHeld() && FrameworkKeyDown(KEY_ENTER));
+    if (altEnter || (SystemHeld() && ShiftHeld() && FrameworkKeyDown(KEY_F))) {
         ToggleFullScreen();
         FlushFrameworkKeys();
     }

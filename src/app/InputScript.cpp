@@ -53,6 +53,15 @@ bool DecodeUtf8(std::string_view text, std::u32string& out) {
     return true;
 }
 
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.push_back('\'');
+    quoted.append(text);
+    quoted.push_back('\'');
+    return quoted;
+}
+
 std::string StripComment(std::string_view line) {
     const std::size_t hash = line.find('#');
     return std::string(hash == std::string_view::npos ? line : line.substr(0, hash));
@@ -100,7 +109,7 @@ std::optional<std::vector<TScriptStep>> ParseInputScript(std::string_view text, 
         TScriptStep step;
         step.line = lineNumber;
         if (!Number(words[0], step.frame) || step.frame < 1)
-            return fail("'" + std::string(words[0]) + "' is not a frame number (1 or more)");
+            return fail(Quoted(words[0]) + " is not a frame number (1 or more)");
         if (step.frame < lastFrame)
             return fail("frame " + std::to_string(step.frame) + " comes after frame " + std::to_string(lastFrame) +
                         "; frames must not go back");
@@ -117,8 +126,8 @@ std::optional<std::vector<TScriptStep>> ParseInputScript(std::string_view text, 
             }
             if (!Number(words[2], step.x) || !Number(words[3], step.y) || step.x < 0 || step.x >= LOGICAL_WIDTH ||
                 step.y < 0 || step.y >= LOGICAL_HEIGHT) {
-                why = "'" + std::string(words[2]) + " " + std::string(words[3]) +
-                      "' is not a position on the 800 x 600 screen";
+                why = Quoted(std::string(words[2]) + " " + std::string(words[3])) +
+                      " is not a position on the 800 x 600 screen";
                 return false;
             }
             return true;
@@ -151,11 +160,11 @@ std::optional<std::vector<TScriptStep>> ParseInputScript(std::string_view text, 
                 if (prefix == "Ctrl") step.modifiers.push_back(KEY_LCONTROL);
                 else if (prefix == "Alt") step.modifiers.push_back(KEY_LALT);
                 else if (prefix == "Shift") step.modifiers.push_back(KEY_LSHIFT);
-                else return fail("'" + std::string(prefix) + "' is not Ctrl, Alt or Shift");
+                else return fail(Quoted(prefix) + " is not Ctrl, Alt or Shift");
                 combo.remove_prefix(plus + 1);
             }
             step.key = ScriptKeyCode(combo);
-            if (step.key < 0) return fail("'" + std::string(combo) + "' is not a key name");
+            if (step.key < 0) return fail(Quoted(combo) + " is not a key name");
         } else if (action == "text") {
             // The string starts after the one space that follows the word "text".
             const std::size_t at = line.find("text") + 4;
@@ -170,7 +179,7 @@ std::optional<std::vector<TScriptStep>> ParseInputScript(std::string_view text, 
             if (args != 1 || (words[2] != "out" && words[2] != "in")) return fail("focus takes 'out' or 'in'");
             step.action = words[2] == "out" ? ScriptAction::FocusOut : ScriptAction::FocusIn;
         } else {
-            return fail("'" + std::string(action) + "' is not an action");
+            return fail(Quoted(action) + " is not an action");
         }
         steps.push_back(std::move(step));
     }

@@ -43,6 +43,7 @@ constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
 std::unique_ptr<TRunSession> session;
 std::unique_ptr<TGame> game;
 std::unique_ptr<TScreenSet> screens;
+std::unique_ptr<TScreen> ownFirstScreen;
 
 // The window closed during play: the player's profile is saved once more.
 int SaveProfileOnClose() {
@@ -84,7 +85,7 @@ void EndProgram() {
     std::_Exit(0);
 }
 
-int RunGame(int argc, char** argv) {
+int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     std::string error;
     auto options = ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -113,7 +114,8 @@ int RunGame(int argc, char** argv) {
     // Files named on the command line are found from where the program was started.
     AnchorRelativePaths(*options, CurrentDir());
     // Data paths are relative to the folder that holds "Data", wherever the game is started from.
-    const auto dataCandidates = DataRootCandidates(AppDir(), DATA_FROM_PROGRAM, std::getenv("QUELLMARCH_DATA"));
+    const std::string dataFromProgram = setup.dataFromProgram.empty() ? DATA_FROM_PROGRAM : setup.dataFromProgram;
+    const auto dataCandidates = DataRootCandidates(AppDir(), dataFromProgram, std::getenv("QUELLMARCH_DATA"));
     const auto dataRoot = FindDataRoot(dataCandidates);
     if (dataRoot && chdir(dataRoot->c_str()) != 0) std::perror("quellmarch: cannot enter the data folder");
 
@@ -179,6 +181,8 @@ int RunGame(int argc, char** argv) {
     screens = std::make_unique<TScreenSet>();
     screens->Play.LevelFile = options->levelFile;
     screens->Play.StartLevel = options->level;
+    // Our own programs that run the game's loop may open on a screen of their own.
+    if (setup.firstScreen) ownFirstScreen = setup.firstScreen();
     Game->TerminatedUserFunction = SaveProfileOnClose;
 
     TFirstPicture firstPicture;
@@ -196,7 +200,7 @@ int RunGame(int argc, char** argv) {
     ImageBank->Load("particle1");
     Game->Mouse->ParticleFunc = PointerSparkle;
 
-    screens->First()->PreStart();
+    (ownFirstScreen ? ownFirstScreen.get() : screens->First())->PreStart();
     ClearInput();
     Game->DebugReset();
     Game->FixedRateLogic->Init();

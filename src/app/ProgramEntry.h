@@ -1,8 +1,21 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
+class TScreen;
+
+// What differs between the game and our own programs that run its loop (the widget gallery).
+struct ProgramSetup {
+    // The folder that holds "Data", from the program's folder; empty: the game's own places.
+    std::string dataFromProgram;
+    std::function<std::unique_ptr<TScreen>()> firstScreen;  // none: the game's own
+};
+
 // The program from start to end: single-copy guard, the application object, the display,
 // the first screen and the main loop. Returns the process's exit status.
-int RunGame(int argc, char** argv);
+int RunGame(int argc, char** argv, const ProgramSetup& setup = {});
 
 // Ends the program normally: the good-exit marker, the pointer back, everything released.
 [[noreturn]] void EndProgram();

@@ -195,6 +195,11 @@ void TRunSession::WriteTrace() const {
     if (Game) {
         out << "screen " << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "") << "\n";
         out << "mouse " << Game->Mouse->x << ' ' << Game->Mouse->y << "\n";
+        // The screen's own summary is taken from the last screen that ran: at the end the
+        // current one is the exit screen, which holds nothing.
+        const TScreen* summarised = Game->CurrentTScreen == Game->ExitScreen.get() ? Game->LastTScreen
+                                                                                    : Game->CurrentTScreen;
+        if (summarised && !summarised->TraceSummary().empty()) out << "state " << summarised->TraceSummary() << "\n";
         // The program has stopped its channels by now; what counts is the piece last started.
         const bool playing = Game->MusicRestart == 0 && Game->MusicStopped == 0;
         out << "music " << Game->MusicFileName << (playing ? " playing" : " stopped") << "\n";

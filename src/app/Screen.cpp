@@ -6,6 +6,7 @@
 #include "persistence/ErrorMessage.h"
 #include "resources/GameImage.h"
 #include "sprites/Sprite.h"
+#include "ui/Menu.h"
 
 void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
     if (Game->UsingVirtualResolution) flags = FILTEREDIMAGE;
@@ -49,6 +50,8 @@ void TScreen::Start() {
 
 void TScreen::CoreStart() {
     Game->CurrentTScreen = this;
+    // The buttons take the pointer's place at once, without their mouse-over sounds.
+    if (Menu) Menu->ManageNoSound(0, 0);
     ClearInput();
     Game->Mouse->ClearButtons();
     // The time spent loading is not game time.
@@ -61,10 +64,13 @@ void TScreen::PostFadeOut() {}
 void TScreen::Kill() {
     Image.reset();
     Header.reset();
+    if (Menu) Menu->Kill();
     Menu.reset();
 }
 
-void TScreen::Logic() {}
+void TScreen::Logic() {
+    if (Menu) Menu->Manage(0, 0);
+}
 
 void TScreen::Draw() {
     if (Image) {
@@ -75,6 +81,7 @@ void TScreen::Draw() {
         SetBlend(ALPHABLEND);
         Header->Draw();
     }
+    if (Menu) Menu->Draw(0, 0);
 }
 
 int TScreen::SetEscDestination() {

@@ -40,6 +40,9 @@ public:
     // milliseconds (0 = the standard length). The base ends the program.
     virtual int SetEscDestination();
     virtual void SpecificKeys();
+    // One line of what the screen holds (a choice, a typed name), written to the run's
+    // trace so that scripted runs can check it; "" for nothing.
+    virtual std::string TraceSummary() const { return ""; }
     // Lines of the screen's own state for the --trace file; none by default.
     virtual void TraceState(std::ostream& /*out*/) const {}
 };

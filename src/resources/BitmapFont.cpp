@@ -9,6 +9,7 @@
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/Utf8.h"
+#include "persistence/ErrorMessage.h"
 #include "persistence/LoadWrappers.h"
 #include "resources/Color.h"
 #include "resources/GameImage.h"
@@ -18,6 +19,8 @@ int AutoDrawOffsetY = 0;
 int AccurateStringHeight = 0;
 
 namespace {
+
+constexpr double MAX_CODE_POINT = 0x10FFFF;
 
 bool StartsWith(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
 
@@ -50,16 +53,23 @@ std::shared_ptr<TBitmapFont> TBitmapFont::Create(const std::string& name, int fl
     if (!stream) return font;
     std::string text;
     while (!stream->Eof()) text += stream->ReadLine() + "\n";
-    font->ReadDescription(text, yOffsetAdjust);
+    const std::string fault = font->ReadDescription(text, yOffsetAdjust);
+    if (!fault.empty()) {
+        // Loaded anyway it would draw nothing at all: say which file is wrong instead.
+        ErrorMessage("Error loading file " + name + ".fnt: " + fault, 1);
+        return font;
+    }
     if (AutoDrawOffsetY) font->CalcDrawOffsetY();
     return font;
 }
 
-void TBitmapFont::ReadDescription(const std::string& text, int yOffsetAdjust) {
+std::string TBitmapFont::ReadDescription(const std::string& text, int yOffsetAdjust) {
     NumChars = 0;
     NumExtraChars = 0;
     std::vector<std::string> lines;
-    std::istringstream in(text);
+    // Editors that save UTF-8 may put a byte-order mark before the first line.
+    const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
+    std::istringstream in(bom ? text.substr(3) : text);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
@@ -73,6 +83,10 @@ void TBitmapFont::ReadDescription(const std::string& text, int yOffsetAdjust) {
     if (head == "SCALEF") {
         ScaleFactor = line.find("scaleF=") != std::string::npos ? NumberAfter(line, "scaleF=", 4)
                                                                 : NumberAfter(line, "ScaleF=", 4);
+        if (!(ScaleFactor > 0.0) || !std::isfinite(ScaleFactor)) {
+            ScaleFactor = 1.0;
+            return "its scale '" + line + "' is not a number above 0";
+        }
     } else {
         ScaleFactor = 1.0;
     }
@@ -82,14 +96,21 @@ void TBitmapFont::ReadDescription(const std::string& text, int yOffsetAdjust) {
     TextureH = NumberAfter(line, "scaleH=", 4);
     line = next();
     if (StartsWith(line, "page")) line = next();
-    if (StartsWith(line, "chars")) line = next();
+    if (StartsWith(line, "chars")) {
+        const double declared = NumberAfter(line, "count=", 8);
+        if (declared < 0 || declared > MAX_CODE_POINT) return "its glyph count '" + line.substr(0, 40) + "' is past the table";
+        line = next();
+    }
 
     for (;; line = next()) {
         if (StartsWith(line, "kerning")) break;
-        const int id = static_cast<int>(NumberAfter(line, "id=", 5));
-        if (id > 0) StoreGlyph(line, id, yOffsetAdjust);
+        const double id = NumberAfter(line, "id=", 8);
+        // Codes beyond Unicode name no character; they must not grow the tables.
+        if (id > 0 && id <= MAX_CODE_POINT) StoreGlyph(line, static_cast<int>(id), yOffsetAdjust);
         if (n >= lines.size()) break;
     }
+    if (NumChars == 0) return "it describes no glyphs";
+    return "";
 }
 
 void TBitmapFont::StoreGlyph(const std::string& line, int id, int yOffsetAdjust) {

@@ -39,8 +39,10 @@ public:
     // Loads name + ".png" and name + ".fnt"; the third argument has no effect.
     static std::shared_ptr<TBitmapFont> Create(const std::string& name, int flags = -1, int ignored = 0,
                                                int yOffsetAdjust = 0);
-    // Reads a description (the text of a ".fnt" file) into the glyph tables.
-    void ReadDescription(const std::string& text, int yOffsetAdjust);
+    // Reads a description (the text of a ".fnt" file) into the glyph tables. Returns what
+    // makes it unusable (an unreadable or zero scale, an impossible glyph count, no glyphs),
+    // or "" when it is fine.
+    std::string ReadDescription(const std::string& text, int yOffsetAdjust);
 
     virtual void CalcDrawOffsetY();
     virtual double CalcReducedScale(const std::string& text, double maxWidth);

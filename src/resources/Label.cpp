@@ -65,6 +65,7 @@ int TLabel::Draw(float x, float y, int useColour) {
         a = Alpha * Color->Alpha;
     }
     if (a != 1.0f) SetAlpha(a);
+    drawAlpha_ = a;
     const bool rotated = BitmapFont && Rotation != 0.0f;
     if (rotated) {
         SetRotation(Rotation);
@@ -100,7 +101,7 @@ int TLabel::Draw(float x, float y, int useColour) {
     return 1;
 }
 
-void TLabel::DrawTextLine(const std::string& text, float x, float y, int useColour) {
+void TLabel::DrawTextLine(const std::string& text, float x, float y, int /*useColour: Draw applied it*/) {
     const bool curved = BitmapFont && CurvatureHeight != 0.0f;
     if (curved) BitmapFont->SetCurvature(CurvatureWidth, CurvatureHeight);
     const int rx = RoundCoords == 1 ? 1 : RoundXCoord;
@@ -110,9 +111,11 @@ void TLabel::DrawTextLine(const std::string& text, float x, float y, int useColo
         else DrawTextAligned(text, x, y, 0, Alignment, RoundCoords);
     } else {
         Shadow->ApplyToText();
-        if (useColour && Color) TextAlpha = Color->Alpha;
+        const float textAlpha = TextAlpha;
+        TextAlpha = drawAlpha_;
         if (BitmapFont) BitmapFont->DrawAlignedWithShadow(text, x, y, Alignment, rx, ry);
         else DrawTextAligned(text, x, y, 1, Alignment, RoundCoords);
+        TextAlpha = textAlpha;
     }
     if (curved) BitmapFont->ClearCurvature();
 }

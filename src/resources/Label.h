@@ -41,4 +41,9 @@ public:
     virtual void PreCalcWordWrap();
     virtual void SetCurvature(float curveWidth, float curveHeight);
     virtual void SetLineGap(int gap);
+
+private:
+    // The alpha the text is drawn at: the label's own times its colour's (set by Draw), so a
+    // shadowed caption fades with its button or dialog like a plain one.
+    float drawAlpha_ = 1.0f;
 };

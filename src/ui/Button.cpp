@@ -47,8 +47,8 @@ void TButton::Load(const std::string& name, const std::string& moName, const std
 void TButton::LoadImages(const std::string& name, const std::string& moName, int cellW, int cellH, int frames) {
     const std::string folder = GetPath();
     // A missing main picture goes through the failing loader; the mouse-over one is optional.
+    // A strip's cells are there to be shown by SetupAnim; loading alone does not animate it.
     image = TGameImage::CreateAuto(folder + name + ".png", cellW, cellH, 0, frames, -1, 0);
-    FramesTotal = std::max(frames, 1);
     if (moName.empty()) return;
     const std::string moFile = folder + moName + ".png";
     if (FileType(moFile) == FILETYPE_FILE) ImageMouseOver = TGameImage::CreateAuto(moFile, cellW, cellH, 0, frames, -1, 0);
@@ -402,8 +402,7 @@ int TButton::DrawButton() {
         DrawPictureWithGlow(ImageDisabled, 0, false);
         captionMode = CAPTION_DISABLED;
     } else {
-        // A glow meant only for mouse-over stays off while the mouse is elsewhere.
-        DrawPictureWithGlow(zoomed && ImageScaled ? ImageScaled : image, f, GlowRunning() && !AutoGlowOnMO);
+        DrawPictureWithGlow(zoomed && ImageScaled ? ImageScaled : image, f, GlowRunning());
         captionMode = Disabled ? CAPTION_DISABLED : CAPTION_NORMAL;
     }
     DrawCaption(captionMode);
@@ -442,8 +441,11 @@ void TButton::DrawCaption(int colourMode) {
     }
     SetScale(1.0f, 1.0f);
     label.ApplyCustomColor(colour);
-    if (colour && label.Alpha * colour->Alpha != 1.0f) SetAlpha(label.Alpha * colour->Alpha);
+    // The caption fades with the button, and keeps its colour's own alpha while it does.
+    const float alphaBefore = label.Alpha;
+    if (colour) label.Alpha = alphaBefore * colour->Alpha;
     label.Draw(px, py, 0);
+    label.Alpha = alphaBefore;
     label.Scale = scaleBefore;
     label.RoundCoords = OldRoundedCoords;
 }

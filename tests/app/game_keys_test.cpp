@@ -187,6 +187,24 @@ TEST_F(GameKeys, AltEnterTogglesFullScreenAndSavesIt) {
     EXPECT_EQ(FrameworkKeyDown(KEY_ENTER), 0);  // flushed
 }
 
+TEST_F(GameKeys, AQuickAltEnterWhoseKeysAreUpAgainStillCounts) {
+    Game->FullScreen = 0;
+    for (const auto& [id, key] : {std::pair{EVENT_KEYDOWN, KEY_LALT}, std::pair{EVENT_KEYDOWN, KEY_ENTER},
+                                  std::pair{EVENT_KEYUP, KEY_ENTER}, std::pair{EVENT_KEYUP, KEY_LALT}}) {
+        TEvent event;
+        event.id = id;
+        event.data = key;
+        EmitEvent(event);
+    }
+    Update();
+    EXPECT_EQ(Game->FullScreen, 1);
+    Update();
+    EXPECT_EQ(Game->FullScreen, 1) << "once";
+    PressKey(KEY_ENTER);  // Enter alone
+    Update();
+    EXPECT_EQ(Game->FullScreen, 1);
+}
+
 TEST_F(GameKeys, AnErrorInTheWindowIsShownLoggedAndTheInputModeKept) {
     SetErrorHandler(GameErrorHandler);
     GraphicsOpen = 1;

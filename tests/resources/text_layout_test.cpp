@@ -300,3 +300,30 @@ TEST_F(TextTest, LabelWithABitmapFontWrapsTurnsAndResetsTheHandle) {
     EXPECT_EQ(font->ChangeHandle, 0);
     EXPECT_FLOAT_EQ(GetRotation(), 0.0f);
 }
+
+TEST_F(TextTest, AnUnusableBitmapFontDescriptionSaysWhy) {
+    struct Case {
+        std::string text;
+        const char* fault;  // "" when usable
+    } cases[] = {
+        {kDescription, ""},
+        {"\xEF\xBB\xBF" + std::string(kDescription), ""},  // a byte-order mark before the first line
+        {"scaleF=0\n" + std::string(kDescription), "scale"},
+        {"scaleF=abc\n" + std::string(kDescription), "scale"},
+        {"info\ncommon scaleW=64 scaleH=64\npage id=0\nchars count=0\n", "no glyphs"},
+        {"info\ncommon scaleW=64 scaleH=64\npage id=0\nchars count=99999999\nchar id=65 x=0 y=0 width=1 height=1 "
+         "xadvance=1\n",
+         "past the table"},
+        {"info\ncommon\npage id=0\nchars count=1\nchar id=99999999 x=0 y=0 width=1 height=1 xadvance=1\n",
+         "no glyphs"},
+    };
+    for (const Case& c : cases) {
+        TBitmapFont font;
+        const std::string fault = font.ReadDescription(c.text, 0);
+        if (*c.fault == 0) EXPECT_EQ(fault, "") << c.text.substr(0, 12);
+        else EXPECT_NE(fault.find(c.fault), std::string::npos) << c.text.substr(0, 12) << " gave '" << fault << "'";
+    }
+    TBitmapFont withMark;
+    withMark.ReadDescription("\xEF\xBB\xBF" "scaleF=0.5\n" + std::string(kDescription), 0);
+    EXPECT_DOUBLE_EQ(withMark.ScaleFactor, 0.5) << "the mark does not hide the first line";
+}

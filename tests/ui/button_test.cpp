@@ -13,6 +13,7 @@
 #include "resources/Color.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
+#include "resources/Shadow.h"
 #include "ui/Button.h"
 
 namespace {
@@ -433,3 +434,52 @@ TEST_F(ButtonTest, ALargerPictureStandsInWhileZooming) {
 }
 
 }  // namespace
+
+TEST_F(ButtonTest, CaptionFadesWithItsButtonAndKeepsItsColoursAlpha) {
+    const struct {
+        bool shadow;
+        float colourAlpha, buttonAlpha;
+    } cases[] = {{false, 1.0f, 0.5f}, {true, 1.0f, 0.5f}, {false, 0.8f, 0.5f}, {true, 0.8f, 0.5f}, {true, 0.8f, 1.0f}};
+    for (const auto& c : cases) {
+        auto button = OkButton();
+        button->SetupCaption("Go", nullptr, TColor::Create(200, 100, 50, c.colourAlpha),
+                             c.shadow ? TShadow::Create(1, 1, 0.5f) : nullptr);
+        button->Alpha = c.buttonAlpha;
+        Pointer(10, 10);
+        button->Manage();
+        const std::size_t before = media::CurrentFrameDraws().size();
+        button->Draw();
+        float textAlpha = -1;
+        for (const auto& draw : media::CurrentFrameDraws().subspan(before))
+            if (draw.kind == media::DrawKind::Text && draw.r == 200) textAlpha = draw.alpha;
+        EXPECT_NEAR(textAlpha, c.colourAlpha * c.buttonAlpha, 0.001f)
+            << "shadow " << c.shadow << ", colour alpha " << c.colourAlpha << ", button alpha " << c.buttonAlpha;
+    }
+}
+
+TEST_F(ButtonTest, AutoGlowPulsesAwayFromThePointerAndStripsWaitForSetupAnim) {
+    auto button = OkButton();
+    button->SetAutoGlow(0.8f, 0.2f, 0.05f, 1);
+    Pointer(10, 10);
+    for (int i = 0; i < 5; ++i) button->Manage();
+    const std::size_t before = media::CurrentFrameDraws().size();
+    button->Draw();
+    int pictures = 0;
+    for (const auto& draw : media::CurrentFrameDraws().subspan(before))
+        pictures += draw.kind == media::DrawKind::Image;
+    EXPECT_EQ(pictures, 2) << "the picture and its glow pass, with the pointer elsewhere";
+
+    auto strip = std::make_shared<TButton>();
+    strip->UseMenuPath = 1;
+    strip->Load("strip", "stripMO", "", "", 10, 20, 3);
+    for (int i = 0; i < 500; ++i) strip->Manage();
+    EXPECT_EQ(strip->frame, 0) << "loading a strip does not set it cycling";
+    strip->SetupAnim(3, 300);
+    int frames = 0;
+    for (int i = 0, last = -1; i < 120; ++i) {
+        strip->Manage();
+        frames += strip->frame != last;
+        last = strip->frame;
+    }
+    EXPECT_GE(frames, 3) << "SetupAnim does";
+}

@@ -1,17 +1,24 @@
-// quellmarch-buttoncheck: the game's menu buttons drawn in a real window in each state they
-// can show (normal, mouse-over, pressed, disabled), an animated strip button, a zoomed and a
-// glowing button and a captioned one, saved as "YYYY-MM-DD HHNNSS screenshot.png" in the
-// output folder through the game's own screenshot operation. The states are reached by
-// managing each button with the pointer placed on or off it, as a logic update would.
+// quellmarch-buttoncheck: the game's widgets on screen.
 //
 //   quellmarch-buttoncheck <data folder> <output folder>
+// draws the menu buttons in a real window in each state they can show (normal, mouse-over,
+// pressed, disabled), an animated strip button, a zoomed and a glowing button and a
+// captioned one, saved as "YYYY-MM-DD HHNNSS screenshot.png" in the output folder through
+// the game's own screenshot operation. The states are reached by managing each button with
+// the pointer placed on or off it, as a logic update would.
+//
+//   quellmarch-buttoncheck --gallery [the game's options: --input, --screenshot, --trace ...]
+// runs the game's own loop on the widget gallery: a menu whose buttons open each kind of
+// dialog, a list of names, a slider and a typing field, played by mouse and keys.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GalleryScreen.h"
 #include "app/Game.h"
+#include "app/ProgramEntry.h"
 #include "app/Globals.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
@@ -79,6 +86,15 @@ std::shared_ptr<TButton> MenuButton(const std::string& name, int cellW, int cell
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--gallery") {
+        // The gallery lies two folders below the data folder (build/tools/buttoncheck).
+        std::vector<char*> args{argv[0]};
+        args.insert(args.end(), argv + 2, argv + argc);
+        ProgramSetup setup;
+        setup.dataFromProgram = "../..";
+        setup.firstScreen = [] { return std::make_unique<TGalleryScreen>(); };
+        return RunGame(static_cast<int>(args.size()), args.data(), setup);
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: quellmarch-buttoncheck <data folder> <output folder>\n");
         return 2;

@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/Dialog.h"
+
+// A question with "Yes" and "No"; Escape answers No.
+class TDialogYesNo : public TDialog {
+public:
+    void MenuCreate() override;
+    int Manage() override;
+};
