@@ -17,6 +17,8 @@ bool IsDrawable(char32_t c) {
 }
 }  // namespace
 
+std::u32string NameCharsNotInFonts() { return std::u32string(NOT_IN_FONTS); }
+
 bool IsNameCharAllowed(char32_t c) { return IsDrawable(c) && FILE_NAME_UNSAFE.find(c) == std::u32string_view::npos; }
 
 bool IsSafeProfileName(const std::string& name) {

@@ -7,6 +7,8 @@
 
 constexpr int MAX_PROFILE_NAME_LENGTH = 30;  // characters
 
+// The characters the game's fonts cannot show, refused in every name field.
+std::u32string NameCharsNotInFonts();
 // A character the name prompt accepts: printable, not file-name unsafe, drawable.
 bool IsNameCharAllowed(char32_t c);
 // A name that may be used as a profile's file name: 1 to 30 characters, each allowed, not

@@ -27,6 +27,7 @@ void TFireflies::Manage() {
 
 void TFireflies::Create() {
     if (!Image) return;
+    ++Born;
     const float size = static_cast<float>(Rnd(0.3, 1.0));
     const auto p = Particles.AddNew(static_cast<float>(Rand(0, ScreenWidth)), static_cast<float>(Rand(0, ScreenHeight)),
                                     Image, 0.0f, 0.0f, 0.0f, 0.0f, 1, 0, 0.0f, size);

@@ -13,6 +13,7 @@ public:
 
     std::shared_ptr<TGameImage> Image;
     TParticleList Particles;
+    long long Born = 0;  // fireflies made so far
 
     // One logic update: perhaps a birth, then every firefly turns and moves.
     void Manage();

@@ -82,7 +82,7 @@ std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string&
     TTextInput& input = *prompt->TextInput;
     input.MakeCharsFileNameSafe();
     // The fonts lack some characters: the field refuses those as well.
-    input.BannedChars += U"[]^{}#@_\u00A3\u20AC\u00A5\u00A2\u009F\u00AA\u00BA\u00AC\u00BD\u00BC\u00AB\u00BB\u00D8\u00F8";
+    input.BannedChars += NameCharsNotInFonts();
     input.AllowExtendedChars = 1;
     input.AllowNull = 0;
     input.AllowEscToAbort = withCancel;

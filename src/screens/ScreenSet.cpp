@@ -5,6 +5,9 @@ TScreenSet::TScreenSet() {
     Title.NewRunDestination = &Play;
     Title.ContinueDestination = &Play;
     Title.PlayFadesMusic = 1;
+    Title.HighScoresDestination = &HighScores;
+    Title.KeepMusicFrom = {&HighScores};
+    HighScores.Back = &Title;
     Play.GameOverScreen = &GameOver;
     Play.GameFinished = &GameFinished;
     // No map yet: the results scroll leads straight into the next level.

@@ -2,6 +2,7 @@
 
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
+#include "screens/HighScoresScreen.h"
 #include "screens/PlayScreen.h"
 #include "screens/TitleScreen.h"
 
@@ -12,6 +13,7 @@ public:
     TPlayScreen Play;
     TGameOverScreen GameOver;
     TGameFinishedScreen GameFinished;
+    THighScoresScreen HighScores;
 
     TScreenSet();
     // The screen the program opens on: the title, or the board when a level was asked for.

@@ -3,7 +3,7 @@
 # through the trace and the files on disk: the first start asks for a name and refuses an
 # empty, blank or badly ended one; the name typed becomes a 440-byte profile and the
 # remembered player; Play leads to the board, Escape there back to the title with its music
-# started again; the buttons of screens not built yet change nothing; Exit and Escape end
+# started again; the button and key of screens not built yet change nothing; Exit and Escape end
 # the program; a remembered player whose file is gone gives way to the first one listed.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -43,12 +43,11 @@ grep -q "^player Ann lee level 1 unlocked 1 score 0 lives 3 kills 0 time 0$" nam
 grep -q "^PROFILE NAME=Ann lee$" "$ini"
 grep -q "^music title.ogg playing$" name.trace
 
-# 3. Options, F1 and H lead nowhere yet; Play (Enter presses it too) leads to the board of
+# 3. Options and F1 lead nowhere yet; Play (Enter presses it too) leads to the board of
 # the player's run; Escape there saves it and returns to the title, whose music starts again.
 cat > play.txt <<'SCRIPT'
 20 click 400 250        # Options
 30 key F1
-40 key H
 60 key Return           # Play
 200 key Escape
 SCRIPT
