@@ -4,7 +4,8 @@
 # empty, blank or badly ended one; the name typed becomes a 440-byte profile and the
 # remembered player; Play leads to the board, Escape there back to the title with its music
 # started again; the button and key of screens not built yet change nothing; Exit and Escape end
-# the program; a remembered player whose file is gone gives way to the first one listed.
+# the program; a remembered player whose file is gone gives way to the first one listed; the
+# closing page after the last level leads back to the title.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work="$(mktemp -d)"
@@ -77,4 +78,18 @@ rm "$shared/profiles/Ann lee.dat"
 expect "first listed" "$(state gone.trace)" "welcome Welcome, bea" gone.trace
 grep -q "^PROFILE NAME=bea$" "$ini"
 [[ ! -e "$shared/profiles/Ann lee.dat" ]] || { echo "the gone player came back"; exit 1; }
+
+# 6. The end of the game: the closing page leads back to the title.
+printf '100 key Ctrl+J\n420 click 400 300\n470 click 400 300\n560 click 400 300\n' > last.txt
+"$game" --headless --seed 5 --level 50 --input last.txt --frames 720 --trace last.trace
+grep -q "^screen title$" last.trace || { echo "the closing page did not lead to the title"; cat last.trace; exit 1; }
+grep -q "^music title.ogg playing$" last.trace
+
+# 7. A profiles "folder" that cannot be made (a file in its place) is fatal, and logged.
+export XDG_DATA_HOME="$work/blocked"
+mkdir -p "$XDG_DATA_HOME/Zorvane Games/Quellmarch"
+echo x > "$XDG_DATA_HOME/Zorvane Games/Quellmarch/profiles"
+status=0; "$game" --headless --frames 30 2> blocked.txt || status=$?
+[[ $status -eq 1 ]] || { echo "an unusable profiles folder gave status $status"; exit 1; }
+grep -q "profiles folder" "$XDG_DATA_HOME/Zorvane Games/Quellmarch/ErrorLog.txt"
 echo "the title greets, asks and leads on"
