@@ -2,10 +2,10 @@
 # The title screen from a fresh data folder, played by scripts of player actions and checked
 # through the trace and the files on disk: the first start asks for a name and refuses an
 # empty, blank or badly ended one; the name typed becomes a 440-byte profile and the
-# remembered player; Play leads to the board, Escape there back to the title with its music
-# started again; the button and key of screens not built yet change nothing; Exit and Escape end
-# the program; a remembered player whose file is gone gives way to the first one listed; the
-# closing page after the last level leads back to the title.
+# remembered player; Play leads to the story's introduction, Escape there back to the title
+# with its music started again; the button and key of screens not built yet change nothing;
+# Exit and Escape end the program; a remembered player whose file is gone gives way to the
+# first one listed; the closing page after the last level leads back to the title.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work="$(mktemp -d)"
@@ -44,8 +44,9 @@ grep -q "^player Ann lee level 1 unlocked 1 score 0 lives 3 kills 0 time 0$" nam
 grep -q "^PROFILE NAME=Ann lee$" "$ini"
 grep -q "^music title.ogg playing$" name.trace
 
-# 3. Options and F1 lead nowhere yet; Play (Enter presses it too) leads to the board of
-# the player's run; Escape there saves it and returns to the title, whose music starts again.
+# 3. Options and F1 lead nowhere yet; Play (Enter presses it too) leads the new player's run
+# into the story book's introduction; Escape there returns to the title, whose music starts
+# again.
 cat > play.txt <<'SCRIPT'
 20 click 400 250        # Options
 30 key F1
@@ -53,7 +54,8 @@ cat > play.txt <<'SCRIPT'
 200 key Escape
 SCRIPT
 "$game" --headless --seed 1 --input play.txt --frames 120 --trace board.trace
-grep -q "^screen game$" board.trace || { echo "Play did not lead to the board"; cat board.trace; exit 1; }
+grep -q "^screen book$" board.trace || { echo "Play did not lead to the introduction"; cat board.trace; exit 1; }
+grep -q "^book chapter 1 sublevel 1 intro 1 " board.trace
 "$game" --headless --seed 1 --input play.txt --frames 300 --trace back.trace
 grep -q "^screen title$" back.trace || { echo "Escape did not lead back to the title"; cat back.trace; exit 1; }
 grep -q "^music title.ogg playing$" back.trace
