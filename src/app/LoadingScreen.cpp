@@ -7,10 +7,13 @@
 #include "app/RunSession.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
+#include "media/PicturePrefetch.h"
 #include "persistence/ErrorMessage.h"
 #include "ui/Button.h"
 
 namespace {
+constexpr int PICTURES_DECODED_AHEAD = 4;
+
 std::shared_ptr<TImage> RequiredPicture(const std::string& path) {
     auto picture = LoadImage(path);
     if (!picture) ErrorMessage("Error loading bitmap " + path, 1);
@@ -61,7 +64,10 @@ void TLoadingScreen::Progress() {
     }
 }
 
-void TLoadingScreen::RunLoader(const std::vector<std::function<void()>>& steps, int shown) {
+void TLoadingScreen::RunLoader(const std::vector<std::function<void()>>& steps, int shown,
+                               const std::vector<std::string>& pictures) {
+    // A few pictures ahead at most: decoded ones wait in memory until their step uploads them.
+    media::PicturePrefetch prefetch(pictures, media::PicturePrefetch::DefaultThreads(), PICTURES_DECODED_AHEAD);
     const int total = static_cast<int>(steps.size());
     const int barSteps = static_cast<int>(LoadingBar->Steps);
     for (int done = 0; done < total;) {

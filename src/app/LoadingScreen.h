@@ -42,7 +42,10 @@ public:
     // exactly when the last step ends. With `shown` the bar is drawn every few steps in
     // frames of the run (the window's close request ends the program at once); without, the
     // steps run behind whatever is on screen. The run's trace notes when the last step ends.
-    void RunLoader(const std::vector<std::function<void()>>& steps, int shown);
+    // `pictures` are the picture files the steps read, in the order they read them: worker
+    // threads decode a few of them ahead while the steps run.
+    void RunLoader(const std::vector<std::function<void()>>& steps, int shown,
+                   const std::vector<std::string>& pictures = {});
     // One frame of the screen as it stands, flipped without waiting for the display.
     void DrawFrame();
     // Mode 0: the loading text, within a frame the caller draws. Otherwise a frame of its

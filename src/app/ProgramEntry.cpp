@@ -75,7 +75,8 @@ void OpenThroughLoadingScreen() {
     loadingScreen->Destination = screens->First();
     screens->Title.OpenedFrom = loadingScreen.get();
     screens->Title.KeepMusicFrom.push_back(loadingScreen.get());
-    loadingScreen->RunLoader(GameLoadSteps(true), 1);
+    const TGameLoad load = GameLoadSteps(true);
+    loadingScreen->RunLoader(load.steps, 1, load.pictures);
     loadingScreen->Start();
     Game->MusicPlay(1, 0, 0);
     if (!WindowHasInputFocus()) Game->SuspendedEvent = 1;
@@ -85,7 +86,8 @@ void OpenThroughLoadingScreen() {
 void LoadBehindFirstPicture() {
     TLoadingScreen silent;
     silent.LoadingBar->SetSteps(LOADING_BAR_STEPS);
-    silent.RunLoader(GameLoadSteps(false), 0);
+    const TGameLoad load = GameLoadSteps(false);
+    silent.RunLoader(load.steps, 0, load.pictures);
 }
 
 void OpenDisplay() {

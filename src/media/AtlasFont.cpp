@@ -12,13 +12,17 @@ void AtlasFont::InitAtlas(int glyphCount, int height, int pixelSize) {
     pixelSize_ = pixelSize;
     glyphs_.assign(glyphCount, TImageGlyph{});
     loaded_.assign(glyphCount, 0);
-    // Room for roughly the Latin alphabet at this size before the atlas has to grow.
+    // As wide as a square atlas for roughly the Latin alphabet at this size, but only two
+    // rows high to begin with: a screen uses a few dozen glyphs of a size, and the atlas is
+    // held twice (here and in the texture), so it doubles its height as glyphs arrive.
     int side = 128;
     while (side < 4096 && side * side < pixelSize * pixelSize * 160) side *= 2;
+    int rows = 32;
+    while (rows < side && rows < 2 * (pixelSize + 2)) rows *= 2;
     atlas_.width = side;
-    atlas_.height = side;
+    atlas_.height = rows;
     atlas_.flags = FILTEREDIMAGE | DYNAMICIMAGE;
-    atlas_.pixmaps.assign(1, TPixmap::Create(side, side, PixelFormat::RGBA8));
+    atlas_.pixmaps.assign(1, TPixmap::Create(side, rows, PixelFormat::RGBA8));
     atlas_.dirty = true;
 }
 

@@ -337,25 +337,6 @@ void GLRenderer::Clear(int r, int g, int b) {
 
 void GLRenderer::Upload(TextureHandle& texture, const TImage& image) {
     const int w = texture.width, h = texture.height;
-    scratch_.assign(static_cast<std::size_t>(w) * h * 4, 0);
-    // Each frame plus a one-texel border copied from its own edge.
-    for (int f = 0; f < image.FrameCount() && f < static_cast<int>(texture.frames.size()); ++f) {
-        const TPixmap& pm = image.pixmaps[f];
-        if (pm.format != PixelFormat::RGBA8 || pm.Empty()) continue;
-        const FrameRect& fr = texture.frames[f];
-        const int fw = std::min(pm.width, image.width), fh = std::min(pm.height, image.height);
-        for (int ty = -1; ty <= fh; ++ty) {
-            const int sy = std::clamp(ty, 0, fh - 1);
-            const int dy = fr.y + ty;
-            if (dy < 0 || dy >= h) continue;
-            const std::uint8_t* srcRow = pm.pixels.data() + static_cast<std::size_t>(sy) * pm.pitch;
-            std::uint8_t* dstRow = scratch_.data() + static_cast<std::size_t>(dy) * w * 4;
-            if (fr.x >= 0 && fr.x + fw <= w)
-                std::memcpy(dstRow + fr.x * 4, srcRow, static_cast<std::size_t>(fw) * 4);
-            if (fr.x - 1 >= 0) std::memcpy(dstRow + (fr.x - 1) * 4, srcRow, 4);
-            if (fr.x + fw < w) std::memcpy(dstRow + (fr.x + fw) * 4, srcRow + (fw - 1) * 4, 4);
-        }
-    }
     const bool create = texture.glName == 0 || texture.contextGeneration != generation_;
     if (create) {
         glGenTextures(1, &texture.glName);
@@ -370,11 +351,44 @@ void GLRenderer::Upload(TextureHandle& texture, const TImage& image) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, scratch_.data());
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, scratch_.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    // Each frame goes straight from its pixmap, then a one-texel border copied from its own
+    // edge so that filtering never reaches a neighbour. No texture-sized copy is made: the
+    // renderer keeps its own, and a third one would only raise the peak while pictures load.
+    for (int f = 0; f < image.FrameCount() && f < static_cast<int>(texture.frames.size()); ++f) {
+        const TPixmap& pm = image.pixmaps[f];
+        if (pm.format != PixelFormat::RGBA8 || pm.Empty()) continue;
+        const FrameRect& fr = texture.frames[f];
+        const int fw = std::min(pm.width, image.width), fh = std::min(pm.height, image.height);
+        if (fr.x < 1 || fr.y < 1 || fr.x + fw + 1 > w || fr.y + fh + 1 > h) continue;
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, pm.pitch / 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, fr.x, fr.y, fw, fh, GL_RGBA, GL_UNSIGNED_BYTE, pm.pixels.data());
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        UploadFrameBorder(fr.x, fr.y, fw, fh, pm);
     }
     if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GLRenderer::UploadFrameBorder(int x, int y, int fw, int fh, const TPixmap& pm) {
+    const auto pixel = [&pm](int px, int py) {
+        return pm.pixels.data() + static_cast<std::size_t>(py) * pm.pitch + static_cast<std::size_t>(px) * 4;
+    };
+    // The rows above and below, corners included.
+    border_.resize(static_cast<std::size_t>(std::max(fw + 2, fh)) * 4);
+    for (const int sy : {0, fh - 1}) {
+        std::memcpy(border_.data(), pixel(0, sy), 4);
+        std::memcpy(border_.data() + 4, pixel(0, sy), static_cast<std::size_t>(fw) * 4);
+        std::memcpy(border_.data() + static_cast<std::size_t>(fw + 1) * 4, pixel(fw - 1, sy), 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x - 1, sy == 0 ? y - 1 : y + fh, fw + 2, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        border_.data());
+    }
+    // The columns left and right.
+    for (const int sx : {0, fw - 1}) {
+        for (int row = 0; row < fh; ++row) std::memcpy(border_.data() + static_cast<std::size_t>(row) * 4, pixel(sx, row), 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, sx == 0 ? x - 1 : x + fw, y, 1, fh, GL_RGBA, GL_UNSIGNED_BYTE,
+                        border_.data());
+    }
 }
 
 void GLRenderer::DeleteTexture(unsigned name) {

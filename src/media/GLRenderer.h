@@ -49,6 +49,8 @@ public:
     bool Swap(int interval);
 
 private:
+    // Writes the one-texel border around a frame at (x, y) of the bound texture.
+    void UploadFrameBorder(int x, int y, int frameWidth, int frameHeight, const TPixmap& pixmap);
     GLRenderer() = default;
     bool Init();
     // Compiles and links the vertex shader with `fragmentSource`; 0 on failure.
@@ -72,7 +74,7 @@ private:
     int currentBlend_ = -1;
     int swapInterval_ = -2;
     bool swapIntervalOk_ = true;
-    std::vector<std::uint8_t> scratch_;
+    std::vector<std::uint8_t> border_;  // one frame's edge row or column while uploading
 };
 
 }  // namespace media

@@ -1,4 +1,5 @@
 #include "media/ImageCodec.h"
+#include "media/PicturePrefetch.h"
 
 #include <png.h>
 
@@ -469,6 +470,7 @@ std::optional<TPixmap> DecodeImage(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<TPixmap> LoadPixmap(const std::string& path) {
+    if (std::optional<TPixmap> prefetched; media::TakePrefetched(path, prefetched)) return prefetched;
     auto bytes = LoadBytes(path);
     if (!bytes) return std::nullopt;
     return DecodeImage(*bytes);

@@ -32,10 +32,7 @@ int TImageBank::EffectiveFlags(int flags) const {
 std::shared_ptr<TGameImage> TImageBank::Load(const std::string& file, const std::string& name, int flags,
                                              int mid) {
     flags = EffectiveFlags(flags);
-    const std::string ext = ExtractExt(file);
-    const std::string extension = ext.empty() ? Ext : "." + ext;
-    const std::string base = ext.empty() ? file : StripExt(file);
-    const std::string path = Path + base + extension;
+    const std::string path = PathFor(file);
     const std::string key = name.empty() ? UpperCase(StripExt(StripDir(path))) : UpperCase(name);
     const std::string request = path + "|" + std::to_string(flags) + "|" + std::to_string(mid);
     if (auto held = Held(key, request)) {
@@ -47,6 +44,11 @@ std::shared_ptr<TGameImage> TImageBank::Load(const std::string& file, const std:
     Entries[image->name] = image;
     requests_[image->name] = request;
     return image;
+}
+
+std::string TImageBank::PathFor(const std::string& file) const {
+    const std::string ext = ExtractExt(file);
+    return ext.empty() ? Path + file + Ext : Path + StripExt(file) + "." + ext;
 }
 
 std::shared_ptr<TGameImage> TImageBank::LoadNoMid(const std::string& file, const std::string& name, int flags) {

@@ -32,6 +32,8 @@ public:
     virtual std::shared_ptr<TGameImage> LoadAnim(const std::string& file, int cellW, int cellH, int first,
                                                  int count, int flags = -1, int mid = 1);
     virtual std::shared_ptr<TGameImage> Find(const std::string& name) const;
+    // The file Load reads for `file`: its own extension kept, else Ext added.
+    std::string PathFor(const std::string& file) const;
     virtual std::shared_ptr<TImage> FindTImage(const std::string& name) const;
     virtual void Precache();
 

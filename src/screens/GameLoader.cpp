@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "board/BoardAssets.h"
 #include "board/BoardPictures.h"
+#include "media/Graphics.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
 
@@ -21,13 +22,22 @@ constexpr ScreenPicture SCREEN_PICTURES[] = {
 };
 }  // namespace
 
-std::vector<std::function<void()>> GameLoadSteps(bool titleMusic) {
-    std::vector<std::function<void()>> steps;
-    for (const auto& picture : BoardPictureList()) steps.emplace_back([picture] { LoadBoardPicture(picture); });
-    for (const auto& picture : SCREEN_PICTURES)
-        steps.emplace_back([picture] { ImageBank->Load(picture.file, "", -1, picture.mid); });
+TGameLoad GameLoadSteps(bool titleMusic) {
+    TGameLoad load;
+    auto& steps = load.steps;
+    for (const auto& picture : BoardPictureList()) {
+        load.pictures.push_back(ImageBank->PathFor(picture.name));
+        steps.emplace_back([picture] {
+            LoadBoardPicture(picture);
+            if (const auto image = ImageBank->FindTImage(picture.name)) PrecacheImage(image);
+        });
+    }
+    for (const auto& picture : SCREEN_PICTURES) {
+        load.pictures.push_back(ImageBank->PathFor(picture.file));
+        steps.emplace_back([picture] { ImageBank->Load(picture.file, "", -1, picture.mid)->Precache(); });
+    }
     for (const auto& name : BoardSoundNames()) steps.emplace_back([name] { LoadBoardSound(name); });
     steps.emplace_back([] { SoundBank->Load("scroll"); });
     if (titleMusic) steps.emplace_back([] { Game->MusicLoad("title.ogg", 1); });
-    return steps;
+    return load;
 }
