@@ -18,6 +18,27 @@ bool ShiftHeld() { return Held(KEY_LSHIFT, KEY_RSHIFT, KEY_SHIFT); }
 bool ControlHeld() { return Held(KEY_LCONTROL, KEY_RCONTROL, KEY_CONTROL); }
 bool SystemHeld() { return Held(KEY_LSYS, KEY_RSYS); }
 
+bool ModifierKey(int code) {
+    switch (code) {
+        case KEY_SHIFT: case KEY_CONTROL: case KEY_ALT: case KEY_LSYS: case KEY_RSYS: case KEY_CAPSLOCK:
+        case KEY_NUMLOCK: case KEY_SCROLL: case KEY_LSHIFT: case KEY_RSHIFT: case KEY_LCONTROL:
+        case KEY_RCONTROL: case KEY_LALT: case KEY_RALT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The paused picture asks the player to press any key. A modifier on its own is not such a
+// press, and neither is a combination with Alt, Ctrl or the system key: those are commands
+// (the full-screen toggle, quitting, leaving the window) that work while paused.
+bool ResumeKeyHit() {
+    if (AltHeld() || ControlHeld() || SystemHeld()) return false;
+    for (int code = 1; code < KEY_COUNT; ++code)
+        if (KeyHits[code] != 0 && !ModifierKey(code)) return true;
+    return false;
+}
+
 const char* NextSoundDriver(const std::string& driver) {
     if (driver == "FreeAudio") return "DirectSound";
     if (driver == "DirectSound") return "OpenAL Generic Software";
@@ -113,6 +134,8 @@ int TGame::ReadKeys() {
     if (Paused && Mouse->GetMh(1)) TogglePause();
     if (BlockKeys) return 0;
 
+    // Unpausing clears the input, so the key reaches neither the pause key nor the screen.
+    if (Paused && ResumeKeyHit()) TogglePause();
     if (!IgnorePauseKey && FrameworkKeyHit(KEY_P)) TogglePause();
 
     if (FrameworkKeyHit(KEY_ESCAPE)) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "media/Graphics.h"
 #include "media/GraphicsInternal.h"
@@ -51,20 +52,26 @@ std::shared_ptr<TImage> NewImage(int width, int height, int flags) {
 
 }  // namespace
 
+namespace {
+// The decoded picture becomes the image's frame without a copy: a second full-size picture
+// alive at once would only raise the peak while pictures load.
+std::shared_ptr<TImage> ImageOwning(TPixmap pixmap, int flags) {
+    if (pixmap.Empty()) return nullptr;
+    auto image = NewImage(pixmap.width, pixmap.height, flags);
+    image->pixmaps.push_back(PrepareFrame(std::move(pixmap), *image));
+    return image;
+}
+}  // namespace
+
 std::shared_ptr<TImage> LoadImage(const std::string& path, int flags) {
     std::optional<TPixmap> pixmap = LoadPixmap(path);
     if (!pixmap) return nullptr;
-    auto image = LoadImage(*pixmap, flags);
+    auto image = ImageOwning(std::move(*pixmap), flags);
     if (image) image->source.path = path;
     return image;
 }
 
-std::shared_ptr<TImage> LoadImage(const TPixmap& pixmap, int flags) {
-    if (pixmap.Empty()) return nullptr;
-    auto image = NewImage(pixmap.width, pixmap.height, flags);
-    image->pixmaps.push_back(PrepareFrame(pixmap, *image));
-    return image;
-}
+std::shared_ptr<TImage> LoadImage(const TPixmap& pixmap, int flags) { return ImageOwning(pixmap, flags); }
 
 std::shared_ptr<TImage> LoadAnimImage(const std::string& path, int cellWidth, int cellHeight, int first,
                                       int count, int flags) {
@@ -145,7 +152,7 @@ void ReleasePixels(TImage& image) {
 
 bool RestorePixels(TImage& image) {
     if (!image.pixelsReleased) return true;
-    const std::optional<TPixmap> pixmap = LoadPixmap(image.source.path);
+    std::optional<TPixmap> pixmap = LoadPixmap(image.source.path);
     if (!pixmap) return false;  // the file went away: the frames stay empty
     const auto& source = image.source;
     const int count = image.FrameCount();

@@ -99,9 +99,9 @@ void PicturePrefetch::Work() {
 
 bool PicturePrefetch::Take(const std::string& path, std::optional<TPixmap>& picture) {
     std::unique_lock lock(mutex_);
-    const auto found = std::find_if(entries_.begin(), entries_.end(), [&path](const Entry& entry) {
-        return entry.path == path && entry.state != State::Taken;
-    });
+    // Pictures passed over are never handed out, even while a worker still decodes one.
+    const auto found = std::find_if(entries_.begin() + static_cast<std::ptrdiff_t>(passedOver_), entries_.end(),
+                                    [&path](const Entry& entry) { return entry.path == path && entry.state != State::Taken; });
     if (found == entries_.end()) return false;
     const auto index = static_cast<std::size_t>(found - entries_.begin());
     PassOverLocked(index);

@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "TempFolderFixture.h"
 #include "app/ErrorBox.h"
 #include "app/KeyRepeat.h"
@@ -114,6 +116,42 @@ TEST_F(GameKeys, PauseOnLossOfFocusPausesAndTheMusicWaitsForTheUnpause) {
     EXPECT_EQ(Game->Paused, 0);
     EXPECT_FALSE(Game->Fading());
     EXPECT_TRUE(MusicHeard());
+}
+
+TEST_F(GameKeys, AnyKeyResumesAPausedGameButModifiersAndCommandsDoNot) {
+    struct Case {
+        const char* what;
+        std::vector<int> held;  // keys held down before the press
+        int key;
+        bool resumes;
+    };
+    const Case cases[] = {
+        {"Space", {}, KEY_SPACE, true},        {"a letter", {}, KEY_A, true},
+        {"Enter", {}, KEY_ENTER, true},        {"an arrow", {}, KEY_LEFT, true},
+        {"Shift+letter", {KEY_LSHIFT}, KEY_A, true},
+        {"Shift alone", {}, KEY_LSHIFT, false}, {"Ctrl alone", {}, KEY_RCONTROL, false},
+        {"Alt+Enter", {KEY_LALT}, KEY_ENTER, false}, {"Ctrl+letter", {KEY_LCONTROL}, KEY_A, false},
+        {"system key+Q", {KEY_LSYS}, KEY_Q, false},
+    };
+    for (const Case& c : cases) {
+        PressKey(KEY_P);
+        Update();
+        ASSERT_EQ(Game->Paused, 1) << c.what;
+        ASSERT_FALSE(MusicHeard()) << c.what;
+        for (const int key : c.held) PressKey(key);
+        PressKey(c.key);
+        Update();
+        EXPECT_EQ(Game->Paused, c.resumes ? 0 : 1) << c.what;
+        EXPECT_EQ(MusicHeard(), c.resumes) << c.what;
+        // The key that resumed is spent: neither the screen nor the pause key sees it.
+        if (c.resumes) {
+            EXPECT_EQ(KeyHits[c.key], 0) << c.what;
+        }
+        EXPECT_FALSE(Game->Fading()) << c.what;
+        Game->InstantExit = 0;
+        if (Game->Paused) Game->TogglePause();
+        ClearInput();
+    }
 }
 
 TEST_F(GameKeys, EscapeFadesOutUnlessTheScreenWantsItForItself) {
