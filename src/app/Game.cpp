@@ -6,6 +6,7 @@
 #include "app/GameWidgetHost.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
+#include "app/LoadingScreen.h"
 #include "app/Paths.h"
 #include "app/RunSession.h"
 #include "media/Audio.h"
@@ -390,6 +391,10 @@ int TGame::PresentFrame(int sync) {
     Flip(sync);
     if (Session) Session->AfterFlip();
     return 1;
+}
+
+void TGame::ShowLoadingIndicator() {
+    if (LoadingScreen && GraphicsOpen) LoadingScreen->DrawLoading(1);
 }
 
 void TGame::ScreenChange() {

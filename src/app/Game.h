@@ -241,6 +241,10 @@ public:
     // Flips the frame through the run session (frame count, screenshots, clock).
     // Every flip of the program goes through here.
     virtual int PresentFrame(int sync);
+    // A screen about to read its files on entry shows the loading picture once (a cleared
+    // screen, the loading text while music is on, the pointer), so the wait is not a frozen
+    // frame. Only where the loading screen brought the player in.
+    virtual void ShowLoadingIndicator();
 
     // --- Durations ---
     virtual float CalcAnimLength(int ms);

@@ -40,6 +40,7 @@ std::shared_ptr<TButton> PageArrow() {
 TBookScreen::TBookScreen() { name = "book"; }
 
 void TBookScreen::Load() {
+    Game->ShowLoadingIndicator();
     if (IntroFrom && Game->LastTScreen == IntroFrom) {
         ShowTornado = 1;
         FinalDestination = IntroDestination;

@@ -18,6 +18,7 @@ constexpr float PAGE_X = 410, PAGE_LEFT = 245;
 TGameFinishedScreen::TGameFinishedScreen() { name = "gamefinished"; }
 
 void TGameFinishedScreen::Load() {
+    Game->ShowLoadingIndicator();
     ImageLoad("book/book open.jpg", 0, 1);
     Game->MusicLoad("gamefinished.ogg", 1);
     OKButton = MakeOKButton(13, -30);

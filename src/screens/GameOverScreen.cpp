@@ -11,6 +11,7 @@
 TGameOverScreen::TGameOverScreen() { name = "gameover"; }
 
 void TGameOverScreen::Load() {
+    Game->ShowLoadingIndicator();
     Game->MusicLoad("gameover.ogg", 1);
     OKButton = MakeOKButton();
     Game->FadeMusic = 1;

@@ -59,6 +59,7 @@ const std::array<TAccuratePoint, LEVELS_PER_CHAPTER> TLevelSelectScreen::StarCoo
 TLevelSelectScreen::TLevelSelectScreen() { name = "levelselect"; }
 
 void TLevelSelectScreen::Load() {
+    Game->ShowLoadingIndicator();
     // Back from a level the title music starts again; from the title it plays on.
     if (!CameFrom("title") && !CameFrom("book")) Game->MusicLoad("title.ogg", 1);
     ImageLoad("levelselect.jpg", 0, 1);

@@ -64,6 +64,7 @@ std::string TPlayScreen::ChapterMusic(int chapter) {
 }
 
 void TPlayScreen::Load() {
+    Game->ShowLoadingIndicator();
     LevelComplete.Load();
     HintScroll.Load();
     LoadBoardPictures();

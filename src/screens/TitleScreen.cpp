@@ -75,6 +75,7 @@ void TTitleScreen::PreStart() {
 void TTitleScreen::SpecialLoad(int first, int checkMusic) {
     loaded_ = 1;
     finalSummary_.clear();
+    Game->ShowLoadingIndicator();
     if (checkMusic) Game->MusicLoad("title.ogg", 1);
     ImageLoad("title.jpg", 0, 0);
     Text = TGameText::Create("gametext.txt", Game->TextPath);

@@ -15,16 +15,18 @@ mkdir -p "$shots"
 cd "$work"
 
 # Key at 100 ends the publisher's splash, key at 240 the studio's (held since about 210);
-# the loading runs from frame 241, its bar half full at 250 and full at 262.
+# the loading runs from frame 241, its bar half full at 250 and full at 262. After the click
+# at 300 the loading screen fades out; the title, reading its files, first shows the loading
+# picture once, at frame 331.
 printf '100 key Space\n240 key Space\n300 click 30 30\n' > open.txt
 "$game" --headless --intro --seed 1 --input open.txt --frames 340 --record open.rec
 rm -rf "$XDG_DATA_HOME"
 "$game" --intro --replay open.rec --trace open.trace --screenshot 60:"$shots/publisher.png" \
   --screenshot 235:"$shots/studio.png" --screenshot 250:"$shots/bar.png" --screenshot 280:"$shots/click.png" \
-  --screenshot 339:"$shots/title.png"
+  --screenshot 331:"$shots/indicator.png" --screenshot 339:"$shots/title.png"
 grep -q "^screen title$" open.trace || { echo "the opening did not lead to the title"; cat open.trace; exit 1; }
 
-for shot in publisher studio bar click title; do
+for shot in publisher studio bar click indicator title; do
   [[ -s "$shots/$shot.png" ]] || { echo "missing screenshot $shot"; exit 1; }
 done
 PYTHONPATH="$here" python3 - "$shots" <<'PY'
@@ -56,6 +58,10 @@ assert count(bar, golden, 300, 500, 460, 500) > 400, "no loading text"
 click = image("click")
 assert count(click, lambda r, g, b: g > 120 and g > r + 30 and g > b + 30, 300, 500, 540, 580) > 2000, \
     "no green click-here button on the finished bar"
+# The title loading: a cleared screen with the loading text and the pointer, nothing else.
+indicator = image("indicator")
+assert count(indicator, bright, 300, 500, 455, 500) > 1500, "no loading text while the title loads"
+assert count(indicator, bright, 0, 800, 0, 440) < 400, "more than the pointer above the loading text"
 # A first start: the title asks for the player's name on its parchment.
 title = image("title")
 parchment = lambda r, g, b: r > 170 and g > 140 and b > 90 and r >= g >= b
