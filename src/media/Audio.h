@@ -33,7 +33,9 @@ public:
     // Prepares the sound on a channel, paused, so volume and pan can be set before resuming.
     std::shared_ptr<TChannel> Cue(std::shared_ptr<TChannel> channel = nullptr);
 
-    // The decoded samples; empty (with the format filled in) for a streamed sound.
+    // The decoded samples; empty (with the format filled in) for a streamed sound, and for a
+    // sound read from a file once the audio device holds them: the device keeps its own
+    // copy, and the file is decoded again should a new device need them.
     const SoundData& Data() const { return data_; }
     // A long Ogg Vorbis piece is kept as its file's bytes and decoded as it plays.
     bool Streamed() const { return encoded_ != nullptr; }
@@ -46,10 +48,19 @@ public:
 
 private:
     TSound(SoundData data, int flags, std::string name,
-           std::shared_ptr<const std::vector<std::uint8_t>> encoded = nullptr, long long frames = 0);
+           std::shared_ptr<const std::vector<std::uint8_t>> encoded = nullptr, long long frames = 0,
+           std::string sourcePath = "");
+    static std::shared_ptr<TSound> FromFile(SoundData data, int flags, const std::string& path);
+    // With the samples handed to the device, only the file keeps them.
+    void ReleaseSamples();
+    // Decodes the file again when the samples were released; false when it cannot.
+    bool RestoreSamples();
+
     SoundData data_;
     std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
-    long long streamFrames_ = 0;
+    long long streamFrames_ = 0;  // the length of a streamed piece, or of released samples
+    std::string sourcePath_;      // the file decoded samples came from; empty: made in memory
+    bool samplesReleased_ = false;
     int flags_ = 0;
     std::string name_;
     unsigned buffer_ = 0;

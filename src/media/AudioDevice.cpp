@@ -178,7 +178,11 @@ bool AudioDevice::OpenDevice(const std::string& deviceName) {
     lastConnectionCheck_ = SteadyMs();
     // Pan is a direction only: no distance attenuation, sources relative to the listener.
     alDistanceModel(AL_NONE);
-    for (TSound* sound : sounds_) sound->buffer_ = UploadBuffer(sound->data_);
+    for (TSound* sound : sounds_) {
+        if (!sound->RestoreSamples()) continue;  // its file went away: that sound stays silent
+        sound->buffer_ = UploadBuffer(sound->data_);
+        if (sound->buffer_) sound->ReleaseSamples();
+    }
     for (TChannel* channel : channels_) Attach(*channel);
     return true;
 }
@@ -255,6 +259,7 @@ unsigned AudioDevice::AcquireSource() {
 void AudioDevice::AddSound(TSound& sound) {
     sounds_.push_back(&sound);
     if (DeviceOpen()) sound.buffer_ = UploadBuffer(sound.data_);
+    if (sound.buffer_) sound.ReleaseSamples();
 }
 
 void AudioDevice::RemoveSound(TSound& sound) {

@@ -17,6 +17,7 @@
 #include "media/Audio.h"
 #include "media/AudioDevice.h"
 #include "media/Clock.h"
+#include "media/SoundData.h"
 
 // Proves that sound really comes out: OpenAL Soft's wave writer records the mix to a file.
 // The playing happens in a child copy of this test program, because OpenAL reads its
@@ -39,7 +40,8 @@ SoundData MonoTone(double hz, int ms, int rate) {
 }
 
 // Runs in the child: a tone panned hard left goes through a driver switch and a lost device,
-// and each time its voice must be carried over to the next device.
+// and each time its voice must be carried over to the next device. The tone is read from a
+// file, so the device alone holds its samples and each new device gets them from the file.
 void PlayThroughTheLayer() {
     if (!EnableOpenALAudio()) {
         std::printf("%s\n", kUnavailable);
@@ -47,8 +49,13 @@ void PlayThroughTheLayer() {
     }
     ASSERT_TRUE(SetAudioDriver("FreeAudio"));
     ASSERT_TRUE(AudioDeviceOpen()) << "the wave writer did not open";
-    auto tone = TSound::FromData(MonoTone(kToneHz, 2000, 44100), 0, "tone");
+    const auto file = std::filesystem::temp_directory_path() / ("quellmarch-tone-" + std::to_string(getpid()) + ".wav");
+    ASSERT_TRUE(SaveWav(MonoTone(kToneHz, 2000, 44100), file.string()));
+    auto tone = TSound::Load(file.string());
+    ASSERT_NE(tone, nullptr);
     ASSERT_NE(tone->BufferId(), 0u);
+    EXPECT_TRUE(tone->Data().samples.empty()) << "the samples stay only in the device";
+    EXPECT_DOUBLE_EQ(tone->LengthMs(), 2000.0);
     auto channel = tone->Cue();
     channel->SetPan(-1.0f);
     channel->SetVolume(0.8f);
@@ -75,6 +82,8 @@ void PlayThroughTheLayer() {
     ASSERT_TRUE(AudioDeviceOpen());
     Delay(500);
     EXPECT_TRUE(channel->Playing());
+    EXPECT_TRUE(tone->Data().samples.empty());
+    std::filesystem::remove(file);
     ShutdownAudio();  // closing the device completes the file
 }
 
