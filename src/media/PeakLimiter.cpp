@@ -43,12 +43,14 @@ void LimitLoopPeaks(std::vector<float>& samples, int channels, int sampleRate, d
         gain[i] = sum / static_cast<double>(2 * half + 1);
         sum += low[(i + half + 1) % frames] - low[(i + frames - half) % frames];
     }
-    // Slow recovery after a dip, twice round the circle so the end flows into the start.
-    const double recover = 1.0 - std::exp(-1.0 / (0.15 * sampleRate));
+    // A slower, steady climb back after a dip (a full one would take 150 ms), so the
+    // music does not pump and is left exactly as it was soon after; twice round the circle
+    // so the end flows into the start.
+    const double recover = 1.0 / (0.15 * sampleRate);
     double level = 1.0;
     for (int pass = 0; pass < 2; ++pass)
         for (std::size_t i = 0; i < frames; ++i) {
-            level = std::min(gain[i], level + (1.0 - level) * recover);
+            level = std::min(gain[i], std::min(1.0, level + recover));
             if (pass == 1) gain[i] = level;
         }
     for (std::size_t i = 0; i < frames; ++i)

@@ -72,14 +72,16 @@ TEST(Loudness, ShortTermLoudnessAndRange) {
     const auto looped = ShortTermLoudness(arc, 2, 44100, true);
     EXPECT_EQ(looped.size(), 200u);  // a looped piece has a window starting at every step
     EXPECT_NEAR(LoudnessRange(looped), 10.0, 0.5);
-    // The windows that start near the end hear the quiet start again.
-    EXPECT_NEAR(looped.back(), -33.0, 0.5);
+    // A window starting 1.5 s before the end hears half of the loud end and half of the
+    // quiet start: the mean of the two powers.
+    EXPECT_NEAR(looped[185], -33.0 + 10 * std::log10(5.5), 0.1);
 
     // Silence and a faint passage far under the rest do not count as range.
     std::vector<float> withSilence(44100 * 2 * 6, 0.0f);
     const std::vector<float> faint = StereoSine(997, DbToLinear(-60), 6);
+    const std::vector<float> longSteady = StereoSine(997, DbToLinear(-23), 40);
     withSilence.insert(withSilence.end(), faint.begin(), faint.end());
-    withSilence.insert(withSilence.end(), steady.begin(), steady.end());
+    withSilence.insert(withSilence.end(), longSteady.begin(), longSteady.end());
     EXPECT_LT(LoudnessRange(ShortTermLoudness(withSilence, 2, 44100, false)), 1.0);
     EXPECT_EQ(LoudnessRange({}), 0.0);
 }

@@ -29,17 +29,20 @@ TEST(PeakLimiter, HoldsPeaksUnderTheCeilingSmoothlyAndRoundTheSeam) {
     std::vector<float> limited = original;
     LimitLoopPeaks(limited, 2, kRate, 0.5);
 
-    double peak = 0, steepest = 0, previousGain = 1;
+    // The gain, read where the tone is far from zero, changes by a small step per frame.
+    double peak = 0, steepest = 0, previousGain = -1;
+    std::size_t previous = 0;
     for (std::size_t i = 0; i < limited.size(); i += 2) {
         peak = std::max(peak, double(std::abs(limited[i])));
         if (std::abs(original[i]) > 0.1) {
             const double gain = limited[i] / original[i];
-            steepest = std::max(steepest, std::abs(gain - previousGain));
+            if (previousGain >= 0) steepest = std::max(steepest, std::abs(gain - previousGain) / ((i - previous) / 2));
             previousGain = gain;
+            previous = i;
         }
     }
     EXPECT_LE(peak, 0.5 + 1e-6);
-    EXPECT_LT(steepest, 0.02) << "the gain jumps: that is a click";
+    EXPECT_LT(steepest, 0.005) << "the gain jumps: that is a click";
     // The burst sits 2 ms after the start: the end of the loop already leans into it.
     EXPECT_LT(std::abs(limited[limited.size() - 2]), std::abs(original[original.size() - 2]) * 0.95 + 1e-6);
     // Half a second away nothing changes, and both channels get the same gain.
