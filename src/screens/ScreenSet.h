@@ -1,7 +1,9 @@
 #pragma once
 
+#include "screens/CreditsScreen.h"
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
+#include "screens/OptionsScreen.h"
 #include "screens/PlayScreen.h"
 
 // Every screen of the game, made once at start, and the ways that lead from one to another.
@@ -10,6 +12,8 @@ public:
     TPlayScreen Play;
     TGameOverScreen GameOver;
     TGameFinishedScreen GameFinished;
+    TOptionsScreen Options;
+    TCreditsScreen Credits;
 
     TScreenSet();
     // The screen the program opens on.
