@@ -13,8 +13,8 @@
 
 namespace {
 constexpr float PAGE_X = 414, TITLE_Y = 65;
-constexpr float DIVIDER_X = 245, DIVIDER_Y = 125, DIVIDER_W = 340;
-constexpr float FIRST_LINE_Y = 152, LINE_GAP = 35, TESTER_GAP = 22;
+constexpr int INK_R = 74, INK_G = 48, INK_B = 28;
+constexpr float FIRST_LINE_Y = 140, LINE_GAP = 35, TESTER_GAP = 22;
 constexpr float OK_DX = 14, OK_DY = -30;
 
 // Each role's key in the text table; the person's name is under the role's key + " Name".
@@ -63,15 +63,12 @@ int TCreditsScreen::SetEscDestination() {
 void TCreditsScreen::Draw() {
     TScreen::Draw();
     SetBlend(ALPHABLEND);
+    // Ink on the parchment: white letters would vanish into the pale page.
     TextShadowX = TextShadowY = 1;
-    TextShadowAlpha = 0.4f;
-    SetColor(255, 255, 255);
+    TextShadowAlpha = 0.15f;
+    SetColor(INK_R, INK_G, INK_B);
     SetImageFont(Font40);
     DrawTextCentred(Title, PAGE_X, TITLE_Y - TextHeight() / 2.0f, 1);
-    SetColor(0, 0, 0);
-    DrawLine(DIVIDER_X + 1, DIVIDER_Y + 1, DIVIDER_X + 1 + DIVIDER_W, DIVIDER_Y + 1);
-    SetColor(255, 255, 255);
-    DrawLine(DIVIDER_X, DIVIDER_Y, DIVIDER_X + DIVIDER_W, DIVIDER_Y);
     SetImageFont(Font20);
     float y = FIRST_LINE_Y;
     for (const auto& credit : Credits) {
@@ -86,6 +83,7 @@ void TCreditsScreen::Draw() {
         }
     }
     SetImageFont(nullptr);
+    SetColor(255, 255, 255);
 }
 
 std::string TCreditsScreen::TraceSummary() const {

@@ -68,12 +68,6 @@ void TGameMenu::Show(int playSound) {
     Play(ScrollSound);
 }
 
-void TGameMenu::ShowAtOnce() {
-    Active = 1;
-    opening_ = true;
-    progress_ = 1.0f;
-}
-
 void TGameMenu::Hide() {
     if (!MouseState) Game->Mouse->Off();
     Play(DeactivateSound);

@@ -44,8 +44,6 @@ public:
     // How far the scroll is open: 0 rolled up .. 1 open.
     float Progress() const { return progress_; }
     bool Open() const { return Active && opening_; }
-    // A choice that left the board: the menu shows open again when the player comes back.
-    void ShowAtOnce();
 
 private:
     void Play(const std::shared_ptr<TGameSound>& sound) const;
