@@ -80,15 +80,10 @@ void TGameMenu::Hide() {
 
 TGameMenu::Result TGameMenu::Manage(bool mayOpen) {
     const float step = Delta / Game->CalcAnimLength(FADE_MS);
-    if (Active) {
-        if (opening_) {
-            progress_ = std::min(1.0f, progress_ + step);
-        } else {
-            progress_ = std::max(0.0f, progress_ - step);
-            if (progress_ <= 0.0f) Active = 0;
-            return Result::Fading;
-        }
-        if (Menu) Menu->Manage(0, 0);
+    if (Active && !opening_) {
+        progress_ = std::max(0.0f, progress_ - step);
+        if (progress_ <= 0.0f) Active = 0;
+        return Result::Fading;
     }
     if (FrameworkKeyHit(KEY_ESCAPE)) {
         if (Active) {
@@ -104,6 +99,8 @@ TGameMenu::Result TGameMenu::Manage(bool mayOpen) {
         return Result::Nothing;
     }
     if (!Active || !Menu) return Result::Nothing;
+    progress_ = std::min(1.0f, progress_ + step);
+    Menu->Manage(0, 0);
     if (Menu->Clicked("resume")) {
         Hide();
         return Result::Closed;

@@ -3,6 +3,7 @@
 #include "screens/CreditsScreen.h"
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
+#include "screens/InstructionsScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/PlayScreen.h"
 
@@ -14,6 +15,7 @@ public:
     TGameFinishedScreen GameFinished;
     TOptionsScreen Options;
     TCreditsScreen Credits;
+    TInstructionsScreen Instructions;
 
     TScreenSet();
     // The screen the program opens on.

@@ -91,6 +91,21 @@ grep -q "^screen options$" again.trace || { echo "the credits did not lead back"
 grep -q "^screen game$" left.trace || { echo "Escape did not leave the options"; cat left.trace; exit 1; }
 grep -q '^PARTICLES=91$' "$ini" || { echo "Escape did not save the detail"; cat "$ini"; exit 1; }
 
+# Help: the instructions loop their lessons; a click anywhere on the page goes back to the
+# level as it was.
+cat > help.txt <<SCRIPT
+120 key Escape
+170 click $HELP
+SCRIPT
+"$game" --headless --seed 3 --level 1 --input help.txt --frames 420 --trace help.trace
+grep -q "^screen instructions$" help.trace || { echo "Help did not lead to the instructions"; cat help.trace; exit 1; }
+[[ "$(state help.trace)" =~ ^lessons=[1-9] ]] || { echo "the lessons did not run"; cat help.trace; exit 1; }
+printf '430 click 300 300\n' >> help.txt
+"$game" --headless --seed 3 --level 1 --input help.txt --frames 520 --trace helped.trace
+grep -q "^screen game$" helped.trace || { echo "the instructions did not lead back"; cat helped.trace; exit 1; }
+expect "the board after the instructions" "$(line helped.trace board)" "$(line open.trace board)"
+expect "the level after the instructions" "$(state helped.trace)" "$(state open.trace)"
+
 # 3. Save and Exit in the middle of level 2: the run is kept as it was when the level
 # began (the points of the level in play are not), and the program ends.
 rm -rf "$XDG_DATA_HOME"
