@@ -32,5 +32,5 @@ status=0; wait "$pid" || status=$?
 pid=""
 [[ $status -eq 0 ]] || { echo "the game ended with status $status"; exit 1; }
 [[ -f "$shared/GoodExit.dat" ]]
-[[ $(grep -c '=' "$ini") -eq 26 ]]
+[[ $(grep -c "=" "$ini") -eq 27 ]]
 echo "Alt+Enter and Escape work in the real window"
