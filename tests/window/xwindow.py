@@ -2,13 +2,19 @@
 import time
 
 from Xlib import X
+from Xlib.error import BadDrawable, BadWindow
 
 
 def _find(window, title):
-    # Only a shown window: the game makes its window hidden and shows it once it can draw.
-    if window.get_wm_name() == title and window.get_attributes().map_state == X.IsViewable:
-        return window
-    for child in window.query_tree().children:
+    # Other tests share the display, so a window may close while we look at it: skip it.
+    try:
+        # Only a shown window: the game makes its window hidden and shows it once it can draw.
+        if window.get_wm_name() == title and window.get_attributes().map_state == X.IsViewable:
+            return window
+        children = window.query_tree().children
+    except (BadWindow, BadDrawable):
+        return None
+    for child in children:
         found = _find(child, title)
         if found:
             return found
