@@ -94,6 +94,7 @@ TEST_F(Settings, TheWindowSizeIsKeptAndAnUnusableOneMeansNone) {
     for (const Case& c : cases) {
         Write(Game->Ini->Path(), "FULL SCREEN=0\nWINDOW SIZE=" + c.value + "\n");
         Game->WindowedWidth = Game->WindowedHeight = 123;
+        Game->IniFill();
         Game->Ini->Load();
         Game->IniExtract();
         EXPECT_EQ(Game->WindowedWidth, c.w) << c.value;
@@ -102,6 +103,7 @@ TEST_F(Settings, TheWindowSizeIsKeptAndAnUnusableOneMeansNone) {
     // A file from before the key leaves the size unchosen; a save writes it.
     Write(Game->Ini->Path(), "FULL SCREEN=0\n");
     Game->WindowedWidth = Game->WindowedHeight = 0;
+    Game->IniFill();
     Game->Ini->Load();
     Game->IniExtract();
     EXPECT_EQ(Game->WindowedWidth, 0);

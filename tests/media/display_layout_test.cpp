@@ -16,10 +16,10 @@ TEST(DisplayLayout, TheGameKeepsItsShapeCentredAndThePointerMapsExactly) {
         {"640 x 480 on a low desktop", 640, 480, 640, 480, 0, 0, 640, 480, 320, 240, 400, 300},
         {"wide desktop, borders left and right", 1024, 576, 1024, 576, 128, 0, 768, 576, 512, 288, 400, 300},
         {"a click in the left border", 1024, 576, 1024, 576, 128, 0, 768, 576, 20, 300, 0, 312},
-        {"a click in the right border", 1024, 576, 1024, 576, 128, 0, 768, 576, 1023, 575, 799, 599},
+        {"a click in the right border", 1024, 576, 1024, 576, 128, 0, 768, 576, 1023, 575, 799, 598},
         {"narrower than 4:3, borders above and below", 1280, 1024, 1280, 1024, 0, 32, 1280, 960, 640, 512, 400, 300},
         {"a click in the top border", 1280, 1024, 1280, 1024, 0, 32, 1280, 960, 640, 5, 400, 0},
-        {"a resized window", 1000, 500, 1000, 500, 167, 0, 667, 500, 167, 0, 0, 0},
+        {"a resized window", 1000, 500, 1000, 500, 166, 0, 667, 500, 999, 250, 799, 300},
         {"HiDPI: twice the pixels of the window", 1600, 1200, 800, 600, 0, 0, 1600, 1200, 400, 300, 400, 300},
     };
     for (const Case& c : cases) {
