@@ -129,7 +129,8 @@ void TPlayScreen::GameStart() {
 }
 
 int TPlayScreen::SetEscDestination() {
-    // Escape reaches here only while the pause menu cannot open (a lost run).
+    // Escape reaches here only while the pause menu cannot open (the level's "go", its
+    // outro, a lost run).
     SaveForLeaving();
     Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
     return 0;
@@ -147,7 +148,12 @@ void TPlayScreen::SaveForLeaving() {
     }
 }
 
-bool TPlayScreen::GameMenuMayOpen() const { return Player.Alive && !LevelComplete.Active && Board.Grid; }
+bool TPlayScreen::GameMenuMayOpen() const {
+    // Only while the level is in play: the level's "go", its outro and a lost run keep
+    // Escape for leaving the board, as the Menu button is not there in them either.
+    const bool intro = IntroAnim && IntroAnim->Active;
+    return Player.Alive && !LevelComplete.Active && Board.Grid && !intro && OutroCounter <= 0;
+}
 
 bool TPlayScreen::GameMenuManage() {
     if (Game->Fading()) return GameMenu.Active != 0;

@@ -108,7 +108,8 @@ public:
     virtual void VisitScreen(TScreen* screen);
     // Save and Exit: the run is kept and the board is left.
     virtual void SaveAndExit();
-    // The pause menu may open: the level is in play (not lost, not under the results).
+    // The pause menu may open: the level is in play (past its "go", not in its outro, not
+    // lost, not under the results).
     bool GameMenuMayOpen() const;
     // The Menu and Hint buttons (and H for Hint), once the intro is over.
     virtual void MenuManage();

@@ -11,7 +11,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 pid=""; wm=""
 cleanup() {
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null; sleep 1; kill -9 "$pid" 2>/dev/null; fi
   [[ -n "$wm" ]] && kill "$wm" 2>/dev/null
   rm -rf "$work"
 }
@@ -34,8 +34,15 @@ wait_size() {  # the window reaching W x H
   for _ in $(seq 50); do [[ "$(drive size Quellmarch)" == "$1 $2" ]] && return 0; sleep 0.2; done
   echo "the window did not become $1 x $2 (it is $(drive size Quellmarch))"; exit 1
 }
+alt_enter_until() {  # Alt+Enter until the settings say $1 (the first may come while the game loads)
+  for _ in $(seq 5); do
+    "$py" "$here/press_key.py" Quellmarch Alt_L+Return
+    for _ in $(seq 30); do grep -q "^$1$" "$ini" 2>/dev/null && return 0; sleep 0.1; done
+  done
+  echo "Alt+Enter did not give $1"; cat "$ini"; exit 1
+}
 wait_ini() {  # a line appearing in the settings file
-  for _ in $(seq 50); do grep -q "^$1$" "$ini" 2>/dev/null && return 0; sleep 0.2; done
+  for _ in $(seq 100); do grep -q "^$1$" "$ini" 2>/dev/null && return 0; sleep 0.2; done
   echo "the settings never said $1"; cat "$ini"; exit 1
 }
 # The game area inside a grabbed window: black columns or rows outside it, picture inside.
@@ -64,7 +71,9 @@ printf '200 click 400 300\n230 click 400 350\n' > move.txt
 "$game" --headless --seed 7 --level 1 --input move.txt --frames 600 --trace expected.trace
 expected="$(grep '^board ' expected.trace)"
 
-"$game" --seed 7 --level 1 --trace "$work/window.trace" &
+# The run ends by itself on the board (a window closed or left would take the board down
+# before the trace is written); the resizes and clicks are done long before.
+"$game" --seed 7 --level 1 --frames 900 --trace "$work/window.trace" &
 pid=$!
 wait_size 800 600
 sleep 2  # the level's "go"
@@ -74,7 +83,7 @@ drive resize Quellmarch 1000 500
 wait_size 1000 500
 sleep 1
 drive grab Quellmarch "$shots/display-wide.png"
-check_borders "$shots/display-wide.png" 166 0 667 500 || { echo "wide window: $?"; exit 1; }
+check_borders "$shots/display-wide.png" 166 0 667 500 || { echo "wide window"; exit 1; }
 drive click Quellmarch 500 250
 sleep 0.5
 # A tall window: borders above and below; the second click on cell (4, 4).
@@ -84,39 +93,34 @@ sleep 1
 drive grab Quellmarch "$shots/display-tall.png"
 check_borders "$shots/display-tall.png" 0 120 600 450 || { echo "tall window"; exit 1; }
 drive click Quellmarch 300 382
-sleep 2
 wait_ini "WINDOW SIZE=600x690"
-
-# Alt+Enter: full screen over the whole desktop, saved; again: the window as it was.
-"$py" "$here/press_key.py" Quellmarch Alt_L+Return
-wait_ini "FULL SCREEN=1"
-read -r sw sh < <(xdpyinfo 2>/dev/null | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }' || echo "1024 768")
-wait_size "${sw:-1024}" "${sh:-768}"
-drive grab Quellmarch "$shots/display-full.png"
-"$py" "$here/press_key.py" Quellmarch Alt_L+Return
-wait_ini "FULL SCREEN=0"
-wait_size 600 690
-
-"$py" "$here/close_window.py" Quellmarch
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 status=0; wait "$pid" || status=$?
 pid=""
 [[ $status -eq 0 ]] || { echo "the game ended with status $status"; exit 1; }
-got="$(grep '^board ' "$work/window.trace")"
+got="$(grep '^board ' "$work/window.trace" || true)"
 [[ "$got" == "$expected" ]] || { echo "the clicks in the resized windows made another move: $got, not $expected"; exit 1; }
 
-# The next start opens at the size the player left; the options' toggle, clicked by a
+# The next start opens at the size the player left. Alt+Enter: full screen over the whole
+# desktop, saved; again: the window as it was. Then the options' toggle, clicked by a
 # script, takes it to full screen.
+read -r sw sh < <(xdpyinfo 2>/dev/null | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }' || true)
+sw="${sw:-1024}"; sh="${sh:-768}"
 cat > "$work/toggle.txt" <<'SCRIPT'
-60 key Escape
-100 click 400 291
-160 click 495 423
+600 key Escape
+640 click 400 291
+700 click 495 423
 SCRIPT
 "$game" --seed 7 --level 1 --input "$work/toggle.txt" &
 pid=$!
 wait_size 600 690
+alt_enter_until "FULL SCREEN=1"
+wait_size "$sw" "$sh"
+drive grab Quellmarch "$shots/display-full.png"
+alt_enter_until "FULL SCREEN=0"
+wait_size 600 690
 wait_ini "FULL SCREEN=1"
-wait_size "${sw:-1024}" "${sh:-768}"
+wait_size "$sw" "$sh"
 "$py" "$here/close_window.py" Quellmarch
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 wait "$pid" || true
