@@ -28,9 +28,13 @@ grep -q '^FULL SCREEN=1$' "$ini" || { echo "Alt+Enter did not switch to full scr
 [[ -f "$shared/inichanged.dat" ]]
 /usr/bin/python3 "$here/press_key.py" Quellmarch Escape
 sleep 1
-# Save and Exit stands at (400, 407) of the game, which fills the 4:3 desktop.
-read -r sw sh < <(/usr/bin/python3 "$here/window_driver.py" size Quellmarch)
-/usr/bin/python3 "$here/window_driver.py" click Quellmarch $(( 400 * sw / 800 )) $(( 407 * sh / 600 ))
+# Save and Exit stands at (400, 407) of the game, which fills the 4:3 desktop in full screen
+# (without a window manager the window keeps its size, but the game counts in the desktop's).
+# (While the level's "go" still shows, Escape leaves the board at once.)
+read -r sw sh < <(/usr/bin/python3 "$here/window_driver.py" screen Quellmarch)
+if kill -0 "$pid" 2>/dev/null; then
+  /usr/bin/python3 "$here/window_driver.py" click Quellmarch $(( 400 * sw / 800 )) $(( 407 * sh / 600 ))
+fi
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "the game did not end on Save and Exit"; exit 1; fi
 status=0; wait "$pid" || status=$?

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Does to the window with the given title what a player's desktop does:
   size TITLE              prints the window's width and height
+  screen TITLE            prints the screen's width and height
   resize TITLE W H        asks the window manager for a new size
   click TITLE X Y         moves the pointer to (X, Y) in the window and clicks there
   move TITLE X Y          only moves the pointer there
@@ -38,6 +39,10 @@ def pointer_to(d, window, x, y):
 def main():
     command, title = sys.argv[1], sys.argv[2]
     d = display.Display()
+    if command == 'screen':
+        s = d.screen()
+        print(s.width_in_pixels, s.height_in_pixels)
+        return 0
     window = wait_for_window(d, title)
     if window is None:
         print(f"no window named {title}", file=sys.stderr)
