@@ -3,21 +3,25 @@
 #include "screens/CreditsScreen.h"
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
+#include "screens/HighScoresScreen.h"
 #include "screens/InstructionsScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/PlayScreen.h"
+#include "screens/TitleScreen.h"
 
 // Every screen of the game, made once at start, and the ways that lead from one to another.
 class TScreenSet {
 public:
+    TTitleScreen Title;
     TPlayScreen Play;
     TGameOverScreen GameOver;
     TGameFinishedScreen GameFinished;
+    THighScoresScreen HighScores;
     TOptionsScreen Options;
     TCreditsScreen Credits;
     TInstructionsScreen Instructions;
 
     TScreenSet();
-    // The screen the program opens on.
+    // The screen the program opens on: the title, or the board when a level was asked for.
     TScreen* First();
 };
