@@ -6,6 +6,7 @@
 #include "board/BoardPictures.h"
 #include "media/Graphics.h"
 #include "resources/GameImage.h"
+#include "resources/ImageBank.h"
 #include "screens/OKButton.h"
 #include "ui/Button.h"
 #include "ui/Menu.h"
@@ -29,10 +30,14 @@ void TInstructionsScreen::Load() {
     ok->SoundMouseOver = Menu->SoundMouseOver;
     ok->SoundClick = Menu->SoundClick;
     Menu->AddButton(ok);
+    // From the title the board's pictures and sounds may not be loaded yet.
     LoadBoardPictures();
+    LoadBoardSounds();
     AttachBoardPictures();
-    GaugeEmpty = BoardImage("XInactive");
-    GaugeFull = BoardImage("XActive2");
+    if (ImageBank) {
+        GaugeEmpty = ImageBank->Load("XInactive");
+        GaugeFull = ImageBank->Load("XActive2");
+    }
     for (int i = 0; i < 4; ++i) {
         Demos[i] = std::make_unique<TInstructionDemo>(static_cast<TInstructionDemo::Kind>(i), DEMO_POSITIONS[i][0],
                                                       DEMO_POSITIONS[i][1]);
