@@ -3,7 +3,7 @@
 # through the trace and the files on disk: Escape and the Menu button open it and the board
 # stands still under it; the options (sliders, toggle, credits) act and are written when
 # the player leaves them; coming back finds the level exactly as it was; Save and Exit keeps
-# the run and leaves the board.
+# the run and goes back to the title.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work="$(mktemp -d)"
@@ -107,15 +107,14 @@ expect "the board after the instructions" "$(line helped.trace board)" "$(line o
 expect "the level after the instructions" "$(state helped.trace)" "$(state open.trace)"
 
 # 3. Save and Exit in the middle of level 2: the run is kept as it was when the level
-# began (the points of the level in play are not), and the program ends.
+# began (the points of the level in play are not), and the title comes back.
 rm -rf "$XDG_DATA_HOME"
 cat > save.txt <<SCRIPT
 120 key Escape
 170 click $SAVE_EXIT
 SCRIPT
-"$game" --headless --seed 3 --level 2 --input save.txt --frames 600 --trace save.trace
-frames=$(sed -n 's/^frames //p' save.trace)
-(( frames < 600 )) || { echo "Save and Exit did not end the program"; cat save.trace; exit 1; }
+"$game" --headless --seed 3 --level 2 --input save.txt --frames 300 --trace save.trace
+grep -q "^screen title$" save.trace || { echo "Save and Exit did not lead to the title"; cat save.trace; exit 1; }
 grep -q "^player Player level 2 unlocked 2 score 0 " save.trace || { echo "the run was not kept"; cat save.trace; exit 1; }
 [[ $(stat -c %s "$shared/profiles/Player.dat") -eq 440 ]]
 echo "the pause menu, the options and the credits"
