@@ -102,16 +102,10 @@ got="$(grep '^board ' "$work/window.trace" || true)"
 [[ "$got" == "$expected" ]] || { echo "the clicks in the resized windows made another move: $got, not $expected"; exit 1; }
 
 # The next start opens at the size the player left. Alt+Enter: full screen over the whole
-# desktop, saved; again: the window as it was. Then the options' toggle, clicked by a
-# script, takes it to full screen.
+# desktop, saved; again: the window as it was.
 read -r sw sh < <(xdpyinfo 2>/dev/null | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }' || true)
 sw="${sw:-1024}"; sh="${sh:-768}"
-cat > "$work/toggle.txt" <<'SCRIPT'
-600 key Escape
-640 click 400 291
-700 click 495 423
-SCRIPT
-"$game" --seed 7 --level 1 --input "$work/toggle.txt" &
+"$game" --seed 7 --level 1 &
 pid=$!
 wait_size 600 690
 alt_enter_until "FULL SCREEN=1"
@@ -119,10 +113,24 @@ wait_size "$sw" "$sh"
 drive grab Quellmarch "$shots/display-full.png"
 alt_enter_until "FULL SCREEN=0"
 wait_size 600 690
-wait_ini "FULL SCREEN=1"
-wait_size "$sw" "$sh"
 "$py" "$here/close_window.py" Quellmarch
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 wait "$pid" || true
 pid=""
+
+# The options' toggle, clicked by a script through the pause menu, takes it to full screen;
+# the run ends by itself on the options, which show the toggle on.
+cat > "$work/toggle.txt" <<'SCRIPT'
+100 key Escape
+140 click 400 291
+200 click 495 423
+SCRIPT
+"$game" --seed 7 --level 1 --input "$work/toggle.txt" --frames 300 --trace "$work/toggle.trace" &
+pid=$!
+for _ in $(seq 1200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+status=0; wait "$pid" || status=$?
+pid=""
+[[ $status -eq 0 ]] || { echo "the game ended with status $status"; exit 1; }
+grep -q "^state music=100 sound=100 detail=80 fullscreen=1$" "$work/toggle.trace" || { echo "the toggle did not switch"; cat "$work/toggle.trace"; exit 1; }
+wait_ini "FULL SCREEN=1"
 echo "resized, full screen and back, the toggle, the size remembered"
