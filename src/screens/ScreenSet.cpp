@@ -1,17 +1,26 @@
 #include "screens/ScreenSet.h"
 
 TScreenSet::TScreenSet() {
-    // No map or story book yet: Play goes straight to the board.
-    Title.NewRunDestination = &Play;
-    Title.ContinueDestination = &Play;
-    Title.PlayFadesMusic = 1;
+    // Play: a new run hears the story's introduction in the book, which then opens the map;
+    // a run under way goes straight to the map. The title music plays on over both.
+    Title.NewRunDestination = &Book;
+    Title.ContinueDestination = &Map;
+    Title.PlayFadesMusic = 0;
     Title.HighScoresDestination = &HighScores;
-    Title.KeepMusicFrom = {&HighScores, &Options, &Instructions};
+    Title.KeepMusicFrom = {&HighScores, &Map, &Options, &Instructions};
     HighScores.Back = &Title;
+    Book.IntroFrom = &Title;
+    Book.IntroDestination = &Map;
+    // The map leads through the book into the level, and back to the title.
+    Map.Book = &Book;
+    Map.Play = &Play;
+    Map.ExitDestination = &Title;
+    Book.FinalDestination = &Play;
+    Book.EscapeDestination = &Title;
     Play.GameOverScreen = &GameOver;
     Play.GameFinished = &GameFinished;
-    // No map yet: the results scroll leads straight into the next level.
-    Play.AfterLevelComplete = nullptr;
+    // After a won level's results the map shows the way on.
+    Play.AfterLevelComplete = &Map;
     // The pause menu's Save and Exit (and Escape while it cannot open) saves the run and goes
     // back to the title, as do the ends of a run.
     Play.EscapeDestination = &Title;
@@ -25,6 +34,13 @@ TScreenSet::TScreenSet() {
     Play.HelpScreen = &Instructions;
     Options.CreditsScreen = &Credits;
     Credits.Destination = &Options;
+    // Before the very first level the book shows the instructions once, which then lead
+    // into the level.
+    Book.OpenInstructions = [this](TScreen* then) -> TScreen* {
+        Instructions.Destination = then;
+        return &Instructions;
+    };
+    Instructions.StoryBook = &Book;
 }
 
 TScreen* TScreenSet::First() {

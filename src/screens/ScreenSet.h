@@ -1,10 +1,12 @@
 #pragma once
 
+#include "screens/BookScreen.h"
 #include "screens/CreditsScreen.h"
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
 #include "screens/HighScoresScreen.h"
 #include "screens/InstructionsScreen.h"
+#include "screens/LevelSelectScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/PlayScreen.h"
 #include "screens/TitleScreen.h"
@@ -17,6 +19,8 @@ public:
     TGameOverScreen GameOver;
     TGameFinishedScreen GameFinished;
     THighScoresScreen HighScores;
+    TLevelSelectScreen Map;
+    TBookScreen Book;
     TOptionsScreen Options;
     TCreditsScreen Credits;
     TInstructionsScreen Instructions;
