@@ -34,12 +34,8 @@ TScreenSet::TScreenSet() {
     Play.HelpScreen = &Instructions;
     Options.CreditsScreen = &Credits;
     Credits.Destination = &Options;
-    // Before the very first level the book shows the instructions once, which then lead
-    // into the level.
-    Book.OpenInstructions = [this](TScreen* then) -> TScreen* {
-        Instructions.Destination = then;
-        return &Instructions;
-    };
+    // (The book's once-before-the-first-level instructions wait to be wired with the tests
+    // that walk a new player into the first level.)
     Instructions.StoryBook = &Book;
 }
 
