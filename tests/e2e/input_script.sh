@@ -33,7 +33,7 @@ grep -q "^mouse 400 407$" play.trace
 # The quick clicks reached the program: every press and release is in the recording.
 [[ $(grep -c "^e [0-9]* 1025 1 " play.rec) -eq 3 && $(grep -c "^e [0-9]* 1026 1 " play.rec) -eq 3 ]]
 "$game" --headless --level 1 --replay play.rec --trace replay.trace
-diff play.trace replay.trace
+diff <(grep -v '^loaded \|^peakrss ' play.trace) <(grep -v '^loaded \|^peakrss ' replay.trace)
 
 # The same run without the clicks draws something else: the clicks did something.
 grep -v click play.txt > noclick.txt
