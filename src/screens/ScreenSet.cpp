@@ -34,8 +34,12 @@ TScreenSet::TScreenSet() {
     Play.HelpScreen = &Instructions;
     Options.CreditsScreen = &Credits;
     Credits.Destination = &Options;
-    // (The book's once-before-the-first-level instructions wait to be wired with the tests
-    // that walk a new player into the first level.)
+    // Before the very first level the book shows the instructions once, which then lead
+    // into the level.
+    Book.OpenInstructions = [this](TScreen* then) -> TScreen* {
+        Instructions.Destination = then;
+        return &Instructions;
+    };
     Instructions.StoryBook = &Book;
 }
 
