@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/FrameworkKeys.h"
+#include "app/GameSoundOutput.h"
+#include "app/GameSpriteHost.h"
 #include "app/GameWidgetHost.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
@@ -44,10 +46,20 @@ TGame::TGame()
     PausedSpeechState = Speech;
     WidgetHost = std::make_unique<TGameWidgetHost>(*this);
     SetWidgetHost(WidgetHost.get());
+    SpriteView = std::make_unique<TGameSpriteHost>(*this);
+    SetSpriteHost(SpriteView.get());
+    EffectOutput = std::make_unique<TGameSoundOutput>(*this);
+    SetSoundOutput(EffectOutput.get());
+    SyncLogicClock();
 }
 
 TGame::~TGame() {
     if (&Widgets() == WidgetHost.get()) SetWidgetHost(nullptr);
+    if (&SpriteHost() == SpriteView.get()) SetSpriteHost(nullptr);
+    if (&SoundOutput() == EffectOutput.get()) SetSoundOutput(nullptr);
+    // The next game, test or tool starts from the plain clock, not this game's slow motion.
+    DriveLogicClock().TickMs = TLogicClock{}.TickMs;
+    DriveLogicClock().Speed = TLogicClock{}.Speed;
 }
 
 // --- Start-up and shut-down ---
@@ -233,6 +245,7 @@ void TGame::SlowMotionOn() {
     CurrentSpeed = SlowMotionSpeed;
     FixedRateLogic->Framerate = FixedRateLogic->FramerateDefault * SlowMotionSpeed;
     FixedRateLogic->CalcMS();
+    SyncLogicClock();
     FixedRateLogic->Init();
 }
 
@@ -241,6 +254,7 @@ void TGame::SlowMotionOff() {
     CurrentSpeed = 1.0f;
     FixedRateLogic->Framerate = static_cast<float>(FixedRateLogic->FramerateDefault);
     FixedRateLogic->CalcMS();
+    SyncLogicClock();
     FixedRateLogic->Init();
 }
 
@@ -417,6 +431,11 @@ void TGame::DebugReset() {
 }
 
 // --- Durations ---
+
+void TGame::SyncLogicClock() {
+    DriveLogicClock().TickMs = FixedRateLogic->MS;
+    DriveLogicClock().Speed = CurrentSpeed;
+}
 
 float TGame::CalcAnimLength(int ms) { return ms / FixedRateLogic->MS / CurrentSpeed; }
 float TGame::CalcAnimLengthFromFloat(float ms) { return ms / FixedRateLogic->MS / CurrentSpeed; }
