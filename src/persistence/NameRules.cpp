@@ -17,10 +17,16 @@ bool IsDrawable(char32_t c) {
 }
 }  // namespace
 
+std::u32string NameCharsNotInFonts() { return std::u32string(NOT_IN_FONTS); }
+
 bool IsNameCharAllowed(char32_t c) { return IsDrawable(c) && FILE_NAME_UNSAFE.find(c) == std::u32string_view::npos; }
 
 bool IsSafeProfileName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
+    // A blank name shows nothing in the list; a trailing blank or dot is dropped or
+    // mangled by some file systems, so the file would not be found again by its name.
+    if (name.find_first_not_of(' ') == std::string::npos) return false;
+    if (name.back() == ' ' || name.back() == '.') return false;
     int length = 0;
     for (std::size_t i = 0; i < name.size();) {
         if (!IsNameCharAllowed(media::NextCodePoint(name, i))) return false;

@@ -7,10 +7,13 @@
 
 constexpr int MAX_PROFILE_NAME_LENGTH = 30;  // characters
 
+// The characters the game's fonts cannot show, refused in every name field.
+std::u32string NameCharsNotInFonts();
 // A character the name prompt accepts: printable, not file-name unsafe, drawable.
 bool IsNameCharAllowed(char32_t c);
-// A name that may be used as a profile's file name: 1 to 30 characters, each allowed,
-// and not "." or "..". Anything else must never reach a path.
+// A name that may be used as a profile's file name: 1 to 30 characters, each allowed, not
+// blank, not ending in a blank or a dot (so not "." or ".." either). Anything else must
+// never reach a path, and the name prompt refuses it.
 bool IsSafeProfileName(const std::string& name);
 // The characters of `text` up to the first one the fonts cannot draw, at most `maxLength`.
 std::string DrawableNamePrefix(const std::string& text, int maxLength);

@@ -1,29 +1,17 @@
 #include "screens/HighScoreEntry.h"
 
-#include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
-#include "media/KeyCodes.h"
 #include "media/Utf8.h"
 #include "persistence/HighScoreList.h"
 #include "persistence/NameRules.h"
 #include "resources/GameFonts.h"
 #include "resources/TextDraw.h"
 #include "ui/Button.h"
+#include "ui/TextInput.h"
 
 namespace {
-constexpr float FIELD_X = 250;
-
-int Characters(const std::string& text) {
-    int n = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        media::NextCodePoint(text, i);
-        ++n;
-    }
-    return n;
-}
-
 void AppendUtf8(std::string& text, char32_t c) {
     if (c < 0x80) {
         text += static_cast<char>(c);
@@ -60,35 +48,30 @@ void THighScoreEntry::Create(const std::shared_ptr<THighScoreList>& table, const
     Run = run;
     OKButton = okButton;
     Added = 0;
-    Typed.clear();
+    InputName.reset();
     HighScore = Table && Table->Qualifies(Run.Score) ? 1 : 0;
     if (!HighScore) return;
-    Typing = 1;
-    // While the name is typed the game's own keys (P pauses, Escape leaves) stand aside.
-    if (Game) Game->BlockKeys = 1;
+    InputName = std::make_shared<TTextInput>();
+    InputName->Init(Font31, "", static_cast<int>(FieldX), TopY + 60);
+    InputName->MaxLength = MaxNameLength;
+    // The table keeps one byte a character: a character it would drop is not taken at all.
+    InputName->AllowExtendedChars = 1;
+    InputName->MaxCharCode = 0xFF;
+    InputName->BannedChars = NameCharsNotInFonts();
+    InputName->AllowEscToAbort = 0;
+    InputName->DrawDots = 0;
     // Names may hold blanks: Space types one instead of pressing OK.
     if (OKButton) OKButton->OKButtonUseSpace = 0;
+    // While the name is typed the game's own keys (P pauses, Escape leaves) stand aside.
+    InputName->Reset();
 }
+
+bool THighScoreEntry::Active() const { return InputName && InputName->Active; }
+
+std::string THighScoreEntry::Typed() const { return InputName ? InputName->Text : std::string(); }
 
 void THighScoreEntry::Manage() {
-    if (!Typing) return;
-    CursorClock += Delta;
-    while (const int ch = FrameworkGetChar()) Type(static_cast<char32_t>(ch));
-    if (FrameworkKeyHit(KEY_BACKSPACE) && !Typed.empty()) {
-        // Back over one whole character.
-        std::size_t end = Typed.size() - 1;
-        while (end > 0 && (static_cast<unsigned char>(Typed[end]) & 0xC0) == 0x80) --end;
-        Typed.erase(end);
-    }
-    if (FrameworkKeyHit(KEY_ENTER)) FinishAndAdd();
-}
-
-void THighScoreEntry::Type(char32_t ch) {
-    if (Characters(Typed) >= MaxNameLength) return;
-    std::string longer = Typed;
-    AppendUtf8(longer, ch);
-    // A character the table would drop is not taken at all.
-    if (SafeName(longer, MaxNameLength) == longer) Typed = longer;
+    if (Active() && InputName->Manage() == 1) FinishAndAdd();
 }
 
 void THighScoreEntry::FinishAndAdd() {
@@ -97,12 +80,8 @@ void THighScoreEntry::FinishAndAdd() {
 }
 
 void THighScoreEntry::Finish() {
-    if (Typing) {
-        if (Game) Game->BlockKeys = 0;
-        // The letters typed are no commands (P would pause the game).
-        FlushFrameworkKeys();
-    }
-    Typing = 0;
+    // The field gives the keys back; the letters typed are no commands (P would pause).
+    if (Active()) InputName->Finish();
 }
 
 void THighScoreEntry::AddToHighScores() {
@@ -113,22 +92,19 @@ void THighScoreEntry::AddToHighScores() {
 }
 
 std::string THighScoreEntry::EntryName() const {
-    const std::string typed = SafeName(Typed, MaxNameLength);
+    const std::string typed = SafeName(Typed(), MaxNameLength);
     if (!typed.empty()) return typed;
     return SafeName(Run.Name, MaxNameLength);
 }
 
 void THighScoreEntry::Draw() {
-    if (HighScore && Typing) {
+    if (HighScore && Active()) {
         SetImageFont(Font20);
         SetColor(150, 255, 150);
         DrawTextCentredX("You got a High Score!", static_cast<float>(TopY));
         DrawTextCentredX("Please enter your name:", static_cast<float>(TopY + 30));
-        SetImageFont(Font31);
         SetColor(255, 255, 255);
-        // The name with a blinking cursor after it.
-        const bool cursor = static_cast<int>(CursorClock / 100.0f) % 2 == 0;
-        DrawTextLeft(Typed + (cursor ? "_" : ""), FIELD_X, static_cast<float>(TopY + 60));
+        InputName->Draw();
         SetImageFont(nullptr);
     }
     if (OKButton) OKButton->Draw();

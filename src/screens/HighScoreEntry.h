@@ -6,6 +6,7 @@
 
 class TButton;
 class THighScoreList;
+class TTextInput;
 
 // The name field the game-over screen shows when the run's score earns a place in the
 // high-score table. The run goes into the table once, whether Enter finishes the name, the
@@ -13,13 +14,12 @@ class THighScoreList;
 class THighScoreEntry {
 public:
     static constexpr int MaxNameLength = 10;
+    static constexpr float FieldX = 250.0f;
 
-    std::string Typed;  // the name as typed so far (UTF-8)
-    int Typing = 0;     // 1 while the field takes the keyboard
+    std::shared_ptr<TTextInput> InputName;  // the name field, while the run qualifies
     int HighScore = 0;  // 1 when the run qualifies
     int Added = 0;      // 1 once the run is in the table
     int TopY = 330;     // y of the first message line
-    float CursorClock = 0.0f;
     TRunSummary Run;
     std::shared_ptr<THighScoreList> Table;
     std::shared_ptr<TButton> OKButton;  // the owning screen's OK
@@ -29,15 +29,15 @@ public:
                 const std::shared_ptr<TButton>& okButton);
     // One logic update of the name field; Enter finishes it and adds the run.
     void Manage();
-    // Takes one typed character (a code point), when the name has room and it is allowed.
-    void Type(char32_t ch);
     void FinishAndAdd();
     // The field stops taking the keyboard.
     void Finish();
     void AddToHighScores();
+    // The name as typed so far.
+    std::string Typed() const;
     // The name that goes into the table: the typed one made safe, or the player's own name
     // when nothing usable was typed.
     std::string EntryName() const;
     void Draw();
-    bool Active() const { return Typing != 0; }
+    bool Active() const;
 };

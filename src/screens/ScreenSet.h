@@ -2,16 +2,20 @@
 
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
+#include "screens/HighScoresScreen.h"
 #include "screens/PlayScreen.h"
+#include "screens/TitleScreen.h"
 
 // Every screen of the game, made once at start, and the ways that lead from one to another.
 class TScreenSet {
 public:
+    TTitleScreen Title;
     TPlayScreen Play;
     TGameOverScreen GameOver;
     TGameFinishedScreen GameFinished;
+    THighScoresScreen HighScores;
 
     TScreenSet();
-    // The screen the program opens on.
+    // The screen the program opens on: the title, or the board when a level was asked for.
     TScreen* First();
 };

@@ -108,6 +108,7 @@ void TTextInput::PlayTypingSound() {
 bool TTextInput::Accepts(char32_t ch) const {
     if (BannedChars.find(ch) != std::u32string::npos) return false;
     if (NumbersOnly && (ch < '0' || ch > '9')) return false;
+    if (MaxCharCode && ch > MaxCharCode) return false;
     const bool allowed = (ch >= 32 && ch <= 126) || (AllowEuropeanChars && ch >= 127 && ch <= 175) ||
                          (AllowExtendedChars && ch >= 32);
     // Control characters and lone surrogates are never text, whatever the switches say.

@@ -42,6 +42,7 @@ public:
     float OffsetX = 0.0f, OffsetY = 0.0f;
     int ClearTextOnEscape = 0;
     int UppercaseFirstCharAsTyped = 0;
+    char32_t MaxCharCode = 0;  // characters above it are refused (a one-byte store); 0: no limit
 
     TTextInput();
     virtual void Init(const std::shared_ptr<TImageFont>& font, const std::string& text, int x, int y);

@@ -44,7 +44,7 @@ frames=720
 for amount in 0 80 100; do
   sed -i "s/^PARTICLES=.*/PARTICLES=$amount/" "$ini"
   grep -q "^PARTICLES=$amount$" "$ini"
-  "$game" --headless --replay "$work/moves.rec" --trace "$work/p$amount.trace"
+  "$game" --headless --level 1 --replay "$work/moves.rec" --trace "$work/p$amount.trace"
 done
 board() { awk '/^board / {print $2}' "$1"; }
 first="$(board "$work/p0.trace")"

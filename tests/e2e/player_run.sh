@@ -67,7 +67,7 @@ write_profile "$profile" 3 5 4321 3 50 2000   # level 3, levels 1..4 open, 10 s 
   done
   echo "$((f + 20)) key Ctrl+J"
 } > "$work/finish.txt"
-"$game" --headless --seed 7 --frames 1100 --input "$work/finish.txt" --trace "$work/finish.trace"
+"$game" --headless --level 3 --seed 7 --frames 1100 --input "$work/finish.txt" --trace "$work/finish.trace"
 cat "$work/finish.trace"
 line=$(grep '^player ' "$work/finish.trace")
 [[ "$line" =~ ^player\ Zoë\ level\ 4\ unlocked\ 4\ score\ ([0-9]+)\ lives\ 3\ kills\ ([0-9]+)\ time\ ([0-9]+)$ ]] ||
@@ -84,7 +84,7 @@ diff <(table_lines "$shared/quell.dat") "$work/table.trace"
 # Giving up ends the game five seconds later on the game-over screen; the next run starts
 # afresh on the level that was lost. OK there enters the score in the table.
 printf '150 key Ctrl+Q\n620 click 400 560\n' > "$work/quit.txt"
-"$game" --headless --seed 7 --frames 700 --input "$work/quit.txt" --trace "$work/quit.trace"
+"$game" --headless --level 4 --seed 7 --frames 700 --input "$work/quit.txt" --trace "$work/quit.trace"
 cat "$work/quit.trace"
 grep -q '^player Zoë level 4 unlocked 4 score 0 lives 3 kills 0 time 0$' "$work/quit.trace" ||
   { echo "the game over did not reset the run"; exit 1; }
@@ -97,13 +97,13 @@ diff <(table_lines "$shared/quell.dat") "$work/table.trace"
 before="$(profile_line "$profile")"
 touch -d 2001-01-01 "$profile"
 printf '60 close\n' > "$work/close.txt"
-"$game" --headless --seed 7 --frames 300 --input "$work/close.txt" --trace "$work/close.trace"
+"$game" --headless --level 4 --seed 7 --frames 300 --input "$work/close.txt" --trace "$work/close.trace"
 (( $(stat -c %Y "$profile") > 978307200 )) || { echo "closing the window did not save the profile"; exit 1; }
 [[ "$(profile_line "$profile")" == "$before" ]]
 
 # A player name in the settings that points out of the profiles folder is not used.
 printf 'PROFILE NAME=../../escaped\n' > "$shared/$(basename "$game").ini"
-"$game" --headless --seed 7 --frames 30 --trace "$work/bad.trace"
+"$game" --headless --level 1 --seed 7 --frames 30 --trace "$work/bad.trace"
 grep -q '^player Player level 1 ' "$work/bad.trace" || { echo "an unsafe name was used"; exit 1; }
 [[ ! -e "$work/share/escaped.dat" && ! -e "$shared/escaped.dat" ]]
 grep -q 'not a valid name' "$shared/ErrorLog.txt"

@@ -7,6 +7,9 @@ game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/share"
+# A player exists, so the program opens on the title without asking for a name.
+mkdir -p "$work/share/Zorvane Games/Quellmarch/profiles"
+: > "$work/share/Zorvane Games/Quellmarch/profiles/Player.dat"
 
 {
   echo "quellmarch-replay 1"

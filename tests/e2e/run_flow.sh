@@ -23,24 +23,26 @@ cat > win.txt <<'SCRIPT'
 420 click 400 300   # OK is enabled: the scroll rolls up
 470 click 400 300   # the click picture: on to the next level
 SCRIPT
-"$game" --headless --seed 3 --input win.txt --frames 400 --trace scroll.trace
+"$game" --headless --level 1 --seed 3 --input win.txt --frames 400 --trace scroll.trace
 grep -q "^screen game$" scroll.trace
 grep -q "^music levelend.ogg playing$" scroll.trace
 expect "level saved when the scroll shows" "$(field scroll.trace level)" 2 scroll.trace
 rm -rf "$XDG_DATA_HOME"  # the same run again, from a new player
-"$game" --headless --seed 3 --input win.txt --frames 600 --trace win.trace
+"$game" --headless --level 1 --seed 3 --input win.txt --frames 600 --trace win.trace
 grep -q "^music level3.ogg playing$" win.trace || { echo "level 2 did not start"; cat win.trace; exit 1; }
 expect "level after the win" "$(field win.trace level)" 2 win.trace
 expect "open levels after the win" "$(field win.trace unlocked)" 2 win.trace
 [[ $(stat -c %s "$shared/profiles/Player.dat") -eq 440 ]]
 
-# Escape during the outro keeps the level as won; the program ends normally.
+# Escape during the outro keeps the level as won and leads to the title.
 rm -rf "$XDG_DATA_HOME"
 printf '100 key Ctrl+J\n160 key Escape\n' > escape.txt
-"$game" --headless --seed 3 --input escape.txt --trace escape.trace
+"$game" --headless --level 1 --seed 3 --input escape.txt --frames 260 --trace escape.trace
+grep -q "^screen title$" escape.trace || { echo "Escape did not lead to the title"; cat escape.trace; exit 1; }
+grep -q "^music title.ogg playing$" escape.trace
 expect "Escape in the outro" "$(field escape.trace level)" 2 escape.trace
 rm -rf "$XDG_DATA_HOME"
-"$game" --headless --seed 3 --input win.txt --frames 600 --trace win.trace
+"$game" --headless --level 1 --seed 3 --input win.txt --frames 600 --trace win.trace
 
 # 2. Lose the run with Ctrl+Q on level 2: five seconds of the dying board, the game-over
 # screen with its totals, and OK. A table of zero scores lets any run qualify.
@@ -55,14 +57,14 @@ cat > lose.txt <<'SCRIPT'
 540 key Return           # finishes the name and presses OK
 560 click 400 560        # OK again: nothing more is added
 SCRIPT
-"$game" --headless --seed 4 --input lose.txt --frames 500 --trace over.trace
+"$game" --headless --level 2 --seed 4 --input lose.txt --frames 500 --trace over.trace
 grep -q "^screen gameover$" over.trace || { echo "no game-over screen"; cat over.trace; exit 1; }
 grep -q "^music gameover.ogg playing$" over.trace
 expect "a lost run keeps its level" "$(field over.trace level)" 2 over.trace
 expect "a lost run's score is cleared" "$(field over.trace score)" 0 over.trace
 expect "the map stays open" "$(field over.trace unlocked)" 2 over.trace
-"$game" --headless --seed 4 --input lose.txt --frames 640 --trace lost.trace
-grep -q "^screen game$" lost.trace || { echo "OK did not lead back to the game"; cat lost.trace; exit 1; }
+"$game" --headless --level 2 --seed 4 --input lose.txt --frames 640 --trace lost.trace
+grep -q "^screen title$" lost.trace || { echo "OK did not lead to the title"; cat lost.trace; exit 1; }
 grep -A1 "^hiscores$" lost.trace | grep -q "^Ada Lovela 0 2$" || { echo "the run is not in the table"; cat lost.trace; exit 1; }
 [[ $(grep -c " 0 2$" lost.trace) -eq 1 ]] || { echo "the run went into the table twice"; exit 1; }
 

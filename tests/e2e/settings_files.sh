@@ -17,8 +17,8 @@ run
 grep -q '^FULL SCREEN=0$' "$ini"
 grep -q '^SOUND DRIVER=FreeAudio$' "$ini"  # the default file's driver is kept as it is
 [[ -f "$shared/GoodExit.dat" ]]
-# Until a title screen asks for a name, the first start plays as a new player "Player".
-grep -q '^PROFILE NAME=Player$' "$ini" || { echo "no first player"; exit 1; }
+# The first start asks for a name on the title: no player is chosen yet.
+grep -q '^PROFILE NAME=$' "$ini" || { echo "a player was chosen before one was named"; exit 1; }
 
 # A crash after a change: no good-exit marker, the change marker present.
 sed -i 's/^MUSIC=1$/MUSIC=0/; s/^PROFILE NAME=.*$/PROFILE NAME=Zed/; s/^PORTAL SPLASH=0$/PORTAL SPLASH=1/' "$ini"

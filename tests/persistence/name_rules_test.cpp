@@ -28,7 +28,12 @@ TEST(NameRules, ProfileNamesThatAreSafeAsFileNames) {
         {"me@home", false},                 // not in the fonts
         {"\xE2\x82\xAC" "uro", false},      // €
         {"\xC3\x98yvind", false},           // Ø
-        {"...", true},                      // dots alone are only unsafe as "." and ".."
+        {"...", false},
+        {"   ", false},                     // blank
+        {"Ann ", false},                    // trailing blank
+        {"Ann.", false},                    // trailing dot
+        {" Ann", true},
+        {"A.nn", true},
     };
     for (const Case& c : cases) EXPECT_EQ(IsSafeProfileName(c.name), c.safe) << c.name;
 }

@@ -7,6 +7,9 @@
 #include "persistence/HighScoreList.h"
 #include "screens/HighScoreEntry.h"
 #include "ui/Button.h"
+#include "ui/TextInput.h"
+#include "app/GameWidgetHost.h"
+#include "ui/WidgetHost.h"
 #include "../support/TestTempDir.h"
 
 namespace {
@@ -63,7 +66,7 @@ TEST_F(HighScoreEntryTest, ExactlyTheLastScoreQualifiesOneLessDoesNot) {
 TEST_F(HighScoreEntryTest, EnterAndOKTogetherAddTheRunOnce) {
     run.Score = 5500;
     entry.Create(table, run, ok);
-    entry.Typed = "Ada";
+    entry.InputName->Text = "Ada";
     entry.FinishAndAdd();  // Enter finished the name ...
     entry.FinishAndAdd();  // ... and the OK button is pressed too
     EXPECT_EQ(Count("Ada"), 1);
@@ -91,13 +94,18 @@ TEST_F(HighScoreEntryTest, ATypedNameIsMadeSafe) {
         {"\x07", "Wanderer"},                    // only control characters: the player's name
     };
     for (const auto& c : cases) {
-        entry.Typed = c.typed;
+        entry.InputName->Text = c.typed;
         EXPECT_EQ(entry.EntryName(), c.stored) << "typed '" << c.typed << "'";
     }
-    // Typing itself refuses what the name may not hold.
-    entry.Typed.clear();
-    for (char32_t ch : {U'J', U'\x1b', U'o', U'\n', U'\u00eb', U'\U0001F600', U' '}) entry.Type(ch);
-    EXPECT_EQ(entry.Typed, "Jo\xc3\xab ");
-    for (int i = 0; i < 20; ++i) entry.Type(U'x');
-    EXPECT_EQ(entry.Typed, "Jo\xc3\xab xxxxxx") << "ten characters at most";
+    // Typing itself refuses what the name may not hold: control characters (Escape does not
+    // abort either), what the table cannot store and what the fonts cannot draw.
+    entry.InputName->Text.clear();
+    TWidgetHost keys;
+    keys.chars = U"J\x1bo\n\u00eb\U0001F600\u20ac_ " + std::u32string(20, U'x') + U"\r";
+    SetWidgetHost(&keys);
+    for (int i = 0; i < 40 && entry.Active(); ++i) entry.Manage();
+    SetWidgetHost(Game->WidgetHost.get());
+    EXPECT_EQ(entry.Typed(), "Jo\xc3\xab xxxxxx") << "ten characters at most";
+    EXPECT_FALSE(entry.Active()) << "Enter finished the name";
+    EXPECT_EQ(Count("Jo\xc3\xab xxxxxx"), 1) << "and entered the run";
 }

@@ -44,7 +44,7 @@ frames=420
 } > "$work/moves.rec"
 
 status=0
-"$game" --replay "$work/moves.rec" --screenshot 55:"$shots/board-start.png" \
+"$game" --level 1 --replay "$work/moves.rec" --screenshot 55:"$shots/board-start.png" \
   --screenshot 88:"$shots/board-clearing.png" --screenshot 170:"$shots/board-after-cascade.png" \
   --screenshot 218:"$shots/board-refused-swap.png" --screenshot 420:"$shots/board-end.png" || status=$?
 [[ $status -eq 0 ]] || { echo "the game ended with status $status"; exit 1; }

@@ -11,6 +11,9 @@ trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/share"
 shared="$work/share/Zorvane Games/Quellmarch"
 ini="$shared/$(basename "$game").ini"
+# A player exists, so the title opens without asking for a name.
+mkdir -p "$shared/profiles"
+: > "$shared/profiles/Player.dat"
 
 "$game" &
 pid=$!

@@ -42,7 +42,7 @@ frames=340
 } > "$work/moves.rec"
 
 status=0
-"$game" --replay "$work/moves.rec" --screenshot 58:"$shots/hud-start.png" \
+"$game" --level 1 --replay "$work/moves.rec" --screenshot 58:"$shots/hud-start.png" \
   --screenshot 296:"$shots/hud-gauge.png" --screenshot 310:"$shots/hud-hint.png" || status=$?
 [[ $status -eq 0 ]] || { echo "the game ended with status $status"; exit 1; }
 for shot in hud-start hud-gauge hud-hint; do

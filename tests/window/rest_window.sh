@@ -12,7 +12,7 @@ trap '[[ -n "$pid" ]] && { kill "$pid"; wait "$pid"; } 2>/dev/null; rm -rf "$wor
 export XDG_DATA_HOME="$work/share"
 export ALSOFT_DRIVERS=null
 
-"$game" --seed 3 &
+"$game" --level 1 --seed 3 &
 pid=$!
 PYTHONPATH="$here" /usr/bin/python3 "$here/rest_window.py" Quellmarch
 kill -0 "$pid" 2>/dev/null || { echo "the game ended on its own"; exit 1; }

@@ -16,16 +16,16 @@ cd "$work"
 
 # Level 1 won at once: the scroll shows after the 4.5 s outro and is open 0.4 s later.
 printf '100 key Ctrl+J\n200 move 640 480\n' > win.txt
-"$game" --headless --seed 3 --input win.txt --frames 440 --record win.rec
+"$game" --headless --level 1 --seed 3 --input win.txt --frames 440 --record win.rec
 rm -rf "$XDG_DATA_HOME"
-"$game" --replay win.rec --screenshot 430:"$shots/results.png"
+"$game" --level 1 --replay win.rec --screenshot 430:"$shots/results.png"
 
 # A run given up with Ctrl+Q: five seconds of the dying board, a slow fade, then the totals
 # slide in; the pointer then moves over the empty lower left.
 printf '60 key Ctrl+Q\n560 move 100 500\n' > lose.txt
-"$game" --headless --seed 4 --input lose.txt --frames 580 --record lose.rec
+"$game" --headless --level 1 --seed 4 --input lose.txt --frames 580 --record lose.rec
 rm -rf "$XDG_DATA_HOME"
-"$game" --replay lose.rec --screenshot 555:"$shots/gameover.png" --screenshot 575:"$shots/pointer.png"
+"$game" --level 1 --replay lose.rec --screenshot 555:"$shots/gameover.png" --screenshot 575:"$shots/pointer.png"
 
 for shot in results gameover pointer; do
   [[ -s "$shots/$shot.png" ]] || { echo "missing screenshot $shot"; exit 1; }

@@ -18,6 +18,7 @@ const ButtonSpec kButtons[] = {
     {"changeplayer", "Change Player", GoldButton, 20, false},
     {"play", "Play", GreenButton, 32, false},
     {"titleoptions", "Options", GoldButton, 22, false},
+    {"highscores", "High Scores", GoldButton, 20, false},
     {"exit", "Exit", GoldButton, 22, false},
     {"Menu", "Menu", GoldButton, 17, false},
     {"Hint", "Hint", GoldButton, 17, false},

@@ -1,0 +1,167 @@
+#include "screens/HighScoresScreen.h"
+
+#include <cmath>
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "media/Graphics.h"
+#include "persistence/HighScoreList.h"
+#include "resources/GameFonts.h"
+#include "resources/TextDraw.h"
+#include "resources/TextState.h"
+#include "screens/NamePrompt.h"
+#include "screens/OKButton.h"
+#include "ui/Button.h"
+#include "ui/DialogYesNo.h"
+#include "ui/Menu.h"
+
+namespace {
+constexpr int SLIDE_MS = 500, REST_MS = 500, ROW_DELAY_MS = 30;
+constexpr float BACKGROUND_DIM = 0.82f;
+}  // namespace
+
+THighScoresScreen::THighScoresScreen() { name = "highscores"; }
+
+void THighScoresScreen::Load() {
+    finalSummary_.clear();
+    Table = Game->HighScores;
+    // The title picture, darkened, keeps the table in the game's world.
+    ImageLoad("title.jpg", 0, 0);
+    Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
+    Menu->AddButton(MakeOKButton());
+    Menu->FindButton("OK")->SoundMouseOver = Menu->SoundMouseOver;
+    Menu->FindButton("OK")->SoundClick = Menu->SoundClick;
+    const auto clear = Menu->AddQuick("clear");
+    // Leaving keeps the title music playing.
+    Game->FadeMusic = 0;
+    SetSlideLines();
+    clear->MoveTo((ScreenWidth - clear->w) / 2.0f, static_cast<float>(StartY + height + 50));
+}
+
+void THighScoresScreen::SetSlideLines() {
+    w = col3 - col1;
+    height = 0;
+    SlideLines.Lines.clear();
+    if (!Table) return;
+    int index = 0;
+    for (const auto& entry : Table->Entries) {
+        // Lines come in from the left and the right in turn, each a moment after the last.
+        const float from = index % 2 == 0 ? static_cast<float>(-w) : static_cast<float>(ScreenWidth);
+        std::shared_ptr<TSlideLine> line;
+        if (index == 0) {
+            line = SlideLines.Add(entry.name, from, 0, static_cast<float>(col1), 0, SLIDE_MS);
+        } else {
+            line = SlideLines.Add(entry.name, from, 0, from, 0, ROW_DELAY_MS * index);
+            line->AddPhaseSpecial(from, 0, static_cast<float>(col1), 0, SLIDE_MS);
+        }
+        line->AddPhaseSpecial(static_cast<float>(col1), 0, static_cast<float>(col1), 0, REST_MS);
+        height += LineGap;
+        ++index;
+    }
+    SlideLines.Start();
+}
+
+void THighScoresScreen::ClearHighScores() {
+    if (!Table) return;
+    Table->Zero(THighScoreList::TABLE_SIZE);
+    SetSlideLines();
+}
+
+void THighScoresScreen::Logic() {
+    if (DialogYesNo) {
+        DialogYesNo->Manage();
+        if (DialogYesNo->Active) return;
+        const bool yes = DialogYesNo->CloseResult == TDialog::RESULT_YES;
+        DialogYesNo->Kill();
+        DialogYesNo.reset();
+        Menu->ClearStates();
+        if (yes) ClearHighScores();
+        return;
+    }
+    TScreen::Logic();
+    SlideLines.Manage();
+    if (Game->Fading()) return;
+    if (Menu->Clicked("OK")) {
+        Leave();
+    } else if (Menu->Clicked("clear")) {
+        DialogYesNo = CreateYesNoDialog(ClearQuestion);
+        DialogYesNo->Start();
+    }
+}
+
+void THighScoresScreen::Leave() {
+    Game->DestinationTScreen = Back ? Back : Game->ExitScreen.get();
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, nullptr, 1, 0, nullptr);
+}
+
+int THighScoresScreen::SetEscDestination() {
+    Game->DestinationTScreen = Back ? Back : Game->ExitScreen.get();
+    return 0;
+}
+
+void THighScoresScreen::Draw() {
+    Cls();
+    if (Image) {
+        SetBlend(SOLIDBLEND);
+        DrawImage(Image, 0, 0, 0);
+    }
+    SetBlend(ALPHABLEND);
+    SetColor(0, 0, 0);
+    SetAlpha(BACKGROUND_DIM);
+    DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
+    SetAlpha(1.0f);
+    TextShadowX = TextShadowY = 2;
+    TextShadowAlpha = 0.6f;
+    SetImageFont(Font40);
+    SetColor(255, 236, 170);
+    DrawTextCentredX("High Scores", 10, 1);
+    SetImageFont(Font20);
+    SetColor(150, 150, 255);
+    const float headY = static_cast<float>(StartY - 30);
+    DrawTextLeft("Name", static_cast<float>(col1), headY, 1);
+    DrawTextRight("Score", static_cast<float>(col2), headY, 1);
+    DrawTextRight("Lev", static_cast<float>(col3), headY, 1);
+    int row = 0;
+    auto entry = Table ? Table->Entries.begin() : std::vector<THighScore>::const_iterator();
+    for (const auto& line : SlideLines.Lines) {
+        if (!Table || entry == Table->Entries.end()) break;
+        const float x = line->GetX();
+        const float y = static_cast<float>(StartY + row * LineGap);
+        int r = 100, g = 255, b = 100;
+        // Once in place a line pulses red, then blue, and settles on its green.
+        if (line->Active && line->CurrentPhase == line->TotalPhases - 1) {
+            const float s = std::sin(2.0f * static_cast<float>(M_PI) * line->GetRatioInv());
+            r = s > 0 ? static_cast<int>(100 + 155 * s) : 100;
+            b = s < 0 ? static_cast<int>(100 - 155 * s) : 100;
+            g = static_cast<int>(255 - 100 * std::fabs(s));
+        }
+        SetColor(r, g, b);
+        DrawTextLeft(entry->name, x, y, 1);
+        DrawTextRight(std::to_string(entry->score), x + col2 - col1, y, 1);
+        DrawTextRight(std::to_string(entry->level), x + col3 - col1, y, 1);
+        ++row;
+        ++entry;
+    }
+    SetColor(255, 255, 255);
+    if (Menu) Menu->Draw(0, 0);
+    if (DialogYesNo) DialogYesNo->Draw();
+    SetImageFont(nullptr);
+}
+
+void THighScoresScreen::Kill() {
+    finalSummary_ = TraceSummary();
+    if (DialogYesNo) DialogYesNo->Kill();
+    DialogYesNo.reset();
+    SlideLines.Lines.clear();
+    TScreen::Kill();
+}
+
+std::string THighScoresScreen::TraceSummary() const {
+    if (!Menu) return finalSummary_;
+    bool moving = false;
+    for (const auto& line : SlideLines.Lines) moving = moving || line->Active;
+    std::string out = "lines " + std::to_string(SlideLines.Lines.size());
+    if (moving) out += " moving";
+    if (DialogYesNo) out += " question";
+    return out;
+}

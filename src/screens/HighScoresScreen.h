@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/Screen.h"
+#include "sprites/SlideLine.h"
+
+class TDialogYesNo;
+class THighScoreList;
+
+// The table of the ten best runs: the lines slide in from both sides one after the other,
+// then glow once. OK (or Enter, or Escape) returns to the title with its music playing on;
+// "clear" empties the table after a question.
+class THighScoresScreen : public TScreen {
+public:
+    static constexpr const char* ClearQuestion = "Clear High Scores - are you sure";
+
+    TSlideLineList SlideLines;
+    int StartY = 200;
+    int col1 = 80, col2 = 600, col3 = 720;  // name, score (right edge), level (right edge)
+    int w = 0;
+    int height = 0;
+    int LineGap = 20;
+    std::shared_ptr<TDialogYesNo> DialogYesNo;
+    std::shared_ptr<THighScoreList> Table;
+    TScreen* Back = nullptr;  // where OK leads (the title)
+
+    THighScoresScreen();
+    void Load() override;
+    void Kill() override;
+    void Logic() override;
+    void Draw() override;
+    int SetEscDestination() override;
+    virtual void SetSlideLines();
+    virtual void ClearHighScores();
+    // "lines N moving" or "lines N" when all have arrived, and "question" while it is asked.
+    std::string TraceSummary() const override;
+
+private:
+    void Leave();
+    std::string finalSummary_;
+};

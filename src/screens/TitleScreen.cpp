@@ -1,0 +1,317 @@
+#include "screens/TitleScreen.h"
+
+#include <algorithm>
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "app/Version.h"
+#include "media/Graphics.h"
+#include "media/KeyCodes.h"
+#include "app/FrameworkKeys.h"
+#include "persistence/ErrorMessage.h"
+#include "persistence/GameText.h"
+#include "persistence/PlayerManager.h"
+#include "persistence/Profile.h"
+#include "persistence/ProfileFolder.h"
+#include "resources/Color.h"
+#include "resources/Font.h"
+#include "resources/GameFonts.h"
+#include "resources/GameImage.h"
+#include "resources/GameSound.h"
+#include "resources/ImageBank.h"
+#include "resources/Label.h"
+#include "resources/Shadow.h"
+#include "resources/TextDraw.h"
+#include "resources/TextState.h"
+#include "screens/NamePrompt.h"
+#include "ui/Box.h"
+#include "ui/Button.h"
+#include "ui/DialogOK.h"
+#include "ui/DialogYesNo.h"
+#include "ui/ListBox.h"
+#include "ui/Menu.h"
+#include "ui/TextInput.h"
+#include "ui/WidgetHost.h"
+
+namespace {
+constexpr int FIREFLIES_AT_START = 6;
+constexpr int PLAYER_LIMIT = 6;
+constexpr float COLUMN_Y = 178.0f;  // the column of small buttons under the logo
+constexpr float COLUMN_GAP = 6.0f;
+constexpr float PLAY_Y = 490.0f;
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+}  // namespace
+
+TTitleScreen::TTitleScreen() { name = "title"; }
+
+std::string TTitleScreen::FindString(const std::string& key) const {
+    const std::string text = Text ? Text->FindString(key) : std::string();
+    return text.empty() ? key : text;
+}
+
+void TTitleScreen::PreStart() {
+    const TScreen* from = Game->LastTScreen;
+    if (!loaded_ && !from) {
+        // The program opens here.
+        SpecialLoad(1, 1);
+        SpecialStart(1);
+        return;
+    }
+    const bool keepMusic = std::find(KeepMusicFrom.begin(), KeepMusicFrom.end(), from) != KeepMusicFrom.end();
+    SpecialLoad(0, keepMusic ? 0 : 1);
+    SpecialStart(keepMusic ? 0 : 1);
+}
+
+void TTitleScreen::SpecialLoad(int first, int checkMusic) {
+    loaded_ = 1;
+    finalSummary_.clear();
+    if (checkMusic) Game->MusicLoad("title.ogg", 1);
+    ImageLoad("title.jpg", 0, 0);
+    Text = TGameText::Create("gametext.txt", Game->TextPath);
+    SoundInvalid = TGameSound::Create(Game->SoundPath + "invalid.wav", 0);
+    Fireflies.Image = ImageBank->Load("particle2");
+
+    Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
+    Menu->AddQuick("changeplayer");
+    Menu->AddNew("play", "playMO", "", 0, 0, 1)->OKButton = 1;
+    Menu->AddQuick("titleoptions");
+    Menu->AddQuick("highscores");
+    Menu->AddQuick("exit");
+    Menu->Centre();
+    // The big Play button below the meadow, the others in a column under the logo.
+    const auto play = Menu->FindButton("play");
+    play->MoveTo((ScreenWidth - play->w) / 2.0f, PLAY_Y);
+    float y = COLUMN_Y;
+    for (const char* column : {"changeplayer", "titleoptions", "highscores", "exit"}) {
+        const auto button = Menu->FindButton(column);
+        button->MoveTo((ScreenWidth - button->w) / 2.0f, y);
+        y += button->h + COLUMN_GAP;
+    }
+    Menu->CalcCoords();
+    // The next screen change fades the title music with the picture.
+    Game->FadeMusic = 1;
+    if (first) PromptForName();
+}
+
+void TTitleScreen::PromptForName() {
+    const auto names = ListProfiles(Game->ProfilePath);
+    if (!names) {
+        ErrorMessage("Failed to read directory '" + Game->ProfilePath + "'", 1);
+        return;
+    }
+    if (names->empty()) {
+        SetupPrompt();
+        return;
+    }
+    // The remembered player, or the first listed when that one is gone (or never was).
+    const bool remembered = std::find(names->begin(), names->end(), Game->ProfileName) != names->end();
+    Game->SelectProfile(remembered ? Game->ProfileName : names->front());
+}
+
+void TTitleScreen::SetupPrompt() {
+    EnterName = CreateNamePrompt(0, Game->ProfilePath, FindString("Profile Exists"));
+    Game->FixedRateLogic->Init();
+}
+
+void TTitleScreen::SetupWelcome() {
+    Welcome.reset();
+    if (!Game->CurrentProfile) return;
+    Welcome = TLabel::CreateSpecial(FindString("Welcome") + " " + Game->CurrentProfile->Name, ScreenWidth / 2.0f + 15,
+                                    15, 1);
+    Welcome->ImageFont = Font31;
+    Welcome->Color = TColor::Create(255, 255, 255);
+    Welcome->Shadow = TShadow::Create(3, 3, 0.5f);
+}
+
+void TTitleScreen::SpecialStart(int playMusic) {
+    TScreen::Start();
+    if (playMusic) Game->MusicPlay(1, 0, 0);
+    if (EnterName) EnterName->Start();
+    else SetupWelcome();
+    for (int i = 0; i < FIREFLIES_AT_START; ++i) Fireflies.Create();
+    Game->FixedRateLogic->Init();
+}
+
+void TTitleScreen::ShowPlayerManager() {
+    PlayerManager = std::make_shared<TPlayerManager>();
+    TPlayerManager& manager = *PlayerManager;
+    manager.CurrentProfileFunc = [] { return Game->CurrentProfile; };
+    manager.Create(" ", TGameImage::Create(Game->ImagePath + "Localised/chooseplayer.png", -1, 0), Font20,
+                   PLAYER_LIMIT, Game->ProfilePath);
+    manager.SetOKPictures("OK2", "OK2MO");
+    manager.Caption->Color = TColor::Create(0, 255, 0);
+    manager.Caption->Shadow = TShadow::Create(3, 3, 0.4f);
+    manager.DrawHighlight = 0;
+    manager.ButtonGap = 5;
+    manager.DimWhenShowingDialogs = 1;
+    manager.BoxBorderH = 150;
+    manager.BoxBorderV = 50;
+    TListBox& list = *manager.ListBox;
+    list.SetupFont(Font31, TColor::Create(255, 255, 255), TShadow::Create(2, 2, 0.5f), nullptr);
+    list.SetupBox(TColor::Create(100, 100, 100, 0.5f));
+    list.Centred = 1;
+    list.Gap = 2;
+    list.HighlightCol = TColor::Create(0, 0, 150, 0.25f);
+    list.HighlightUnder = 0;
+    list.SetClickSound(Menu->SoundClick);
+    manager.ErrorDialogFunc = CreateNameErrorDialog;
+    manager.DialogYesNoFunc = CreateYesNoDialog;
+    const std::string exists = FindString("Profile Exists");
+    manager.EnterNamePromptFunc = [exists](int withCancel) -> std::shared_ptr<TDialogTextInput> {
+        return CreateNamePrompt(withCancel, Game->ProfilePath, exists);
+    };
+    manager.CreateProfileFunc = [](const std::string& name) { Game->SelectProfile(name); };
+    manager.ProfileChosenFunc = [](const std::string& name) {
+        Game->ProfileName = name;
+        Game->IniUpdate(0);
+    };
+    manager.MessageCannotCreate = FindString("Cannot Create");
+    manager.MessageCannotDelete = FindString("Cannot Delete");
+    manager.MessageConfirmDelete = FindString("Confirm Delete");
+    manager.Start();
+    Game->FixedRateLogic->Init();
+}
+
+void TTitleScreen::ManagePrompt() {
+    EnterName->Manage();
+    if (EnterName->Active) return;
+    if (EnterName->CloseResult == TDialog::RESULT_OK) {
+        Game->SelectProfile(EnterName->TextInput->Text);
+        SetupWelcome();
+    }
+    EnterName->Kill();
+    EnterName.reset();
+    Menu->ClearStates();
+}
+
+void TTitleScreen::ManagePlayerManager() {
+    if (PlayerManager->Manage() == 0) return;
+    PlayerManager->Kill();
+    PlayerManager.reset();
+    Menu->ClearStates();
+    // Every player was removed behind the game's back: as on a first start, a name first.
+    const auto names = ListProfiles(Game->ProfilePath);
+    if (names && names->empty()) {
+        Welcome.reset();
+        SetupPrompt();
+        EnterName->Start();
+        return;
+    }
+    SetupWelcome();
+}
+
+void TTitleScreen::Logic() {
+    if (EnterName) {
+        ManagePrompt();
+        return;
+    }
+    if (PlayerManager) {
+        ManagePlayerManager();
+        return;
+    }
+    TScreen::Logic();
+    Fireflies.Manage();
+    if (Game->Fading()) return;
+
+    if (Menu->Clicked("changeplayer")) {
+        ShowPlayerManager();
+    } else if (Menu->Clicked("play")) {
+        const auto& profile = Game->StartCurrentProfile();
+        const bool newRun = profile->CurrentLevel == 1;
+        TScreen* destination = newRun || !ContinueDestination ? NewRunDestination : ContinueDestination;
+        if (destination) Leave(destination, PlayFadesMusic);
+        else Invalid();
+    } else if (Menu->Clicked("titleoptions")) {
+        if (OptionsDestination) Leave(OptionsDestination, 0);
+        else Invalid();
+    } else if (Menu->Clicked("highscores") || FrameworkKeyHit(KEY_H)) {
+        if (HighScoresDestination) Leave(HighScoresDestination, 0);
+        else Invalid();
+    } else if (FrameworkKeyHit(KEY_F1)) {
+        if (InstructionsDestination) Leave(InstructionsDestination, 0);
+        else Invalid();
+    } else if (Menu->Clicked("exit")) {
+        Leave(Game->ExitScreen.get(), 1);
+    }
+}
+
+void TTitleScreen::Leave(TScreen* destination, int fadeMusic) {
+    Game->DestinationTScreen = destination;
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, fadeMusic ? Game->MusicChannel : nullptr, 1, 0,
+                         nullptr);
+}
+
+void TTitleScreen::Invalid() { Widgets().PlaySound(SoundInvalid, 1.0f); }
+
+void TTitleScreen::DrawVersion() {
+    SetImageFont(Font20);
+    TextShadowX = TextShadowY = 3;
+    TextShadowAlpha = 0.4f;
+    SetColor(255, 255, 255);
+    const std::string version = PROGRAM_VERSION;
+    DrawTextLeft(version, static_cast<float>(ScreenWidth - TextWidth(version) - 5), 1, 1);
+    SetImageFont(nullptr);
+}
+
+void TTitleScreen::Draw() {
+    if (Image) {
+        SetBlend(SOLIDBLEND);
+        DrawImage(Image, 0, 0, 0);
+    }
+    SetBlend(ALPHABLEND);
+    DrawVersion();
+    if (EnterName) EnterName->Draw();
+    if (PlayerManager) PlayerManager->Draw();
+    if (EnterName || PlayerManager) return;
+    if (Welcome) Welcome->Draw(0, 0);
+    if (Menu) Menu->Draw(0, 0);
+    Fireflies.Draw();
+}
+
+void TTitleScreen::Kill() {
+    finalSummary_ = Summary();
+    TScreen::Kill();
+    if (EnterName) EnterName->Kill();
+    EnterName.reset();
+    Welcome.reset();
+    if (PlayerManager) PlayerManager->Kill();
+    PlayerManager.reset();
+    Fireflies.Clear();
+    Text.reset();
+}
+
+std::string TTitleScreen::Summary() const {
+    const auto typed = [](const std::shared_ptr<TDialogTextInput>& prompt) {
+        std::string out = "prompt [";
+        if (prompt->TextInput) out += prompt->TextInput->Text;
+        out += "]";
+        if (prompt->DialogOK && prompt->DialogOK->Active) out += " refused";
+        return out;
+    };
+    if (EnterName) return typed(EnterName);
+    if (PlayerManager) {
+        const TPlayerManager& m = *PlayerManager;
+        std::string out = "players [";
+        out += Joined(m.ListBox->Strings);
+        out += "] selected ";
+        out += m.ListBox->Value.empty() ? std::string("-") : m.ListBox->Value;
+        if (m.EnterName) {
+            out += ' ';
+            out += typed(m.EnterName);
+        }
+        if (m.DialogYesNo) out += " question";
+        if (m.DialogOK) out += " message";
+        return out;
+    }
+    if (!Welcome) return "";
+    std::string out = "welcome ";
+    out += Welcome->Text;
+    return out;
+}
+
+std::string TTitleScreen::TraceSummary() const { return loaded_ && Menu ? Summary() : finalSummary_; }
