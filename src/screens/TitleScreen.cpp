@@ -10,7 +10,7 @@
 #include "app/FrameworkKeys.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
-#include "persistence/PlayerManager.h"
+#include "ui/PlayerManager.h"
 #include "persistence/Profile.h"
 #include "persistence/ProfileFolder.h"
 #include "resources/Color.h"

@@ -6,7 +6,7 @@
 #include "ScreenDataFixture.h"
 #include "app/IniFile.h"
 #include "media/KeyCodes.h"
-#include "persistence/PlayerManager.h"
+#include "ui/PlayerManager.h"
 #include "persistence/Profile.h"
 #include "resources/Label.h"
 #include "screens/NamePrompt.h"

@@ -1,4 +1,4 @@
-#include "persistence/PlayerManager.h"
+#include "ui/PlayerManager.h"
 
 #include <algorithm>
 #include <cmath>

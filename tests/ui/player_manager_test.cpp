@@ -3,7 +3,7 @@
 
 #include "../ui/MenuFolderFixture.h"
 #include "media/Image.h"
-#include "persistence/PlayerManager.h"
+#include "ui/PlayerManager.h"
 #include "resources/GameImage.h"
 #include "persistence/Profile.h"
 #include "ui/Box.h"
