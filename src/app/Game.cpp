@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <cmath>
+#include <vector>
 
 #include "app/FrameworkKeys.h"
 #include "app/GameSoundOutput.h"
@@ -28,6 +29,9 @@ constexpr int SAVE_ATTEMPTS = 5;
 constexpr int SAVE_RETRY_MS = 200;
 
 int Nearest(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+
+// The games alive, oldest first: the newest one serves the layers below.
+std::vector<TGame*> LiveGames;
 }  // namespace
 
 TGame::TGame()
@@ -45,21 +49,32 @@ TGame::TGame()
     PausedMusicState = Music;
     PausedSpeechState = Speech;
     WidgetHost = std::make_unique<TGameWidgetHost>(*this);
-    SetWidgetHost(WidgetHost.get());
     SpriteView = std::make_unique<TGameSpriteHost>(*this);
-    SetSpriteHost(SpriteView.get());
     EffectOutput = std::make_unique<TGameSoundOutput>(*this);
+    LiveGames.push_back(this);
+    InstallServices();
+}
+
+void TGame::InstallServices() {
+    SetWidgetHost(WidgetHost.get());
+    SetSpriteHost(SpriteView.get());
     SetSoundOutput(EffectOutput.get());
     SyncLogicClock();
 }
 
 TGame::~TGame() {
-    if (&Widgets() == WidgetHost.get()) SetWidgetHost(nullptr);
-    if (&SpriteHost() == SpriteView.get()) SetSpriteHost(nullptr);
-    if (&SoundOutput() == EffectOutput.get()) SetSoundOutput(nullptr);
-    // The next game, test or tool starts from the plain clock, not this game's slow motion.
-    DriveLogicClock().TickMs = TLogicClock{}.TickMs;
-    DriveLogicClock().Speed = TLogicClock{}.Speed;
+    std::erase(LiveGames, this);
+    if (&Widgets() != WidgetHost.get()) return;  // another game's services are in place
+    // A game made while another lives (the defaults read after a crash) hands the services
+    // back to the newest game still alive; with none left the plain ones and clock return.
+    if (!LiveGames.empty()) {
+        LiveGames.back()->InstallServices();
+        return;
+    }
+    SetWidgetHost(nullptr);
+    SetSpriteHost(nullptr);
+    SetSoundOutput(nullptr);
+    DriveLogicClock() = TLogicClock{.Delta = Delta};
 }
 
 // --- Start-up and shut-down ---

@@ -25,6 +25,15 @@ TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesR
     Game->SlowMotionOff();
     EXPECT_FLOAT_EQ(MsToTicks(100), 20.0f);
     Game->SlowMotionOn();
+    {
+        // A second game for a moment (the settings' defaults are read from one after a
+        // crash): when it ends, the first game is served again.
+        TGame defaults;
+        EXPECT_EQ(ScaledParticleCount(10), 8);
+    }
+    EXPECT_EQ(ScaledParticleCount(10), 4);
+    EXPECT_FLOAT_EQ(Widgets().TicksForMs(100), Game->CalcAnimLength(100));
+    EXPECT_FLOAT_EQ(MsToTicks(100), Game->CalcAnimLength(100));
 
     Game = nullptr;
     game.reset();
