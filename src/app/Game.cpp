@@ -32,6 +32,15 @@ int Nearest(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 
 // The games alive, oldest first: the newest one serves the layers below.
 std::vector<TGame*> LiveGames;
+
+// What the layers below read of `game` from now on: its widgets' view, its sprites' view, its
+// sound output and its clock.
+void InstallServices(TGame& game) {
+    SetWidgetHost(game.WidgetHost.get());
+    SetSpriteHost(game.SpriteView.get());
+    SetSoundOutput(game.EffectOutput.get());
+    game.SyncLogicClock();
+}
 }  // namespace
 
 TGame::TGame()
@@ -52,14 +61,7 @@ TGame::TGame()
     SpriteView = std::make_unique<TGameSpriteHost>(*this);
     EffectOutput = std::make_unique<TGameSoundOutput>(*this);
     LiveGames.push_back(this);
-    InstallServices();
-}
-
-void TGame::InstallServices() {
-    SetWidgetHost(WidgetHost.get());
-    SetSpriteHost(SpriteView.get());
-    SetSoundOutput(EffectOutput.get());
-    SyncLogicClock();
+    InstallServices(*this);
 }
 
 TGame::~TGame() {
@@ -68,7 +70,7 @@ TGame::~TGame() {
     // A game made while another lives (the defaults read after a crash) hands the services
     // back to the newest game still alive; with none left the plain ones and clock return.
     if (!LiveGames.empty()) {
-        LiveGames.back()->InstallServices();
+        InstallServices(*LiveGames.back());
         return;
     }
     SetWidgetHost(nullptr);

@@ -253,8 +253,6 @@ public:
     virtual int CalcMilliSecsFromFrames(int ticks, int useSpeed);
     // The logic clock follows the tick length and the speed (slow motion) of this game.
     void SyncLogicClock();
-    // Installs this game's services for the layers below (widgets, sprites, sound, clock).
-    void InstallServices();
 
     // --- Pause and display switches ---
     virtual void TogglePause();
