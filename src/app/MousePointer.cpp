@@ -1,5 +1,7 @@
 #include "app/MousePointer.h"
 
+#include <cmath>
+
 #include "app/Game.h"
 #include "media/Graphics.h"
 #include "media/Input.h"
@@ -48,6 +50,18 @@ void TMousePointer::Manage() {
 
 void TMousePointer::UpdateCoords() {
     // Positions come from the event stream in this program; the last one stands.
+}
+
+void TMousePointer::MoveTo(int newX, int newY) {
+    x = newX;
+    y = newY;
+    // The inverse of the event positions' mapping (Game::DoPeekEvent).
+    int px = newX, py = newY;
+    if (Game && Game->UsingVirtualResolution && Game->VirtualRatioX > 0 && Game->VirtualRatioY > 0) {
+        px = static_cast<int>(std::floor((newX + Game->vxOff) / Game->VirtualRatioX + 0.5f));
+        py = static_cast<int>(std::floor((newY + Game->vyOff) / Game->VirtualRatioY + 0.5f));
+    }
+    MoveMouse(px, py);
 }
 
 void TMousePointer::ClearButtons() {

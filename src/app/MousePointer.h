@@ -44,6 +44,8 @@ public:
     virtual void Update();
     virtual void Manage();
     virtual void UpdateCoords();
+    // Puts the pointer at a logical position, the system's pointer with it.
+    virtual void MoveTo(int newX, int newY);
     virtual void ClearButtons();
     virtual void ClearMouseHit();
     virtual int GetMb();

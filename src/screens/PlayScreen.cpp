@@ -26,9 +26,11 @@
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "persistence/Profile.h"
+#include "resources/ChannelArray.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/ImageBank.h"
+#include "resources/SoundBank.h"
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
 #include "sprites/Animation.h"
@@ -37,6 +39,8 @@
 
 namespace {
 constexpr int GAME_OVER_FADE_FADES = 3;  // the game-over fade is three standard fades long
+constexpr int HINT_TUTORIAL_MS = 20000;  // without a clearing, the Hint button is explained
+constexpr int FEW_BRICKS = 3;            // brick layers left when the hint about them comes
 
 bool ControlHeld() { return FrameworkKeyDown(KEY_LCONTROL) || FrameworkKeyDown(KEY_RCONTROL) || FrameworkKeyDown(KEY_CONTROL); }
 
@@ -61,6 +65,7 @@ std::string TPlayScreen::ChapterMusic(int chapter) {
 
 void TPlayScreen::Load() {
     LevelComplete.Load();
+    HintScroll.Load();
     LoadBoardPictures();
     LoadBoardSounds();
     AttachBoardPictures();
@@ -82,6 +87,7 @@ void TPlayScreen::Load() {
     GaugeSparkleImage = BoardImage("particle1");
     SoundGaugeFull = BoardSound("gaugefull1");
     SoundInvalid = BoardSound("invalid");
+    if (SoundBank) StartSound = SoundBank->Load("levelstart");
     IntroAnim = TAnimation::Create(1000);
     // The pair sits side by side at the right end of the bar, clear of the score, gauge,
     // level and time panels.
@@ -116,6 +122,7 @@ void TPlayScreen::CoreStart() {
 void TPlayScreen::GameStart() {
     Player.InitStats();
     Player.ReadProfile(Game->StartCurrentProfile(), 0);
+    HintsOn = StartLevel > 0 || !LevelFile.empty() ? 0 : 1;
     if (StartLevel > 0) {
         Player.Level = StartLevel;
         Player.Unlocked = std::max(Player.Unlocked, StartLevel);
@@ -143,6 +150,7 @@ int TPlayScreen::SetEscDestination() {
 
 void TPlayScreen::Kill() {
     LevelComplete.Kill();
+    HintScroll.Kill();
     Board.SetHost(nullptr);
     ClearCounters();
     Board.Reset();
@@ -160,6 +168,7 @@ void TPlayScreen::ClearCounters() {
     }
     GaugeFillDelay.Counters.clear();
     DiagonalGaugeParticleCounter = 0;
+    HintShowCounter = 0;
 }
 
 void TPlayScreen::LevelStart() {
@@ -187,7 +196,43 @@ void TPlayScreen::LevelStart() {
     Board.Grid->RestorePointer();
     if (IntroAnim) IntroAnim->Start();
     else Board.Grid->SetupIntroFlash();
+    // The level's fanfare waits for a hint scroll to close.
+    if (!LevelHint()) PlayStartSound();
     Game->FixedRateLogic->Init();
+}
+
+void TPlayScreen::PlayStartSound() {
+    if (StartSound && Game->Channels) Game->Channels->PlayGameSound(*StartSound, nullptr, 1.0f, 0.0f);
+}
+
+int TPlayScreen::OfferHint(int hint) {
+    // One scroll at a time, and none over the end of a level or of the run: a hint offered
+    // then stays unseen and comes again.
+    if (!HintsOn || !LevelFile.empty() || LevelComplete.Active || OutroCounter > 0 || !Player.Alive ||
+        (Board.Grid && Board.Grid->NoMore))
+        return 0;
+    return HintScroll.Offer(hint);
+}
+
+int TPlayScreen::LevelHint() {
+    if (Player.Level < 1 || Player.Level > THintScroll::LEVEL_HINTS) return 0;
+    return OfferHint(Player.Level - 1);
+}
+
+void TPlayScreen::HintButtonTutorial() {
+    if ((IntroAnim && IntroAnim->Active) || OutroCounter > 0 || !Player.Alive || !Board.Grid || Board.Grid->NoMore)
+        return;
+    HintShowCounter += Delta;
+    if (HintShowCounter < Game->CalcAnimLength(HINT_TUTORIAL_MS)) return;
+    HintShowCounter = 0;
+    OfferHint(THintScroll::HINT_BUTTON);
+}
+
+void TPlayScreen::ClearingDone(int brick) {
+    HintShowCounter = 0;
+    // Only while layers are left: the last one ends the level.
+    if (brick && Board.Grid && Board.Grid->Gold >= 1 && Board.Grid->Gold <= FEW_BRICKS)
+        OfferHint(THintScroll::HINT_FEW_BRICKS);
 }
 
 int TPlayScreen::NextLevel() {
@@ -280,7 +325,7 @@ void TPlayScreen::GameOver() {
 
 void TPlayScreen::SpecificKeys() {
     const bool debug = Game->Debug != 0 || ControlHeld();
-    if (!debug || LevelComplete.Active) return;
+    if (!debug || LevelComplete.Active || HintScroll.Active) return;
     if (FrameworkKeyHit(KEY_Q)) {
         Quit();
         return;
@@ -329,6 +374,11 @@ void TPlayScreen::Logic() {
         return;
     }
     if (Game->Fading()) return;
+    if (HintScroll.Active) {
+        // The board waits while the scroll is up; the level's fanfare follows its closing.
+        if (HintScroll.Manage() && IntroAnim && IntroAnim->Active) PlayStartSound();
+        return;
+    }
     if (RestartPending) LevelStart();
     if (OutroCounter > 0) {
         OutroCounter -= Delta;
@@ -358,6 +408,7 @@ void TPlayScreen::Logic() {
     MenuManage();
     Board.Grid->Manage();
     HUDEffects();
+    HintButtonTutorial();
     Board.DebrisParticles.Move();
     Board.ManageWuzzets();
     Board.SparkleParticles.Move();
@@ -369,6 +420,7 @@ void TPlayScreen::Logic() {
 
 void TPlayScreen::TraceState(std::ostream& out) const {
     out << "board " << std::hex << std::setw(16) << std::setfill('0') << Board.Digest() << std::dec << "\n";
+    if (HintScroll.Active) out << "hintscroll " << HintScroll.Hint << "\n";
 }
 
 void TPlayScreen::Draw() {
@@ -387,6 +439,7 @@ void TPlayScreen::Draw() {
     Board.WuzzetParticles.Draw();
     Board.ScoreParticles.Draw();
     DiagonalTextDraw();
+    HintScroll.Draw();
     LevelComplete.Draw();
     SetBlend(ALPHABLEND);
     SetAlpha(1);

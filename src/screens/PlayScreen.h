@@ -4,6 +4,7 @@
 
 #include "app/Screen.h"
 #include "board/Board.h"
+#include "screens/HintScroll.h"
 #include "screens/LevelCompleteScreen.h"
 #include "screens/Player.h"
 #include "sprites/Counter.h"
@@ -39,6 +40,12 @@ public:
 
     // The results scroll over the board after a won level.
     TLevelCompleteScreen LevelComplete;
+    // The scroll that teaches a feature the first time the player meets it. A run started
+    // on a level from the command line (for tests and for trying a level) plays without.
+    THintScroll HintScroll;
+    int HintsOn = 1;
+    float HintShowCounter = 0.0f;  // ticks since the last clearing
+    std::shared_ptr<TGameSound> StartSound;
     // Where the run leads: after the results scroll (none: straight into the next level),
     // after the last level, after a lost run, and on Escape (none: the program ends).
     TScreen* AfterLevelComplete = nullptr;
@@ -95,6 +102,14 @@ public:
     // The Menu and Hint buttons (and H for Hint), once the intro is over.
     virtual void MenuManage();
     virtual void HintPressed();
+    // The level's fanfare ("levelstart").
+    virtual void PlayStartSound();
+    // The hint scroll for `hint`, once per player; 1 when it opens.
+    virtual int OfferHint(int hint);
+    // The hint of the level's new feature (levels 1..8); 1 when it opens.
+    virtual int LevelHint();
+    // After 20 seconds without a clearing, the tutorial on the Hint button.
+    virtual void HintButtonTutorial();
 
     // --- The diagonal gauge and the heads-up display ---
     virtual void HUDEffects();
@@ -116,6 +131,8 @@ public:
     void ScoreAdd(int points) override { Player.ScoreAdd(points); }
     void KillsAdd(int n) override { Player.KillsAdd(n); }
     void WuzzetFreed() override { Player.WuzzetFreed(); }
+    // Restarts the Hint button's clock; with a few brick layers left, a hint about them.
+    void ClearingDone(int brick) override;
     int PlayerLevel() override { return Player.Level; }
     int NextLevel() override;
     int OutroRunning() override { return OutroCounter > 0 ? 1 : 0; }

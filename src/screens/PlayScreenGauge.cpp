@@ -58,6 +58,7 @@ void TPlayScreen::GaugeFull() {
     if (SoundGaugeFull && Game->Channels) Game->Channels->PlayGameSound(*SoundGaugeFull, nullptr, 1.0f, 0.0f);
     else Board.PlaySound(SoundGaugeFull);
     Board.Grid->DiagonalTextCounter = static_cast<float>(Board.Grid->DiagonalTextLength);
+    OfferHint(THintScroll::HINT_GAUGE_FULL);
 }
 
 void TPlayScreen::GaugeSparkle(float x, float y) {

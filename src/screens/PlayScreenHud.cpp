@@ -118,7 +118,7 @@ void TPlayScreen::StatusTextDraw() {
         WellDone->ScaleX = WellDone->ScaleY = scale;
         WellDone->Draw();
     }
-    if (Go && IntroAnim && IntroAnim->Active) {
+    if (Go && IntroAnim && IntroAnim->Active && !HintScroll.Active) {
         const float r = IntroAnim->GetRatio();
         Go->y = ScreenHeight - Go->h2 - r * (ScreenHeight + Go->h2);
         Go->ScaleX = Go->ScaleY = 1.0f + r / 2.0f;
@@ -157,7 +157,9 @@ void TPlayScreen::XDraw(float y) {
 }
 
 void TPlayScreen::DiagonalTextDraw() {
-    if (!Board.Grid || Board.Grid->DiagonalTextCounter <= 0 || Board.Grid->DiagonalTextLength <= 0 || GaugeFullText.empty()) return;
+    if (!Board.Grid || Board.Grid->DiagonalTextCounter <= 0 || Board.Grid->DiagonalTextLength <= 0 || GaugeFullText.empty() ||
+        HintScroll.Active)
+        return;
     const float d = Board.Grid->DiagonalTextCounter / Board.Grid->DiagonalTextLength;
     const float alpha = std::min(1.0f, 4.0f * d);
     const float scale = d > 0.75f ? 1.0f + 2.0f * (d - 0.75f) : 1.0f;

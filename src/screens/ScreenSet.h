@@ -1,8 +1,10 @@
 #pragma once
 
+#include "screens/BookScreen.h"
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
 #include "screens/HighScoresScreen.h"
+#include "screens/LevelSelectScreen.h"
 #include "screens/PlayScreen.h"
 #include "screens/TitleScreen.h"
 
@@ -14,6 +16,8 @@ public:
     TGameOverScreen GameOver;
     TGameFinishedScreen GameFinished;
     THighScoresScreen HighScores;
+    TLevelSelectScreen Map;
+    TBookScreen Book;
 
     TScreenSet();
     // The screen the program opens on: the title, or the board when a level was asked for.

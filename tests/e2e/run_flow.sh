@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole run, played by scripts of player actions in the headless program and checked
-# through the trace and the files on disk: a won level leads through the results scroll
-# into the next one with the profile saved; a lost run ends on the game-over screen, clears
+# through the trace and the files on disk: a won level leads through the results scroll,
+# the map and the story book into the next one with the profile saved; a lost run ends on the game-over screen, clears
 # the run from the profile but not its level, and enters a qualifying score in the table;
 # the last level leads to the closing page. Also --level and --level-file.
 set -euo pipefail
@@ -16,19 +16,22 @@ field() { awk -v k="$2" '$1 == "player" { for (i = 2; i < NF; ++i) if ($i == k) 
 expect() { [[ "$2" == "$3" ]] || { echo "$1: expected '$3', found '$2'"; cat "${4:-/dev/null}"; exit 1; }; }
 
 # 1. Win level 1 with the debug finish key; the scroll unrolls after the 4.5 s outro, a
-# click rolls it up, another leads into level 2.
+# click rolls it up, another leads to the map, and on through the book into level 2.
 cat > win.txt <<'SCRIPT'
 100 key Ctrl+J       # once the intro is over
 340 click 400 300   # still the outro: nothing happens
 420 click 400 300   # OK is enabled: the scroll rolls up
-470 click 400 300   # the click picture: on to the next level
+470 click 400 300   # the click picture: on to the map
+560 key Return      # Play Next Level: into the story book
+640 click 400 300   # the page is written at once
+700 click 400 300   # OK: into level 2
 SCRIPT
 "$game" --headless --level 1 --seed 3 --input win.txt --frames 400 --trace scroll.trace
 grep -q "^screen game$" scroll.trace
 grep -q "^music levelend.ogg playing$" scroll.trace
 expect "level saved when the scroll shows" "$(field scroll.trace level)" 2 scroll.trace
 rm -rf "$XDG_DATA_HOME"  # the same run again, from a new player
-"$game" --headless --level 1 --seed 3 --input win.txt --frames 600 --trace win.trace
+"$game" --headless --level 1 --seed 3 --input win.txt --frames 780 --trace win.trace
 grep -q "^music level3.ogg playing$" win.trace || { echo "level 2 did not start"; cat win.trace; exit 1; }
 expect "level after the win" "$(field win.trace level)" 2 win.trace
 expect "open levels after the win" "$(field win.trace unlocked)" 2 win.trace
@@ -42,7 +45,7 @@ grep -q "^screen title$" escape.trace || { echo "Escape did not lead to the titl
 grep -q "^music title.ogg playing$" escape.trace
 expect "Escape in the outro" "$(field escape.trace level)" 2 escape.trace
 rm -rf "$XDG_DATA_HOME"
-"$game" --headless --level 1 --seed 3 --input win.txt --frames 600 --trace win.trace
+"$game" --headless --level 1 --seed 3 --input win.txt --frames 780 --trace win.trace
 
 # 2. Lose the run with Ctrl+Q on level 2: five seconds of the dying board, the game-over
 # screen with its totals, and OK. A table of zero scores lets any run qualify.

@@ -2,9 +2,10 @@
 # The title screen from a fresh data folder, played by scripts of player actions and checked
 # through the trace and the files on disk: the first start asks for a name and refuses an
 # empty, blank or badly ended one; the name typed becomes a 440-byte profile and the
-# remembered player; Play leads to the board, Escape there back to the title with its music
-# started again; the button and key of screens not built yet change nothing; Exit and Escape end
-# the program; a remembered player whose file is gone gives way to the first one listed.
+# remembered player; Play leads to the story's introduction, Escape there back to the title
+# with its music started again; the button and key of screens not built yet change nothing;
+# Exit and Escape end the program; a remembered player whose file is gone gives way to the
+# first one listed; the closing page after the last level leads back to the title.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work="$(mktemp -d)"
@@ -43,8 +44,9 @@ grep -q "^player Ann lee level 1 unlocked 1 score 0 lives 3 kills 0 time 0$" nam
 grep -q "^PROFILE NAME=Ann lee$" "$ini"
 grep -q "^music title.ogg playing$" name.trace
 
-# 3. Options and F1 lead nowhere yet; Play (Enter presses it too) leads to the board of
-# the player's run; Escape there saves it and returns to the title, whose music starts again.
+# 3. Options and F1 lead nowhere yet; Play (Enter presses it too) leads the new player's run
+# into the story book's introduction; Escape there returns to the title, whose music starts
+# again.
 cat > play.txt <<'SCRIPT'
 20 click 400 250        # Options
 30 key F1
@@ -52,7 +54,8 @@ cat > play.txt <<'SCRIPT'
 200 key Escape
 SCRIPT
 "$game" --headless --seed 1 --input play.txt --frames 120 --trace board.trace
-grep -q "^screen game$" board.trace || { echo "Play did not lead to the board"; cat board.trace; exit 1; }
+grep -q "^screen book$" board.trace || { echo "Play did not lead to the introduction"; cat board.trace; exit 1; }
+grep -q "^book chapter 1 sublevel 1 intro 1 " board.trace
 "$game" --headless --seed 1 --input play.txt --frames 300 --trace back.trace
 grep -q "^screen title$" back.trace || { echo "Escape did not lead back to the title"; cat back.trace; exit 1; }
 grep -q "^music title.ogg playing$" back.trace
@@ -77,4 +80,18 @@ rm "$shared/profiles/Ann lee.dat"
 expect "first listed" "$(state gone.trace)" "welcome Welcome, bea" gone.trace
 grep -q "^PROFILE NAME=bea$" "$ini"
 [[ ! -e "$shared/profiles/Ann lee.dat" ]] || { echo "the gone player came back"; exit 1; }
+
+# 6. The end of the game: the closing page leads back to the title.
+printf '100 key Ctrl+J\n420 click 400 300\n470 click 400 300\n560 click 400 300\n' > last.txt
+"$game" --headless --seed 5 --level 50 --input last.txt --frames 720 --trace last.trace
+grep -q "^screen title$" last.trace || { echo "the closing page did not lead to the title"; cat last.trace; exit 1; }
+grep -q "^music title.ogg playing$" last.trace
+
+# 7. A profiles "folder" that cannot be made (a file in its place) is fatal, and logged.
+export XDG_DATA_HOME="$work/blocked"
+mkdir -p "$XDG_DATA_HOME/Zorvane Games/Quellmarch"
+echo x > "$XDG_DATA_HOME/Zorvane Games/Quellmarch/profiles"
+status=0; "$game" --headless --frames 30 2> blocked.txt || status=$?
+[[ $status -eq 1 ]] || { echo "an unusable profiles folder gave status $status"; exit 1; }
+grep -q "profiles folder" "$XDG_DATA_HOME/Zorvane Games/Quellmarch/ErrorLog.txt"
 echo "the title greets, asks and leads on"

@@ -51,6 +51,8 @@ protected:
         std::filesystem::create_directories(saves);
         Game->SetProfilePath(saves);
         Game->CurrentProfile = TProfile::Create("Tester", saves);
+        // A player who has seen every hint: no scroll holds up the board.
+        Game->CurrentProfile->HintsSet(1);
         Game->HighScores = THighScoreList::Create(saves + "quell", 10);
         Game->HighScores->Load();
         ImageBank = std::make_shared<TImageBank>();

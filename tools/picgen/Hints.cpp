@@ -155,7 +155,7 @@ double CellX(double x, double cell, int c) { return x + (c + 0.5) * cell; }
 double CellY(double y, double cell, int r) { return y + (r + 0.5) * cell; }
 
 // Diagram area: a 3 x 3 "before" board on the left, the arrow, the "after" board on the right.
-constexpr double kCell = 34, kTop = 70, kLeft = 200 - 20 - 3 * kCell, kRight = 220;
+constexpr double kCell = 34, kTop = 76, kLeft = 200 - 20 - 3 * kCell, kRight = 220;
 
 void Pair(cairo_t* cr, const Diagram& before, const Diagram& after, double cell = kCell, double top = kTop) {
     const double wb = before.cols * cell, wa = after.cols * cell;
@@ -339,7 +339,9 @@ void RegisterHints(Registry& r, const TGameText& text) {
         r.Add(std::string("graphics/") + kHintFiles[hint] + ".png", [hint, title, body](const PictureEntry& e) {
             return DrawSingle(e, [&](cairo_t* cr) {
                 ScrollSheet(cr, e.width, e.height, 60 + hint);
-                DrawTextCentred(cr, title, e.width / 2.0, 40, LabelStyle(28), e.width - 80);
+                // The top roller covers the sheet's first 46 pixels in the game: the title
+                // stands below it.
+                DrawTextCentred(cr, title, e.width / 2.0, 59, LabelStyle(26), e.width - 80);
                 HintDiagram(cr, hint);
                 // The game's OK button sits over the bottom middle: the text ends above it.
                 DrawParagraph(cr, body, e.width / 2.0, 222, 300, Font::Bold, 17, 22, Hex(0x4A2A0A));

@@ -188,7 +188,7 @@ void RegisterScreens(Registry& r) {
         CalmBoardArea(s.surface(), 220, 150, 580, 520, 0.35);
         Vignette(s.cr(), e.width, e.height, 0.45);
         PaintGrain(s.surface(), 0.025, 2, 901);
-        DrawLogo(s.cr(), e.width, e.height, 400, 88, 84);
+        DrawLogo(s.cr(), e.width, e.height, 400, 96, 84);
         // Creatures at play in the meadow, clear of the menu in the middle.
         const double spots[][2] = {{95, 545}, {165, 560}, {640, 552}, {715, 540}};
         const int colours[] = {0, 3, 4, 2};

@@ -1,0 +1,192 @@
+#include "screens/BookScreen.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "media/Graphics.h"
+#include "persistence/GameText.h"
+#include "persistence/Profile.h"
+#include "persistence/StoryText.h"
+#include "resources/GameFonts.h"
+#include "resources/TextDraw.h"
+#include "resources/TextState.h"
+#include "screens/OKButton.h"
+#include "ui/Button.h"
+
+namespace {
+constexpr int ARROW_W = 95, ARROW_H = 40, ARROW_FRAMES = 19, ARROW_MS = 1000;
+constexpr float BUTTON_DX = 11, BUTTON_DY = -30, OK_FURTHER_RIGHT = 15;
+constexpr float TITLE_X = 410, TITLE_Y = 65;
+constexpr float PAGE_LEFT = 245, DIVIDER_Y = 125, FIRST_LINE_Y = 152;
+constexpr int INK_R = 58, INK_G = 38, INK_B = 24;
+constexpr int HINT_INSTRUCTIONS_SHOWN = 15;  // the profile's flag: the instructions were shown
+
+const std::shared_ptr<TImageFont>& TitleFont() { return Font40; }
+const std::shared_ptr<TImageFont>& BodyFont() { return Font20; }
+
+std::shared_ptr<TButton> PageArrow() {
+    auto button = std::make_shared<TButton>();
+    button->UseMenuPath = 1;
+    button->Load("arrowright", "arrowrightMO", "buttonMO", "buttonclick", ARROW_W, ARROW_H, ARROW_FRAMES);
+    button->SetupAnim(ARROW_FRAMES, ARROW_MS);
+    button->OKButton = 1;
+    button->MoveTo((ScreenWidth - button->w) / 2.0f + BUTTON_DX, ScreenHeight - 15 - button->h + BUTTON_DY);
+    return button;
+}
+}  // namespace
+
+TBookScreen::TBookScreen() { name = "book"; }
+
+void TBookScreen::Load() {
+    if (IntroFrom && Game->LastTScreen == IntroFrom) {
+        ShowTornado = 1;
+        FinalDestination = IntroDestination;
+    }
+    const auto profile = Game->StartCurrentProfile();
+    Place = profile ? TCampaignPlace::Of(profile->CurrentLevel, profile->LockedLevel - 1) : TCampaignPlace::Of(1, 1);
+    PicturePage = ShowTornado || Place.ChapterStart() ? 1 : 0;
+    if (ShowTornado) ImageLoad("Localised/chpt 0.jpg", 0, 1);
+    else if (PicturePage) ImageLoad("book/chpt " + std::to_string(Place.Chapter) + ".jpg", 0, 1);
+    else ImageLoad("book/book open.jpg", 0, 1);
+    Arrow = PageArrow();
+    OKButton = MakeOKButton(BUTTON_DX + OK_FURTHER_RIGHT, BUTTON_DY);
+    Game->FadeMusic = 0;
+
+    const auto text = TGameText::Create("gametext.txt", Game->TextPath);
+    std::vector<std::string> passage;
+    if (ShowTornado) {
+        if (text) passage = text->Find("Introduction Text");
+        Title = text ? text->FindString("Introduction") : "Introduction";
+    } else {
+        passage = TStoryText::Load(Game->DataPrefix + STORY_FILE).PassageLines(Place.Chapter, Place.SubLevel);
+        Title = (text ? text->FindString("Level") : std::string("Level")) + " " + std::to_string(Place.Chapter) +
+                " - " + std::to_string(Place.SubLevel);
+    }
+    TStoryPages pages;
+    if (BodyFont()) {
+        pages = CutStoryPages(passage, PAGE_WIDTH, *BodyFont());
+    } else {
+        pages = CutStoryPages(passage, PAGE_WIDTH, [](const std::string& line) { return 10.0f * line.size(); });
+    }
+    Writer.Begin(std::move(pages), Game->CalcAnimLength(LETTER_MS));
+    TotalPages = PicturePage + Writer.Pages.PageCount();
+}
+
+void TBookScreen::Start() {
+    TScreen::Start();
+    Page = 0;
+    TextPage = PicturePage ? 0 : 1;
+    Leaving = 0;
+    Game->FixedRateLogic->Init();
+}
+
+void TBookScreen::Kill() {
+    Arrow.reset();
+    OKButton.reset();
+    TScreen::Kill();
+}
+
+void TBookScreen::Logic() {
+    if (Leaving || Game->Fading()) return;
+    if (TextPage) Writer.Manage(Delta);
+    const auto& button = ShowsOK() ? OKButton : Arrow;
+    button->ManageAnim();
+    button->Manage();
+    const bool clicked = button->Clicked != 0;
+    button->Clicked = 0;
+    if (clicked || Game->Mouse->h1 > 0) {
+        // A click anywhere on the page does what the arrow does.
+        if (!clicked) button->PlayClick();
+        Game->Mouse->ClearMouseHit();
+        NextPage();
+    }
+}
+
+void TBookScreen::NextPage() {
+    if (TextPage && Writer.Writing) {
+        Writer.CompletePage();
+        return;
+    }
+    ++Page;
+    if (Page >= TotalPages) {
+        Finish();
+        return;
+    }
+    if (PicturePage && Page == 1) {
+        ImageLoad("book/book open.jpg", 0, 1);
+        TextPage = 1;
+    } else {
+        Writer.NextPage();
+    }
+    Game->FixedRateLogic->Init();
+}
+
+void TBookScreen::Finish() {
+    Leaving = 1;
+    TScreen* next = FinalDestination ? FinalDestination : Game->ExitScreen.get();
+    if (!ShowTornado) {
+        const auto& profile = Game->CurrentProfile;
+        const int firstPass = profile ? profile->ShowHint(HINT_INSTRUCTIONS_SHOWN, 1) : 0;
+        if (firstPass && Place.Level == 1 && OpenInstructions) {
+            if (TScreen* instructions = OpenInstructions(next)) next = instructions;
+        }
+    }
+    Game->DestinationTScreen = next;
+    // The title's music goes on from the introduction to the map.
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, ShowTornado ? nullptr : Game->MusicChannel, 1, 0,
+                         nullptr);
+}
+
+int TBookScreen::SetEscDestination() {
+    Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
+    return 0;
+}
+
+void TBookScreen::TraceState(std::ostream& out) const {
+    out << "book chapter " << Place.Chapter << " sublevel " << Place.SubLevel << " intro " << ShowTornado << " page "
+        << std::min(Page + 1, TotalPages) << " of " << TotalPages << " writing " << (TextPage ? Writer.Writing : 0) << "\n";
+}
+
+void TBookScreen::Draw() {
+    TScreen::Draw();
+    SetBlend(ALPHABLEND);
+    if (TextPage) DrawTextPage();
+    (ShowsOK() ? OKButton : Arrow)->Draw();
+    SetAlpha(1);
+    SetColor(255, 255, 255);
+}
+
+void TBookScreen::DrawTextPage() {
+    TextShadowX = TextShadowY = 1;
+    TextShadowAlpha = 0.4f;
+    SetColor(255, 255, 255);
+    SetImageFont(TitleFont());
+    DrawTextCentred(Title, TITLE_X, TITLE_Y - TextHeight() / 2.0f, 1);
+    SetColor(0, 0, 0);
+    DrawLine(PAGE_LEFT + 1, DIVIDER_Y + 1, PAGE_LEFT + 1 + PAGE_WIDTH, DIVIDER_Y + 1);
+    SetColor(255, 255, 255);
+    DrawLine(PAGE_LEFT, DIVIDER_Y, PAGE_LEFT + PAGE_WIDTH, DIVIDER_Y);
+    // The story in dark ink: white letters would fade into the parchment.
+    SetImageFont(BodyFont());
+    SetColor(INK_R, INK_G, INK_B);
+    const auto lines = Writer.PageLines();
+    const int complete = std::min(Writer.CurrentLine, static_cast<int>(lines.size()));
+    float y = FIRST_LINE_Y;
+    for (int i = 0; i < complete; ++i, y += LINE_GAP) DrawTextLeft(lines[static_cast<std::size_t>(i)], PAGE_LEFT, y);
+    if (Writer.Writing && complete < static_cast<int>(lines.size())) {
+        const std::string& line = lines[static_cast<std::size_t>(complete)];
+        const std::string written = line.substr(0, static_cast<std::size_t>(Writer.NewestChar));
+        DrawTextLeft(written, PAGE_LEFT, y);
+        // The newest letter fades in where the written part ends.
+        const std::string newest = line.substr(static_cast<std::size_t>(Writer.NewestChar),
+                                               static_cast<std::size_t>(Writer.CurrentChar - Writer.NewestChar));
+        SetAlpha(Writer.NewestAlpha());
+        DrawTextLeft(newest, PAGE_LEFT + TextWidth(written), y);
+        SetAlpha(1);
+    }
+    SetImageFont(nullptr);
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+}

@@ -1,0 +1,171 @@
+#include "screens/HintScroll.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/FrameworkKeys.h"
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "media/Graphics.h"
+#include "media/KeyCodes.h"
+#include "persistence/Profile.h"
+#include "resources/GameImage.h"
+#include "resources/GameSound.h"
+#include "resources/ImageBank.h"
+#include "resources/SoundBank.h"
+#include "sprites/Animation.h"
+#include "ui/Button.h"
+
+namespace {
+constexpr float TOP_OPEN = 160, BOTTOM_OPEN = 200, ROLLER_TRAVEL = 145;
+
+const char* const kPictures[] = {"lion", "key",  "fireball", "axe",          "tornado", "doubleaxe",
+                                 "star", "vines", "gaugefull", "removebricks", "hint"};
+
+void PlaySound(const std::shared_ptr<TGameSound>& sound) {
+    if (!sound || !Game->Channels) return;
+    std::shared_ptr<TChannel> channel;
+    sound->PlayInChannel(channel, 0.0f);
+}
+}  // namespace
+
+THintScroll::THintScroll() { name = "hintscroll"; }
+
+std::string THintScroll::PictureName(int hint) {
+    if (hint < 0 || hint >= static_cast<int>(std::size(kPictures))) return "";
+    return kPictures[hint];
+}
+
+void THintScroll::Load() {
+    if (ImageBank) {
+        ScrollTop = ImageBank->Load("scrolltop");
+        ScrollBottom = ImageBank->Load("scrollbottom");
+    }
+    if (SoundBank) {
+        ActivateSound = SoundBank->Load("scroll");
+        DeactivateSound = ActivateSound;
+    }
+    OKButton = std::make_shared<TButton>();
+    OKButton->UseMenuPath = 1;
+    OKButton->Load("OK", "OKMO", "buttonMO", "buttonclick");
+    OKButton->LoadDisabled("OK_disabled");
+    OKButton->OKButton = 1;
+    OKButton->MoveTo((ScreenWidth - OKButton->w) / 2.0f, OK_Y);
+    Unroll = TAnimation::Create(UNROLL_MS);
+    Active = 0;
+}
+
+void THintScroll::Kill() {
+    Active = 0;
+    Picture.reset();
+    OKButton.reset();
+    TScreen::Kill();
+}
+
+int THintScroll::Offer(int hint) {
+    const std::string picture = PictureName(hint);
+    if (Active || picture.empty() || !OKButton) return 0;
+    const auto& profile = Game->CurrentProfile;
+    if (!profile || profile->HintsShown[static_cast<std::size_t>(hint)]) return 0;
+    // A hint whose picture cannot be shown stays unseen.
+    if (!LoadSpecial(picture, hint)) return 0;
+    profile->ShowHint(hint, 1);
+    Show(1);
+    return 1;
+}
+
+int THintScroll::LoadSpecial(const std::string& pictureFile, int hint) {
+    file = pictureFile;
+    Hint = hint;
+    const std::string path = (file == "hint" ? "localised/hint_" : "hints/hint_") + file + ".png";
+    Picture = TGameImage::Create(Game->ImagePath + path, -1, 1);
+    return Picture ? 1 : 0;
+}
+
+void THintScroll::Show(int playSound) {
+    Active = 1;
+    RollingUp = 0;
+    Unroll->Reverse = 0;
+    Unroll->Counter = 0;
+    Unroll->Start();
+    Game->Mouse->On();
+    if (playSound) PlaySound(ActivateSound);
+    OKButton->Disabled = 1;
+    OKButton->Clicked = 0;
+    ClearInput();
+    Game->FixedRateLogic->Init();
+}
+
+float THintScroll::Closedness() const {
+    if (!Unroll) return 1.0f;
+    if (Unroll->Active) {
+        const float left = std::clamp(Unroll->GetRatio(), 0.0f, 1.0f);
+        return RollingUp ? 1.0f - left : left;
+    }
+    return RollingUp ? 1.0f : 0.0f;
+}
+
+void THintScroll::RollUp() {
+    RollingUp = 1;
+    Unroll->Counter = 0;
+    Unroll->Start();
+    OKButton->Disabled = 1;
+    PlaySound(DeactivateSound);
+}
+
+void THintScroll::Hide() {
+    ClearInput();
+    Active = 0;
+    Picture.reset();
+    Game->FixedRateLogic->Init();
+}
+
+int THintScroll::Manage() {
+    if (!Active) return 0;
+    if (Unroll->Active) {
+        Unroll->Manage();
+        if (!Unroll->Active) {
+            if (RollingUp) {
+                Hide();
+                return 1;
+            }
+            OKButton->Disabled = 0;
+        }
+        // Nothing answers while the scroll moves.
+        ClearInput();
+        return 0;
+    }
+    if (FrameworkKeyHit(KEY_U)) {
+        // Unroll it once more, for a player who missed it.
+        Unroll->Counter = 0;
+        Unroll->Start();
+        OKButton->Disabled = 1;
+        return 0;
+    }
+    OKButton->Manage();
+    const bool ok = OKButton->Clicked != 0;
+    OKButton->Clicked = 0;
+    if (ok || Game->Mouse->h1 > 0) {
+        if (!ok) OKButton->PlayClick();
+        ClearInput();
+        RollUp();
+    }
+    return 0;
+}
+
+void THintScroll::Draw() {
+    if (!Active) return;
+    SetBlend(ALPHABLEND);
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    const float r = Closedness(), open = 1.0f - r;
+    const float cx = ScreenWidth / 2.0f, cy = ScreenHeight / 2.0f;
+    if (Picture && open > 0.0f) {
+        SetScale(1, open);
+        Picture->Draw(cx, cy);
+        SetScale(1, 1);
+    }
+    if (ScrollTop) ScrollTop->Draw(cx, cy - TOP_OPEN + ROLLER_TRAVEL * r);
+    if (ScrollBottom) ScrollBottom->Draw(cx, cy + BOTTOM_OPEN - ROLLER_TRAVEL * r);
+    if (!Unroll->Active && !RollingUp) OKButton->Draw();
+}

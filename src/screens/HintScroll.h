@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/Screen.h"
+
+class TAnimation;
+class TButton;
+class TGameImage;
+class TGameSound;
+
+// The parchment scroll that teaches a feature the first time the player meets it: it
+// unrolls over the game screen with the hint's picture (its words are painted in), waits
+// for OK or a click, and rolls up again. The game screen owns it and stands still while it
+// is up. Which hints a player has seen is kept in the profile (THintScroll::Offer).
+class THintScroll : public TScreen {
+public:
+    static constexpr int UNROLL_MS = 375;
+    static constexpr float OK_Y = 427;
+    // The hints the game shows, by number: 0..7 the features of levels 1..8, 8 the full
+    // gauge, 9 the last few brick layers, 10 the Hint button.
+    static constexpr int HINT_GAUGE_FULL = 8, HINT_FEW_BRICKS = 9, HINT_BUTTON = 10;
+    static constexpr int LEVEL_HINTS = 8;
+
+    int Active = 0;
+    int RollingUp = 0;
+    int Hint = -1;
+    std::string file;
+    std::shared_ptr<TGameImage> Picture, ScrollTop, ScrollBottom;
+    std::shared_ptr<TAnimation> Unroll;
+    std::shared_ptr<TGameSound> ActivateSound, DeactivateSound;
+    std::shared_ptr<TButton> OKButton;
+
+    THintScroll();
+    // The picture's name for a hint number ("" for none).
+    static std::string PictureName(int hint);
+    // Shows `hint` when the current player has not seen it yet, and marks it seen (saved at
+    // once). 1 when the scroll opens.
+    int Offer(int hint);
+
+    // The rollers, the sounds and the OK button, once with the game screen.
+    void Load() override;
+    void Kill() override;
+    // The hint's picture; 0 when there is none to show.
+    virtual int LoadSpecial(const std::string& pictureFile, int hint);
+    virtual void Show(int playSound);
+    // One logic update while active; 1 once the scroll has rolled up and closed.
+    virtual int Manage();
+    virtual void RollUp();
+    virtual void Hide();
+    void Draw() override;
+    // 1 rolled up .. 0 fully open.
+    float Closedness() const;
+};

@@ -1,0 +1,340 @@
+#include "screens/LevelSelectScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "app/FrameworkKeys.h"
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "media/Graphics.h"
+#include "media/KeyCodes.h"
+#include "persistence/GameText.h"
+#include "persistence/Profile.h"
+#include "resources/GameFonts.h"
+#include "resources/GameImage.h"
+#include "resources/GameSound.h"
+#include "resources/ImageBank.h"
+#include "resources/SoundBank.h"
+#include "resources/TextDraw.h"
+#include "resources/TextState.h"
+#include "screens/BookScreen.h"
+#include "sprites/Animation.h"
+#include "sprites/Sprite.h"
+#include "ui/Button.h"
+
+namespace {
+constexpr int ARROW_W = 95, ARROW_H = 40, ARROW_FRAMES = 19, ARROW_MS = 1000;
+constexpr float BUTTON_MARGIN = 60, BUTTON_BOTTOM = 80;
+constexpr float CAPTION_Y = 520;
+constexpr float TITLE_TOP = 90;      // a chapter's name above this would run into the header
+constexpr float POINTER_RIGHT = 20;  // where the pointer waits after the zoom, right of the marker
+
+void PlaySound(const std::shared_ptr<TGameSound>& sound) {
+    if (!sound || !Game->Channels) return;
+    std::shared_ptr<TChannel> channel;
+    sound->PlayInChannel(channel, 0.0f);
+}
+
+std::shared_ptr<TButton> Arrow(const std::string& name, float x) {
+    auto button = std::make_shared<TButton>();
+    button->UseMenuPath = 1;
+    button->Load(name, name + "MO", "buttonMO", "buttonclick", ARROW_W, ARROW_H, ARROW_FRAMES);
+    button->SetupAnim(ARROW_FRAMES, ARROW_MS);
+    button->MoveTo(x, ScreenHeight - BUTTON_BOTTOM - button->h);
+    button->Disabled = 1;
+    return button;
+}
+
+bool CameFrom(const char* name) { return Game->LastTScreen && Game->LastTScreen->name == name; }
+}  // namespace
+
+const std::array<TAccuratePoint, MAX_CHAPTERS> TLevelSelectScreen::Coords = {{{879, 137}, {783, 185}, {650, 200},
+                                                                              {529, 234}, {400, 298}, {135, 358},
+                                                                              {373, 160}, {354, 228}, {381, 445},
+                                                                              {675, 565}}};
+const std::array<TAccuratePoint, LEVELS_PER_CHAPTER> TLevelSelectScreen::StarCoords = {
+    {{-40, 0}, {-25, 24}, {0, 35}, {25, 24}, {40, 0}}};
+
+TLevelSelectScreen::TLevelSelectScreen() { name = "levelselect"; }
+
+void TLevelSelectScreen::Load() {
+    // Back from a level the title music starts again; from the title it plays on.
+    if (!CameFrom("title") && !CameFrom("book")) Game->MusicLoad("title.ogg", 1);
+    ImageLoad("levelselect.jpg", 0, 1);
+    HeaderLoad("Localised/selectlevel", ScreenWidth / 2.0f, 50, 0);
+    BackButton = Arrow("arrowleft", BUTTON_MARGIN);
+    StartButton = Arrow("arrowright", ScreenWidth - ARROW_W - BUTTON_MARGIN);
+    if (ImageBank) {
+        Locked = ImageBank->Load("starinactive");
+        Unlocked = ImageBank->Load("staractive");
+        for (int i = 0; i < TMapClouds::MAX_CLOUD_IMAGES; ++i)
+            Clouds.Images[static_cast<std::size_t>(i)] = ImageBank->Load("clouds" + std::to_string(i + 1));
+    }
+    if (SoundBank) {
+        ZoomSound = SoundBank->Load("tornadomap");
+        Invalid = SoundBank->Load("invalid");
+    }
+    if (auto text = TGameText::Create("gametext.txt", Game->TextPath)) {
+        ChapterLabel = text->FindString("Chapter");
+        SaveAndExitLabel = text->FindString("Save and Exit");
+        PlayNextLabel = text->FindString("Play Next Level");
+    }
+    Glow.Init(0, 180, 1.0f);
+    Glow2.Init(0, 180, 0.5f);
+    Camera = TMapCamera(static_cast<float>(ImageWidth(Image)), static_cast<float>(ImageHeight(Image)));
+    Camera.ScreenW = static_cast<float>(ScreenWidth);
+    Camera.ScreenH = static_cast<float>(ScreenHeight);
+    Zoom = TAnimation::Create(ZOOM_MS);
+    MOIndex = ClickedIndex = -1;
+}
+
+void TLevelSelectScreen::Start() {
+    TScreen::Start();
+    if (!CameFrom("title") && !CameFrom("book")) Game->MusicPlay(1, 0, 0);
+    Run.InitStats();
+    Run.ReadProfile(Game->StartCurrentProfile(), 0);
+    Place = TCampaignPlace::Of(Run.Level, Run.Unlocked);
+    LastMOIndex = Place.Chapter - 1;
+    Phase = ZoomingIn;
+    Zoom->Start();
+    PlaySound(ZoomSound);
+    const auto& marker = Coords[static_cast<std::size_t>(Place.Chapter - 1)];
+    Camera.ZoomIn(1.0f, marker.X, marker.Y);
+    Game->FixedRateLogic->Init();
+}
+
+void TLevelSelectScreen::Kill() {
+    Clouds.Clear();
+    BackButton.reset();
+    StartButton.reset();
+    Zoom.reset();
+    TScreen::Kill();
+}
+
+float TLevelSelectScreen::ZoomLeft() const {
+    return Zoom ? std::clamp(Zoom->GetRatio(), 0.0f, 1.0f) : 0.0f;
+}
+
+TAccuratePoint TLevelSelectScreen::MarkerOnScreen(int index) const {
+    const auto& marker = Coords[static_cast<std::size_t>(std::clamp(index, 0, MAX_CHAPTERS - 1))];
+    const float s = Camera.DrawScale();
+    return {Camera.ScrollX + marker.X * s, Camera.ScrollY + marker.Y * s};
+}
+
+int TLevelSelectScreen::MarkerAt(float x, float y) const {
+    for (int i = 0; i < MAX_CHAPTERS; ++i) {
+        const auto at = MarkerOnScreen(i);
+        if (x >= at.X - 60 && x < at.X + 60 && y >= at.Y - 50 && y < at.Y + 25) return i;
+    }
+    return -1;
+}
+
+void TLevelSelectScreen::Logic() {
+    if (Phase == Leaving) return;
+    if (Phase == ZoomingIn || Phase == ZoomingOut) {
+        ZoomLogic();
+        return;
+    }
+    BrowseLogic();
+}
+
+void TLevelSelectScreen::ZoomLogic() {
+    const bool ended = Zoom->Manage() != 0;
+    const auto& marker = Coords[static_cast<std::size_t>(Place.Chapter - 1)];
+    if (Phase == ZoomingIn) {
+        if (!ended) {
+            Camera.ZoomIn(ZoomLeft(), marker.X, marker.Y);
+            ClearInput();  // nothing answers while the map grows
+            return;
+        }
+        Camera.Settle(marker.X, marker.Y);
+        BackButton->Disabled = 0;
+        StartButton->Disabled = 0;
+        const auto at = MarkerOnScreen(Place.Chapter - 1);
+        Game->Mouse->MoveTo(static_cast<int>(at.X + POINTER_RIGHT), static_cast<int>(at.Y));
+        Clouds.Create();
+        Phase = Browsing;
+        ClearInput();
+        return;
+    }
+    // The closing zoom heads for the chapter chosen.
+    Camera.ZoomOut(ended ? 0.0f : ZoomLeft(), marker.X, marker.Y, static_cast<float>(LastX), static_cast<float>(LastY));
+    if (!ended) return;
+    Phase = Leaving;
+    if (Book) {
+        Book->FinalDestination = Play;
+        Book->ShowTornado = 0;
+        Game->DestinationTScreen = Book;
+    } else {
+        Game->DestinationTScreen = Play ? Play : Game->ExitScreen.get();
+    }
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+}
+
+void TLevelSelectScreen::BrowseLogic() {
+    if (Game->Fading()) return;
+    Camera.EdgeScroll(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y), Delta);
+    Glow.Manage();
+    Glow2.Manage();
+    BackButton->ManageAnim();
+    StartButton->ManageAnim();
+    BackButton->Manage();
+    StartButton->Manage();
+    MOIndex = MarkerAt(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y));
+    if (MOIndex >= 0) LastMOIndex = MOIndex;
+    Clouds.Manage();
+    if (BackButton->Clicked) {
+        BackButton->Clicked = 0;
+        SaveAndExit();
+        return;
+    }
+    const bool start = StartButton->Clicked || FrameworkKeyHit(KEY_SPACE) || FrameworkKeyHit(KEY_ENTER);
+    StartButton->Clicked = 0;
+    if (start) {
+        ClickedIndex = Place.Chapter - 1;
+        LevelSelected(Place.Level);
+        return;
+    }
+    if (MOIndex >= 0 && Game->Mouse->h1 > 0) {
+        Game->Mouse->ClearMouseHit();
+        ChapterClicked(MOIndex);
+    }
+}
+
+void TLevelSelectScreen::ChapterClicked(int index) {
+    const int chapter = index + 1;
+    if (chapter > Place.ChapterUnlocked) {
+        PlaySound(Invalid);
+        return;
+    }
+    if (chapter == Place.Chapter) {
+        LevelSelected(Place.Level);
+    } else if (Run.Unlocked >= CAMPAIGN_LEVELS) {
+        // Once every level is open, any chapter can be played again from its start.
+        LevelSelected(TCampaignPlace::FirstLevelOf(chapter));
+    } else {
+        PlaySound(Invalid);
+        return;
+    }
+    ClickedIndex = index;
+}
+
+void TLevelSelectScreen::LevelSelected(int level) {
+    PlaySound(ZoomSound);
+    Phase = ZoomingOut;
+    Zoom = TAnimation::Create(ZOOM_MS, 1);
+    Zoom->Start();
+    LastX = static_cast<int>(std::floor(Camera.ScrollX + 0.5f));
+    LastY = static_cast<int>(std::floor(Camera.ScrollY + 0.5f));
+    Run.Level = level;
+    Run.WriteProfile(Game->CurrentProfile);
+    Place = TCampaignPlace::Of(Run.Level, Run.Unlocked);
+    BackButton->Disabled = 1;
+    StartButton->Disabled = 1;
+    Clouds.Clear();
+}
+
+void TLevelSelectScreen::SaveAndExit() {
+    Run.WriteProfile(Game->CurrentProfile);
+    Phase = Leaving;
+    Game->DestinationTScreen = ExitDestination ? ExitDestination : Game->ExitScreen.get();
+    // The title plays on with the map's music; only leaving the program fades it.
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, ExitDestination ? nullptr : Game->MusicChannel, 1,
+                         0, nullptr);
+}
+
+int TLevelSelectScreen::SetEscDestination() {
+    // The run on the map is the run in the profile; keep it as it stands.
+    if (Phase != Leaving) Run.WriteProfile(Game->CurrentProfile);
+    Game->DestinationTScreen = ExitDestination ? ExitDestination : Game->ExitScreen.get();
+    if (ExitDestination) Game->FadeMusic = 0;
+    return 0;
+}
+
+void TLevelSelectScreen::TraceState(std::ostream& out) const {
+    out << "map chapter " << Place.Chapter << " sublevel " << Place.SubLevel << " open " << Place.ChapterUnlocked
+        << " stars " << Place.SubLevel - 1 << " scroll " << static_cast<int>(std::lround(Camera.ScrollX)) << " "
+        << static_cast<int>(std::lround(Camera.ScrollY)) << "\n";
+}
+
+void TLevelSelectScreen::Draw() {
+    SetBlend(SOLIDBLEND);
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    if (Image) {
+        SetScale(Camera.DrawScale(), Camera.DrawScale());
+        DrawImage(Image, Camera.ScrollX, Camera.ScrollY, 0);
+        SetScale(1, 1);
+    }
+    SetBlend(ALPHABLEND);
+    if (Phase == Browsing) {
+        DrawMarkers();
+        Clouds.Draw();
+    }
+    DrawCaptions();
+    BackButton->Draw();
+    StartButton->Draw();
+    if (Header) Header->Draw();
+    SetBlend(ALPHABLEND);
+    SetAlpha(1);
+    SetScale(1, 1);
+    SetColor(255, 255, 255);
+}
+
+void TLevelSelectScreen::DrawMarkers() {
+    if (!Locked || !Unlocked) return;
+    for (int i = 0; i < MAX_CHAPTERS; ++i) {
+        const int chapter = i + 1;
+        const auto at = MarkerOnScreen(i);
+        const bool current = chapter == Place.Chapter;
+        const auto& marker = chapter > Place.ChapterUnlocked ? Locked : Unlocked;
+        const float scale = current ? 1.2f : 1.0f;
+        SetScale(scale, scale);
+        SetAlpha(1);
+        marker->Draw(at.X, at.Y);
+        // The marker under the pointer pulses faster than the others.
+        SetBlend(LIGHTBLEND);
+        SetAlpha((i == MOIndex ? Glow.ratio : Glow2.ratio) * 0.6f);
+        marker->Draw(at.X, at.Y);
+        SetBlend(ALPHABLEND);
+        SetAlpha(1);
+        SetScale(1, 1);
+        if (current) {
+            // The level stars go over the marker: under it they would hide behind its points.
+            SetScale(0.5f, 0.5f);
+            for (int j = 1; j <= LEVELS_PER_CHAPTER; ++j) {
+                const auto& star = StarCoords[static_cast<std::size_t>(j - 1)];
+                (j < Place.SubLevel ? Unlocked : Locked)->Draw(at.X + star.X, at.Y + star.Y);
+            }
+            SetScale(1, 1);
+            SetImageFont(Font31);
+            SetColor(0, 0, 0);
+            DrawTextCentred(std::to_string(Place.SubLevel), at.X, at.Y + marker->h * scale / 2 - 50);
+            SetColor(255, 255, 255);
+        }
+    }
+    // The name of the chapter last pointed at, above its marker.
+    const auto at = MarkerOnScreen(LastMOIndex);
+    SetImageFont(Font31);
+    TextShadowX = TextShadowY = 2;
+    TextShadowAlpha = 0.6f;
+    if (LastMOIndex == MOIndex) SetColor(255, 255, 255);
+    else SetColor(220, 220, 220);
+    // Above the marker, unless the header is there: then below it and its stars.
+    float titleY = at.Y - Unlocked->h * 0.6f - TextHeight();
+    if (titleY < TITLE_TOP) titleY = at.Y + Unlocked->h * 0.75f;
+    DrawTextCentred(ChapterLabel + " " + std::to_string(LastMOIndex + 1), at.X, titleY, 1);
+    SetColor(255, 255, 255);
+    SetImageFont(nullptr);
+}
+
+void TLevelSelectScreen::DrawCaptions() {
+    SetImageFont(Font20);
+    TextShadowX = TextShadowY = 2;
+    TextShadowAlpha = 0.35f;
+    SetColor(255, 255, 255);
+    DrawTextCentred(SaveAndExitLabel, BackButton->x + BackButton->w / 2.0f, CAPTION_Y, 1);
+    DrawTextCentred(PlayNextLabel, StartButton->x + StartButton->w / 2.0f, CAPTION_Y, 1);
+    SetImageFont(nullptr);
+}
