@@ -18,6 +18,7 @@
 #include "media/Graphics.h"
 #include "media/Platform.h"
 #include "media/Random.h"
+#include "media/SaturatingAdd.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/SafeFile.h"
 #include "resources/Color.h"
@@ -344,7 +345,7 @@ int TGame::DoPeekEvent() {
             Mouse->CalcButtonTotals();
             break;
         case EVENT_MOUSEWHEEL:
-            Mouse->z += event.data;
+            Mouse->z = SaturatingAdd(Mouse->z, event.data);
             break;
         case EVENT_KEYDOWN:
             // Codes the key table cannot hold are ignored rather than indexing past it.

@@ -62,15 +62,23 @@ int TIniFile::Save() {
     return 0;
 }
 
-int TIniFile::LoadAttempt() {
-    const auto text = LoadText(Path());
-    if (!text) return 0;
-    for (const std::string& fileLine : SplitTextLines(*text)) {
+void TIniFile::ReadText(const std::string& text) {
+    for (std::string fileLine : SplitTextLines(text)) {
+        // Carriage returns at a line's end are line breaks (a file whose CR LF breaks went
+        // through a second conversion ends its lines in CR CR LF), not part of the value:
+        // kept, a value ending in one would lose it at the next save and read back changed.
+        while (!fileLine.empty() && fileLine.back() == '\r') fileLine.pop_back();
         const NameValue entry = SplitLine(fileLine);
         const std::string name = UpperCase(entry.name);
         for (const auto& line : Lines)
             if (line->Name == name) line->Value = entry.value;
     }
+}
+
+int TIniFile::LoadAttempt() {
+    const auto text = LoadText(Path());
+    if (!text) return 0;
+    ReadText(*text);
     return 1;
 }
 

@@ -30,6 +30,8 @@ public:
     // Up to five attempts, then always Save(), so the file is rewritten in list order.
     virtual int Load();
     virtual int LoadAttempt();
+    // Takes the values of the listed names from decoded file text; other lines are ignored.
+    void ReadText(const std::string& text);
 
     std::string Path() const { return FileName + ".ini"; }
     // The file's content as Save writes it.

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "app/Game.h"
 #include "app/Globals.h"
@@ -12,6 +11,7 @@
 #include "media/Graphics.h"
 #include "media/HeadlessGraphics.h"
 #include "media/Audio.h"
+#include "media/Files.h"
 #include "media/ImageCodec.h"
 #include "media/Platform.h"
 #include "media/Random.h"
@@ -21,7 +21,6 @@
 TRunSession* Session = nullptr;
 
 namespace {
-constexpr const char* REPLAY_HEADER = "quellmarch-replay 1";
 constexpr int HEADLESS_HERTZ = 60;
 
 // Milliseconds of headless frame n (from 0): 16 or 17, so that 60 frames take 1000 ms.
@@ -77,7 +76,7 @@ void TRunSession::FilterPump(std::vector<TEvent>& events) {
         events.clear();
         const auto index = static_cast<std::size_t>(frame_);
         if (index < replay_.size())
-            for (const RecordedEvent& recorded : replay_[index].events)
+            for (const ReplayEvent& recorded : replay_[index].events)
                 if (recorded.pump == pump) events.push_back(recorded.event);
     }
     // Scripted actions arrive as the window system's own events would, so a recording of
@@ -152,50 +151,20 @@ void TRunSession::EndReplayDiverged() {
 }
 
 bool TRunSession::LoadReplay(std::string& error) {
-    std::ifstream in(options_.replayPath);
-    std::string line;
-    if (!in || !std::getline(in, line) || line != REPLAY_HEADER) {
-        error = "'" + options_.replayPath + "' is not a recording of this program";
+    const auto text = LoadText(options_.replayPath);
+    ReplayScript script;
+    std::string fault;
+    if (!text || !ParseReplay(*text, script, fault)) {
+        error = "'" + options_.replayPath + "': " + (text ? fault : "cannot be read");
         return false;
     }
-    replay_.emplace_back();
-    int lineNumber = 1;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        std::istringstream words(line);
-        std::string kind;
-        if (!(words >> kind)) continue;
-        bool ok = true;
-        if (kind == "seed") {
-            int seed = 0;
-            ok = static_cast<bool>(words >> seed);
-            if (ok && !options_.seedGiven) {
-                options_.seed = seed;
-                options_.seedGiven = true;
-            }
-        } else if (kind == "start") {
-            ok = static_cast<bool>(words >> start_);
-        } else if (kind == "frames") {
-            long long frames = 0;
-            ok = static_cast<bool>(words >> frames);
-            if (ok && options_.frames == 0) options_.frames = frames;
-        } else if (kind == "e") {
-            RecordedEvent recorded;
-            TEvent& e = recorded.event;
-            ok = static_cast<bool>(words >> recorded.pump >> e.id >> e.data >> e.x >> e.y >> e.mods);
-            if (ok) replay_.back().events.push_back(recorded);
-        } else if (kind == "f") {
-            ok = static_cast<bool>(words >> replay_.back().elapsedMs);
-            replay_.back().complete = true;
-            replay_.emplace_back();
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            error = options_.replayPath + ":" + std::to_string(lineNumber) + ": cannot read '" + line + "'";
-            return false;
-        }
+    if (script.seedGiven && !options_.seedGiven) {
+        options_.seed = script.seed;
+        options_.seedGiven = true;
     }
+    if (script.frames > 0 && options_.frames == 0) options_.frames = script.frames;
+    start_ = script.start;
+    replay_ = std::move(script.steps);
     return true;
 }
 
@@ -207,8 +176,8 @@ bool TRunSession::WriteRecording() const {
         if (options_.seedGiven) out << "seed " << options_.seed << "\n";
         out << "start " << start_ << "\n";
         if (options_.frames > 0) out << "frames " << options_.frames << "\n";
-        for (const RecordedFrame& frame : recorded_) {
-            for (const RecordedEvent& r : frame.events)
+        for (const ReplayFrame& frame : recorded_) {
+            for (const ReplayEvent& r : frame.events)
                 out << "e " << r.pump << ' ' << r.event.id << ' ' << r.event.data << ' ' << r.event.x << ' '
                     << r.event.y << ' ' << r.event.mods << "\n";
             if (frame.complete) out << "f " << frame.elapsedMs << "\n";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ReplayFile.h"
 #include "app/RunOptions.h"
 #include "app/ScriptPlayer.h"
 #include "media/Clock.h"
@@ -43,16 +44,6 @@ public:
     bool LiveInput() const { return options_.replayPath.empty(); }
     const RunOptions& Options() const { return options_; }
 
-    struct RecordedEvent {
-        int pump = 0;
-        TEvent event;
-    };
-    struct RecordedFrame {
-        std::vector<RecordedEvent> events;
-        std::uint32_t elapsedMs = 0;
-        bool complete = false;  // false for the frame in which the recorded run ended
-    };
-
 private:
     void FilterPump(std::vector<TEvent>& events);
     bool LoadReplay(std::string& error);
@@ -70,8 +61,8 @@ private:
     int pumpInFrame_ = 0;
     std::uint32_t boundary_ = 0;  // clock value at the last frame boundary
     std::uint32_t start_ = 0;
-    std::vector<RecordedFrame> recorded_;  // what this run does (recording)
-    std::vector<RecordedFrame> replay_;    // what the recorded run did (replaying)
+    std::vector<ReplayFrame> recorded_;  // what this run does (recording)
+    std::vector<ReplayFrame> replay_;    // what the recorded run did (replaying)
     std::uint64_t drawDigest_ = 14695981039346656037ull;
     std::unique_ptr<TScriptPlayer> script_;
 };

@@ -17,13 +17,27 @@
 
 namespace {
 
-// Hostile headers may claim any size; nothing larger than this is ever a game picture.
-constexpr long long kMaxDimension = 16384;
-constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+// Hostile headers may claim any size. The game's largest picture is 1200 x 900 and its
+// longest strip under 2000 pixels wide: anything beyond these limits is no game picture,
+// and refusing it before decoding keeps a few header bytes from claiming gigabytes.
+constexpr long long kMaxDimension = 8192;
+constexpr long long kMaxPixels = 16LL * 1024 * 1024;
 
 bool SizeAcceptable(long long width, long long height) {
     return width > 0 && height > 0 && width <= kMaxDimension && height <= kMaxDimension &&
            width * height <= kMaxPixels;
+}
+
+// A JPEG codes every 8 x 8 block of its fullest component in at least a bit or so, and
+// real pictures take far more. A small file that claims millions of pixels is a bomb: a
+// progressive decoder would allocate and fill the whole picture from almost no data. Small
+// pictures are always let through, so only claims far beyond the file's size are refused.
+constexpr long long kJpegPixelsPerByte = 1024;
+constexpr long long kJpegPixelsAlwaysAllowed = 1024 * 1024;
+
+bool JpegSizePlausible(long long width, long long height, std::size_t fileBytes) {
+    const long long pixels = width * height;
+    return pixels <= kJpegPixelsAlwaysAllowed || pixels / kJpegPixelsPerByte <= static_cast<long long>(fileBytes);
 }
 
 std::uint16_t Read16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
@@ -101,7 +115,6 @@ std::optional<TPixmap> DecodePNG(std::span<const std::uint8_t> bytes) {
 struct JpegErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
-    bool truncated = false;
 };
 
 void JpegErrorExit(j_common_ptr cinfo) {
@@ -111,8 +124,13 @@ void JpegErrorExit(j_common_ptr cinfo) {
 
 void JpegEmitMessage(j_common_ptr cinfo, int level) {
     auto* manager = reinterpret_cast<JpegErrorManager*>(cinfo->err);
-    // A file cut short decodes as grey filler with only a warning; treat it as broken.
-    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) manager->truncated = true;
+    // Scan data that ends early (the file cut short, or a marker where data should be)
+    // decodes as grey filler with only a warning. The picture is broken: stop at once,
+    // as an error, rather than go on decoding from nothing. A progressive file is read
+    // whole inside jpeg_start_decompress, so this is also what keeps one that claims
+    // millions of pixels from being filled in before the first row comes out.
+    const int code = cinfo->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) std::longjmp(manager->jump, 1);
 }
 
 void JpegSilent(j_common_ptr) {}
@@ -138,7 +156,8 @@ std::optional<TPixmap> DecodeJPEG(std::span<const std::uint8_t> bytes) {
         jpeg_destroy_decompress(&cinfo);
         return std::nullopt;
     }
-    if (!SizeAcceptable(cinfo.image_width, cinfo.image_height)) {
+    if (!SizeAcceptable(cinfo.image_width, cinfo.image_height) ||
+        !JpegSizePlausible(cinfo.image_width, cinfo.image_height, bytes.size())) {
         jpeg_destroy_decompress(&cinfo);
         return std::nullopt;
     }
@@ -172,10 +191,10 @@ std::optional<TPixmap> DecodeJPEG(std::span<const std::uint8_t> bytes) {
             }
         }
     }
-    const bool complete = cinfo.output_scanline == cinfo.output_height && !errors->truncated;
+    const bool complete = cinfo.output_scanline == cinfo.output_height;
     if (complete) jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    if (!complete || errors->truncated) return std::nullopt;
+    if (!complete) return std::nullopt;
     return std::move(*result);
 }
 

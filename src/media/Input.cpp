@@ -9,6 +9,7 @@
 #include "media/InputState.h"
 #include "media/KeyCodes.h"
 #include "media/Platform.h"
+#include "media/SaturatingAdd.h"
 
 namespace {
 constexpr int CHAR_RING = 256;
@@ -70,7 +71,7 @@ void InputTakeEvent(const TEvent& event) {
         state.mouseY = event.y;
         break;
     case EVENT_MOUSEWHEEL:
-        state.mouseZ += event.data;
+        state.mouseZ = SaturatingAdd(state.mouseZ, event.data);
         break;
     default:
         break;

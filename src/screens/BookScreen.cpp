@@ -52,6 +52,8 @@ void TBookScreen::Load() {
     else ImageLoad("book/book open.jpg", 0, 1);
     Arrow = PageArrow();
     OKButton = MakeOKButton(BUTTON_DX + OK_FURTHER_RIGHT, BUTTON_DY);
+    // Escape here leaves the music to the next screen (the title's plays on after the
+    // introduction).
     Game->FadeMusic = 0;
 
     const auto text = TGameText::Create("gametext.txt", Game->TextPath);
@@ -83,6 +85,8 @@ void TBookScreen::Start() {
 }
 
 void TBookScreen::Kill() {
+    // Escape fades the music again on the screens after the book.
+    Game->FadeMusic = 1;
     Arrow.reset();
     OKButton.reset();
     TScreen::Kill();

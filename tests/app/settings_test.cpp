@@ -93,6 +93,23 @@ TEST_F(Settings, NamesAndValuesOutsideAsciiSurviveARoundTrip) {
     EXPECT_EQ(Game->ProfileName, "Zoë Ångström");
 }
 
+TEST_F(Settings, WhatTheGameWritesReadsBackTheSameEvenFromStrayLineBreaks) {
+    // CR CR LF line ends: the value must not keep a CR that the next save turns into a
+    // line break of its own and the next read drops.
+    Game->IniFill();
+    Game->Ini->ReadText("PROFILE NAME=Zed\r\r\nSOUND DRIVER=Open\rAL\r\r\r\nMUSIC=0\r\r\n");
+    Game->IniExtract();
+    EXPECT_EQ(Game->ProfileName, "Zed");
+    EXPECT_EQ(Game->SoundDriver, "Open\rAL");  // a CR inside a value is the value's own
+    EXPECT_EQ(Game->Music, 0);
+    Game->IniFill();
+    const std::string written = Game->Ini->Text();
+    Game->Ini->ReadText(written);
+    Game->IniExtract();
+    Game->IniFill();
+    EXPECT_EQ(Game->Ini->Text(), written);
+}
+
 TEST_F(Settings, AHandEditedPlayerNameIsReadAsUtf8OrIgnoredWhenItIsNoSafeName) {
     Game->Ini->FileName = Shared() + "game";
     struct Case {

@@ -42,4 +42,11 @@ if "$game" --headless --replay "$work/short.rec" 2>"$work/err"; then
   echo "a truncated replay passed"; exit 1
 fi
 grep -q "diverged" "$work/err"
+
+# A recording with a value no window system delivers is refused before the run starts.
+printf 'quellmarch-replay 1\ne 0 1028 2000000000 0 0 0\ne 0 1028 2000000000 0 0 0\nf 16\n' > "$work/wheel.rec"
+status=0
+"$game" --headless --replay "$work/wheel.rec" 2>"$work/err" || status=$?
+[[ $status -eq 2 ]] || { echo "a recording with impossible wheel steps ended with status $status"; exit 1; }
+grep -q "line 2: cannot read" "$work/err"
 echo "replay reproduces the run"

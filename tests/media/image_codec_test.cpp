@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "../support/JpegBomb.h"
 #include "../support/TestTempDir.h"
 #include "media/ImageCodec.h"
 
@@ -74,7 +77,48 @@ void ExpectQuadrants(const std::optional<TPixmap>& p, std::uint32_t alpha) {
     EXPECT_EQ(p->ReadPixel(1, 1), alpha | 0xFFFFFFu);
 }
 
+// The bomb claiming width x height, with comments of `padding` bytes after its start.
+Bytes ResizedBomb(int width, int height, std::size_t padding) {
+    Bytes b = kProgressiveBomb;
+    for (std::size_t i = 0; i + 8 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] == 0xC2) {
+            b[i + 5] = static_cast<std::uint8_t>(height >> 8); b[i + 6] = height & 255;
+            b[i + 7] = static_cast<std::uint8_t>(width >> 8); b[i + 8] = width & 255;
+            break;
+        }
+    while (padding > 0) {
+        const std::size_t n = std::min<std::size_t>(padding, 65533);
+        Bytes comment = {0xFF, 0xFE, static_cast<std::uint8_t>((n + 2) >> 8), static_cast<std::uint8_t>((n + 2) & 255)};
+        comment.resize(4 + n, 'x');
+        b.insert(b.begin() + 2, comment.begin(), comment.end());
+        padding -= n;
+    }
+    return b;
+}
+
 }  // namespace
+
+TEST(ImageCodec, JpegBombsAreRefusedWithoutDecodingThem) {
+    using Clock = std::chrono::steady_clock;
+    const std::vector<std::pair<const char*, Bytes>> cases = {
+        {"151 bytes claiming 5384 x 2303", kProgressiveBomb},
+        {"151 bytes claiming 16384 x 4096", ResizedBomb(16384, 4096, 0)},
+        // Bytes enough to be plausible for its size, but the scans end at once: the
+        // decoder must stop where the data ends instead of filling the picture.
+        {"padded, claiming 4096 x 4096", ResizedBomb(4096, 4096, 40000)},
+        {"padded, claiming 8000 x 2000", ResizedBomb(8000, 2000, 40000)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const auto start = Clock::now();
+        EXPECT_FALSE(DecodeImage(bytes).has_value());
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        EXPECT_LT(ms, 1500) << "decoding stalled for " << ms << " ms";
+    }
+    // Wider than any game picture could be, though whole: refused; one pixel less is read.
+    EXPECT_FALSE(DecodeImage(*EncodePNG(TPixmap::Create(8193, 1))).has_value());
+    EXPECT_TRUE(DecodeImage(*EncodePNG(TPixmap::Create(8192, 1))).has_value());
+}
 
 TEST(ImageCodec, PngRoundTripIsExactAndDeterministic) {
     const TPixmap original = TestPattern(13, 7);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "media/Events.h"
 #include "media/Graphics.h"
 #include "media/Input.h"
@@ -60,6 +62,19 @@ TEST_F(PolledInputTest, MouseButtonsAndWheel) {
     FlushMouse();
     EXPECT_EQ(MouseDown(1), 0);
     EXPECT_EQ(MouseHit(1), 0);
+}
+
+TEST_F(PolledInputTest, WheelPositionHoldsAtTheEndsOfItsRange) {
+    const int big = std::numeric_limits<int>::max() - 5;
+    Emit(EVENT_MOUSEWHEEL, big);
+    Emit(EVENT_MOUSEWHEEL, big);
+    EXPECT_EQ(MouseZ(), std::numeric_limits<int>::max());
+    Emit(EVENT_MOUSEWHEEL, -3);
+    EXPECT_EQ(MouseZ(), std::numeric_limits<int>::max() - 3);
+    FlushMouse();
+    Emit(EVENT_MOUSEWHEEL, std::numeric_limits<int>::min());
+    Emit(EVENT_MOUSEWHEEL, -1);
+    EXPECT_EQ(MouseZ(), std::numeric_limits<int>::min());
 }
 
 TEST(Events, NamesAndQueueOrder) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "../support/JpegBomb.h"
 #include "../support/TestTempDir.h"
 #include "media/Graphics.h"
 #include "media/ImageCodec.h"
@@ -99,6 +101,13 @@ TEST_F(ImageBankTest, AnimationStripsAndMemoryFigures) {
     EXPECT_EQ(NextPowerOfTwo(0), 1);
     EXPECT_EQ(NextPowerOfTwo(64), 64);
     EXPECT_EQ(NextPowerOfTwo(65), 128);
+}
+
+TEST_F(ImageBankTest, APictureThatIsADecompressionBombIsReportedByItsPath) {
+    std::ofstream(folder + "bomb.jpg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(kProgressiveBomb.data()), static_cast<std::streamsize>(kProgressiveBomb.size()));
+    bank.Load("bomb.jpg");
+    EXPECT_EQ(lastError, "Error loading bitmap " + folder + "bomb.jpg");
 }
 
 TEST_F(ImageBankTest, MissingFilesAndNamesAreReported) {

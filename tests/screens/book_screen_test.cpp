@@ -66,6 +66,8 @@ TEST_F(BookScreenTest, AChapterOpensOnItsPictureThenAClickCompletesThePageBefore
     Click();
     EXPECT_TRUE(book.Leaving);
     EXPECT_EQ(Game->DestinationTScreen, &second);
+    book.Kill();
+    EXPECT_EQ(Game->FadeMusic, 1) << "Escape on the next screen fades its music again";
 }
 
 TEST_F(BookScreenTest, TheInstructionsComeOnceBeforeTheFirstLevel) {

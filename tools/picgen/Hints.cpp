@@ -206,7 +206,7 @@ void HintDiagram(cairo_t* cr, int hint) {
             const int gems[] = {3, 10, 5, 7, 2, 1, 4, 6, 3}, after[] = {3, 0, 5, 7, 0, 1, 4, 0, 3};
             Pair(cr, {3, 3, gems, nullptr}, {3, 3, after, nullptr});
             Click(cr, CellX(l, c, 1), CellY(t, c, 0), 0);
-            Arrow(cr, CellX(r, c, 1), t - 2, CellX(r, c, 1), t + 3 * c + 10, Hex(0xB8E0F0), 5);
+            Arrow(cr, CellX(r, c, 1), t + 2, CellX(r, c, 1), t + 3 * c + 10, Hex(0xB8E0F0), 5);
             DrawBonusItem(cr, 10, CellX(r, c, 1), t + 1.5 * c, c * 0.9, 0.3);
             break;
         }

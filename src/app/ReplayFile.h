@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "media/Events.h"
+
+// A recording of a run: its seed, the clock's start, a frame limit, and per frame the
+// input events each pump delivered and the milliseconds the clock moved at its end.
+// Recordings are files like any other and may be damaged or hand-made, so every number
+// is checked against what a real run can produce before the program sees it.
+struct ReplayEvent {
+    int pump = 0;
+    TEvent event;
+};
+
+struct ReplayFrame {
+    std::vector<ReplayEvent> events;
+    std::uint32_t elapsedMs = 0;
+    bool complete = false;  // false for the frame in which the recorded run ended
+};
+
+struct ReplayScript {
+    bool seedGiven = false;
+    int seed = 0;
+    std::uint32_t start = 0;
+    long long frames = 0;  // 0: no limit was recorded
+    std::vector<ReplayFrame> steps{ReplayFrame{}};
+};
+
+inline constexpr const char* REPLAY_HEADER = "quellmarch-replay 1";
+
+// The bounds a recorded value must keep. Wheel steps and pointer positions feed sums and
+// scalings in the input state, so values no window system delivers are refused.
+constexpr int REPLAY_MAX_PUMP = 1 << 20;
+constexpr int REPLAY_MAX_WHEEL_STEPS = 1 << 16;
+constexpr int REPLAY_MAX_POINTER = 1 << 20;  // pixels either side of the window's corner
+
+// Reads the text of a recording. On a fault returns false with `error` naming the line
+// ("line N: cannot read '...'", or a missing header).
+bool ParseReplay(const std::string& text, ReplayScript& script, std::string& error);

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ReplayFile.h"
+
+namespace {
+const std::string kHeader = "quellmarch-replay 1\n";
+}
+
+TEST(ReplayFile, ReadsSeedStartLimitEventsAndFrames) {
+    ReplayScript script;
+    std::string error;
+    const std::string text = kHeader +
+                             "seed -42\r\nstart 4294967295\nframes 3\n\n"
+                             "e 0 1027 0 400 -320 0\ne 1 1028 -65536 0 0 0\nf 17\nf 0\ne 2 513 27 0 0 2\n";
+    ASSERT_TRUE(ParseReplay(text, script, error)) << error;
+    EXPECT_TRUE(script.seedGiven);
+    EXPECT_EQ(script.seed, -42);
+    EXPECT_EQ(script.start, 4294967295u);
+    EXPECT_EQ(script.frames, 3);
+    ASSERT_EQ(script.steps.size(), 3u);
+    ASSERT_EQ(script.steps[0].events.size(), 2u);
+    EXPECT_EQ(script.steps[0].events[0].event.y, -320);
+    EXPECT_EQ(script.steps[0].events[1].pump, 1);
+    EXPECT_EQ(script.steps[0].events[1].event.data, -65536);
+    EXPECT_TRUE(script.steps[0].complete);
+    EXPECT_EQ(script.steps[0].elapsedMs, 17u);
+    EXPECT_TRUE(script.steps[1].events.empty());
+    // The frame in which the recorded run ended has its events but no end.
+    EXPECT_FALSE(script.steps[2].complete);
+    EXPECT_EQ(script.steps[2].events[0].event.mods, 2);
+}
+
+TEST(ReplayFile, RefusesValuesNoRealRunProduces) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"two wheel steps that would overflow the wheel sum", "e 0 1028 2000000000 0 0 0\n"},
+        {"wheel steps beyond any window system", "e 0 1028 -65537 0 0 0\n"},
+        {"pointer far outside any display", "e 0 1027 0 1048577 0 0\n"},
+        {"negative pump", "e -1 513 27 0 0 0\n"},
+        {"negative frame time", "f -1\n"},
+        {"frame time beyond the clock", "f 4294967296\n"},
+        {"start beyond the clock", "start 4294967296\n"},
+        {"negative frame limit", "frames -5\n"},
+        {"seed beyond int", "seed 2147483648\n"},
+        {"number with trailing letters", "f 16x\n"},
+        {"words after the values", "f 16 17\n"},
+        {"an event cut short", "e 0 513 27\n"},
+        {"an unknown line", "wait 5\n"},
+        {"hexadecimal", "f 0x10\n"},
+    };
+    for (const auto& [name, line] : cases) {
+        SCOPED_TRACE(name);
+        ReplayScript script;
+        std::string error;
+        EXPECT_FALSE(ParseReplay(kHeader + "f 16\n" + line, script, error));
+        EXPECT_EQ(error, "line 3: cannot read '" + line.substr(0, line.size() - 1) + "'");
+    }
+}
+
+TEST(ReplayFile, NeedsItsHeader) {
+    ReplayScript script;
+    std::string error;
+    for (const std::string text : {"", "quellmarch-replay 2\nf 16\n", "f 16\n"}) {
+        EXPECT_FALSE(ParseReplay(text, script, error));
+        EXPECT_EQ(error, "not a recording of this program");
+    }
+}
