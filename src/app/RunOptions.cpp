@@ -27,12 +27,21 @@ std::string RunOptionsUsage() {
            "  --input FILE        play the timed player actions of FILE (see the README)\n"
            "  --level N           play the current player's run from level N (1..50)\n"
            "  --level-file FILE   play the level file FILE\n"
+           "  --intro             show the splashes and wait on the loading screen even in\n"
+           "                      a run driven by the options above\n"
            "  --help              show this text\n"
            "  --version           show the program's version\n"
            "\n"
            "Environment:\n"
            "  QUELLMARCH_DATA     a folder that holds the game's Data folder; tried after the\n"
            "                      program's own folder and the folder it was installed to\n";
+}
+
+bool PlaysIntro(const RunOptions& options) {
+    if (options.level > 0 || !options.levelFile.empty()) return false;  // straight onto the board
+    if (options.intro) return true;
+    return !options.headless && options.frames == 0 && options.inputPath.empty() && options.replayPath.empty() &&
+           options.recordPath.empty() && options.screenshots.empty();
 }
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error) {
@@ -50,6 +59,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
         std::string text;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--intro") {
+            options.intro = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {

@@ -19,9 +19,15 @@ struct RunOptions {
     int level = 0;               // start the run at this level on the game screen (0: no)
     std::string levelFile;       // play this level file on the game screen
     std::vector<std::pair<long long, std::string>> screenshots;  // frame -> PNG path
+    bool intro = false;          // play the splashes and the loading screen's wait even when automated
     bool help = false;
     bool version = false;
 };
+
+// The splashes and the loading screen's "click here" are the player's way in; runs driven by
+// the automation options open on their first screen as soon as the game is loaded, unless
+// --intro asks for the whole opening.
+bool PlaysIntro(const RunOptions& options);
 
 // Parses the arguments after the program name. On a mistake returns nullopt and says why.
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error);

@@ -194,6 +194,7 @@ void TRunSession::WriteTrace() const {
     out << "clock " << MilliSecs() << "\n";
     if (Game) {
         out << "screen " << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "") << "\n";
+        if (!opening_.empty()) out << "opening " << opening_ << "\n";
         out << "mouse " << Game->Mouse->x << ' ' << Game->Mouse->y << "\n";
         // The screen's own summary is taken from the last screen that ran: at the end the
         // current one is the exit screen, which holds nothing.
@@ -209,7 +210,13 @@ void TRunSession::WriteTrace() const {
     // The next number the generator would give shows that every draw before it matched.
     out << "random " << Rand(0, 1 << 30) << "\n";
     if (CurrentMediaBackend() == MediaBackend::Headless) out << "draws " << drawDigest_ << "\n";
+    // Measures of this machine and moment, not of the run: the only lines two matching
+    // runs may differ in.
+    if (loadedMs_ >= 0) out << "loaded " << loadedMs_ << "\n";
+    out << "peakrss " << PeakResidentKB() << "\n";
 }
+
+void TRunSession::MarkLoaded() { loadedMs_ = ProcessAgeMs(); }
 
 void TRunSession::WritePlayerTrace(std::ostream& out) const {
     if (const auto& p = Game->CurrentProfile) {

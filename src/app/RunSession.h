@@ -36,6 +36,11 @@ public:
     void AfterFlip();
     // Writes the recording and the trace; called when the program ends normally.
     void Finish();
+    // The game's assets are loaded: the trace reports how long after the process's start.
+    void MarkLoaded();
+    // What the opening shows before any screen is current ("splash FILE"), for the trace;
+    // "" once it is over.
+    void SetOpening(std::string what) { opening_ = std::move(what); }
 
     long long Frame() const { return frame_; }
     // A screenshot is to be taken of the coming frame.
@@ -65,6 +70,8 @@ private:
     std::vector<ReplayFrame> replay_;    // what the recorded run did (replaying)
     std::uint64_t drawDigest_ = 14695981039346656037ull;
     std::unique_ptr<TScriptPlayer> script_;
+    long long loadedMs_ = -1;
+    std::string opening_;
 };
 
 extern TRunSession* Session;

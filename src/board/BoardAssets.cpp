@@ -1,5 +1,8 @@
 #include "board/BoardAssets.h"
 
+#include <iterator>
+#include <vector>
+
 #include "app/Game.h"
 #include "board/Board.h"
 #include "board/GameGrid.h"
@@ -37,13 +40,18 @@ const char* const kBoardSounds[] = {"click", "clickrev", "invalid", "swap", "fai
                                     "gaugefull1", "gaugeempty"};
 }  // namespace
 
+std::vector<std::string> BoardSoundNames() {
+    std::vector<std::string> names(std::begin(kBoardSounds), std::end(kBoardSounds));
+    for (int n = 1; n <= 7; ++n) names.push_back("wuzzet" + std::to_string(n));
+    return names;
+}
+
+void LoadBoardSound(const std::string& name) {
+    if (SoundBank && !SoundBank->Entries.count(UpperCase(name))) SoundBank->Load(name);
+}
+
 void LoadBoardSounds() {
-    if (!SoundBank) return;
-    auto load = [](const std::string& name) {
-        if (!SoundBank->Entries.count(UpperCase(name))) SoundBank->Load(name);
-    };
-    for (const char* name : kBoardSounds) load(name);
-    for (int n = 1; n <= 7; ++n) load("wuzzet" + std::to_string(n));
+    for (const auto& name : BoardSoundNames()) LoadBoardSound(name);
 }
 
 std::shared_ptr<TGameSound> BoardSound(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "media/Pixmap.h"
 
@@ -14,5 +15,7 @@ void SetBoardImageHandle(const std::shared_ptr<TGameImage>& image, float x, floa
 std::shared_ptr<TGameSound> BoardSound(const std::string& name);
 // Files the board's sounds in the sound bank (those not there yet).
 void LoadBoardSounds();
+std::vector<std::string> BoardSoundNames();
+void LoadBoardSound(const std::string& name);
 // A picture of the image folder read as plain pixels (masks); empty when missing.
 TPixmap BoardPixmap(const std::string& file);

@@ -9,25 +9,21 @@
 #include "persistence/GameText.h"
 #include "resources/ImageBank.h"
 
-namespace {
-struct PictureEntry {
-    std::string name;
-    int cellW, cellH, frames;  // frames 0: a single picture
-    int mid;
-};
-
-void LoadEntry(const PictureEntry& e) {
-    if (ImageBank->Entries.count(UpperCase(e.name))) return;
+void LoadBoardPicture(const TBoardPicture& e) {
+    if (!ImageBank || ImageBank->Entries.count(UpperCase(e.name))) return;
     if (e.frames > 0)
         ImageBank->LoadAnim(e.name, e.cellW, e.cellH, 0, e.frames, -1, e.mid);
     else
         ImageBank->Load(e.name, "", -1, e.mid);
 }
-}  // namespace
 
 void LoadBoardPictures() {
     if (!ImageBank) return;
-    const PictureEntry entries[] = {
+    for (const auto& picture : BoardPictureList()) LoadBoardPicture(picture);
+}
+
+std::vector<TBoardPicture> BoardPictureList() {
+    std::vector<TBoardPicture> entries = {
         {"cursor", 0, 0, 0, 0},          {"BonusHighlight", 0, 0, 0, 0}, {"BonusHighlightMid", 0, 0, 0, 0},
         {"Brick", 0, 0, 0, 0},           {"armour", 0, 0, 0, 0},         {"Cell", 0, 0, 0, 0},
         {"CellPane", 0, 0, 0, 0},        {"CellRightSide", 0, 0, 0, 0},  {"CellBottom", 0, 0, 0, 0},
@@ -39,20 +35,20 @@ void LoadBoardPictures() {
         {"Bonus11Activate", 50, 50, 14, 0}, {"Bonus12Activate", 150, 150, 6, 0}, {"Bonus13Activate", 50, 50, 4, 0},
         {"Bonus14Activate", 50, 50, 4, 0},
     };
-    for (const auto& e : entries) LoadEntry(e);
     const int idleFrames[] = {23, 11, 14, 23, 23, 21, 23};
     for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n)
-        LoadEntry({"Bonus" + std::to_string(n) + "Idle", 50, 50, idleFrames[n - FIRST_BONUS_TYPE], 0});
+        entries.push_back({"Bonus" + std::to_string(n) + "Idle", 50, 50, idleFrames[n - FIRST_BONUS_TYPE], 0});
     for (int n = 1; n <= 7; ++n) {
         const std::string w = "wuzzet" + std::to_string(n);
-        LoadEntry({w, 50, 50, 23, 0});
-        LoadEntry({w + "falling", 60, 60, 23, 1});
-        LoadEntry({w + "running", 60, 60, 23, 1});
-        LoadEntry({"shard" + std::to_string(n), 24, 24, 8, 1});
+        entries.push_back({w, 50, 50, 23, 0});
+        entries.push_back({w + "falling", 60, 60, 23, 1});
+        entries.push_back({w + "running", 60, 60, 23, 1});
+        entries.push_back({"shard" + std::to_string(n), 24, 24, 8, 1});
     }
     for (const char* s : {"score10", "score20", "score30", "score40", "score50", "score60", "score70", "score80",
                           "score100"})
-        LoadEntry({s, 0, 0, 0, 1});
+        entries.push_back({s, 0, 0, 0, 1});
+    return entries;
 }
 
 void AttachBoardPictures() {

@@ -4,11 +4,14 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
+#include <string>
 #include <utility>
 
 namespace {
@@ -80,6 +83,30 @@ long long MemoryInUse() {
     long long pages = 0, resident = 0;
     if (!(statm >> pages >> resident)) return 0;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+long long PeakResidentKB() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return usage.ru_maxrss;  // kilobytes on Linux
+}
+
+long long ProcessAgeMs() {
+    // The process's start in clock ticks after boot (field 22 of its stat line, counted
+    // after the command name, which may hold spaces) against the time since boot.
+    std::ifstream statFile("/proc/self/stat");
+    std::string line;
+    if (!std::getline(statFile, line)) return 0;
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    for (int index = 3; index <= 22 && (fields >> field); ++index) {}
+    std::ifstream uptimeFile("/proc/uptime");
+    double uptime = 0.0;
+    if (!(uptimeFile >> uptime)) return 0;
+    const double started = std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<long long>((uptime - started) * 1000.0);
 }
 
 bool WindowPosition(int& x, int& y) {

@@ -28,6 +28,10 @@ std::string OSName();
 
 // Memory the program uses, in bytes (for the debug panel).
 long long MemoryInUse();
+// The most resident memory the process has held so far, in kilobytes.
+long long PeakResidentKB();
+// Wall milliseconds since the process started (to within the system's tick of 10 ms).
+long long ProcessAgeMs();
 
 // The game window's outer position on the desktop; false when there is no window.
 bool WindowPosition(int& x, int& y);

@@ -12,6 +12,8 @@
 #include "app/ErrorBox.h"
 #include "app/FirstPicture.h"
 #include "app/InstallLayout.h"
+#include "app/LoadingScreen.h"
+#include "app/Splashes.h"
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
@@ -32,11 +34,13 @@
 #include "persistence/Profile.h"
 #include "resources/ChannelArray.h"
 #include "resources/Color.h"
+#include "screens/GameLoader.h"
 #include "screens/ScreenSet.h"
 #include "resources/GameFonts.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
 #include "app/PointerSparkle.h"
+#include "ui/Button.h"
 
 namespace {
 constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
@@ -45,11 +49,44 @@ std::unique_ptr<TRunSession> session;
 std::unique_ptr<TGame> game;
 std::unique_ptr<TScreenSet> screens;
 std::unique_ptr<TScreen> ownFirstScreen;
+std::shared_ptr<TLoadingScreen> loadingScreen;
 
 // The window closed during play: the player's profile is saved once more.
 int SaveProfileOnClose() {
     if (Game->CurrentProfile && screens && Game->CurrentTScreen == &screens->Play) Game->CurrentProfile->Save();
     return 0;
+}
+
+// The loading screen with its bar while every asset loads; it becomes the current screen
+// and its "click here" leads on to the title, the title's music already playing.
+void OpenThroughLoadingScreen() {
+    loadingScreen = std::make_shared<TLoadingScreen>();
+    Game->LoadingScreen = loadingScreen;
+    loadingScreen->SpecialLoad("loadingscreen.jpg", "LoadingBar.png", "Localised/loading.png");
+    // Current while it loads, so that a run ended there tells how far the bar got.
+    Game->CurrentTScreen = loadingScreen.get();
+    loadingScreen->LoadingBar->Centre(ScreenHeight - 70);
+    loadingScreen->LoadingBar->Mode = 1;
+    loadingScreen->LoadingY = ScreenHeight - 120;
+    loadingScreen->SetSteps(LOADING_BAR_STEPS);
+    loadingScreen->SetClickHereButton("Localised/clickhere", "Localised/clickhereMO", "buttonMO", "buttonClick",
+                                      ScreenHeight - 66);
+    loadingScreen->ClickHereButton->SetShadow(1, 3.0f, 3.0f, 0.4f);
+    loadingScreen->DrawFrame();
+    loadingScreen->Destination = screens->First();
+    screens->Title.OpenedFrom = loadingScreen.get();
+    screens->Title.KeepMusicFrom.push_back(loadingScreen.get());
+    loadingScreen->RunLoader(GameLoadSteps(true), 1);
+    loadingScreen->Start();
+    Game->MusicPlay(1, 0, 0);
+    if (!WindowHasInputFocus()) Game->SuspendedEvent = 1;
+}
+
+// Automated runs load the same assets behind the first picture, drawing nothing.
+void LoadBehindFirstPicture() {
+    TLoadingScreen silent;
+    silent.LoadingBar->SetSteps(LOADING_BAR_STEPS);
+    silent.RunLoader(GameLoadSteps(false), 0);
 }
 
 void OpenDisplay() {
@@ -172,12 +209,17 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     if (setup.firstScreen) ownFirstScreen = setup.firstScreen();
     Game->TerminatedUserFunction = SaveProfileOnClose;
 
+    // A player comes in through the splashes and the loading screen; automated runs open
+    // on their first screen as soon as the game is loaded.
+    const bool intro = !ownFirstScreen && PlaysIntro(*options);
     TFirstPicture firstPicture;
-    firstPicture.Load(Game->ImagePath);
+    if (!intro) firstPicture.Load(Game->ImagePath);
     OpenDisplay();
     GraphicsOpen = 1;
-    firstPicture.Show();
-    firstPicture.Release();
+    if (!intro) {
+        firstPicture.Show();
+        firstPicture.Release();
+    }
     SeedRnd(static_cast<int>(MilliSecs()));
     Session->ApplySeed();
     HideMouse();
@@ -187,7 +229,13 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     ImageBank->Load("particle1");
     Game->Mouse->ParticleFunc = PointerSparkle;
 
-    (ownFirstScreen ? ownFirstScreen.get() : screens->First())->PreStart();
+    if (intro) {
+        StartSplashes();
+        OpenThroughLoadingScreen();
+    } else {
+        if (!ownFirstScreen) LoadBehindFirstPicture();
+        (ownFirstScreen ? ownFirstScreen.get() : screens->First())->PreStart();
+    }
     ClearInput();
     Game->DebugReset();
     Game->FixedRateLogic->Init();

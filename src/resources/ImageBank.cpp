@@ -1,6 +1,7 @@
 #include "resources/ImageBank.h"
 
 #include "media/Files.h"
+#include "media/Image.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 
@@ -34,9 +35,17 @@ std::shared_ptr<TGameImage> TImageBank::Load(const std::string& file, const std:
     const std::string ext = ExtractExt(file);
     const std::string extension = ext.empty() ? Ext : "." + ext;
     const std::string base = ext.empty() ? file : StripExt(file);
-    auto image = TGameImage::Create(Path + base + extension, flags, mid);
+    const std::string path = Path + base + extension;
+    const std::string key = name.empty() ? UpperCase(StripExt(StripDir(path))) : UpperCase(name);
+    const std::string request = path + "|" + std::to_string(flags) + "|" + std::to_string(mid);
+    if (auto held = Held(key, request)) {
+        held->MidHandle(mid);  // as a fresh load would hand it over
+        return held;
+    }
+    auto image = TGameImage::Create(path, flags, mid);
     if (!name.empty()) image->name = UpperCase(name);
     Entries[image->name] = image;
+    requests_[image->name] = request;
     return image;
 }
 
@@ -47,10 +56,29 @@ std::shared_ptr<TGameImage> TImageBank::LoadNoMid(const std::string& file, const
 std::shared_ptr<TGameImage> TImageBank::LoadAnim(const std::string& file, int cellW, int cellH, int first,
                                                  int count, int flags, int mid) {
     flags = EffectiveFlags(flags);
+    const std::string path = Path + file + Ext;
+    const std::string request = path + "|" + std::to_string(flags) + "|" + std::to_string(mid == 1) + "|" +
+                                std::to_string(cellW) + "x" + std::to_string(cellH) + "|" + std::to_string(first) +
+                                "+" + std::to_string(count);
+    if (auto held = Held(UpperCase(StripExt(StripDir(path))), request)) {
+        held->MidHandle(mid == 1 ? 1 : 0);
+        return held;
+    }
     auto image = std::make_shared<TGameImage>();
-    image->LoadAnim(Path + file + Ext, cellW, cellH, first, count, flags, mid == 1 ? 1 : 0);
+    image->LoadAnim(path, cellW, cellH, first, count, flags, mid == 1 ? 1 : 0);
     Entries[image->name] = image;
+    requests_[image->name] = request;
     return image;
+}
+
+std::shared_ptr<TGameImage> TImageBank::Held(const std::string& key, const std::string& request) const {
+    const auto entry = Entries.find(key);
+    const auto asked = requests_.find(key);
+    if (entry == Entries.end() || asked == requests_.end() || asked->second != request) return nullptr;
+    // A picture changed in memory since is read afresh, as a load always did.
+    const auto& image = entry->second->image;
+    if (!image || image->source.path.empty()) return nullptr;
+    return entry->second;
 }
 
 std::shared_ptr<TGameImage> TImageBank::Find(const std::string& name) const {

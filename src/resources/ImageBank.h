@@ -22,7 +22,9 @@ public:
     virtual long long CalcVRAM() const;  // kilobytes
     virtual void SetPath(const std::string& path);
     // file may carry its own extension (".jpg"); without one the bank's Ext is used.
-    // A non-empty name files the picture under that name instead of the file's.
+    // A non-empty name files the picture under that name instead of the file's. Asking
+    // again for a picture the bank already holds from the same file, in the same way, gives
+    // the one it holds (so a screen entered again, or loaded ahead, reads nothing).
     virtual std::shared_ptr<TGameImage> Load(const std::string& file, const std::string& name = "",
                                              int flags = -1, int mid = 1);
     virtual std::shared_ptr<TGameImage> LoadNoMid(const std::string& file, const std::string& name = "",
@@ -35,6 +37,9 @@ public:
 
 private:
     int EffectiveFlags(int flags) const;
+    // The entry under `key` when it was loaded as `request` and still holds the file's pixels.
+    std::shared_ptr<TGameImage> Held(const std::string& key, const std::string& request) const;
+    std::map<std::string, std::string> requests_;  // key -> how its picture was loaded
 };
 
 // The program-wide image bank, created at start-up on the image folder.

@@ -62,6 +62,11 @@ void TTitleScreen::PreStart() {
         SpecialStart(1);
         return;
     }
+    if (!loaded_ && from == OpenedFrom) {
+        SpecialLoad(1, 0);
+        SpecialStart(0);
+        return;
+    }
     const bool keepMusic = std::find(KeepMusicFrom.begin(), KeepMusicFrom.end(), from) != KeepMusicFrom.end();
     SpecialLoad(0, keepMusic ? 0 : 1);
     SpecialStart(keepMusic ? 0 : 1);

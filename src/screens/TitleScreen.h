@@ -35,6 +35,9 @@ public:
     TScreen* HighScoresDestination = nullptr;   // the High Scores button and H
     // Coming back from these, the title music plays on instead of starting again.
     std::vector<TScreen*> KeepMusicFrom;
+    // The loading screen the program opens through: coming from it is the program's start,
+    // with the title's music already playing.
+    TScreen* OpenedFrom = nullptr;
 
     TTitleScreen();
     void PreStart() override;

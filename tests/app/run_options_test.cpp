@@ -88,3 +88,26 @@ TEST(RunOptions, LevelsToStartOn) {
     EXPECT_EQ(file->levelFile, "new.txt");
     EXPECT_EQ(file->level, 0);
 }
+
+TEST(RunOptions, TheOpeningPlaysForAPlayerAndForAutomationOnlyWhenAskedFor) {
+    const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
+        {{}, true},
+        {{"--seed", "3"}, true},
+        {{"--headless"}, false},
+        {{"--frames", "9"}, false},
+        {{"--input", "s.txt"}, false},
+        {{"--replay", "r.rec"}, false},
+        {{"--record", "r.rec"}, false},
+        {{"--screenshot", "5:a.png"}, false},
+        {{"--headless", "--frames", "9", "--intro"}, true},
+        {{"--replay", "r.rec", "--intro"}, true},
+        {{"--level", "4", "--intro"}, false},  // straight onto the board
+        {{"--level-file", "l.txt"}, false},
+    };
+    for (const auto& [args, plays] : cases) {
+        std::string error;
+        const auto options = ParseRunOptions(args, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(PlaysIntro(*options), plays) << (args.empty() ? "no options" : args[0]);
+    }
+}

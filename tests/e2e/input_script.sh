@@ -32,7 +32,7 @@ grep -q "^mouse 450 300$" play.trace
 # The quick clicks reached the program: both presses and releases are in the recording.
 [[ $(grep -c "^e [0-9]* 1025 1 " play.rec) -eq 2 && $(grep -c "^e [0-9]* 1026 1 " play.rec) -eq 2 ]]
 "$game" --headless --level 1 --replay play.rec --trace replay.trace
-diff play.trace replay.trace
+diff <(grep -v '^loaded \|^peakrss ' play.trace) <(grep -v '^loaded \|^peakrss ' replay.trace)
 
 # The same run without the clicks draws something else: the clicks did something.
 grep -v click play.txt > noclick.txt

@@ -29,7 +29,8 @@ mkdir -p "$work/share/Zorvane Games/Quellmarch/profiles"
 "$game" --headless --replay "$work/first.rec" --trace "$work/second.trace"
 
 cat "$work/first.trace"
-diff "$work/first.trace" "$work/second.trace"
+# The lines of the machine's own measures (loading time, memory) may differ.
+diff <(grep -v '^loaded \|^peakrss ' "$work/first.trace") <(grep -v '^loaded \|^peakrss ' "$work/second.trace")
 frames=$(awk '/^frames/ {print $2}' "$work/first.trace")
 # Escape at frame 30 and a 500 ms fade: the run ends long before the script runs out.
 (( frames > 50 && frames < 100 )) || { echo "ended after $frames frames"; exit 1; }

@@ -46,7 +46,7 @@ frames=$(awk '/^frames/ {print $2}' "$work/play.trace")
 
 # The recording of the scripted run replays to the same end.
 "$tool" --gallery --headless --replay "$work/play.rec" --trace "$work/replay.trace"
-diff "$work/play.trace" "$work/replay.trace"
+diff <(grep -v '^loaded \|^peakrss ' "$work/play.trace") <(grep -v '^loaded \|^peakrss ' "$work/replay.trace")
 
 # Escape on the question answers No and the program goes on; Cancel leaves the name unset.
 cat > "$work/answers.txt" <<'SCRIPT'

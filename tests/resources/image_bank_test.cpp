@@ -138,3 +138,20 @@ TEST_F(ImageBankTest, DrawPutsABlackShadowUnderneath) {
     EXPECT_FLOAT_EQ(draws[1].alpha, 1.0f);
     EXPECT_FLOAT_EQ(draws[1].x, 10.0f);
 }
+
+TEST_F(ImageBankTest, AskingAgainForAPictureHeldFromTheSameFileGivesTheOneHeld) {
+    const auto gem = bank.Load("gem");
+    SetImageHandle(gem->image, 5, 5);  // moved by its user since
+    const auto again = bank.Load("gem");
+    EXPECT_EQ(again, gem) << "read from the file again";
+    EXPECT_FLOAT_EQ(gem->image->handle_x, 32.0f) << "handed over as a fresh load would be";
+    // Asked another way, or changed in memory since, the file is read again.
+    EXPECT_NE(bank.Load("gem", "", -1, 0), gem);
+    const auto strip = bank.LoadAnim("gem", 32, 32, 0, 2);
+    EXPECT_EQ(bank.LoadAnim("gem", 32, 32, 0, 2), strip);
+    EXPECT_NE(bank.LoadAnim("gem", 16, 32, 0, 4), strip);
+    const auto back = bank.Load("back.jpg");
+    LockImage(back->image);
+    UnlockImage(back->image);
+    EXPECT_NE(bank.Load("back.jpg"), back);
+}

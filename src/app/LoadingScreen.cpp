@@ -1,0 +1,151 @@
+#include "app/LoadingScreen.h"
+
+#include "app/FrameworkKeys.h"
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "app/ProgramEnd.h"
+#include "app/RunSession.h"
+#include "media/Files.h"
+#include "media/Graphics.h"
+#include "persistence/ErrorMessage.h"
+#include "ui/Button.h"
+
+namespace {
+std::shared_ptr<TImage> RequiredPicture(const std::string& path) {
+    auto picture = LoadImage(path);
+    if (!picture) ErrorMessage("Error loading bitmap " + path, 1);
+    return picture;
+}
+
+std::shared_ptr<TImage> OptionalPicture(const std::string& path) {
+    return FileType(ResolvePath(path)) == 1 ? LoadImage(path) : nullptr;
+}
+}  // namespace
+
+TLoadingScreen::TLoadingScreen() { name = "loading"; }
+
+void TLoadingScreen::SpecialLoad(const std::string& backgroundFile, const std::string& barFile,
+                                 const std::string& textFile) {
+    name = "loading";
+    ImageLoad(backgroundFile, 0, 1);
+    const std::string base = StripExt(barFile);
+    const std::string ext = ExtractExt(barFile);
+    auto bar = RequiredPicture(Game->ImagePath + barFile);
+    auto empty = OptionalPicture(Game->ImagePath + base + "empty." + ext);
+    auto final = OptionalPicture(Game->ImagePath + base + "final." + ext);
+    LoadingBar->Init(bar, empty, final);
+    LoadingTextImage = RequiredPicture(Game->ImagePath + textFile);
+    if (LoadingTextImage) MidHandleImage(LoadingTextImage);
+    LoadingX = ScreenWidth / 2;
+    LoadingY = ScreenHeight / 2;
+    Finished = 0;
+    Game->MusicNone();
+}
+
+void TLoadingScreen::SetSteps(int n) { LoadingBar->SetSteps(n); }
+
+void TLoadingScreen::SetClickHereButton(const std::string& image, const std::string& imageMouseOver,
+                                        const std::string& soundMouseOver, const std::string& soundClick,
+                                        int buttonY) {
+    ClickHereButton = TButton::CreateSpecial(image, imageMouseOver, soundMouseOver, soundClick);
+    ClickHereButton->CentreX(static_cast<float>(buttonY));
+    ClickHereButton->OKButton = 1;
+}
+
+void TLoadingScreen::Progress() {
+    LoadingBar->Progress();
+    Finished = LoadingBar->Finished;
+    if (Finished) {
+        ClearInput();
+        Game->Mouse->UpdateCoords();
+    }
+}
+
+void TLoadingScreen::RunLoader(const std::vector<std::function<void()>>& steps, int shown) {
+    const int total = static_cast<int>(steps.size());
+    const int barSteps = static_cast<int>(LoadingBar->Steps);
+    for (int done = 0; done < total;) {
+        steps[done]();
+        ++done;
+        if (done == total && Session) Session->MarkLoaded();
+        const int target = total > 0 ? done * barSteps / total : barSteps;
+        while (LoadingBar->CurrentStep < target) {
+            Progress();
+            if (shown && (LoadingBar->CurrentStep % LOADING_STEPS_PER_FRAME == 0 || Finished)) DrawFrame();
+        }
+    }
+}
+
+void TLoadingScreen::DrawFrame() {
+    Game->DoPeekEvent();
+    // Closing the window while the game loads ends the program here.
+    if (Game->TerminatedEvent && Game->GameTerminated() == -1) EndProgram();
+    Cls();
+    Draw();
+    if (!Game->FadeMouse) Game->Mouse->Draw();
+    // Loading is not slowed to the display's rate: the bar moves as fast as the work does.
+    Game->PresentFrame(0);
+}
+
+void TLoadingScreen::DrawLoading(int mode) {
+    if (mode) Cls();
+    if (mode == 0 || Game->Music) {
+        const auto& text = DrawLoadingTextImage2 && LoadingTextImage2 ? LoadingTextImage2 : LoadingTextImage;
+        if (text) {
+            SetBlend(ALPHABLEND);
+            DrawImage(text, static_cast<float>(LoadingX), static_cast<float>(LoadingY));
+        }
+    }
+    if (mode) {
+        if (!Game->FadeMouse) Game->Mouse->Draw();
+        Game->PresentFrame(1);
+    }
+}
+
+void TLoadingScreen::Start() {
+    TScreen::Start();
+    if (!EscapeCloses) Game->IgnoreEscapeKey = 1;
+}
+
+void TLoadingScreen::Logic() {
+    bool proceed = !ClickHereButton;
+    if (ClickHereButton) {
+        const int clicks = Game->Mouse->GetMh(0);
+        ClickHereButton->Manage();
+        const bool byButton = ClickHereButton->Clicked != 0;
+        const bool byOther = clicks > 0 || (!EscapeCloses && FrameworkKeyHit(KEY_ESCAPE));
+        // A click beside the button, or Escape, still shows the button being pressed.
+        if (!byButton && byOther) ClickHereButton->SimulateClick();
+        proceed = byButton || byOther;
+    }
+    if (!proceed) return;
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, FadeMusic ? Game->MusicChannel : nullptr, 0, 0,
+                         nullptr);
+    Game->DestinationTScreen = Destination;
+}
+
+void TLoadingScreen::Draw() {
+    TScreen::Draw();
+    if (Finished && ClickHereButton) {
+        if (LoadingBar->FinalImage) LoadingBar->Draw();
+        ClickHereButton->Draw();
+    } else {
+        LoadingBar->Draw();
+        if (!Finished) DrawLoading(0);
+    }
+    if (CustomDrawFunction) CustomDrawFunction();
+}
+
+void TLoadingScreen::Kill() {
+    TScreen::Kill();
+    LoadingBar = std::make_unique<TLoadingBar>();
+    LoadingTextImage2.reset();
+    if (ClickHereButton) ClickHereButton->Kill();
+    ClickHereButton.reset();
+    if (CustomKillFunction) CustomKillFunction();
+}
+
+std::string TLoadingScreen::TraceSummary() const {
+    return "bar " + std::to_string(LoadingBar->CurrentStep) + " of " +
+           std::to_string(static_cast<int>(LoadingBar->Steps)) + (Finished ? " finished" : "");
+}

@@ -1,0 +1,33 @@
+#include "screens/GameLoader.h"
+
+#include <string>
+
+#include "app/Game.h"
+#include "board/BoardAssets.h"
+#include "board/BoardPictures.h"
+#include "resources/ImageBank.h"
+#include "resources/SoundBank.h"
+
+namespace {
+// What the game screen and the level results ask the bank for, asked the same way.
+struct ScreenPicture {
+    const char* file;
+    int mid;
+};
+constexpr ScreenPicture SCREEN_PICTURES[] = {
+    {"UI", 0},    {"BrickRoad", 0},  {"Time", 1},         {"Level", 1},        {"XInactive", 1},
+    {"XActive1", 1}, {"XActive2", 1}, {"Localised/go", 1}, {"Localised/welldone", 1},
+    {"scrollbody", 1}, {"scrolltop", 1}, {"scrollbottom", 1}, {"click", 1}, {"Localised/levelcomplete", 1},
+};
+}  // namespace
+
+std::vector<std::function<void()>> GameLoadSteps(bool titleMusic) {
+    std::vector<std::function<void()>> steps;
+    for (const auto& picture : BoardPictureList()) steps.emplace_back([picture] { LoadBoardPicture(picture); });
+    for (const auto& picture : SCREEN_PICTURES)
+        steps.emplace_back([picture] { ImageBank->Load(picture.file, "", -1, picture.mid); });
+    for (const auto& name : BoardSoundNames()) steps.emplace_back([name] { LoadBoardSound(name); });
+    steps.emplace_back([] { SoundBank->Load("scroll"); });
+    if (titleMusic) steps.emplace_back([] { Game->MusicLoad("title.ogg", 1); });
+    return steps;
+}
