@@ -33,7 +33,11 @@ public:
     // Prepares the sound on a channel, paused, so volume and pan can be set before resuming.
     std::shared_ptr<TChannel> Cue(std::shared_ptr<TChannel> channel = nullptr);
 
+    // The decoded samples; empty (with the format filled in) for a streamed sound.
     const SoundData& Data() const { return data_; }
+    // A long Ogg Vorbis piece is kept as its file's bytes and decoded as it plays.
+    bool Streamed() const { return encoded_ != nullptr; }
+    const std::shared_ptr<const std::vector<std::uint8_t>>& Encoded() const { return encoded_; }
     int Flags() const { return flags_; }
     bool Looped() const { return (flags_ & SOUND_LOOP) != 0; }
     const std::string& Name() const { return name_; }
@@ -41,8 +45,11 @@ public:
     unsigned BufferId() const { return buffer_; }  // back-end buffer, 0 when silent
 
 private:
-    TSound(SoundData data, int flags, std::string name);
+    TSound(SoundData data, int flags, std::string name,
+           std::shared_ptr<const std::vector<std::uint8_t>> encoded = nullptr, long long frames = 0);
     SoundData data_;
+    std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
+    long long streamFrames_ = 0;
     int flags_ = 0;
     std::string name_;
     unsigned buffer_ = 0;

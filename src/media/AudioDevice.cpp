@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "media/Platform.h"
+#include "media/VorbisStream.h"
 
 namespace {
 
@@ -44,7 +45,44 @@ std::uint32_t SteadyMs() {
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// A streamed voice's queue: four buffers of a fifth of a second each.
+constexpr int STREAM_BUFFERS = 4;
+constexpr int STREAM_CHUNK_MS = 200;
+constexpr int FEED_EVERY_MS = 40;
+
 }  // namespace
+
+struct AudioDevice::VoiceStream {
+    std::unique_ptr<TVorbisStream> decoder;
+    unsigned source = 0;
+    ALuint buffers[STREAM_BUFFERS] = {};
+    bool looped = false;
+    std::atomic<bool> ended{false};  // the last sample is queued
+    std::vector<std::int16_t> chunk;
+
+    // The next piece into `buffer`; false at the end of a piece that does not loop.
+    bool Fill(ALuint buffer) {
+        const int channels = decoder->Channels();
+        const int frames = decoder->SampleRate() * STREAM_CHUNK_MS / 1000;
+        chunk.resize(static_cast<std::size_t>(frames) * channels);
+        int got = decoder->Read(chunk.data(), frames);
+        while (looped && got < frames) {
+            if (!decoder->Seek(0)) break;
+            const int more = decoder->Read(chunk.data() + static_cast<std::size_t>(got) * channels, frames - got);
+            if (more <= 0) break;
+            got += more;
+        }
+        if (got <= 0) {
+            ended = true;
+            return false;
+        }
+        alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, chunk.data(),
+                     static_cast<ALsizei>(got * channels * sizeof(std::int16_t)), decoder->SampleRate());
+        return true;
+    }
+};
+
+AudioDevice::~AudioDevice() { StopFeeder(); }
 
 AudioDevice& AudioDevice::Get() {
     // Never destroyed: sounds and channels held by other globals may outlive any static
@@ -148,6 +186,7 @@ bool AudioDevice::OpenDevice(const std::string& deviceName) {
 void AudioDevice::CloseDevice() {
     if (!context_) return;
     for (TChannel* channel : channels_) Detach(*channel);
+    StopFeeder();
     if (!freeSources_.empty())
         alDeleteSources(static_cast<ALsizei>(freeSources_.size()), freeSources_.data());
     freeSources_.clear();
@@ -237,7 +276,7 @@ void AudioDevice::RemoveChannel(TChannel& channel) {
 void AudioDevice::Attach(TChannel& channel) {
     if (!DeviceOpen() || channel.source_ || channel.stopped_ || !channel.sound_) return;
     const TSound& sound = *channel.sound_;
-    if (!sound.buffer_) return;
+    if (!sound.buffer_ && !sound.Streamed()) return;
     const double length = sound.LengthMs();
     double position = channel.ElapsedSoundMs();
     if (sound.Looped())
@@ -248,18 +287,23 @@ void AudioDevice::Attach(TChannel& channel) {
     const unsigned source = AcquireSource();
     if (!source) return;
     channel.source_ = source;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(sound.buffer_));
-    alSourcei(source, AL_LOOPING, sound.Looped() ? AL_TRUE : AL_FALSE);
     ApplyVolume(channel);
     ApplyPosition(channel);
     ApplyRate(channel);
-    if (position > 0) alSourcef(source, AL_SEC_OFFSET, static_cast<float>(position / 1000.0));
+    if (sound.Streamed()) {
+        StartStream(channel, source, position);
+    } else {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(sound.buffer_));
+        alSourcei(source, AL_LOOPING, sound.Looped() ? AL_TRUE : AL_FALSE);
+        if (position > 0) alSourcef(source, AL_SEC_OFFSET, static_cast<float>(position / 1000.0));
+    }
     if (!channel.paused_) alSourcePlay(source);
     alGetError();
 }
 
 void AudioDevice::Detach(TChannel& channel) {
     if (!channel.source_) return;
+    StopStream(channel);
     if (DeviceOpen()) {
         alSourceStop(channel.source_);
         alSourcei(channel.source_, AL_BUFFER, 0);
@@ -300,7 +344,81 @@ int AudioDevice::VoiceState(const TChannel& channel) {
     if (!channel.source_) return 0;
     ALint state = 0;
     alGetSourcei(channel.source_, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED && channel.sound_ && channel.sound_->Streamed()) {
+        // A stream that ran dry before the feeder came round has not finished.
+        std::lock_guard lock(streamMutex_);
+        const auto stream = streams_.find(&channel);
+        if (stream != streams_.end() && !stream->second->ended) return AL_PLAYING;
+    }
     return state;
+}
+
+// --- Streamed voices -------------------------------------------------------------------
+
+void AudioDevice::StartStream(TChannel& channel, unsigned source, double positionMs) {
+    auto stream = std::make_unique<VoiceStream>();
+    stream->decoder = TVorbisStream::Open(channel.sound_->Encoded());
+    if (!stream->decoder) return;
+    stream->source = source;
+    stream->looped = channel.sound_->Looped();
+    const auto frame = static_cast<long long>(positionMs * stream->decoder->SampleRate() / 1000.0);
+    if (frame > 0 && !stream->decoder->Seek(frame)) return;
+    alSourcei(source, AL_BUFFER, 0);
+    alSourcei(source, AL_LOOPING, AL_FALSE);  // the decoder loops
+    alGenBuffers(STREAM_BUFFERS, stream->buffers);
+    for (ALuint buffer : stream->buffers)
+        if (stream->Fill(buffer)) alSourceQueueBuffers(source, 1, &buffer);
+    std::lock_guard lock(streamMutex_);
+    streams_[&channel] = std::move(stream);
+    if (!feeder_.joinable()) {
+        feederQuit_ = false;
+        feeder_ = std::thread([this] {
+            std::unique_lock lock(streamMutex_);
+            while (!feederQuit_) {
+                feederWake_.wait_for(lock, std::chrono::milliseconds(FEED_EVERY_MS));
+                if (!feederQuit_) FeedStreams();
+            }
+        });
+    }
+}
+
+void AudioDevice::StopStream(TChannel& channel) {
+    std::lock_guard lock(streamMutex_);
+    const auto found = streams_.find(&channel);
+    if (found == streams_.end()) return;
+    alSourceStop(found->second->source);
+    alSourcei(found->second->source, AL_BUFFER, 0);  // lets the queued buffers go
+    alDeleteBuffers(STREAM_BUFFERS, found->second->buffers);
+    alGetError();
+    streams_.erase(found);
+}
+
+void AudioDevice::FeedStreams() {
+    // Runs on the feeder thread with streamMutex_ held.
+    for (auto& [channel, stream] : streams_) {
+        ALint processed = 0;
+        alGetSourcei(stream->source, AL_BUFFERS_PROCESSED, &processed);
+        while (processed-- > 0) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(stream->source, 1, &buffer);
+            if (!stream->ended && stream->Fill(buffer)) alSourceQueueBuffers(stream->source, 1, &buffer);
+        }
+        ALint state = 0, queued = 0;
+        alGetSourcei(stream->source, AL_SOURCE_STATE, &state);
+        alGetSourcei(stream->source, AL_BUFFERS_QUEUED, &queued);
+        // Starved (not paused, not at its end): it plays on from the new buffers.
+        if (state == AL_STOPPED && queued > 0) alSourcePlay(stream->source);
+    }
+    alGetError();
+}
+
+void AudioDevice::StopFeeder() {
+    {
+        std::lock_guard lock(streamMutex_);
+        feederQuit_ = true;
+    }
+    feederWake_.notify_all();
+    if (feeder_.joinable()) feeder_.join();
 }
 
 float AudioDevice::EffectiveRate(float rate) {

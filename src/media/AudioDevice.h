@@ -1,6 +1,11 @@
 #pragma once
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -51,8 +56,17 @@ public:
 
     static float EffectiveRate(float rate);  // what AL_PITCH accepts
 
+    ~AudioDevice();
+
 private:
     AudioDevice() = default;
+    // A streamed sound on one voice: its own decoder and a short queue of buffers, kept
+    // full by a feeder thread so that the game's own pauses never starve it.
+    struct VoiceStream;
+    void StartStream(TChannel& channel, unsigned source, double positionMs);
+    void StopStream(TChannel& channel);
+    void FeedStreams();
+    void StopFeeder();
     bool OpenDevice(const std::string& deviceName);  // empty: the default device
     void CloseDevice();
     void CheckConnection();
@@ -71,4 +85,9 @@ private:
     std::vector<TSound*> sounds_;
     std::vector<TChannel*> channels_;
     std::vector<std::shared_ptr<TChannel>> kept_;
+    std::map<const TChannel*, std::unique_ptr<VoiceStream>> streams_;
+    std::mutex streamMutex_;
+    std::condition_variable feederWake_;
+    std::thread feeder_;
+    bool feederQuit_ = false;
 };

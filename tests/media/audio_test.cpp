@@ -11,6 +11,7 @@
 #include "media/Clock.h"
 #include "media/HeadlessAudio.h"
 #include "media/Platform.h"
+#include "media/VorbisStream.h"
 
 namespace {
 
@@ -336,3 +337,46 @@ TEST(HeadlessAudio, NeverOpensADeviceAndRecordsWithoutBeingAsked) {
 }
 
 }  // namespace
+
+TEST_F(SilentAudio, ALongOggPieceStaysCompressedAndStreamsTheSamplesADecodeGives) {
+    const auto dir = std::filesystem::temp_directory_path() / ("quellmarch-stream-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    struct Case {
+        int seconds;
+        bool streamed;
+    };
+    for (const Case c : {Case{2, false}, Case{25, true}}) {
+        SoundData data;
+        data.channels = 2;
+        data.sampleRate = 22050;
+        for (int i = 0; i < data.sampleRate * c.seconds; ++i) {
+            const auto v = static_cast<std::int16_t>(8000 * std::sin(i * 0.05));
+            data.samples.push_back(v);
+            data.samples.push_back(static_cast<std::int16_t>(-v));
+        }
+        const std::string path = (dir / ("piece" + std::to_string(c.seconds) + ".ogg")).string();
+        ASSERT_TRUE(SaveOggVorbis(data, path));
+        const auto sound = TSound::Load(path, SOUND_LOOP);
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->Streamed(), c.streamed) << c.seconds << " s";
+        const auto decoded = LoadSoundData(path);
+        ASSERT_TRUE(decoded);
+        EXPECT_NEAR(sound->LengthMs(), decoded->Frames() * 1000.0 / 22050, 1.0) << c.seconds << " s";
+        if (!c.streamed) continue;
+        EXPECT_TRUE(sound->Data().samples.empty());
+        // Read in pieces, and read again from a frame sought, the stream gives the decode.
+        auto stream = TVorbisStream::Open(sound->Encoded());
+        ASSERT_NE(stream, nullptr);
+        EXPECT_EQ(stream->Frames(), static_cast<long long>(decoded->Frames()));
+        std::vector<std::int16_t> all(decoded->samples.size());
+        long long frames = 0;
+        while (int got = stream->Read(all.data() + frames * 2, 4410)) frames += got;
+        EXPECT_EQ(frames, stream->Frames());
+        EXPECT_EQ(all, decoded->samples);
+        ASSERT_TRUE(stream->Seek(300000));
+        std::vector<std::int16_t> part(200);
+        ASSERT_EQ(stream->Read(part.data(), 100), 100);
+        EXPECT_TRUE(std::equal(part.begin(), part.end(), decoded->samples.begin() + 600000));
+    }
+    std::filesystem::remove_all(dir);
+}
