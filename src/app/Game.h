@@ -21,6 +21,8 @@ class TLoadingScreen;
 class THighScoreList;
 class TProfile;
 class TGameWidgetHost;
+class TGameSpriteHost;
+class TGameSoundOutput;
 
 // The one application object: settings, display state, logic timer, screen machinery,
 // paths, audio state, pause and focus, framework keys and the debug panel.
@@ -151,6 +153,9 @@ public:
     std::unique_ptr<TMousePointer> Mouse;
     // The widgets' view of this application (pointer, keys, fade, sounds); installed while it lives.
     std::unique_ptr<TGameWidgetHost> WidgetHost;
+    // What sprites and sound effects ask of this application; installed while it lives.
+    std::unique_ptr<TGameSpriteHost> SpriteView;
+    std::unique_ptr<TGameSoundOutput> EffectOutput;
     std::shared_ptr<THighScoreList> HighScores;
     std::shared_ptr<TProfile> CurrentProfile;
     std::string ProfileName;
@@ -250,6 +255,8 @@ public:
     virtual float CalcAnimLength(int ms);
     virtual float CalcAnimLengthFromFloat(float ms);
     virtual int CalcMilliSecsFromFrames(int ticks, int useSpeed);
+    // The logic clock follows the tick length and the speed (slow motion) of this game.
+    void SyncLogicClock();
 
     // --- Pause and display switches ---
     virtual void TogglePause();

@@ -1,4 +1,4 @@
-#include "app/ProgramEntry.h"
+#include "program/ProgramEntry.h"
 
 #include <unistd.h>
 
@@ -20,6 +20,7 @@
 #include "app/IniFile.h"
 #include "app/InputScript.h"
 #include "app/RunSession.h"
+#include "app/ProgramEnd.h"
 #include "app/Version.h"
 #include "media/Audio.h"
 #include "media/Clock.h"
@@ -39,7 +40,7 @@
 #include "resources/GameFonts.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
-#include "sprites/PointerSparkle.h"
+#include "app/PointerSparkle.h"
 #include "ui/Button.h"
 
 namespace {
@@ -122,18 +123,6 @@ void OpenDisplay() {
 }
 }  // namespace
 
-void EndProgram() {
-    TGame::MakeGoodExit();
-    ShowMouse();
-    if (Game) Game->Kill();
-    if (Session) Session->Finish();
-    EndGraphics();
-    ShutdownAudio();
-    MediaShutdown();
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
-
 int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     std::string error;
     auto options = ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -193,8 +182,6 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     }
 
     SetWindowTitle(GAME_TITLE);
-    ScreenWidth = 800;
-    ScreenHeight = 600;
     GraphicsOpen = 0;
 
     game = std::make_unique<TGame>();
