@@ -1,3 +1,3 @@
-#include "app/ProgramEntry.h"
+#include "program/ProgramEntry.h"
 
 int main(int argc, char** argv) { return RunGame(argc, argv); }

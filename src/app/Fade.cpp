@@ -9,7 +9,7 @@
 #include "media/Clock.h"
 #include "media/Graphics.h"
 #include "media/Input.h"
-#include "app/ProgramEntry.h"
+#include "app/ProgramEnd.h"
 
 namespace {
 void ResetDrawingState() {

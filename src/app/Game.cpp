@@ -1,8 +1,11 @@
 #include "app/Game.h"
 
 #include <cmath>
+#include <vector>
 
 #include "app/FrameworkKeys.h"
+#include "app/GameSoundOutput.h"
+#include "app/GameSpriteHost.h"
 #include "app/GameWidgetHost.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
@@ -28,6 +31,18 @@ constexpr int SAVE_ATTEMPTS = 5;
 constexpr int SAVE_RETRY_MS = 200;
 
 int Nearest(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+
+// The games alive, oldest first: the newest one serves the layers below.
+std::vector<TGame*> LiveGames;
+
+// What the layers below read of `game` from now on: its widgets' view, its sprites' view, its
+// sound output and its clock.
+void InstallServices(TGame& game) {
+    SetWidgetHost(game.WidgetHost.get());
+    SetSpriteHost(game.SpriteView.get());
+    SetSoundOutput(game.EffectOutput.get());
+    game.SyncLogicClock();
+}
 }  // namespace
 
 TGame::TGame()
@@ -45,11 +60,25 @@ TGame::TGame()
     PausedMusicState = Music;
     PausedSpeechState = Speech;
     WidgetHost = std::make_unique<TGameWidgetHost>(*this);
-    SetWidgetHost(WidgetHost.get());
+    SpriteView = std::make_unique<TGameSpriteHost>(*this);
+    EffectOutput = std::make_unique<TGameSoundOutput>(*this);
+    LiveGames.push_back(this);
+    InstallServices(*this);
 }
 
 TGame::~TGame() {
-    if (&Widgets() == WidgetHost.get()) SetWidgetHost(nullptr);
+    std::erase(LiveGames, this);
+    if (&Widgets() != WidgetHost.get()) return;  // another game's services are in place
+    // A game made while another lives (the defaults read after a crash) hands the services
+    // back to the newest game still alive; with none left the plain ones and clock return.
+    if (!LiveGames.empty()) {
+        InstallServices(*LiveGames.back());
+        return;
+    }
+    SetWidgetHost(nullptr);
+    SetSpriteHost(nullptr);
+    SetSoundOutput(nullptr);
+    DriveLogicClock() = TLogicClock{.Delta = Delta};
 }
 
 // --- Start-up and shut-down ---
@@ -235,6 +264,7 @@ void TGame::SlowMotionOn() {
     CurrentSpeed = SlowMotionSpeed;
     FixedRateLogic->Framerate = FixedRateLogic->FramerateDefault * SlowMotionSpeed;
     FixedRateLogic->CalcMS();
+    SyncLogicClock();
     FixedRateLogic->Init();
 }
 
@@ -243,6 +273,7 @@ void TGame::SlowMotionOff() {
     CurrentSpeed = 1.0f;
     FixedRateLogic->Framerate = static_cast<float>(FixedRateLogic->FramerateDefault);
     FixedRateLogic->CalcMS();
+    SyncLogicClock();
     FixedRateLogic->Init();
 }
 
@@ -423,6 +454,11 @@ void TGame::DebugReset() {
 }
 
 // --- Durations ---
+
+void TGame::SyncLogicClock() {
+    DriveLogicClock().TickMs = FixedRateLogic->MS;
+    DriveLogicClock().Speed = CurrentSpeed;
+}
 
 float TGame::CalcAnimLength(int ms) { return ms / FixedRateLogic->MS / CurrentSpeed; }
 float TGame::CalcAnimLengthFromFloat(float ms) { return ms / FixedRateLogic->MS / CurrentSpeed; }

@@ -21,6 +21,8 @@ class TLoadingScreen;
 class THighScoreList;
 class TProfile;
 class TGameWidgetHost;
+class TGameSpriteHost;
+class TGameSoundOutput;
 
 // The one application object: settings, display state, logic timer, screen machinery,
 // paths, audio state, pause and focus, framework keys and the debug panel.
@@ -60,6 +62,10 @@ public:
     int FadeMouse = 0;
     int DesktopWidth = 0, DesktopHeight = 0;
     int WindowWidth = 0, WindowHeight = 0;
+    // The window's size as the player left it, kept in the settings for the next start
+    // (0: none chosen yet); a change is written once the size has rested a moment.
+    int WindowedWidth = 0, WindowedHeight = 0;
+    float WindowSizeSaveCounter = 0.0f;
     float VirtualRatioX = 1.0f, VirtualRatioY = 1.0f;
     float VR_virtualratio = 0.0f, VR_graphicsratio = 0.0f;
     int VR_viewportx = 0, VR_viewporty = 0, VR_viewportw = 0, VR_viewporth = 0;
@@ -147,6 +153,9 @@ public:
     std::unique_ptr<TMousePointer> Mouse;
     // The widgets' view of this application (pointer, keys, fade, sounds); installed while it lives.
     std::unique_ptr<TGameWidgetHost> WidgetHost;
+    // What sprites and sound effects ask of this application; installed while it lives.
+    std::unique_ptr<TGameSpriteHost> SpriteView;
+    std::unique_ptr<TGameSoundOutput> EffectOutput;
     std::shared_ptr<THighScoreList> HighScores;
     std::shared_ptr<TProfile> CurrentProfile;
     std::string ProfileName;
@@ -250,12 +259,20 @@ public:
     virtual float CalcAnimLength(int ms);
     virtual float CalcAnimLengthFromFloat(float ms);
     virtual int CalcMilliSecsFromFrames(int ticks, int useSpeed);
+    // The logic clock follows the tick length and the speed (slow motion) of this game.
+    void SyncLogicClock();
 
     // --- Pause and display switches ---
     virtual void TogglePause();
     virtual void Pause();
     virtual void UnPause();
     virtual int ToggleFullScreen();
+    virtual void ToggleBorderless();
+    // Once the window is open: borderless and full screen as the settings ask. Full screen
+    // that cannot open leaves the game in its window for the run, and the settings say so.
+    virtual void ApplyDisplaySettings();
+    // Notes a window size the player chose and saves it once it rests.
+    virtual void WindowSizeManage();
     virtual void ToggleVSync();
 
     // --- Music ---

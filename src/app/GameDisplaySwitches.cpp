@@ -2,8 +2,13 @@
 // in place; the logical screen is scaled to whatever the window shows.
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
+#include "app/Globals.h"
 #include "media/Graphics.h"
 #include "media/Input.h"
+
+namespace {
+constexpr int WINDOW_SIZE_REST_MS = 500;
+}  // namespace
 
 int TGame::ToggleFullScreen() {
     if (!FullScreen && ForceWindowedMode) return 0;
@@ -30,4 +35,47 @@ void TGame::ToggleVSync() {
     SetFlipSync();
     FixedRateLogic->Init();
     FixedRateLogic->HistoryClear();
+}
+
+void TGame::ToggleBorderless() {
+    BorderlessWindow = !BorderlessWindow;
+    SetWindowBorderless(BorderlessWindow != 0);
+    Mouse->ClearButtons();
+    IniUpdate(1);
+    FixedRateLogic->Init();
+    FixedRateLogic->HistoryClear();
+}
+
+void TGame::ApplyDisplaySettings() {
+    SetWindowBorderless(BorderlessWindow != 0);
+    if (FullScreen && !SetFullScreen(true)) {
+        FullScreen = 0;
+        ForceWindowedMode = 1;
+        // The next start must not try (and fail) again.
+        IniUpdate(0);
+    }
+    WindowWidth = GraphicsWidth();
+    WindowHeight = GraphicsHeight();
+    // The size the window opened at is not news for the settings file.
+    int w = 0, h = 0;
+    if (!FullScreen && WindowSize(w, h)) {
+        WindowedWidth = w;
+        WindowedHeight = h;
+    }
+}
+
+void TGame::WindowSizeManage() {
+    int w = 0, h = 0;
+    // Full screen and a maximised window are the desktop's sizes, not the player's.
+    if (!IsFullScreen() && !WindowMaximized() && WindowSize(w, h) && (w != WindowedWidth || h != WindowedHeight)) {
+        WindowedWidth = w;
+        WindowedHeight = h;
+        WindowSizeSaveCounter = CalcAnimLength(WINDOW_SIZE_REST_MS);
+    }
+    if (WindowSizeSaveCounter <= 0.0f) return;
+    WindowSizeSaveCounter -= Delta;
+    if (WindowSizeSaveCounter <= 0.0f) {
+        WindowSizeSaveCounter = 0.0f;
+        IniUpdate(0);
+    }
 }

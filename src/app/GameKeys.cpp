@@ -104,6 +104,7 @@ int TGame::CheckWindow() {
         if (UserResumeFunction) UserResumeFunction();
         ClearInput();
     }
+    WindowSizeManage();
     if (!Suspended && !Paused) {
         if (Music == 1 && !MusicLooped && MusicChannel && !MusicChannel->Playing()) MusicStopped = 1;
         if (Speech == 1 && SpeechChannel && !SpeechChannel->Playing()) SpeechStopped = 1;

@@ -35,6 +35,18 @@ bool Gone(const std::string& path) { return FileType(path) == FILETYPE_NONE || D
 
 int Percent(int value) { return std::clamp(value, 0, 100); }
 
+// "WIDTHxHEIGHT"; anything else, or a size no screen has, means none chosen.
+void ReadWindowSize(const std::string& value, int& w, int& h) {
+    constexpr int LARGEST = 16384;
+    const auto x = value.find_first_of("xX");
+    w = h = 0;
+    if (x == std::string::npos) return;
+    const int width = IniIntValue(value.substr(0, x)), height = IniIntValue(value.substr(x + 1));
+    if (width <= 0 || height <= 0 || width > LARGEST || height > LARGEST) return;
+    w = width;
+    h = height;
+}
+
 // The settings file can be edited by hand, and the name becomes a file name in the profiles
 // folder: one that could leave it, or that the name prompt would refuse, means no player.
 std::string SafeProfileName(const std::string& name) {
@@ -76,6 +88,8 @@ void TGame::IniFill() {
     add("Region", Region);
     add("Sub-Region", SubRegion);
     add("Custom Mouse Pointer", CustomMousePointer);
+    // Added after the first 26 keys; older files simply lack it.
+    Ini->Add("Window Size", std::to_string(WindowedWidth) + "x" + std::to_string(WindowedHeight));
 }
 
 void TGame::IniExtract() {
@@ -113,6 +127,7 @@ void TGame::IniExtract() {
         if (line->Name == "VERSION NO") VersionNumber = line->Value;
         else if (line->Name == "SOUND DRIVER") SoundDriver = line->Value;
         else if (line->Name == "PROFILE NAME") ProfileName = SafeProfileName(line->Value);
+        else if (line->Name == "WINDOW SIZE") ReadWindowSize(line->Value, WindowedWidth, WindowedHeight);
         else {
             for (const IntKey& key : INT_KEYS) {
                 if (line->Name != key.name) continue;

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "media/KeyCodes.h"
+#include "resources/LogicClock.h"
+#include "resources/LogicalScreen.h"
 
 // Framework globals: one instance each for the whole program.
-extern int ScreenWidth;          // the logical screen every screen draws in
-extern int ScreenHeight;
 extern const std::string GameVersion;  // the program's version, "1.10"
-extern float Delta;              // multiplier of the logic update in progress
+// Multiplier of the logic update in progress: the logic clock's Delta, under the name the
+// application, the board and the screens use.
+constinit inline float& Delta = DriveLogicClock().Delta;
 extern int FlipSync;             // sync argument of every display flip
 extern int PolledInput;          // 1: keys come from the media layer's polled state
 extern int StandardFadeLength;   // milliseconds of the standard fade between screens

@@ -3,7 +3,7 @@
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
-#include "app/ProgramEntry.h"
+#include "app/ProgramEnd.h"
 #include "app/RunSession.h"
 #include "media/Files.h"
 #include "media/Graphics.h"

@@ -7,7 +7,7 @@
 
 #include "app/Game.h"
 #include "app/Globals.h"
-#include "app/ProgramEntry.h"
+#include "app/ProgramEnd.h"
 #include "media/Graphics.h"
 #include "media/HeadlessGraphics.h"
 #include "media/Audio.h"

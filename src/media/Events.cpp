@@ -89,6 +89,10 @@ void Translate(const SDL_Event& e, std::vector<TEvent>& out) {
             break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED: media::NoteWindowExposed(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            media::NoteWindowResized();
+            media::NoteWindowExposed();
+            break;
         case SDL_WINDOWEVENT_ENTER: out.push_back(Make(EVENT_MOUSEENTER)); break;
         case SDL_WINDOWEVENT_LEAVE: out.push_back(Make(EVENT_MOUSELEAVE)); break;
         case SDL_WINDOWEVENT_MOVED:

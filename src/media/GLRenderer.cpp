@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "media/DisplayLayout.h"
 #include "media/Graphics.h"
 #include "media/Image.h"
 #include "media/TextureHandle.h"
@@ -73,8 +74,12 @@ GLuint Compile(GLenum kind, const char* source) {
 }  // namespace
 
 std::unique_ptr<GLRenderer> GLRenderer::Open(int width, int height, bool fullScreen,
-                                             const std::string& title) {
+                                             const std::string& title, int windowW, int windowH) {
     if (width <= 0 || height <= 0) return nullptr;
+    if (windowW <= 0 || windowH <= 0) {
+        windowW = width;
+        windowH = height;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     std::unique_ptr<GLRenderer> r(new GLRenderer());
     r->displayW_ = width;
@@ -88,14 +93,17 @@ std::unique_ptr<GLRenderer> GLRenderer::Open(int width, int height, bool fullScr
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // The window stays hidden while the context and shaders are made (a software renderer
     // takes a few hundred milliseconds there), so it appears ready to draw, not black.
-    Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    // Any size the player gives the window keeps the game's shape, drawn at the display's
+    // own pixel size (sharp on a HiDPI display too).
+    Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  width, height, windowFlags);
+                                  windowW, windowH, windowFlags);
     if (!r->window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(r->window_, MIN_WINDOW_W, MIN_WINDOW_H);
     r->context_ = SDL_GL_CreateContext(r->window_);
     if (!r->context_ || !r->Init()) return nullptr;  // the destructor closes what was made
     SDL_ShowWindow(r->window_);
@@ -261,13 +269,12 @@ void GLRenderer::SetProjection(float virtualWidth, float virtualHeight, int disp
 
 void GLRenderer::Layout() {
     // The display keeps its shape: scaled as large as the drawable allows and centred,
-    // with black bars on the remaining sides (desktop full screen of another shape).
-    const double scale = std::min(static_cast<double>(drawableW_) / displayW_,
-                                  static_cast<double>(drawableH_) / displayH_);
-    outW_ = std::max(1, static_cast<int>(displayW_ * scale + 0.5));
-    outH_ = std::max(1, static_cast<int>(displayH_ * scale + 0.5));
-    outX_ = (drawableW_ - outW_) / 2;
-    outY_ = (drawableH_ - outH_) / 2;
+    // with black bars on the remaining sides (a resized window, desktop full screen).
+    const TDisplayLayout layout = FitDisplay(displayW_, displayH_, drawableW_, drawableH_);
+    outW_ = layout.w;
+    outH_ = layout.h;
+    outX_ = layout.x;
+    outY_ = layout.y;
     glViewport(outX_, outY_, outW_, outH_);
 }
 
@@ -287,11 +294,12 @@ void GLRenderer::WindowToDisplay(int& x, int& y) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     if (ww <= 0 || wh <= 0) return;
-    const double dx = static_cast<double>(x) * drawableW_ / ww;
-    const double dy = static_cast<double>(y) * drawableH_ / wh;
-    const double top = drawableH_ - outY_ - outH_;
-    x = static_cast<int>(std::floor((dx - outX_) * displayW_ / outW_));
-    y = static_cast<int>(std::floor((dy - top) * displayH_ / outH_));
+    TDisplayLayout layout;
+    layout.x = outX_;
+    layout.y = drawableH_ - outY_ - outH_;  // GL counts from the bottom, the window from the top
+    layout.w = outW_;
+    layout.h = outH_;
+    WindowToLogical(layout, displayW_, displayH_, ww, wh, drawableW_, drawableH_, x, y);
 }
 
 void GLRenderer::ClearBars() {

@@ -18,9 +18,11 @@ class TextureHandle;
 // renderer runs), one shader for every blend mode, and streamed vertex buffers.
 class GLRenderer final : public BatchSink {
 public:
+    static constexpr int MIN_WINDOW_W = 320, MIN_WINDOW_H = 240;
+    // A display of width x height in a window of windowW x windowH (0: the display's size).
     // Null when the window or context cannot be made.
-    static std::unique_ptr<GLRenderer> Open(int width, int height, bool fullScreen,
-                                            const std::string& title);
+    static std::unique_ptr<GLRenderer> Open(int width, int height, bool fullScreen, const std::string& title,
+                                            int windowW = 0, int windowH = 0);
     ~GLRenderer() override;
 
     SDL_Window* Window() const { return window_; }
@@ -43,10 +45,13 @@ public:
     void DeleteTexture(unsigned name);
     // Reads display pixels into an RGBA8 pixmap, top row first.
     void ReadPixels(int x, int y, int w, int h, TPixmap& out);
-    // A position in window coordinates to display pixels.
+    // A position in window coordinates to display pixels; one in a border reads as the
+    // nearest edge of the display.
     void WindowToDisplay(int& x, int& y) const;
     // Presents the frame; returns false when the swap interval could not be set.
     bool Swap(int interval);
+    // Follows the window's drawable when the window system resized it.
+    void SyncDrawableSize();
 
 private:
     // Writes the one-texel border around a frame at (x, y) of the bound texture.
@@ -59,7 +64,6 @@ private:
     void ToWindow(int& x, int& y, int& w, int& h) const;
     void Layout();
     void ClearBars();
-    void SyncDrawableSize();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -11,6 +11,7 @@
 #include "media/FontText.h"
 #include "media/GLRenderer.h"
 #include "media/GraphicsInternal.h"
+#include "media/HeadlessGraphics.h"
 #include "media/Platform.h"
 #include "media/RealWindow.h"
 
@@ -30,6 +31,13 @@ SDL_Window* CurrentSDLWindow() {
 void WindowToDisplay(int& x, int& y) {
     const GraphicsContext& gfx = Gfx();
     if (gfx.gl) gfx.gl->WindowToDisplay(x, y);
+}
+
+void NoteWindowResized() {
+    GraphicsContext& gfx = Gfx();
+    if (!gfx.gl) return;
+    gfx.batch.Flush();
+    gfx.gl->SyncDrawableSize();
 }
 
 void PhysicalClipRect(int& x, int& y, int& w, int& h) {
@@ -229,8 +237,10 @@ TMax2DGraphics* Graphics(int width, int height, int depth, int hertz, int flags)
     gfx.fullScreen = depth != 0;
     gfx.hertz = hertz;
     if (!gfx.headless) {
-        gfx.gl = media::GLRenderer::Open(width, height, gfx.fullScreen, gfx.title);
+        gfx.gl = media::GLRenderer::Open(width, height, gfx.fullScreen, gfx.title, gfx.openingWindowW,
+                                         gfx.openingWindowH);
         if (!gfx.gl) return nullptr;
+        if (gfx.borderless) SDL_SetWindowBordered(gfx.gl->Window(), SDL_FALSE);
         media::ApplyWindowIcon(gfx);
         gfx.vsyncAvailable = media::ProbeVSync(*gfx.gl, gfx.gl->RefreshHertz());
         if (gfx.fullScreen) {
@@ -286,12 +296,58 @@ void SetWindowTitle(const std::string& title) {
     if (gfx.gl) SDL_SetWindowTitle(gfx.gl->Window(), title.c_str());
 }
 
+void SetOpeningWindowSize(int w, int h) {
+    GraphicsContext& gfx = Gfx();
+    gfx.openingWindowW = std::max(0, w);
+    gfx.openingWindowH = std::max(0, h);
+}
+
+bool WindowSize(int& w, int& h) {
+    const GraphicsContext& gfx = Gfx();
+    if (!gfx.gl) return false;
+    SDL_GetWindowSize(gfx.gl->Window(), &w, &h);
+    return w > 0 && h > 0;
+}
+
+bool WindowMaximized() {
+    const GraphicsContext& gfx = Gfx();
+    return gfx.gl && (SDL_GetWindowFlags(gfx.gl->Window()) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
+bool IsFullScreen() { return Gfx().state && Gfx().fullScreen; }
+
+bool DesktopSize(int& w, int& h) {
+    if (CurrentMediaBackend() == MediaBackend::Headless) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_DisplayMode mode;
+    const int display = Gfx().gl ? std::max(0, SDL_GetWindowDisplayIndex(Gfx().gl->Window())) : 0;
+    const bool known = SDL_GetDesktopDisplayMode(display, &mode) == 0 && mode.w > 0 && mode.h > 0;
+    if (known) {
+        w = mode.w;
+        h = mode.h;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return known;
+}
+
+void SetWindowBorderless(bool borderless) {
+    GraphicsContext& gfx = Gfx();
+    gfx.borderless = borderless;
+    if (gfx.gl) SDL_SetWindowBordered(gfx.gl->Window(), borderless ? SDL_FALSE : SDL_TRUE);
+}
+
+namespace media {
+void RefuseFullScreen(bool refuse) { Gfx().refuseFullScreen = refuse; }
+}  // namespace media
+
 bool SetFullScreen(bool fullScreen) {
     GraphicsContext& gfx = Gfx();
     if (!gfx.state) return false;
+    if (fullScreen && gfx.headless && gfx.refuseFullScreen) return false;
     if (gfx.gl && SDL_SetWindowFullscreen(gfx.gl->Window(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         return false;
     gfx.fullScreen = fullScreen;
+    if (gfx.gl) gfx.gl->SyncDrawableSize();
     return true;
 }
 

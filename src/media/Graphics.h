@@ -61,6 +61,18 @@ void SetWindowIcon(const TPixmap& icon);
 // follows the new size). False when there is no display or the window system refuses.
 bool SetFullScreen(bool fullScreen);
 void MinimizeWindow();
+// The window's size for displays opened from now on (0 x 0: the display's own size). The
+// display keeps its size and is scaled into the window, keeping its shape.
+void SetOpeningWindowSize(int w, int h);
+// The window's size on the desktop; false without a window (headless).
+bool WindowSize(int& w, int& h);
+// The window is maximised: its size is the desktop's, not one the player chose.
+bool WindowMaximized();
+bool IsFullScreen();
+// The desktop's size; false when it is not known (headless).
+bool DesktopSize(int& w, int& h);
+// A window without its frame and title bar (for this and later windows).
+void SetWindowBorderless(bool borderless);
 // sync 1: wait for vertical blank; 0: don't; -1: default (software pacing in a window).
 void Flip(int sync = -1);
 bool VSyncAvailable();

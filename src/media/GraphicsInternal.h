@@ -29,6 +29,9 @@ struct GraphicsContext {
     std::uint32_t rgba = 0xFFFFFFFFu;
     int clipX = 0, clipY = 0, clipW = 0, clipH = 0;  // physical
     std::string title = "Quellmarch";
+    int openingWindowW = 0, openingWindowH = 0;  // size of the next window; 0: the display's
+    bool borderless = false;
+    bool refuseFullScreen = false;  // headless: full screen fails, as a window system may make it
     TPixmap icon;  // RGBA8; empty: the system's default
 
     // Headless records: slots are reused from frame to frame so recording does not allocate.

@@ -32,6 +32,9 @@ std::span<const DrawRecord> LastFrameDraws();
 // Flips since the display was opened.
 long long FlipCount();
 
+// Headless full screen fails while this is set, as a window system may refuse it.
+void RefuseFullScreen(bool refuse);
+
 // The clip rectangle in physical pixels that the current viewport gives (both back-ends).
 void PhysicalClipRect(int& x, int& y, int& w, int& h);
 

@@ -14,5 +14,7 @@ void WindowToDisplay(int& x, int& y);
 
 // The event pump reports that the window system wants the window's picture again.
 void NoteWindowExposed();
+// The window changed size: the drawing follows at once.
+void NoteWindowResized();
 
 }  // namespace media

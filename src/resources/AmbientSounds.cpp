@@ -1,9 +1,9 @@
 #include "resources/AmbientSounds.h"
 
-#include "app/Game.h"
-#include "app/Globals.h"
 #include "media/Random.h"
 #include "resources/ChannelArray.h"
+#include "resources/LogicClock.h"
+#include "resources/SoundOutput.h"
 
 void TAmbientSounds::AddSound(std::shared_ptr<TGameSound> sound) {
     if (TotalSounds >= MAX_SOUNDS) return;  // the array would overflow
@@ -15,18 +15,19 @@ void TAmbientSounds::Fill(const std::string& prefix, int count, const std::strin
 }
 
 void TAmbientSounds::Init(int ms, int chance) {
-    SoundCounterMax = static_cast<int>(Game->CalcAnimLength(ms));
+    SoundCounterMax = static_cast<int>(LogicClock().TicksForMs(static_cast<float>(ms)));
     SoundCounter = static_cast<float>(SoundCounterMax);
     Chance = chance;
 }
 
 void TAmbientSounds::Manage() {
-    SoundCounter -= Delta;
+    SoundCounter -= LogicClock().Delta;
     if (SoundCounter > 0.0f) return;
     SoundCounter += static_cast<float>(SoundCounterMax);
-    if (Rand(1, 100) > Chance || TotalSounds == 0 || !Game->Channels) return;
+    TChannelArray* channels = SoundOutput().Channels();
+    if (Rand(1, 100) > Chance || TotalSounds == 0 || !channels) return;
     const auto& sound = Sounds[Rand(0, TotalSounds - 1)];
-    if (sound) Game->Channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+    if (sound) channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
 }
 
 void TAmbientSounds::Kill() {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/Game.h"
 #include "media/Audio.h"
 #include "resources/GameSound.h"
+#include "resources/SoundOutput.h"
 
 std::shared_ptr<TChannelArray> TChannelArray::Create(int count) {
     auto pool = std::make_shared<TChannelArray>();
@@ -27,7 +27,7 @@ float TChannelArray::BalanceVolumes(int extra) {
 }
 
 void TChannelArray::SetVolume(float factor) {
-    const float master = Game ? Game->SoundVolume / 100.0f : 1.0f;
+    const float master = SoundOutput().MasterVolume();
     for (const auto& item : Items)
         if (item->Channel) item->Channel->SetVolume(item->OriginalVolume * factor * master);
 }

@@ -1,10 +1,10 @@
 #include "resources/GameSound.h"
 
-#include "app/Game.h"
 #include "media/Audio.h"
 #include "media/Files.h"
 #include "persistence/GameText.h"
 #include "persistence/LoadWrappers.h"
+#include "resources/SoundOutput.h"
 
 std::shared_ptr<TGameSound> TGameSound::Create(const std::string& path, int flags) {
     auto sound = std::make_shared<TGameSound>();
@@ -18,5 +18,5 @@ void TGameSound::Load(const std::string& path, int flags) {
 }
 
 void TGameSound::PlayInChannel(std::shared_ptr<TChannel>& channel, float pan) {
-    if (Game) Game->GameSoundPlay(channel, this, pan);
+    SoundOutput().Play(channel, *this, pan);
 }

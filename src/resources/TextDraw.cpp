@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/Globals.h"
 #include "media/Graphics.h"
 #include "resources/BitmapFont.h"
+#include "resources/LogicalScreen.h"
 #include "resources/TextState.h"
 
 namespace {

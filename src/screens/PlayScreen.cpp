@@ -66,6 +66,7 @@ std::string TPlayScreen::ChapterMusic(int chapter) {
 void TPlayScreen::Load() {
     Game->ShowLoadingIndicator();
     LevelComplete.Load();
+    GameMenu.Load();
     HintScroll.Load();
     LoadBoardPictures();
     LoadBoardSounds();
@@ -118,6 +119,8 @@ void TPlayScreen::CoreStart() {
     // Back from another screen the level goes on where it was; only a fresh start reads
     // the run from the profile.
     if (!resuming) GameStart();
+    // Escape opens the pause menu while the level is in play.
+    Game->IgnoreEscapeKey = GameMenuMayOpen() ? 1 : 0;
 }
 
 void TPlayScreen::GameStart() {
@@ -134,8 +137,14 @@ void TPlayScreen::GameStart() {
 }
 
 int TPlayScreen::SetEscDestination() {
-    // Until a title screen takes the player back, Escape keeps the run for the next start:
-    // a level being won counts as won, a lost one as lost.
+    // Escape reaches here only while the pause menu cannot open (the level's "go", its
+    // outro, a lost run).
+    SaveForLeaving();
+    Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
+    return 0;
+}
+
+void TPlayScreen::SaveForLeaving() {
     // (Under the results scroll the run was saved when it opened.)
     if (OutroCounter > 0) {
         OutroCounter = 0;
@@ -145,12 +154,60 @@ int TPlayScreen::SetEscDestination() {
     } else if (!LevelComplete.Active) {
         SaveRun();
     }
+}
+
+bool TPlayScreen::GameMenuMayOpen() const {
+    // Only while the level is in play: the level's "go", its outro and a lost run keep
+    // Escape for leaving the board, as the Menu button is not there in them either.
+    const bool intro = IntroAnim && IntroAnim->Active;
+    return Player.Alive && !LevelComplete.Active && Board.Grid && !intro && OutroCounter <= 0;
+}
+
+bool TPlayScreen::GameMenuManage() {
+    if (Game->Fading()) return GameMenu.Active != 0;
+    switch (GameMenu.Manage(GameMenuMayOpen())) {
+    case TGameMenu::Result::Opened:
+        // A bonus item waiting for its target is put away while the menu is up.
+        Board.Grid->TogglePointer(2);
+        break;
+    case TGameMenu::Result::Closed:
+        Board.Grid->TogglePointer(3);
+        break;
+    case TGameMenu::Result::Options:
+        VisitScreen(OptionsScreen);
+        break;
+    case TGameMenu::Result::Help:
+        VisitScreen(HelpScreen);
+        break;
+    case TGameMenu::Result::SaveAndExit:
+        SaveAndExit();
+        break;
+    default:
+        break;
+    }
+    return GameMenu.Active != 0;
+}
+
+void TPlayScreen::VisitScreen(TScreen* screen) {
+    if (!screen) return;
+    // The level waits here as it is: no kill on leaving, no fresh start on coming back.
+    StopKill = 1;
+    StopInit = 1;
+    screen->Destination = this;
+    Game->DestinationTScreen = screen;
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, nullptr, 1, 0, nullptr);
+}
+
+void TPlayScreen::SaveAndExit() {
+    SaveForLeaving();
+    GameMenu.Active = 0;
     Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
-    return 0;
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
 }
 
 void TPlayScreen::Kill() {
     LevelComplete.Kill();
+    GameMenu.Kill();
     HintScroll.Kill();
     Board.SetHost(nullptr);
     ClearCounters();
@@ -326,7 +383,7 @@ void TPlayScreen::GameOver() {
 
 void TPlayScreen::SpecificKeys() {
     const bool debug = Game->Debug != 0 || ControlHeld();
-    if (!debug || LevelComplete.Active || HintScroll.Active) return;
+    if (!debug || LevelComplete.Active || HintScroll.Active || GameMenu.Active) return;
     if (FrameworkKeyHit(KEY_Q)) {
         Quit();
         return;
@@ -350,7 +407,12 @@ void TPlayScreen::MenuManage() {
     if (IntroAnim && IntroAnim->Active) return;
     if (MenuButton) MenuButton->Manage();
     if (HintButton) HintButton->Manage();
-    // The in-game menu is not there yet: the Menu button only answers with its click.
+    if (MenuButton && MenuButton->Clicked) {
+        MenuButton->Clicked = 0;
+        GameMenu.Show(1);
+        Board.Grid->TogglePointer(2);
+        return;
+    }
     if (HintButton && HintButton->Clicked) {
         HintButton->Clicked = 0;
         HintPressed();
@@ -358,7 +420,6 @@ void TPlayScreen::MenuManage() {
         if (HintButton) HintButton->PlayClick();
         HintPressed();
     }
-    if (MenuButton) MenuButton->Clicked = 0;
 }
 
 void TPlayScreen::HintPressed() {
@@ -366,6 +427,10 @@ void TPlayScreen::HintPressed() {
 }
 
 void TPlayScreen::Logic() {
+    const bool menuUp = GameMenuManage();
+    // Escape belongs to the pause menu (or the results scroll) while either can take it.
+    Game->IgnoreEscapeKey = menuUp || GameMenuMayOpen() || LevelComplete.Active ? 1 : 0;
+    if (menuUp) return;
     if (LevelComplete.Active) {
         LevelComplete.Manage();
         if (LevelComplete.LeadOn) {
@@ -407,6 +472,7 @@ void TPlayScreen::Logic() {
     }
     if (death > 0 && IntroAnim) IntroAnim->Start();
     MenuManage();
+    if (GameMenu.Active) return;
     Board.Grid->Manage();
     HUDEffects();
     HintButtonTutorial();
@@ -422,6 +488,11 @@ void TPlayScreen::Logic() {
 void TPlayScreen::TraceState(std::ostream& out) const {
     out << "board " << std::hex << std::setw(16) << std::setfill('0') << Board.Digest() << std::dec << "\n";
     if (HintScroll.Active) out << "hintscroll " << HintScroll.Hint << "\n";
+}
+
+std::string TPlayScreen::TraceSummary() const {
+    return std::string("menu=") + (GameMenu.Open() ? "open" : "closed") + " level=" + std::to_string(Player.Level) +
+           " score=" + std::to_string(Player.Score) + " time=" + std::to_string(static_cast<long long>(Player.TimeTaken));
 }
 
 void TPlayScreen::Draw() {
@@ -442,6 +513,7 @@ void TPlayScreen::Draw() {
     DiagonalTextDraw();
     HintScroll.Draw();
     LevelComplete.Draw();
+    GameMenu.Draw();
     SetBlend(ALPHABLEND);
     SetAlpha(1);
     SetScale(1, 1);

@@ -4,6 +4,7 @@
 
 #include "app/Screen.h"
 #include "board/Board.h"
+#include "screens/GameMenu.h"
 #include "screens/HintScroll.h"
 #include "screens/LevelCompleteScreen.h"
 #include "screens/Player.h"
@@ -52,6 +53,11 @@ public:
     TGameFinishedScreen* GameFinished = nullptr;
     TGameOverScreen* GameOverScreen = nullptr;
     TScreen* EscapeDestination = nullptr;
+    // The pause menu (Escape or the Menu button) and the screens its choices lead to; the
+    // game waits underneath and goes on where it was when the player comes back.
+    TGameMenu GameMenu;
+    TScreen* OptionsScreen = nullptr;
+    TScreen* HelpScreen = nullptr;
 
     std::shared_ptr<TGameImage> GaugeStreakImage, GaugeSparkleImage;  // "particle11", "particle1"
     std::shared_ptr<TGameImage> BrickRoad, UI, TimeImage, LevelImage, XActive1Image, XActive2Image, XInactiveImage;
@@ -76,6 +82,7 @@ public:
     void Draw() override;
     // "board DIGEST": the rule state of the board, the same for the same seed and moves.
     void TraceState(std::ostream& out) const override;
+    std::string TraceSummary() const override;
     // Ctrl+Q gives up (the game is lost), Ctrl+R restarts the level, Ctrl+J finishes it.
     void SpecificKeys() override;
 
@@ -99,6 +106,18 @@ public:
     virtual void GameOver();
     // Keeps the run in the profile as it stood when the level in play began.
     virtual void SaveRun();
+    // Keeps the run as a player leaving now expects: a level in its outro counts as won,
+    // a lost run as lost, otherwise the level in play starts again next time.
+    virtual void SaveForLeaving();
+    // The pause menu's update; true while it holds the board still.
+    virtual bool GameMenuManage();
+    // Leaves for `screen` (options, help), which comes back here with the level as it was.
+    virtual void VisitScreen(TScreen* screen);
+    // Save and Exit: the run is kept and the board is left.
+    virtual void SaveAndExit();
+    // The pause menu may open: the level is in play (past its "go", not in its outro, not
+    // lost, not under the results).
+    bool GameMenuMayOpen() const;
     // The Menu and Hint buttons (and H for Hint), once the intro is over.
     virtual void MenuManage();
     virtual void HintPressed();

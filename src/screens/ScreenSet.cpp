@@ -7,7 +7,7 @@ TScreenSet::TScreenSet() {
     Title.ContinueDestination = &Map;
     Title.PlayFadesMusic = 0;
     Title.HighScoresDestination = &HighScores;
-    Title.KeepMusicFrom = {&HighScores, &Map};
+    Title.KeepMusicFrom = {&HighScores, &Map, &Options, &Instructions};
     HighScores.Back = &Title;
     Book.IntroFrom = &Title;
     Book.IntroDestination = &Map;
@@ -21,10 +21,26 @@ TScreenSet::TScreenSet() {
     Play.GameFinished = &GameFinished;
     // After a won level's results the map shows the way on.
     Play.AfterLevelComplete = &Map;
-    // Escape on the board saves the run and goes back to the title, as do the ends of a run.
+    // The pause menu's Save and Exit (and Escape while it cannot open) saves the run and goes
+    // back to the title, as do the ends of a run.
     Play.EscapeDestination = &Title;
     GameOver.Next = &Title;
     GameFinished.Next = &Title;
+    // The options and the instructions, from the title or the pause menu, go back to
+    // whichever opened them; the credits go back to the options.
+    Title.OptionsDestination = &Options;
+    Title.InstructionsDestination = &Instructions;
+    Play.OptionsScreen = &Options;
+    Play.HelpScreen = &Instructions;
+    Options.CreditsScreen = &Credits;
+    Credits.Destination = &Options;
+    // Before the very first level the book shows the instructions once, which then lead
+    // into the level.
+    Book.OpenInstructions = [this](TScreen* then) -> TScreen* {
+        Instructions.Destination = then;
+        return &Instructions;
+    };
+    Instructions.StoryBook = &Book;
 }
 
 TScreen* TScreenSet::First() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "screens/BookScreen.h"
+#include "screens/CreditsScreen.h"
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
 #include "screens/HighScoresScreen.h"
+#include "screens/InstructionsScreen.h"
 #include "screens/LevelSelectScreen.h"
+#include "screens/OptionsScreen.h"
 #include "screens/PlayScreen.h"
 #include "screens/TitleScreen.h"
 
@@ -18,6 +21,9 @@ public:
     THighScoresScreen HighScores;
     TLevelSelectScreen Map;
     TBookScreen Book;
+    TOptionsScreen Options;
+    TCreditsScreen Credits;
+    TInstructionsScreen Instructions;
 
     TScreenSet();
     // The screen the program opens on: the title, or the board when a level was asked for.

@@ -233,14 +233,22 @@ void TTitleScreen::Logic() {
         if (destination) Leave(destination, PlayFadesMusic);
         else Invalid();
     } else if (Menu->Clicked("titleoptions")) {
-        if (OptionsDestination) Leave(OptionsDestination, 0);
-        else Invalid();
+        if (OptionsDestination) {
+            OptionsDestination->Destination = this;  // OK and Escape come back here
+            Leave(OptionsDestination, 0);
+        } else {
+            Invalid();
+        }
     } else if (Menu->Clicked("highscores") || FrameworkKeyHit(KEY_H)) {
         if (HighScoresDestination) Leave(HighScoresDestination, 0);
         else Invalid();
     } else if (FrameworkKeyHit(KEY_F1)) {
-        if (InstructionsDestination) Leave(InstructionsDestination, 0);
-        else Invalid();
+        if (InstructionsDestination) {
+            InstructionsDestination->Destination = this;
+            Leave(InstructionsDestination, 0);
+        } else {
+            Invalid();
+        }
     } else if (Menu->Clicked("exit")) {
         Leave(Game->ExitScreen.get(), 1);
     }

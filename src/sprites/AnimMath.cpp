@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/Game.h"
 #include "media/Random.h"
+#include "resources/LogicClock.h"
 
 int AnimFrame(float clock, float length, int frames, int direction) {
     if (frames < 1) return 0;
@@ -17,4 +17,4 @@ int AnimFrame(float clock, float length, int frames, int direction) {
 
 float Smooth(float ratio) { return 0.5f + static_cast<float>(SinDeg((ratio - 0.5) * 180.0)) / 2.0f; }
 
-float MsToTicks(int ms) { return Game ? Game->CalcAnimLength(ms) : ms / 5.0f; }
+float MsToTicks(int ms) { return LogicClock().TicksForMs(static_cast<float>(ms)); }

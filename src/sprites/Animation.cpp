@@ -1,7 +1,7 @@
 #include "sprites/Animation.h"
 
-#include "app/Globals.h"
 #include "media/Random.h"
+#include "resources/LogicClock.h"
 #include "sprites/AnimMath.h"
 
 void TAnimation::AddPhase(int ms) {
@@ -108,13 +108,13 @@ void TAnimation::InsertPhase(int ms, int index) {
 int TAnimation::Manage() {
     if (!Active) return 0;
     if (!Reverse) {
-        Counter -= Delta;
+        Counter -= LogicClock().Delta;
         if (Counter <= 0.0f) {
             EndAnim();
             return 1;
         }
     } else {
-        Counter += Delta;
+        Counter += LogicClock().Delta;
         if (Counter > Length[CurrentPhase]) {
             EndAnim();
             return 1;

@@ -1,6 +1,6 @@
 #include "sprites/Counter.h"
 
-#include "app/Globals.h"
+#include "resources/LogicClock.h"
 #include "sprites/AnimMath.h"
 
 void TCounter::Activate() {
@@ -19,7 +19,7 @@ float TCounter::GetRatio() const { return CounterLength != 0 ? Counter / Counter
 
 int TCounter::Manage() {
     if (Counter > 0.0f) {
-        Counter -= Delta;
+        Counter -= LogicClock().Delta;
         if (Counter <= 0.0f) {
             Stop(1);
             return 1;

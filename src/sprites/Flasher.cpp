@@ -1,9 +1,9 @@
 #include "sprites/Flasher.h"
 
-#include "app/Game.h"
-#include "app/Globals.h"
 #include "resources/ChannelArray.h"
 #include "resources/GameSound.h"
+#include "resources/LogicClock.h"
+#include "resources/SoundOutput.h"
 #include "sprites/AnimMath.h"
 
 std::shared_ptr<TFlasher> TFlasher::Create(int totalMs, int onMs, int offMs, int delayMs) {
@@ -18,10 +18,10 @@ std::shared_ptr<TFlasher> TFlasher::Create(int totalMs, int onMs, int offMs, int
 
 int TFlasher::Manage() {
     if (AnimCounter > 0.0f) {
-        AnimCounter -= Delta;
+        AnimCounter -= LogicClock().Delta;
         if (AnimCounter < 0.0f) AnimCounter = 0.0f;
         if (AnimCounter <= DelayEnd) {
-            FlashCounter -= Delta;
+            FlashCounter -= LogicClock().Delta;
             if (FlashCounter < 0.0f) {
                 if (FlashState == 1) {
                     FlashState = 0;
@@ -38,7 +38,8 @@ int TFlasher::Manage() {
 }
 
 void TFlasher::PlayFlashSound() {
-    if (FlashSound && Game && Game->Channels) Game->Channels->PlayGameSound(*FlashSound, nullptr, 1.0f, 0.0f);
+    TChannelArray* channels = SoundOutput().Channels();
+    if (FlashSound && channels) channels->PlayGameSound(*FlashSound, nullptr, 1.0f, 0.0f);
 }
 
 void TFlasher::SetToOff() {

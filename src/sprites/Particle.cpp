@@ -1,8 +1,8 @@
 #include "sprites/Particle.h"
 
-#include "app/Globals.h"
 #include "media/Graphics.h"
 #include "resources/GameImage.h"
+#include "resources/LogicClock.h"
 #include "sprites/AnimMath.h"
 #include "sprites/ParticleList.h"
 
@@ -124,7 +124,7 @@ void TParticle::SetFade(int fadeInMs, int sustainMs, int fadeOutMs, float initia
 
 int TParticle::ManagePhases() {
     if (!PhaseList || !CurrentPhase) return 0;
-    PhaseCounter += Delta;
+    PhaseCounter += LogicClock().Delta;
     if (PhaseCounter < CurrentPhase->Length) return 0;
     if (CurrentPhase->UserFunction) CurrentPhase->UserFunction(this);
     if (phaseIndex_ + 1 >= static_cast<int>(PhaseList->size())) return -1;
@@ -154,7 +154,7 @@ void TParticle::Move() { MoveParticle(); }
 int TParticle::MoveParticle() {
     // 1. Waiting hidden.
     if (DelayCounter > 0.0f) {
-        DelayCounter -= Delta;
+        DelayCounter -= LogicClock().Delta;
         if (DelayCounter > 0.0f) {
             Hidden = 1;
             return 1;
@@ -193,20 +193,20 @@ int TParticle::MoveParticle() {
     int alive = 1;
     // 6. Fade.
     if (FadeIn != 0.0f) {
-        FadeCounter += Delta;
+        FadeCounter += LogicClock().Delta;
         if (FadeCounter >= FadeInLength) {
             FadeCounter = FadeLength;
             FadeIn = 0;
             Alpha = 1.0f;
         }
     } else if (FadeSustainCounter > 0.0f) {
-        FadeSustainCounter -= Delta;
+        FadeSustainCounter -= LogicClock().Delta;
         if (FadeSustainCounter <= 0.0f) {
             FadeSustainCounter = 0.0f;
             FadeCounter = FadeLength;
         }
     } else if (FadeCounter > 0.0f) {
-        FadeCounter -= Delta;
+        FadeCounter -= LogicClock().Delta;
         if (FadeCounter <= 0.0f) {
             Alpha = 0.0f;
             if (KillOnFade) {
@@ -218,16 +218,16 @@ int TParticle::MoveParticle() {
     }
     // 7. Spin.
     if (DoRotate > 0) {
-        Rotation += RotationSpeed * Delta;
+        Rotation += RotationSpeed * LogicClock().Delta;
         if (Rotation >= 360.0f) Rotation -= 360.0f;
     } else if (DoRotate < 0) {
-        Rotation -= RotationSpeed * Delta;
+        Rotation -= RotationSpeed * LogicClock().Delta;
         if (Rotation < 0.0f) Rotation += 360.0f;
     }
     // 8. Scale: a particle that has shrunk away is done.
     if (DoScale == 1) {
-        ScaleX += ScaleXSpeed * Delta;
-        ScaleY += ScaleYSpeed * Delta;
+        ScaleX += ScaleXSpeed * LogicClock().Delta;
+        ScaleY += ScaleYSpeed * LogicClock().Delta;
         if (alive && (ScaleX <= 0.0f || ScaleY <= 0.0f)) {
             CallPhaseFunction();
             Kill();
@@ -236,7 +236,7 @@ int TParticle::MoveParticle() {
     }
     // 9. Life.
     if (LifeCounter > 0.0f) {
-        LifeCounter -= Delta;
+        LifeCounter -= LogicClock().Delta;
         if (alive && LifeCounter <= 0.0f) {
             CallPhaseFunction();
             Kill();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/Game.h"
-#include "app/Globals.h"
+#include "resources/LogicClock.h"
 #include "sprites/AnimMath.h"
+#include "sprites/SpriteHost.h"
 
-int ScaledParticleCount(int n) { return Game ? n * Game->Particles / 100 : n; }
+int ScaledParticleCount(int n) { return n * SpriteHost().ParticlePercent() / 100; }
 
 TParticleList::~TParticleList() {
     // Particles held elsewhere must not point back at a list that is gone.
@@ -234,10 +234,10 @@ int TParticleGenerator::Manage() {
         Active = 0;
         return 1;
     }
-    x += dx * Delta;
-    y += dy * Delta;
+    x += dx * LogicClock().Delta;
+    y += dy * LogicClock().Delta;
     if (IntervalCounter <= 0.0f) return 0;
-    IntervalCounter -= Delta;
+    IntervalCounter -= LogicClock().Delta;
     while (IntervalCounter <= 0.0f) {
         IntervalCounter += Interval;
         --Qty;

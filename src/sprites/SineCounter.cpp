@@ -1,7 +1,7 @@
 #include "sprites/SineCounter.h"
 
-#include "app/Globals.h"
 #include "media/Random.h"
+#include "resources/LogicClock.h"
 
 std::shared_ptr<TSineCounter> TSineCounter::Create(float start, float end, float speed, int runOnce) {
     auto counter = std::make_shared<TSineCounter>();
@@ -20,7 +20,7 @@ void TSineCounter::Init(float start, float end, float speed, int runOnce) {
 
 int TSineCounter::Manage() {
     if (!Active) return 0;
-    Counter += Speed * Delta;
+    Counter += Speed * LogicClock().Delta;
     if (Counter >= EndPoint) {
         if (RunOnce) {
             Counter = EndPoint;

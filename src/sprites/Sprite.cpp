@@ -2,14 +2,15 @@
 
 #include <cmath>
 
-#include "app/Game.h"
-#include "app/Globals.h"
 #include "media/Graphics.h"
 #include "media/Random.h"
 #include "persistence/GameText.h"
 #include "resources/Color.h"
 #include "resources/GameImage.h"
+#include "resources/LogicClock.h"
+#include "resources/LogicalScreen.h"
 #include "sprites/AnimMath.h"
+#include "sprites/SpriteHost.h"
 
 // --- Animation bounds ---
 
@@ -75,10 +76,10 @@ int TSprite::ManageAnim() {
     const bool up = (AnimCounterDir == 1 && AnimReverse == 0) || (AnimCounterDir == 0 && AnimReverse == 1);
     int result;
     if (up) {
-        AnimCounter += Delta;
+        AnimCounter += LogicClock().Delta;
         result = AnimBoundsCheckUpper();
     } else {
-        AnimCounter -= Delta;
+        AnimCounter -= LogicClock().Delta;
         result = AnimBoundsCheckLower();
     }
     frame = GetAnimFrame();
@@ -143,7 +144,7 @@ std::shared_ptr<TSprite> TSprite::Create(const std::shared_ptr<TGameImage>& newI
 
 std::shared_ptr<TSprite> TSprite::CreateFromFile(const std::string& file, float newX, float newY, int centre,
                                                  int flags) {
-    const auto picture = TGameImage::Create(Game->ImagePath + file + ".png", flags, 1);
+    const auto picture = TGameImage::Create(SpriteHost().ImagePath() + file + ".png", flags, 1);
     auto sprite = Create(picture, newX, newY);
     if (centre) sprite->SetPosition(static_cast<float>(ScreenWidth / 2), static_cast<float>(ScreenHeight / 2));
     return sprite;
@@ -211,23 +212,23 @@ void TSprite::ScaleOriginalCoords() {
 
 void TSprite::Move() {
     // The position uses the velocity at the start of the update.
-    x += dx * Delta;
-    y += dy * Delta;
-    if (xgravity != 0.0f) dx += xgravity * Delta;
-    if (ygravity != 0.0f) dy += ygravity * Delta;
+    x += dx * LogicClock().Delta;
+    y += dy * LogicClock().Delta;
+    if (xgravity != 0.0f) dx += xgravity * LogicClock().Delta;
+    if (ygravity != 0.0f) dy += ygravity * LogicClock().Delta;
 }
 
 void TSprite::MoveOriginalCoords() {
-    ox += dx * Delta;
-    oy += dy * Delta;
-    if (xgravity != 0.0f) dx += xgravity * Delta;
-    if (ygravity != 0.0f) dy += ygravity * Delta;
+    ox += dx * LogicClock().Delta;
+    oy += dy * LogicClock().Delta;
+    if (xgravity != 0.0f) dx += xgravity * LogicClock().Delta;
+    if (ygravity != 0.0f) dy += ygravity * LogicClock().Delta;
 }
 
 void TSprite::MoveAttachedSprite() {
     if (!AttachedSprite) return;
-    AttachedSprite->x += dx * Delta;
-    AttachedSprite->y += dy * Delta;
+    AttachedSprite->x += dx * LogicClock().Delta;
+    AttachedSprite->y += dy * LogicClock().Delta;
 }
 
 void TSprite::MoveForward() {
@@ -237,22 +238,22 @@ void TSprite::MoveForward() {
 }
 
 void TSprite::MoveLeft() {
-    x -= xspeed * Delta;
+    x -= xspeed * LogicClock().Delta;
     BoundsCheck();
 }
 
 void TSprite::MoveRight() {
-    x += xspeed * Delta;
+    x += xspeed * LogicClock().Delta;
     BoundsCheck();
 }
 
 void TSprite::MoveUp() {
-    y -= yspeed * Delta;
+    y -= yspeed * LogicClock().Delta;
     BoundsCheck();
 }
 
 void TSprite::MoveDown() {
-    y += yspeed * Delta;
+    y += yspeed * LogicClock().Delta;
     BoundsCheck();
 }
 
@@ -275,9 +276,9 @@ void TSprite::SetupScale(float xs, float ys, int ms) {
 
 void TSprite::ManageScale() {
     if (ScaleCounter <= 0.0f) return;
-    ScaleCounter -= Delta;
-    ScaleX += ScaleXSpeed * Delta;
-    ScaleY += ScaleYSpeed * Delta;
+    ScaleCounter -= LogicClock().Delta;
+    ScaleX += ScaleXSpeed * LogicClock().Delta;
+    ScaleY += ScaleYSpeed * LogicClock().Delta;
 }
 
 void TSprite::SetupRotation(float rotationSpeed, int ms, int loop, int random) {
@@ -293,12 +294,12 @@ void TSprite::SetupRotation(float rotationSpeed, int ms, int loop, int random) {
 
 void TSprite::ManageRotation() {
     if (RotationLoop) {
-        Rotation += RotationSpeed * Delta;
+        Rotation += RotationSpeed * LogicClock().Delta;
         if (Rotation >= 360.0f) Rotation -= 360.0f;
         if (Rotation < 0.0f) Rotation += 360.0f;
     } else if (RotationCounter > 0.0f) {
-        RotationCounter -= Delta;
-        Rotation += RotationSpeed * Delta;
+        RotationCounter -= LogicClock().Delta;
+        Rotation += RotationSpeed * LogicClock().Delta;
     }
 }
 
@@ -318,7 +319,7 @@ void TSprite::SetGlow(int mode, float glow, float glowSpeed, float min, float ma
 void TSprite::ManageGlow() {
     if (GlowMode == 2) {
         if (Glow > 0.0f) {
-            Glow -= GlowSpeed * Delta;
+            Glow -= GlowSpeed * LogicClock().Delta;
             if (Glow < 0.0f) Glow = 0.0f;
         }
     } else if (GlowMode == 3 && GlowCounter) {
@@ -383,8 +384,8 @@ void TSprite::DrawShadow(const TGameImage* picture, int f, int scrolled) {
         py += offy;
     }
     if (scrolled == 1) {
-        px -= Game->ScrollX;
-        py -= Game->ScrollY;
+        px -= SpriteHost().ScrollX();
+        py -= SpriteHost().ScrollY();
     }
     DrawImage(picture->image, px, py, f);
     if (Color) Color->ApplyNoAlpha();
@@ -411,7 +412,7 @@ void TSprite::DrawWithOffset() {
     const TGameImage* picture = DrawPicture();
     const int f = DrawFrame();
     DrawShadow(picture, f, 1);
-    float px = x - Game->ScrollX, py = y - Game->ScrollY;
+    float px = x - SpriteHost().ScrollX(), py = y - SpriteHost().ScrollY();
     if (UseOffset) {
         px += offx;
         py += offy;

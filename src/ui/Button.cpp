@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/FrameworkKeys.h"
-#include "app/Game.h"
-#include "app/Globals.h"
-#include "app/KeyRepeat.h"
 #include "media/Audio.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
@@ -16,13 +12,17 @@
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/Label.h"
+#include "resources/LogicalScreen.h"
+#include "resources/SoundOutput.h"
 #include "ui/Box.h"
+#include "ui/KeyRepeat.h"
+#include "ui/WidgetHost.h"
 
 TButton* DraggedButton = nullptr;
 
 // --- Loading and set-up ---
 
-std::string TButton::GetPath() const { return UseMenuPath ? Game->MenuPath : Game->ImagePath; }
+std::string TButton::GetPath() const { return UseMenuPath ? Widgets().MenuPath() : Widgets().ImagePath(); }
 
 std::shared_ptr<TButton> TButton::CreateSpecial(const std::string& name, const std::string& moName,
                                                 const std::string& soundMO, const std::string& soundClick) {
@@ -34,13 +34,13 @@ std::shared_ptr<TButton> TButton::CreateSpecial(const std::string& name, const s
 void TButton::Load(const std::string& name, const std::string& moName, const std::string& soundMO,
                    const std::string& soundClick, int cellW, int cellH, int frames) {
     SetName(name);
-    if (!Game->Channels) {
+    if (!SoundOutput().Channels()) {
         ChannelMouseOver = TChannel::Allocate();
         ChannelClick = TChannel::Allocate();
     }
     LoadImages(name, moName, cellW, cellH, frames);
-    if (!soundMO.empty()) SoundMouseOver = TGameSound::Create(Game->SoundPath + soundMO + ".wav", 0);
-    if (!soundClick.empty()) SoundClick = TGameSound::Create(Game->SoundPath + soundClick + ".wav", 0);
+    if (!soundMO.empty()) SoundMouseOver = TGameSound::Create(Widgets().SoundPath() + soundMO + ".wav", 0);
+    if (!soundClick.empty()) SoundClick = TGameSound::Create(Widgets().SoundPath() + soundClick + ".wav", 0);
     Init();
 }
 
@@ -73,7 +73,7 @@ void TButton::LoadDisabled(const std::string& name) { ImageDisabled = LoadVarian
 
 void TButton::LoadMouseClick(const std::string& name, int ms) {
     ImageMouseClick = LoadVariant(name);
-    MouseClickDuration = Game->CalcAnimLength(ms);
+    MouseClickDuration = Widgets().TicksForMs(static_cast<float>(ms));
 }
 
 void TButton::SetImages(const std::shared_ptr<TGameImage>& normal, const std::shared_ptr<TGameImage>& mouseOver,
@@ -83,7 +83,7 @@ void TButton::SetImages(const std::shared_ptr<TGameImage>& normal, const std::sh
     image = normal;
     ImageMouseOver = mouseOver;
     ImageMouseClick = click;
-    MouseClickDuration = click ? Game->CalcAnimLength(200) : 0.0f;
+    MouseClickDuration = click ? Widgets().TicksForMs(200.0f) : 0.0f;
     Init();
 }
 
@@ -120,7 +120,7 @@ void TButton::SetupScaleOnMO(float max, float upSpeed, float downSpeed, int dela
     ScaleOnMOMax = max;
     ScaleOnMOUpSpeed = upSpeed;
     ScaleOnMODownSpeed = downSpeed;
-    ScaleOnMODelayFrames = static_cast<int>(Game->CalcAnimLength(delayMs));
+    ScaleOnMODelayFrames = static_cast<int>(Widgets().TicksForMs(static_cast<float>(delayMs)));
     ScaleOnMODelayCounter = 0.0f;
 }
 
@@ -187,8 +187,8 @@ void TButton::ClearClick() {
 namespace {
 void PlayButtonSound(const std::shared_ptr<TGameSound>& sound, std::shared_ptr<TChannel>& ownChannel) {
     if (!sound) return;
-    if (Game->Channels) Game->Channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
-    else Game->GameSoundPlay(ownChannel, sound.get(), 0.0f);
+    if (TChannelArray* channels = SoundOutput().Channels()) channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+    else SoundOutput().Play(ownChannel, *sound, 0.0f);
 }
 }  // namespace
 
@@ -219,7 +219,7 @@ void TButton::FixedGlowOnMOActivate() {
 }
 
 int TButton::MouseIsOver() const {
-    const float mx = static_cast<float>(Game->Mouse->x), my = static_cast<float>(Game->Mouse->y);
+    const float mx = static_cast<float>(Widgets().PointerX()), my = static_cast<float>(Widgets().PointerY());
     int over;
     if (BoundingBox) over = BoundingBox->Contains(mx, my);
     else over = mx >= x + offx && mx < x + offx + w && my >= y + offy && my < y + offy + h;
@@ -228,11 +228,11 @@ int TButton::MouseIsOver() const {
 }
 
 int TButton::PressReport() {
-    if (!MouseRepeat) return Game->Mouse->h1 > 0 ? 1 : 0;
+    if (!MouseRepeat) return Widgets().ButtonHits(1) > 0 ? 1 : 0;
     if (!MouseRepeat->GetButton()) return 0;
     // The repeat clock runs on any held button; the second one alone counts as alternate.
-    const TMousePointer& mouse = *Game->Mouse;
-    const bool first = mouse.b1 || mouse.h1, second = mouse.b2 || mouse.h2;
+    TWidgetHost& host = Widgets();
+    const bool first = host.ButtonHeld(1) || host.ButtonHits(1), second = host.ButtonHeld(2) || host.ButtonHits(2);
     return !first && second ? 2 : 1;
 }
 
@@ -258,7 +258,7 @@ void TButton::Manage() {
             ManageScaleOnMO();
         }
         if (Draggable) ManageDrag();
-        if (OKButton && (FrameworkKeyHit(KEY_ENTER) || (OKButtonUseSpace && FrameworkKeyHit(KEY_SPACE))))
+        if (OKButton && (Widgets().KeyHit(KEY_ENTER) || (OKButtonUseSpace && Widgets().KeyHit(KEY_SPACE))))
             SimulateClick();
     } else {
         MouseOver = 0;
@@ -270,7 +270,7 @@ void TButton::Manage() {
         if (FixedGlowOnMO == 1) ManageGlow();
         ManageScaleOnMO();
     }
-    if (MouseClickCounter > 0.0f && !StayDown) MouseClickCounter = std::max(0.0f, MouseClickCounter - Delta);
+    if (MouseClickCounter > 0.0f && !StayDown) MouseClickCounter = std::max(0.0f, MouseClickCounter - Widgets().Delta());
 }
 
 void TButton::ManageNoSound() {
@@ -280,13 +280,13 @@ void TButton::ManageNoSound() {
 }
 
 void TButton::ManageDrag() {
-    if (!Game->Mouse->b1) {
+    if (!Widgets().ButtonHeld(1)) {
         Dragging = 0;
         if (DraggedButton == this) DraggedButton = nullptr;
         return;
     }
     if (DraggedButton && DraggedButton != this) return;
-    const int mx = Game->Mouse->x, my = Game->Mouse->y;
+    const int mx = Widgets().PointerX(), my = Widgets().PointerY();
     if (Dragging) {
         MoveTo(static_cast<float>(mx - DragOffsetX), static_cast<float>(my - DragOffsetY));
         MouseOver = 1;
@@ -310,16 +310,16 @@ int TButton::ManageMouseOverScale() {
         return 0;
     }
     if (ScaleOnMODelayFrames > 0 && ScaleOnMODelayCounter < ScaleOnMODelayFrames) {
-        ScaleOnMODelayCounter += Delta;
+        ScaleOnMODelayCounter += Widgets().Delta();
         if (ScaleOnMODelayCounter < ScaleOnMODelayFrames) return 0;
     }
     if (ScaleOnMOMax <= 1.0f) return 1;
-    ScaleOnMO = std::min(ScaleOnMOMax, ScaleOnMO + ScaleOnMOUpSpeed * Delta);
+    ScaleOnMO = std::min(ScaleOnMOMax, ScaleOnMO + ScaleOnMOUpSpeed * Widgets().Delta());
     return 1;
 }
 
 void TButton::ManageScaleOnMO() {
-    if (ScaleOnMO > 1.0f) ScaleOnMO = std::max(1.0f, ScaleOnMO - ScaleOnMODownSpeed * Delta);
+    if (ScaleOnMO > 1.0f) ScaleOnMO = std::max(1.0f, ScaleOnMO - ScaleOnMODownSpeed * Widgets().Delta());
 }
 
 float TButton::GetMOScale() const {

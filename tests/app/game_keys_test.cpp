@@ -5,7 +5,7 @@
 
 #include "TempFolderFixture.h"
 #include "app/ErrorBox.h"
-#include "app/KeyRepeat.h"
+#include "ui/KeyRepeat.h"
 #include "media/Audio.h"
 
 // A screen that counts the Escape presses it gets to see.

@@ -9,7 +9,7 @@
 #include "resources/Shadow.h"
 #include "resources/ImageBank.h"
 #include "sprites/ParticleList.h"
-#include "sprites/PointerSparkle.h"
+#include "app/PointerSparkle.h"
 #include "sprites/Sprite.h"
 
 namespace {

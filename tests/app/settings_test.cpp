@@ -16,7 +16,7 @@ const char* const KEYS_IN_ORDER[] = {
     "SOUND VOLUME", "MUSIC VOLUME", "SPEECH VOLUME", "FADE", "PARTICLES", "PORTAL SPLASH",
     "PORTAL SPLASH2", "INTRO", "VSYNC", "DRIVER", "SOUND DRIVER", "FULL SCREEN PROCESS PRIORITY",
     "FULL SCREEN THREAD PRIORITY", "WINDOWED PROCESS PRIORITY", "WINDOWED THREAD PRIORITY",
-    "PROFILE NAME", "REGION", "SUB-REGION", "CUSTOM MOUSE POINTER"};
+    "PROFILE NAME", "REGION", "SUB-REGION", "CUSTOM MOUSE POINTER", "WINDOW SIZE"};
 
 // The names of a settings file's lines, in order (the UTF-8 mark dropped).
 std::vector<std::string> Names(std::string text) {
@@ -80,6 +80,37 @@ TEST_F(Settings, LoadReadsKnownKeysAndRewritesTheFileInKeyOrder) {
     EXPECT_NE(text.find("\nFULL SCREEN=0\n"), std::string::npos);
     EXPECT_NE(text.find("\nPROFILE NAME=a=b\n"), std::string::npos);
     EXPECT_EQ(text.find("UNKNOWN"), std::string::npos);
+}
+
+TEST_F(Settings, TheWindowSizeIsKeptAndAnUnusableOneMeansNone) {
+    Game->Ini->FileName = Shared() + "game";
+    struct Case {
+        std::string value;
+        int w, h;
+    } cases[] = {
+        {"1024x700", 1024, 700}, {"640X480", 640, 480}, {"0x0", 0, 0},   {"800", 0, 0},
+        {"x600", 0, 0},          {"-5x300", 0, 0},      {"99999x10", 0, 0}, {"wide", 0, 0},
+    };
+    for (const Case& c : cases) {
+        Write(Game->Ini->Path(), "FULL SCREEN=0\nWINDOW SIZE=" + c.value + "\n");
+        Game->WindowedWidth = Game->WindowedHeight = 123;
+        Game->IniFill();
+        Game->Ini->Load();
+        Game->IniExtract();
+        EXPECT_EQ(Game->WindowedWidth, c.w) << c.value;
+        EXPECT_EQ(Game->WindowedHeight, c.h) << c.value;
+    }
+    // A file from before the key leaves the size unchosen; a save writes it.
+    Write(Game->Ini->Path(), "FULL SCREEN=0\n");
+    Game->WindowedWidth = Game->WindowedHeight = 0;
+    Game->IniFill();
+    Game->Ini->Load();
+    Game->IniExtract();
+    EXPECT_EQ(Game->WindowedWidth, 0);
+    Game->WindowedWidth = 1100;
+    Game->WindowedHeight = 690;
+    ASSERT_EQ(Game->IniUpdate(0), 1);
+    EXPECT_NE(Read(Game->Ini->Path()).find("\nWINDOW SIZE=1100x690\n"), std::string::npos);
 }
 
 TEST_F(Settings, NamesAndValuesOutsideAsciiSurviveARoundTrip) {
@@ -152,7 +183,7 @@ TEST_F(Settings, FirstStartCopiesTheDefaultFileAndEndsWithAllKeys) {
     EXPECT_EQ(Game->SoundDriver, "OpenAL Generic Software");
     ASSERT_EQ(Game->Ini->FileName, SettingsFileBase(Shared()));
     const std::string text = Read(Game->Ini->Path());
-    EXPECT_EQ(Names(text).size(), 26u);
+    EXPECT_EQ(Names(text).size(), 27u);
     EXPECT_NE(text.find("\nSOUND DRIVER=OpenAL Generic Software\n"), std::string::npos);
     // Channels for the music, speech and escape sound are ready.
     EXPECT_TRUE(Game->MusicChannel && Game->SpeechChannel && Game->EscapeChannel);

@@ -33,7 +33,8 @@ finish_level() { printf '100 key Ctrl+J\n420 click 400 300\n470 click 400 300\n'
 
 # 0. A new player, named on the title, presses Play: the introduction (its picture, then two
 # pages, each written out by a click and turned by the next), the map, and through level
-# 1-1's picture and page into the level. The pass through the book is kept in the profile.
+# 1-1's picture and page, and the instructions (this once), into the level. The pass through
+# the book is kept in the profile.
 cat > new.txt <<'SCRIPT'
 30 text ann
 60 click 400 475
@@ -47,6 +48,7 @@ cat > new.txt <<'SCRIPT'
 420 click 400 300
 440 click 400 300
 460 click 400 300
+540 click 400 300
 SCRIPT
 "$game" --headless --seed 3 --input new.txt --frames 130 --trace intro.trace
 expect "the introduction" "$(line intro.trace book)" "book chapter 1 sublevel 1 intro 1 page 1 of 3 writing 0" intro.trace
@@ -59,7 +61,10 @@ rm -rf "$XDG_DATA_HOME"
 "$game" --headless --seed 3 --input new.txt --frames 430 --trace chapter1.trace
 expect "level 1-1's page" "$(line chapter1.trace book)" "book chapter 1 sublevel 1 intro 0 page 2 of 2 writing 1" chapter1.trace
 rm -rf "$XDG_DATA_HOME"
-"$game" --headless --seed 3 --input new.txt --frames 540 --trace first.trace
+"$game" --headless --seed 3 --input new.txt --frames 530 --trace lessons.trace
+expect "the instructions before the first level" "$(line lessons.trace screen)" "screen instructions" lessons.trace
+rm -rf "$XDG_DATA_HOME"
+"$game" --headless --seed 3 --input new.txt --frames 640 --trace first.trace
 expect "level 1" "$(line first.trace screen)" "screen game" first.trace
 expect "level 1's music" "$(line first.trace music)" "music level3.ogg playing" first.trace
 python3 - "$shared/profiles/Ann.dat" <<'PY'

@@ -24,7 +24,7 @@ PY
 }
 
 # 1. A new player: named on the title, Play, through the introduction, the map and the
-# book into level 1, which opens with the scroll of its feature (the lion); a click after it
+# book and the instructions (shown once) into level 1, which opens with the scroll of its feature (the lion); a click after it
 # has unrolled rolls it up.
 cat > new.txt <<'SCRIPT'
 30 text ann
@@ -39,14 +39,15 @@ cat > new.txt <<'SCRIPT'
 420 click 400 300
 440 click 400 300
 460 click 400 300
-560 click 400 300
+540 click 400 300
+660 click 400 300
 SCRIPT
-"$game" --headless --seed 3 --input new.txt --frames 540 --trace lion.trace
+"$game" --headless --seed 3 --input new.txt --frames 640 --trace lion.trace
 expect "level 1" "$(line lion.trace screen)" "screen game" lion.trace
 expect "the lion's scroll" "$(line lion.trace hintscroll)" "hintscroll 0" lion.trace
 expect "kept at once" "$(seen Ann)" "0 15"
 rm -rf "$XDG_DATA_HOME"
-"$game" --headless --seed 3 --input new.txt --frames 620 --trace closed.trace
+"$game" --headless --seed 3 --input new.txt --frames 720 --trace closed.trace
 expect "rolled up" "$(line closed.trace hintscroll)" "" closed.trace
 
 # 2. A player going on at level 2 (settings name the player): Play leads to the map, Enter

@@ -12,8 +12,8 @@ mkdir -p "$work/run"
 cd "$work/run"
 
 # Level 1's board sits at (175, 125) in 50-pixel cells. Two quick taps pick a gem and its
-# neighbour; Escape then leaves the board for the title, and Escape there fades the
-# program out.
+# neighbour; Escape then opens the pause menu, whose Save and Exit leaves the board for the
+# title, and Escape there fades the program out.
 cat > play.txt <<'SCRIPT'
 # frame action args
 40 move 300 300
@@ -22,15 +22,16 @@ cat > play.txt <<'SCRIPT'
 120 key P          # pause ...
 130 key P          # ... and on again
 200 key Escape
-260 key Escape
+230 click 400 407   # Save and Exit
+290 key Escape
 SCRIPT
 "$game" --headless --level 1 --seed 3 --input play.txt --record play.rec --trace play.trace --screenshot 100:shot.png
 [[ -s play.rec && -s play.trace && -s shot.png ]] || { echo "relative option paths did not land here"; ls; exit 1; }
 frames=$(awk '/^frames/ {print $2}' play.trace)
-(( frames > 260 && frames < 360 )) || { echo "Escape at frame 260 ended the run after $frames frames"; exit 1; }
-grep -q "^mouse 450 300$" play.trace
-# The quick clicks reached the program: both presses and releases are in the recording.
-[[ $(grep -c "^e [0-9]* 1025 1 " play.rec) -eq 2 && $(grep -c "^e [0-9]* 1026 1 " play.rec) -eq 2 ]]
+(( frames > 290 && frames < 390 )) || { echo "Escape at frame 290 ended the run after $frames frames"; exit 1; }
+grep -q "^mouse 400 407$" play.trace
+# The quick clicks reached the program: every press and release is in the recording.
+[[ $(grep -c "^e [0-9]* 1025 1 " play.rec) -eq 3 && $(grep -c "^e [0-9]* 1026 1 " play.rec) -eq 3 ]]
 "$game" --headless --level 1 --replay play.rec --trace replay.trace
 diff <(grep -v '^loaded \|^peakrss ' play.trace) <(grep -v '^loaded \|^peakrss ' replay.trace)
 

@@ -20,9 +20,10 @@ players() { ls "$profiles" | tr '\n' ' '; }
 # y = 171 and the buttons OK, Create, Delete, Cancel stand at x = 212, 337, 462, 587 on
 # y = 482; the name prompt's OK at (330, 475); a question's Yes, a message's OK at y = 348.
 
-# 1. The first player, named and played; Escape on the board saves the run and returns.
-printf '30 text ann\n50 click 400 475\n80 key Return\n200 key Escape\n' > first.txt
-"$game" --headless --seed 2 --input first.txt --frames 260 --trace first.trace
+# 1. The first player, named and played; the pause menu's Save and Exit saves the run and
+# returns.
+printf '30 text ann\n50 click 400 475\n80 key Return\n200 key Escape\n230 click 400 407\n' > first.txt
+"$game" --headless --seed 2 --input first.txt --frames 300 --trace first.trace
 expect "first player" "$(state first.trace)" "welcome Welcome, Ann" first.trace
 grep -q "^player Ann level 1 " first.trace
 expect "files" "$(players)" "Ann.dat "

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The settings file at start-up: the first start writes all 26 keys from the default file;
+# The settings file at start-up: the first start writes all 27 keys from the default file;
 # a crash after a settings change brings the defaults back with the player's name kept,
 # while a clean exit keeps the change.
 set -euo pipefail
@@ -13,7 +13,7 @@ run() { "$game" --headless --frames 5 --seed 1; }
 
 run
 [[ -f "$ini" ]] || { echo "no settings file"; exit 1; }
-[[ $(grep -c '=' "$ini") -eq 26 ]] || { echo "not 26 keys"; cat "$ini"; exit 1; }
+[[ $(grep -c '=' "$ini") -eq 27 ]] || { echo "not 27 keys"; cat "$ini"; exit 1; }
 grep -q '^FULL SCREEN=0$' "$ini"
 grep -q '^SOUND DRIVER=FreeAudio$' "$ini"  # the default file's driver is kept as it is
 [[ -f "$shared/GoodExit.dat" ]]

@@ -2,10 +2,10 @@
 # The title screen from a fresh data folder, played by scripts of player actions and checked
 # through the trace and the files on disk: the first start asks for a name and refuses an
 # empty, blank or badly ended one; the name typed becomes a 440-byte profile and the
-# remembered player; Play leads to the story's introduction, Escape there back to the title
-# with its music started again; the button and key of screens not built yet change nothing;
-# Exit and Escape end the program; a remembered player whose file is gone gives way to the
-# first one listed; the closing page after the last level leads back to the title.
+# remembered player; Options and F1 lead to their screens and back; Play leads to the story's
+# introduction, Escape there back to the title with its music started again; Exit and Escape
+# end the program; a remembered player whose file is gone gives way to the first one listed;
+# the closing page after the last level leads back to the title.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work="$(mktemp -d)"
@@ -44,19 +44,28 @@ grep -q "^player Ann lee level 1 unlocked 1 score 0 lives 3 kills 0 time 0$" nam
 grep -q "^PROFILE NAME=Ann lee$" "$ini"
 grep -q "^music title.ogg playing$" name.trace
 
-# 3. Options and F1 lead nowhere yet; Play (Enter presses it too) leads the new player's run
-# into the story book's introduction; Escape there returns to the title, whose music starts
-# again.
+# 3. Options and F1 lead to the options and the instructions and back; Play (Enter presses
+# it too) leads the new player's run into the story book's introduction; Escape there
+# returns to the title, whose music starts again.
 cat > play.txt <<'SCRIPT'
 20 click 400 250        # Options
-30 key F1
-60 key Return           # Play
-200 key Escape
+80 key Escape           # back
+170 key F1              # once the title has faded in again
+230 click 400 300       # a click anywhere on the instructions goes back
+290 key Return          # Play
+430 key Escape          # leaves the introduction
 SCRIPT
-"$game" --headless --seed 1 --input play.txt --frames 120 --trace board.trace
+"$game" --headless --seed 1 --input play.txt --frames 75 --trace options.trace
+grep -q "^screen options$" options.trace || { echo "Options did not lead to the options"; cat options.trace; exit 1; }
+"$game" --headless --seed 1 --input play.txt --frames 225 --trace help.trace
+grep -q "^screen instructions$" help.trace || { echo "F1 did not lead to the instructions"; cat help.trace; exit 1; }
+"$game" --headless --seed 1 --input play.txt --frames 285 --trace title.trace
+grep -q "^screen title$" title.trace || { echo "the instructions did not lead back"; cat title.trace; exit 1; }
+grep -q "^music title.ogg playing$" title.trace
+"$game" --headless --seed 1 --input play.txt --frames 410 --trace board.trace
 grep -q "^screen book$" board.trace || { echo "Play did not lead to the introduction"; cat board.trace; exit 1; }
 grep -q "^book chapter 1 sublevel 1 intro 1 " board.trace
-"$game" --headless --seed 1 --input play.txt --frames 300 --trace back.trace
+"$game" --headless --seed 1 --input play.txt --frames 560 --trace back.trace
 grep -q "^screen title$" back.trace || { echo "Escape did not lead back to the title"; cat back.trace; exit 1; }
 grep -q "^music title.ogg playing$" back.trace
 expect "back on the title" "$(state back.trace)" "welcome Welcome, Ann lee" back.trace

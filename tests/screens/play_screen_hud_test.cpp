@@ -8,7 +8,9 @@
 
 #include "../app/GameFixture.h"
 #include "../support/TestTempDir.h"
+#include "app/Globals.h"
 #include "board/Board.h"
+#include "board/BoardLimits.h"
 #include "board/BoardEffects.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
@@ -464,6 +466,48 @@ TEST_F(PlayScreenHudTest, ComingBackFromAnotherScreenResumesTheLevel) {
     screen->Kill();
     screen->PreStart();
     EXPECT_EQ(screen->Player.Score, 0);
+}
+
+TEST_F(PlayScreenHudTest, ThePauseMenuHoldsTheLevelStillAndPutsAWaitingBonusPointerAway) {
+    screen->Board.Grid->SetBonusPointer(BONUS_KEY, 0);
+    ASSERT_TRUE(Game->Mouse->Image2) << "the key rides on the pointer";
+    Tick(50);
+    const auto board = screen->Board.Digest();
+    const float played = screen->Player.TimeTaken;
+
+    KeyHits[KEY_ESCAPE] = 1;
+    Tick();
+    ASSERT_TRUE(screen->GameMenu.Active);
+    EXPECT_FALSE(Game->Mouse->Image2) << "the plain pointer picks the menu's buttons";
+    Tick(static_cast<int>(T(5000)));
+    EXPECT_EQ(screen->Board.Digest(), board);
+    EXPECT_FLOAT_EQ(screen->Player.TimeTaken, played) << "the level's clock waits";
+
+    KeyHits[KEY_ESCAPE] = 1;
+    Tick();
+    for (int i = 0; i < 1000 && screen->GameMenu.Active; ++i) Tick();
+    EXPECT_FALSE(screen->GameMenu.Active);
+    EXPECT_EQ(screen->Board.Grid->PointerGemType, BONUS_KEY) << "the key comes back to the pointer";
+    EXPECT_TRUE(Game->Mouse->Image2);
+    Tick();
+    EXPECT_GT(screen->Player.TimeTaken, played);
+}
+
+TEST_F(PlayScreenHudTest, EscapeDuringThePauseMenusUnrollRollsItUpFromWhereItGot) {
+    KeyHits[KEY_ESCAPE] = 1;
+    Tick();
+    const int quarter = static_cast<int>(T(TGameMenu::FADE_MS) / 4);
+    Tick(quarter);
+    const float reached = screen->GameMenu.Progress();
+    EXPECT_GT(reached, 0.2f);
+    EXPECT_LT(reached, 0.4f);
+    KeyHits[KEY_ESCAPE] = 1;
+    Tick();
+    EXPECT_FLOAT_EQ(screen->GameMenu.Progress(), reached);
+    Tick();
+    EXPECT_LT(screen->GameMenu.Progress(), reached);
+    Tick(quarter);
+    EXPECT_FALSE(screen->GameMenu.Active) << "a half-open menu closes in the time it took to open";
 }
 
 TEST_F(PlayScreenHudTest, LevelThirteenPlaysInTheThirdChapterWithItsPictureAndMusic) {

@@ -14,7 +14,8 @@ shots="${CAMPAIGN_SHOTS:-$work}"
 mkdir -p "$shots"
 cd "$work"
 
-# Named, Play, the introduction clicked through, the map, level 1-1's picture and page.
+# Named, Play, the introduction clicked through, the map, level 1-1's picture and page, and
+# the instructions a new player sees once before the first level.
 cat > new.txt <<'SCRIPT'
 30 text ann
 60 click 400 475
@@ -29,13 +30,15 @@ cat > new.txt <<'SCRIPT'
 420 click 400 300
 440 click 400 300
 460 click 400 300
+540 click 400 300
 SCRIPT
-"$game" --headless --seed 3 --input new.txt --frames 560 --record new.rec
+"$game" --headless --seed 3 --input new.txt --frames 660 --record new.rec
 rm -rf "$XDG_DATA_HOME"
 "$game" --replay new.rec --screenshot 310:"$shots/map.png" --screenshot 450:"$shots/book.png" \
-  --screenshot 550:"$shots/hint.png"
+  --screenshot 530:"$shots/instructions.png" \
+  --screenshot 650:"$shots/hint.png"
 
-for shot in map book hint; do
+for shot in map book instructions hint; do
   [[ -s "$shots/$shot.png" ]] || { echo "missing screenshot $shot"; exit 1; }
 done
 PYTHONPATH="$here" python3 - "$shots" <<'PY'

@@ -18,7 +18,7 @@
 
 #include "GalleryScreen.h"
 #include "app/Game.h"
-#include "app/ProgramEntry.h"
+#include "program/ProgramEntry.h"
 #include "app/Globals.h"
 #include "media/Files.h"
 #include "media/Graphics.h"

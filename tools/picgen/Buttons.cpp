@@ -123,8 +123,8 @@ void RegisterButtons(Registry& r) {
             {"", ButtonState::Normal}, {"MO", ButtonState::Over}, {"_down", ButtonState::Down},
             {"_disabled", ButtonState::Disabled}};
         for (const auto& [suffix, state] : variants) {
-            r.Add(base + suffix + ".png", [right, state](const PictureEntry& e) {
-                return DrawStrip(e, [&](cairo_t* cr, int f) { Arrow(cr, e.width, e.height, right, f, e.frames, state); });
+            r.Add(base + suffix + ".png", [right, st = state](const PictureEntry& e) {
+                return DrawStrip(e, [&](cairo_t* cr, int f) { Arrow(cr, e.width, e.height, right, f, e.frames, st); });
             });
         }
     }

@@ -1,4 +1,4 @@
-#include "sprites/PointerSparkle.h"
+#include "app/PointerSparkle.h"
 
 #include "app/Game.h"
 #include "app/Globals.h"

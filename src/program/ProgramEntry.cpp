@@ -1,4 +1,4 @@
-#include "app/ProgramEntry.h"
+#include "program/ProgramEntry.h"
 
 #include <unistd.h>
 
@@ -20,10 +20,12 @@
 #include "app/IniFile.h"
 #include "app/InputScript.h"
 #include "app/RunSession.h"
+#include "app/ProgramEnd.h"
 #include "app/Version.h"
 #include "media/Audio.h"
 #include "media/Clock.h"
 #include "media/Files.h"
+#include "media/DisplayLayout.h"
 #include "media/Graphics.h"
 #include "media/ImageCodec.h"
 #include "media/Input.h"
@@ -38,7 +40,7 @@
 #include "resources/GameFonts.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
-#include "sprites/PointerSparkle.h"
+#include "app/PointerSparkle.h"
 #include "ui/Button.h"
 
 namespace {
@@ -94,35 +96,34 @@ void OpenDisplay() {
     SetWindowTitle(GAME_TITLE);
     // The desktop's icon of the game, for window switchers that do not read the desktop entry.
     if (const auto icon = LoadPixmap("Data/icon.png")) SetWindowIcon(*icon);
+    // The window opens at the size the player left it, or as large as the game when the
+    // desktop has room; the game is scaled into it either way.
+    int desktopW = 0, desktopH = 0, windowW = 0, windowH = 0;
+    if (DesktopSize(desktopW, desktopH)) {
+        Game->DesktopWidth = desktopW;
+        Game->DesktopHeight = desktopH;
+        if (!ChooseWindowSize(desktopW, desktopH, Game->WindowedWidth, Game->WindowedHeight, ScreenWidth,
+                              ScreenHeight, windowW, windowH)) {
+            Notify(GAME_TITLE,
+                   "Cannot find a suitable resolution. Desktop Resolution= " + std::to_string(desktopW) + "x" +
+                       std::to_string(desktopH),
+                   true);
+            std::exit(1);
+        }
+        SetOpeningWindowSize(windowW, windowH);
+    }
     if (!Graphics(ScreenWidth, ScreenHeight, 0, Game->Hertz)) {
         Notify(GAME_TITLE, "The game window could not be opened.", true);
         std::exit(1);
     }
-    Game->WindowWidth = GraphicsWidth();
-    Game->WindowHeight = GraphicsHeight();
     // The window opens windowed and then takes the desktop when the settings ask for it.
-    if (Game->FullScreen && !SetFullScreen(true)) {
-        Game->FullScreen = 0;
-        Game->ForceWindowedMode = 1;
-    }
+    Game->ApplyDisplaySettings();
     Game->ClsColor = TColor::Create(0, 0, 0);
     Game->FirstTime = 0;
     Game->SetWindowCoords();
     Game->SetClientCoords();
 }
 }  // namespace
-
-void EndProgram() {
-    TGame::MakeGoodExit();
-    ShowMouse();
-    if (Game) Game->Kill();
-    if (Session) Session->Finish();
-    EndGraphics();
-    ShutdownAudio();
-    MediaShutdown();
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
 
 int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     std::string error;
@@ -183,8 +184,6 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     }
 
     SetWindowTitle(GAME_TITLE);
-    ScreenWidth = 800;
-    ScreenHeight = 600;
     GraphicsOpen = 0;
 
     game = std::make_unique<TGame>();

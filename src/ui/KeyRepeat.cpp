@@ -1,28 +1,26 @@
-#include "app/KeyRepeat.h"
+#include "ui/KeyRepeat.h"
 
-#include "app/FrameworkKeys.h"
-#include "app/Game.h"
-#include "app/Globals.h"
-#include "app/MousePointer.h"
+#include "ui/WidgetHost.h"
 
 namespace {
 // One update of a repeat clock; both repeat classes share it.
 template <typename Repeat>
 int Step(Repeat& repeat, bool held) {
+    TWidgetHost& host = Widgets();
     if (!held) {
         repeat.ClearDelays();
         repeat.LastState = 0;
         return 0;
     }
     auto reloadDelay = [&] {
-        repeat.DelayCounter = static_cast<int>(Game->CalcAnimLength(repeat.DelayLength));
+        repeat.DelayCounter = static_cast<int>(host.TicksForMs(static_cast<float>(repeat.DelayLength)));
     };
     int result = 0;
     if (repeat.LastState == 0) {
-        repeat.InitialDelayCounter = Game->CalcAnimLength(repeat.InitialDelayLength);
+        repeat.InitialDelayCounter = host.TicksForMs(static_cast<float>(repeat.InitialDelayLength));
         result = 1;
     } else if (repeat.InitialDelayCounter > 0) {
-        repeat.InitialDelayCounter -= Delta;
+        repeat.InitialDelayCounter -= host.Delta();
         if (repeat.InitialDelayCounter <= 0) {
             repeat.InitialDelayCounter = 0;
             reloadDelay();
@@ -30,7 +28,7 @@ int Step(Repeat& repeat, bool held) {
         }
     } else if (repeat.DelayCounter >= 1) {
         // Whole ticks only: a partial update counts as a whole one.
-        repeat.DelayCounter = static_cast<int>(repeat.DelayCounter - Delta);
+        repeat.DelayCounter = static_cast<int>(repeat.DelayCounter - host.Delta());
         if (repeat.DelayCounter <= 0) {
             reloadDelay();
             result = 1;
@@ -58,7 +56,7 @@ void TKeyRepeat::ClearDelays() {
     DelayCounter = 0;
 }
 
-int TKeyRepeat::GetKey(int keyCode) { return Step(*this, FrameworkKeyDown(keyCode) != 0); }
+int TKeyRepeat::GetKey(int keyCode) { return Step(*this, Widgets().KeyDown(keyCode) != 0); }
 
 std::shared_ptr<TMouseRepeat> TMouseRepeat::Create(int initialDelayMs, int delayMs) {
     return Make<TMouseRepeat>(initialDelayMs, delayMs);
@@ -71,11 +69,13 @@ void TMouseRepeat::ClearDelays() {
 
 int TMouseRepeat::GetButton() {
     // A press released within the same update is a click: it fires once, as a new press.
-    TMousePointer& mouse = *Game->Mouse;
-    if (mouse.GetMb() == 0 && mouse.mh > 0) {
+    TWidgetHost& host = Widgets();
+    const int held = host.ButtonHeld(1) + host.ButtonHeld(2) + host.ButtonHeld(3);
+    const int hits = host.ButtonHits(1) + host.ButtonHits(2) + host.ButtonHits(3);
+    if (held == 0 && hits > 0) {
         ClearDelays();
         LastState = 0;
         return 1;
     }
-    return Step(*this, mouse.GetMb() != 0);
+    return Step(*this, held != 0);
 }

@@ -1,0 +1,11 @@
+#include "app/GameSoundOutput.h"
+
+#include "app/Game.h"
+#include "resources/ChannelArray.h"
+
+void TGameSoundOutput::Play(std::shared_ptr<TChannel>& channel, TGameSound& sound, float pan) {
+    game_.GameSoundPlay(channel, &sound, pan);
+}
+
+float TGameSoundOutput::MasterVolume() { return game_.SoundVolume / 100.0f; }
+TChannelArray* TGameSoundOutput::Channels() { return game_.Channels.get(); }

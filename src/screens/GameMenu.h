@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/Screen.h"
+
+class TGameImage;
+class TGameSound;
+
+// The pause menu over the game screen: a parchment scroll that unrolls with Resume,
+// Options, Help and Save and Exit. The game screen owns it, runs it every update and
+// stands still while it is up; the screen acts on the choice the menu reports.
+class TGameMenu : public TScreen {
+public:
+    enum class Result {
+        Fading,       // the scroll is rolling up: nothing answers
+        Nothing,      // no change this update
+        Opened,       // Escape opened the menu
+        Closed,       // Escape or Resume closed it
+        Options,      // the player chose the options
+        Help,         // ... the instructions
+        SaveAndExit,  // ... to keep the run and leave the board
+    };
+
+    static constexpr int FADE_MS = 375;
+
+    int Active = 0;        // 1 while the menu is shown or rolling up
+    int MouseState = 1;    // the pointer was visible before Show
+    int QuitFlag = 0;
+    std::shared_ptr<TGameSound> ActivateSound, DeactivateSound, ScrollSound;
+    std::shared_ptr<TGameImage> ScrollBody, ScrollTop, ScrollBottom;
+
+    TGameMenu();
+    void Load() override;
+    void Kill() override;
+    void Draw() override;
+
+    // Opens the menu (playing the activation sound when asked).
+    virtual void Show(int playSound);
+    // Rolls it up again, from however far it had unrolled.
+    virtual void Hide();
+    // One logic update, run by the game screen. `mayOpen`: Escape may open the menu now.
+    virtual Result Manage(bool mayOpen);
+    // How far the scroll is open: 0 rolled up .. 1 open.
+    float Progress() const { return progress_; }
+    bool Open() const { return Active && opening_; }
+
+private:
+    void Play(const std::shared_ptr<TGameSound>& sound) const;
+    float progress_ = 0.0f;
+    bool opening_ = false;
+};

@@ -1,0 +1,146 @@
+#include "screens/InstructionsScreen.h"
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "board/BoardAssets.h"
+#include "board/BoardPictures.h"
+#include "media/Graphics.h"
+#include "resources/GameImage.h"
+#include "resources/ImageBank.h"
+#include "screens/OKButton.h"
+#include "ui/Button.h"
+#include "ui/Menu.h"
+
+namespace {
+constexpr float HEADER_Y = 58;
+constexpr float OK_DY = -10;
+// The four lessons' blocks, as the page's picture frames them.
+constexpr float DEMO_POSITIONS[4][2] = {{158, 140}, {518, 140}, {158, 330}, {518, 330}};
+constexpr float GAUGE_EMPTY_X = 358, GAUGE_FULL_X = 470, GAUGE_Y = 380;
+}  // namespace
+
+TInstructionsScreen::TInstructionsScreen() { name = "instructions"; }
+
+void TInstructionsScreen::Load() {
+    Closing = 0;
+    ImageLoad("background.jpg", 0, 1);
+    HeaderLoad("Localised/instructions", ScreenWidth / 2.0f, HEADER_Y, 1);
+    Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
+    auto ok = MakeOKButton(0, OK_DY);
+    ok->SoundMouseOver = Menu->SoundMouseOver;
+    ok->SoundClick = Menu->SoundClick;
+    Menu->AddButton(ok);
+    // From the title the board's pictures and sounds may not be loaded yet.
+    LoadBoardPictures();
+    LoadBoardSounds();
+    AttachBoardPictures();
+    if (ImageBank) {
+        GaugeEmpty = ImageBank->Load("XInactive");
+        GaugeFull = ImageBank->Load("XActive2");
+    }
+    for (int i = 0; i < 4; ++i) {
+        Demos[i] = std::make_unique<TInstructionDemo>(static_cast<TInstructionDemo::Kind>(i), DEMO_POSITIONS[i][0],
+                                                      DEMO_POSITIONS[i][1]);
+        Demos[i]->Setup();
+    }
+    WuzzetLength = Game->CalcAnimLength(CREATURE_CYCLE_MS);
+    // From the story book the music goes on into the level and fades with this page;
+    // elsewhere the page keeps whatever plays.
+    FromStoryBook = StoryBook && Game->LastTScreen == StoryBook;
+    if (!FromStoryBook) Game->FadeMusic = 0;
+}
+
+void TInstructionsScreen::Start() {
+    TScreen::Start();
+    LoopCounter = 0;
+    Phase = 0;
+    WuzzetCounter = 0;
+    for (auto& demo : Demos) {
+        demo->Board.ClearParticles();
+        demo->Restart();
+    }
+}
+
+void TInstructionsScreen::Kill() {
+    finalSummary_ = TraceSummary();
+    for (auto& demo : Demos) demo.reset();
+    GaugeEmpty.reset();
+    GaugeFull.reset();
+    TScreen::Kill();
+}
+
+float TInstructionsScreen::PhaseLength(int phase) const {
+    static constexpr int LENGTHS[3] = {WAIT_MS, SWAP_MS, BURST_MS};
+    return Game->CalcAnimLength(LENGTHS[phase]);
+}
+
+float TInstructionsScreen::PhaseTicks() const {
+    float ticks = LoopCounter;
+    for (int p = 0; p < Phase; ++p) ticks -= PhaseLength(p);
+    return ticks;
+}
+
+void TInstructionsScreen::AdvanceLoop() {
+    LoopCounter += Delta;
+    const float total = PhaseLength(0) + PhaseLength(1) + PhaseLength(2);
+    if (LoopCounter >= total) {
+        LoopCounter -= total;
+        for (auto& demo : Demos) demo->Restart();
+    }
+    int phase = 0;
+    for (float edge = PhaseLength(0); phase < 2 && LoopCounter >= edge; edge += PhaseLength(phase)) ++phase;
+    if (phase == 2 && Phase != 2)
+        for (auto& demo : Demos) demo->Burst();
+    Phase = phase;
+}
+
+void TInstructionsScreen::Logic() {
+    if (Closing) return;
+    TScreen::Logic();
+    for (auto& demo : Demos) demo->Manage();
+    AdvanceLoop();
+    WuzzetCounter += Delta;
+    if (WuzzetCounter >= WuzzetLength) WuzzetCounter -= WuzzetLength;
+    if (Menu && Menu->Clicked("OK")) {
+        Close();
+    } else if (Game->Mouse->h1 > 0 && !Game->Fading()) {
+        // A click anywhere on the page is as good as OK.
+        if (auto ok = Menu ? Menu->FindButton("OK") : nullptr) ok->PlayClick();
+        Close();
+    }
+}
+
+void TInstructionsScreen::Close() {
+    Closing = 1;
+    Game->DestinationTScreen = Destination ? Destination : Game->ExitScreen.get();
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, FromStoryBook ? Game->MusicChannel : nullptr, 1, 0,
+                         nullptr);
+    Game->FadeMusic = 1;
+}
+
+int TInstructionsScreen::SetEscDestination() {
+    Game->DestinationTScreen = Destination ? Destination : Game->ExitScreen.get();
+    if (FromStoryBook) Game->FadeMusic = 1;
+    return 0;
+}
+
+void TInstructionsScreen::Draw() {
+    TScreen::Draw();
+    const float phaseTicks = PhaseTicks();
+    const float progress = phaseTicks / PhaseLength(Phase);
+    const float creatureRatio = WuzzetLength > 0 ? WuzzetCounter / WuzzetLength : 0.0f;
+    for (const auto& demo : Demos) demo->Draw(Phase, progress, phaseTicks, creatureRatio);
+    SetBlend(ALPHABLEND);
+    SetAlpha(1);
+    if (GaugeEmpty) GaugeEmpty->Draw(GAUGE_EMPTY_X, GAUGE_Y);
+    if (GaugeFull) GaugeFull->Draw(GAUGE_FULL_X, GAUGE_Y);
+    for (auto& demo : Demos) demo->DrawEffects();
+    SetBlend(ALPHABLEND);
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+}
+
+std::string TInstructionsScreen::TraceSummary() const {
+    if (!Demos[0]) return finalSummary_;
+    return "lessons=" + std::to_string(Demos[0]->Bursts);
+}

@@ -1,0 +1,161 @@
+#include "screens/OptionsScreen.h"
+
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "media/Audio.h"
+#include "media/Graphics.h"
+#include "resources/GameImage.h"
+#include "resources/GameSound.h"
+#include "screens/OKButton.h"
+#include "ui/Button.h"
+#include "ui/Menu.h"
+#include "ui/Slider.h"
+
+namespace {
+constexpr float TOGGLE_DX = 95, TOGGLE_Y = 403;
+constexpr float OK_DX = 14, OK_DY = -30;
+constexpr float CREDITS_DX = 14, CREDITS_Y = 454;
+constexpr float TITLE_Y = 80, MUSIC_LABEL_Y = 130, SOUND_LABEL_Y = 226, DETAIL_LABEL_Y = 322;
+constexpr float FULLSCREEN_LABEL_X = 349, FULLSCREEN_LABEL_Y = 418;
+
+// The labels are centred on their places: the page's middle, and left of the toggle.
+std::shared_ptr<TGameImage> Label(const std::string& name) {
+    return TGameImage::Create(Game->ImagePath + "Localised/" + name + ".png", -1, 1);
+}
+
+std::shared_ptr<TSlider> MakeSlider(float y, const std::string& tag, int value) {
+    auto slider = TSlider::CreateSpecial(Game->ImagePath, "slider", "Dot", TOptionsScreen::SLIDER_X, y,
+                                         TOptionsScreen::SLIDER_BORDER, tag);
+    if (!slider) return nullptr;
+    // The knob rides on the middle of the track.
+    if (slider->DotImage) slider->DotY = static_cast<int>(y) + (slider->h - slider->DotImage->h) / 2;
+    slider->SetValue(value);
+    return slider;
+}
+}  // namespace
+
+TOptionsScreen::TOptionsScreen() { name = "options"; }
+
+void TOptionsScreen::Load() {
+    Leaving = 0;
+    ImageLoad("book/book open.jpg", 0, 1);
+    OptionsLabel = Label("OptionsTop");
+    MusicLabel = Label("Music");
+    SoundLabel = Label("Sound");
+    DetailLabel = Label("Details");
+    FullscreenLabel = Label("FullScreen");
+
+    Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
+    LoadToggle(Game->FullScreen, "fullscreen");
+    auto ok = MakeOKButton(OK_DX, OK_DY);
+    ok->SoundMouseOver = Menu->SoundMouseOver;
+    ok->SoundClick = Menu->SoundClick;
+    Menu->AddButton(ok);
+    ok->MoveTo((ScreenWidth - ok->w) / 2.0f + OK_DX, ScreenHeight - 15 - ok->h + OK_DY);
+    auto credits = Menu->AddQuick("credits");
+    credits->MoveTo((ScreenWidth - credits->w) / 2.0f + CREDITS_DX, CREDITS_Y);
+
+    // The settings keep 0..100 for both volumes and the particle amount, and so do the sliders.
+    MusicSlider = MakeSlider(MUSIC_Y, "Music", Game->MusicVolume);
+    SoundSlider = MakeSlider(SOUND_Y, "Sound", Game->SoundVolume);
+    DetailSlider = MakeSlider(DETAIL_Y, "Detail", Game->Particles);
+    ChannelClick.reset();
+    // Coming here and going back keeps the music playing.
+    Game->FadeMusic = 0;
+}
+
+void TOptionsScreen::LoadToggle(int on, const std::string& buttonName) {
+    auto button = Menu->AddNew(on ? "on" : "off", on ? "onMO" : "offMO", buttonName);
+    button->MoveTo(button->x + TOGGLE_DX, TOGGLE_Y);
+}
+
+void TOptionsScreen::ReloadToggleButton(const std::string& buttonName, int on) {
+    auto button = Menu ? Menu->FindButton(buttonName) : nullptr;
+    if (!button) return;
+    const float x = button->x, y = button->y;
+    button->LoadImages(on ? "on" : "off", on ? "onMO" : "offMO", 0, 0, 1);
+    button->SoundMouseOver = Menu->SoundMouseOver;
+    button->SoundClick = Menu->SoundClick;
+    button->MoveTo(x, y);
+}
+
+int TOptionsScreen::ClickSound() {
+    if (ChannelClick && ChannelClick->Playing()) return 0;
+    if (!Menu || !Menu->SoundClick) return 0;
+    Menu->SoundClick->PlayInChannel(ChannelClick, 0.0f);
+    return 1;
+}
+
+void TOptionsScreen::Close() {
+    Leaving = 1;
+    Game->IniUpdate(1);
+    Game->FixedRateLogic->Init();
+}
+
+void TOptionsScreen::Logic() {
+    if (Leaving) return;
+    TScreen::Logic();
+    if (MusicSlider && MusicSlider->Manage()) Game->MusicSetVolume(MusicSlider->Value, 0);
+    if (SoundSlider && SoundSlider->Manage()) {
+        const int before = Game->SoundVolume;
+        Game->SoundSetVolume(SoundSlider->Value, 0);
+        if (Game->SoundVolume != before) ClickSound();
+    }
+    if (DetailSlider && DetailSlider->Manage()) Game->ParticlesSet(DetailSlider->Value, 0);
+    if (!Menu) return;
+    if (Menu->Clicked("fullscreen")) {
+        Game->ToggleFullScreen();
+        ReloadToggleButton("fullscreen", Game->FullScreen);
+    }
+    if (Menu->Clicked("credits") && CreditsScreen) {
+        Game->DestinationTScreen = CreditsScreen;
+        Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, nullptr, 1, 0, nullptr);
+    } else if (Menu->Clicked("OK")) {
+        Game->DestinationTScreen = Destination ? Destination : Game->ExitScreen.get();
+        Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, nullptr, 1, 0, nullptr);
+        Close();
+        Game->FadeMusic = 1;
+    }
+}
+
+int TOptionsScreen::SetEscDestination() {
+    Game->DestinationTScreen = Destination ? Destination : Game->ExitScreen.get();
+    Close();
+    return 0;
+}
+
+void TOptionsScreen::Draw() {
+    TScreen::Draw();
+    SetBlend(ALPHABLEND);
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    for (const auto& slider : {MusicSlider, SoundSlider, DetailSlider})
+        if (slider) slider->Draw();
+    SetBlend(ALPHABLEND);
+    if (OptionsLabel) OptionsLabel->Draw(LABEL_X, TITLE_Y);
+    if (MusicLabel) MusicLabel->Draw(LABEL_X, MUSIC_LABEL_Y);
+    if (SoundLabel) SoundLabel->Draw(LABEL_X, SOUND_LABEL_Y);
+    if (DetailLabel) DetailLabel->Draw(LABEL_X, DETAIL_LABEL_Y);
+    if (FullscreenLabel) FullscreenLabel->Draw(FULLSCREEN_LABEL_X, FULLSCREEN_LABEL_Y);
+}
+
+void TOptionsScreen::Kill() {
+    finalSummary_ = TraceSummary();
+    MusicSlider.reset();
+    SoundSlider.reset();
+    DetailSlider.reset();
+    OptionsLabel.reset();
+    MusicLabel.reset();
+    SoundLabel.reset();
+    DetailLabel.reset();
+    FullscreenLabel.reset();
+    if (ChannelClick) ChannelClick->Stop();
+    ChannelClick.reset();
+    TScreen::Kill();
+}
+
+std::string TOptionsScreen::TraceSummary() const {
+    if (!MusicSlider) return finalSummary_;
+    return "music=" + std::to_string(Game->MusicVolume) + " sound=" + std::to_string(Game->SoundVolume) +
+           " detail=" + std::to_string(Game->Particles) + " fullscreen=" + std::to_string(Game->FullScreen);
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/Screen.h"
+
+class TChannel;
+class TGameImage;
+class TSlider;
+
+// The options: music, sound and detail sliders that act at once, the full-screen toggle
+// and the way to the credits. Leaving with OK or Escape writes the settings file and goes
+// back to whichever screen opened the options (its Destination).
+class TOptionsScreen : public TScreen {
+public:
+    static constexpr float SLIDER_X = 274;  // half the width minus half the 252-pixel track
+    static constexpr float MUSIC_Y = 150, SOUND_Y = 246, DETAIL_Y = 342;
+    static constexpr int SLIDER_BORDER = 20;
+    static constexpr float LABEL_X = 414;  // the middle of the book's right-hand column
+
+    std::shared_ptr<TGameImage> OptionsLabel, MusicLabel, SoundLabel, DetailLabel, FullscreenLabel;
+    std::shared_ptr<TChannel> ChannelClick;  // the slider's click, so clicks never pile up
+    std::shared_ptr<TSlider> MusicSlider, SoundSlider, DetailSlider;
+    TScreen* CreditsScreen = nullptr;
+    int Leaving = 0;
+
+    TOptionsScreen();
+    void Load() override;
+    void Kill() override;
+    void Logic() override;
+    void Draw() override;
+    int SetEscDestination() override;
+    std::string TraceSummary() const override;
+
+    // The full-screen toggle's pictures: "on" / "off" and their mouse-over pictures.
+    virtual void LoadToggle(int on, const std::string& buttonName);
+    virtual void ReloadToggleButton(const std::string& buttonName, int on);
+    // Writes the settings file and restarts the logic clock.
+    virtual void Close();
+    // The sound slider's click on the private channel; 1 when it started, 0 while the last
+    // click still plays.
+    virtual int ClickSound();
+
+private:
+    std::string finalSummary_;
+};

@@ -1,0 +1,45 @@
+#include "GameFixture.h"
+#include "resources/SoundOutput.h"
+#include "sprites/AnimMath.h"
+#include "sprites/ParticleList.h"
+#include "sprites/SpriteHost.h"
+#include "ui/WidgetHost.h"
+
+using GameServices = GameFixture;
+
+// Sprites, particles and effects see the application only through the services it installs;
+// when it ends the plain ones come back, so whatever runs next (a test, the level checker's
+// next game) never reads a game that is gone or its slow motion.
+TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesReturnAfter) {
+    Game->Particles = 40;
+    Game->ScrollX = 12.0f;
+    Game->SoundVolume = 50;
+    Game->ImagePath = "pictures/";
+    Game->SlowMotionOn();
+    EXPECT_EQ(ScaledParticleCount(10), 4);
+    EXPECT_FLOAT_EQ(SpriteHost().ScrollX(), 12.0f);
+    EXPECT_EQ(SpriteHost().ImagePath(), "pictures/");
+    EXPECT_FLOAT_EQ(SoundOutput().MasterVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(MsToTicks(100), Game->CalcAnimLength(100));
+    EXPECT_FLOAT_EQ(Widgets().TicksForMs(100), Game->CalcAnimLength(100));
+    Game->SlowMotionOff();
+    EXPECT_FLOAT_EQ(MsToTicks(100), 20.0f);
+    Game->SlowMotionOn();
+    {
+        // A second game for a moment (the settings' defaults are read from one after a
+        // crash): when it ends, the first game is served again.
+        TGame defaults;
+        EXPECT_EQ(ScaledParticleCount(10), 8);
+    }
+    EXPECT_EQ(ScaledParticleCount(10), 4);
+    EXPECT_FLOAT_EQ(Widgets().TicksForMs(100), Game->CalcAnimLength(100));
+    EXPECT_FLOAT_EQ(MsToTicks(100), Game->CalcAnimLength(100));
+
+    Game = nullptr;
+    game.reset();
+    EXPECT_EQ(ScaledParticleCount(10), 10);
+    EXPECT_FLOAT_EQ(SpriteHost().ScrollX(), 0.0f);
+    EXPECT_EQ(SoundOutput().Channels(), nullptr);
+    EXPECT_FLOAT_EQ(SoundOutput().MasterVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(MsToTicks(100), 20.0f);
+}
