@@ -4,11 +4,13 @@
 //    that rings past the loop's end sounds over its start, exactly as when it repeats;
 //  - keeps the bass in the centre (no stereo difference below about 140 Hz) and lifts the
 //    air above about 7 kHz a little, which the sampled instruments lack;
-//  - levels it to -18 LUFS integrated with the true peak at most -1 dBTP;
-//  - encodes Ogg Vorbis and checks the decoded file again.
+//  - levels it to -18 LUFS integrated, a limiter holding the true peak at most -1 dBTP;
+//  - encodes Ogg Vorbis and checks the decoded file again;
+//  - prints the loop's loudness range and writes its profile over time beside the render.
 // The render is raw 32-bit float stereo at 44.1 kHz (the synthesiser's file output).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -18,15 +20,20 @@
 #include <string>
 #include <vector>
 
+#include "Filters.h"
+#include "Report.h"
 #include "media/Loudness.h"
+#include "media/PeakLimiter.h"
 #include "media/SoundData.h"
 
 namespace {
 
-constexpr int kRate = 44100;
+using music::Biquad;
+using music::kRate;
 constexpr int kChannels = 2;
 constexpr double kTargetLufs = -18.0;
 constexpr double kPeakCeilingDb = -1.5;  // leaves room for the codec's own overshoot
+constexpr double kTruePeakMarginDb = 0.5;  // the limiter sees samples; peaks between them run a little higher
 constexpr float kQuality = 0.4f;
 
 struct DeclaredLoop {
@@ -50,9 +57,14 @@ std::optional<DeclaredLoop> ReadDeclaredLoop(const std::string& scorePath) {
     return declared;
 }
 
-// Length of a MIDI file in quarter notes: the latest end of any track, at the division
-// given in its header. std::nullopt when it is not a MIDI file we understand.
-std::optional<double> MidiQuarters(const std::string& path) {
+struct MidiLength {
+    double quarters = 0;       // the latest end of any track
+    double shortestVoice = 0;  // the earliest end of a track that plays notes
+};
+
+// Length of a MIDI file in quarter notes, at the division given in its header.
+// std::nullopt when it is not a MIDI file we understand.
+std::optional<MidiLength> MidiQuarters(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), {});
     auto u32 = [&b](std::size_t at) {
@@ -61,7 +73,7 @@ std::optional<double> MidiQuarters(const std::string& path) {
     if (b.size() < 14 || std::string(b.begin(), b.begin() + 4) != "MThd") return std::nullopt;
     const int division = b[12] << 8 | b[13];
     if (division <= 0 || division >= 0x8000) return std::nullopt;
-    std::uint64_t latest = 0;
+    std::uint64_t latest = 0, shortestVoice = UINT64_MAX;
     std::size_t pos = 8 + u32(4);
     while (pos + 8 <= b.size()) {
         const std::size_t end = std::min(b.size(), pos + 8 + u32(pos + 4));
@@ -69,6 +81,7 @@ std::optional<double> MidiQuarters(const std::string& path) {
         std::size_t p = pos + 8;
         std::uint64_t ticks = 0;
         unsigned char status = 0;
+        bool notes = false;
         auto varLen = [&]() {
             std::uint64_t v = 0;
             while (p < end) {
@@ -89,13 +102,16 @@ std::optional<double> MidiQuarters(const std::string& path) {
                 p += varLen();
             } else {
                 const int high = status & 0xF0;
+                notes = notes || high == 0x90;
                 p += (high == 0xC0 || high == 0xD0) ? 1 : 2;
             }
         }
         if (track) latest = std::max(latest, ticks);
+        if (track && notes) shortestVoice = std::min(shortestVoice, ticks);
         pos = end;
     }
-    return static_cast<double>(latest) / division;
+    if (shortestVoice == UINT64_MAX) shortestVoice = latest;
+    return MidiLength{static_cast<double>(latest) / division, static_cast<double>(shortestVoice) / division};
 }
 
 std::vector<float> ReadRender(const std::string& path) {
@@ -108,25 +124,6 @@ std::vector<float> ReadRender(const std::string& path) {
     in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
     samples.resize(samples.size() / kChannels * kChannels);
     return samples;
-}
-
-// A second-order filter section (RBJ cookbook), normalised so that a0 = 1.
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-};
-
-Biquad HighPass(double hz, double q) {
-    const double w = 2 * M_PI * hz / kRate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
-    return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
-}
-
-Biquad HighShelf(double hz, double gainDb) {
-    const double A = std::pow(10.0, gainDb / 40), w = 2 * M_PI * hz / kRate, c = std::cos(w);
-    const double alpha = std::sin(w) / 2 * std::sqrt(2.0), sq = 2 * std::sqrt(A) * alpha;
-    const double a0 = (A + 1) - (A - 1) * c + sq;
-    return {A * ((A + 1) + (A - 1) * c + sq) / a0, -2 * A * ((A - 1) + (A + 1) * c) / a0,
-            A * ((A + 1) + (A - 1) * c - sq) / a0, 2 * ((A - 1) - (A + 1) * c) / a0,
-            ((A + 1) - (A - 1) * c - sq) / a0};
 }
 
 // Filters one channel of an interleaved loop as the loop repeats: a first pass round the
@@ -152,7 +149,7 @@ void CentreBass(std::vector<float>& loop, double hz) {
     for (std::size_t i = 0; i < side.size(); ++i) side[i] = (loop[i * 2] - loop[i * 2 + 1]) / 2;
     std::vector<float> filtered(side.size() * kChannels);
     for (std::size_t i = 0; i < side.size(); ++i) filtered[i * kChannels] = side[i];
-    const Biquad hp = HighPass(hz, 0.7071);
+    const Biquad hp = music::HighPass(hz, 0.7071);
     FilterLoop(filtered, 0, hp);
     FilterLoop(filtered, 0, hp);  // fourth order: a steep edge keeps the stereo image above it
     for (std::size_t i = 0; i < side.size(); ++i) {
@@ -187,10 +184,17 @@ int main(int argc, char** argv) {
     }
     // A miscounted bar would make the loop stumble: the score must say what it plays.
     // (abc2midi ends its tracks a few ticks after the last bar line.)
-    const auto midiQuarters = MidiQuarters(argv[2]);
-    if (!midiQuarters || std::abs(*midiQuarters - declared->quarters) > 0.2) {
+    const auto midi = MidiQuarters(argv[2]);
+    if (!midi || std::abs(midi->quarters - declared->quarters) > 0.2) {
         std::fprintf(stderr, "%s: loop-quarters says %.2f but the music lasts %.2f quarters\n", argv[3],
-                     declared->quarters, midiQuarters.value_or(-1));
+                     declared->quarters, midi ? midi->quarters : -1.0);
+        return 1;
+    }
+    // Every voice runs the whole loop: one that stops short has lost bars somewhere, and
+    // whatever it plays after them sounds early against the others.
+    if (midi->quarters - midi->shortestVoice > 0.2) {
+        std::fprintf(stderr, "%s: a voice ends after %.2f quarters, the loop lasts %.2f: check its bars\n",
+                     argv[3], midi->shortestVoice, midi->quarters);
         return 1;
     }
     const std::vector<float> render = ReadRender(argv[1]);
@@ -211,7 +215,7 @@ int main(int argc, char** argv) {
     std::vector<float> loop(loopFrames * kChannels, 0.0f);
     for (std::size_t j = 0; j < render.size(); ++j) loop[j % loop.size()] += render[j];
     CentreBass(loop, 160);
-    for (int c = 0; c < kChannels; ++c) FilterLoop(loop, c, HighShelf(7000, 3));
+    for (int c = 0; c < kChannels; ++c) FilterLoop(loop, c, music::HighShelf(7000, 3));
 
     const double measured = IntegratedLoudness(loop, kChannels, kRate);
     // A silent or broken render (no notes, a filter gone wrong) must fail the build, not
@@ -220,10 +224,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: the music is silent or broken (%.1f LUFS)\n", argv[3], measured);
         return 1;
     }
-    double gain = DbToLinear(kTargetLufs - measured);
-    const double peak = TruePeak(loop, kChannels) * gain;
-    if (LinearToDb(peak) > kPeakCeilingDb) gain *= DbToLinear(kPeakCeilingDb) / peak;
+    // Level, then hold the loudest moments of the climaxes under the ceiling, so that a
+    // piece with a real build is not turned down as a whole for a few accented chords.
+    const double gain = DbToLinear(kTargetLufs - measured);
     for (float& v : loop) v = static_cast<float>(v * gain);
+    LimitLoopPeaks(loop, kChannels, kRate, DbToLinear(kPeakCeilingDb - kTruePeakMarginDb));
+    const double peak = TruePeak(loop, kChannels);
+    if (LinearToDb(peak) > kPeakCeilingDb) {
+        const double trim = DbToLinear(kPeakCeilingDb) / peak;
+        for (float& v : loop) v = static_cast<float>(v * trim);
+    }
 
     // The codec can add a little to the peaks: check the decoded file and trim if needed.
     for (int attempt = 0; attempt < 6; ++attempt) {
@@ -240,9 +250,16 @@ int main(int argc, char** argv) {
         double samplePeak = 0;
         for (float v : check) samplePeak = std::max(samplePeak, double(std::abs(v)));
         if (LinearToDb(samplePeak) <= -1.05) {
-            std::printf("%-28s %6.1f s loop  %6.1f LUFS  true peak %5.1f dBTP  seam %.2f\n", outputPath,
-                        static_cast<double>(loopFrames) / kRate, IntegratedLoudness(check, kChannels, kRate),
-                        LinearToDb(TruePeak(check, kChannels)), LoopSeamRatio(check, kChannels));
+            const music::LoopLoudness arc = music::MeasureLoopLoudness(check);
+            std::printf("%-28s %6.1f s loop  %6.1f LUFS  true peak %5.1f dBTP  seam %.2f  range %4.1f LU"
+                        " (short-term %.1f..%.1f)\n",
+                        outputPath, static_cast<double>(loopFrames) / kRate,
+                        IntegratedLoudness(check, kChannels, kRate), LinearToDb(TruePeak(check, kChannels)),
+                        LoopSeamRatio(check, kChannels), arc.range, arc.quietest, arc.loudest);
+            // Beside the render: the loudness and bands over time, to read what was made.
+            std::string profile = argv[1];
+            profile = profile.substr(0, profile.rfind('.')) + ".profile.txt";
+            if (!music::WriteProfile(check, profile)) std::fprintf(stderr, "cannot write %s\n", profile.c_str());
             return 0;
         }
         for (float& v : loop) v *= 0.94f;
