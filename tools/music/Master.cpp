@@ -5,7 +5,8 @@
 //  - keeps the bass in the centre (no stereo difference below about 140 Hz) and lifts the
 //    air above about 7 kHz a little, which the sampled instruments lack;
 //  - levels it to -18 LUFS integrated, a limiter holding the true peak at most -1 dBTP;
-//  - encodes Ogg Vorbis and checks the decoded file again.
+//  - encodes Ogg Vorbis and checks the decoded file again;
+//  - prints the loop's loudness range and writes its profile over time beside the render.
 // The render is raw 32-bit float stereo at 44.1 kHz (the synthesiser's file output).
 #include <algorithm>
 #include <cmath>
