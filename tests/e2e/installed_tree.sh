@@ -38,6 +38,9 @@ touch "$saves/inichanged.dat"
 (cd "$work/cwd" && "$tree/bin/quellmarch" --headless --frames 5)
 grep -q "^PARTICLES=37" "$saves/quellmarch.ini" || { echo "the crash recovery missed the default settings"; exit 1; }
 grep -q "^PROFILE NAME=Ann" "$saves/quellmarch.ini" || { echo "the crash recovery lost the player's name"; exit 1; }
+# A player's start: the splashes read the installed branding folder and the publisher's files.
+(cd "$work/cwd" && "$tree/bin/quellmarch" --headless --intro --frames 30 --trace intro.trace)
+grep -q "^opening splash .*Data/TandrySplash.jpg$" "$work/cwd/intro.trace"
 "$tree/bin/quellmarch" --version | grep -Eq '^quellmarch [0-9]+\.[0-9]+'
 "$tree/bin/quellmarch" --help | grep -q -- '--screenshot'
 "$tree/bin/quellmarch-levelcheck" --games 1 --moves 40 "$tree/share/quellmarch/Data/levels/1.txt" >/dev/null
