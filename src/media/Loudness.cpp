@@ -48,28 +48,33 @@ std::pair<Biquad, Biquad> KWeighting(int sampleRate) {
     return {shelf, highPass};
 }
 
-// Mean square of the K-weighted signal summed over channels, for every 400 ms block with
-// 75 % overlap. Short sounds are padded with silence up to one block.
-std::vector<double> BlockPowers(std::span<const float> samples, int channels, int sampleRate) {
-    std::vector<double> powers;
-    if (channels < 1 || sampleRate < 1) return powers;
+// Squared K-weighted signal summed over channels, per 100 ms step (the last step may be
+// partial). Short sounds are padded with silence up to `minSteps` steps.
+std::vector<double> StepSums(std::span<const float> samples, int channels, int sampleRate, std::size_t minSteps) {
+    std::vector<double> sums;
+    if (channels < 1 || sampleRate < 10) return sums;
     const std::size_t frames = samples.size() / channels;
     const std::size_t step = static_cast<std::size_t>(sampleRate) / 10;
-    const std::size_t block = step * 4;
-    if (step == 0) return powers;
-    const std::size_t padded = std::max(frames, block);
-    // Squared weighted signal per 100 ms step, then blocks of four steps.
-    std::vector<double> stepSums((padded + step - 1) / step, 0.0);
+    sums.assign(std::max((frames + step - 1) / step, minSteps), 0.0);
     for (int c = 0; c < channels; ++c) {
         auto [shelf, highPass] = KWeighting(sampleRate);
         for (std::size_t i = 0; i < frames; ++i) {
             const double y = highPass.Run(shelf.Run(samples[i * channels + c]));
-            stepSums[i / step] += y * y;
+            sums[i / step] += y * y;
         }
     }
+    return sums;
+}
+
+// Mean square of the K-weighted signal summed over channels, for every 400 ms block with
+// 75 % overlap. Short sounds are padded with silence up to one block.
+std::vector<double> BlockPowers(std::span<const float> samples, int channels, int sampleRate) {
+    std::vector<double> powers;
+    const std::vector<double> stepSums = StepSums(samples, channels, sampleRate, 4);
+    const double block = 4.0 * (sampleRate / 10);
     for (std::size_t s = 0; s + 4 <= stepSums.size(); ++s) {
         const double sum = stepSums[s] + stepSums[s + 1] + stepSums[s + 2] + stepSums[s + 3];
-        powers.push_back(sum / static_cast<double>(block));
+        powers.push_back(sum / block);
     }
     return powers;
 }
@@ -99,6 +104,36 @@ double MaxMomentaryLoudness(std::span<const float> samples, int channels, int sa
     double best = 0;
     for (const double p : BlockPowers(samples, channels, sampleRate)) best = std::max(best, p);
     return PowerToLufs(best);
+}
+
+std::vector<double> ShortTermLoudness(std::span<const float> samples, int channels, int sampleRate, bool looped) {
+    constexpr std::size_t kWindowSteps = 30;  // 3 s
+    std::vector<double> out;
+    const std::vector<double> stepSums = StepSums(samples, channels, sampleRate, looped ? 0 : kWindowSteps);
+    if (stepSums.empty()) return out;
+    const double window = static_cast<double>(kWindowSteps) * (sampleRate / 10);
+    const std::size_t n = stepSums.size();
+    // A looping piece is heard round and round: its last windows run on into its start.
+    const std::size_t count = looped ? n : n - kWindowSteps + 1;
+    for (std::size_t s = 0; s < count; ++s) {
+        double sum = 0;
+        for (std::size_t k = 0; k < kWindowSteps; ++k) sum += stepSums[(s + k) % n];
+        out.push_back(PowerToLufs(sum / window));
+    }
+    return out;
+}
+
+double LoudnessRange(const std::vector<double>& shortTerm) {
+    std::vector<double> kept;
+    double power = 0;
+    for (const double l : shortTerm)
+        if (l > -70.0) kept.push_back(l), power += std::pow(10.0, (l + 0.691) / 10.0);
+    if (kept.empty()) return 0;
+    const double relativeGate = PowerToLufs(power / kept.size()) - 20.0;
+    std::erase_if(kept, [&](double l) { return l <= relativeGate; });
+    std::sort(kept.begin(), kept.end());
+    auto percentile = [&](double p) { return kept[static_cast<std::size_t>(std::lround(p * (kept.size() - 1)))]; };
+    return percentile(0.95) - percentile(0.10);
 }
 
 double TruePeak(std::span<const float> samples, int channels) {

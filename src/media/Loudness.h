@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <vector>
 
 #include "media/SoundData.h"
 
@@ -12,6 +13,13 @@ double IntegratedLoudness(std::span<const float> samples, int channels, int samp
 // The loudest 400 ms window (momentary loudness) in LUFS; sounds shorter than a window
 // are measured over a window padded with silence.
 double MaxMomentaryLoudness(std::span<const float> samples, int channels, int sampleRate);
+// Short-term loudness (3 s windows) every 100 ms, in LUFS. A looped sound's windows run on
+// round its end into its start, as it is heard; otherwise silence pads a sound under 3 s.
+std::vector<double> ShortTermLoudness(std::span<const float> samples, int channels, int sampleRate, bool looped);
+// How far the loudness moves over a piece, in LU: the spread between the 10th and 95th
+// percentiles of its short-term loudness, ignoring silence and passages 20 LU under the
+// mean (the loudness range of EBU Tech 3342).
+double LoudnessRange(const std::vector<double>& shortTerm);
 // Peak of the signal between samples too (4x oversampled), as a linear factor.
 double TruePeak(std::span<const float> samples, int channels);
 

@@ -55,3 +55,33 @@ TEST(Loudness, LoopSeamRatioFindsClicks) {
     EXPECT_LT(LoopSeamRatio(whole, 1), 1.1);
     EXPECT_GT(LoopSeamRatio(cut, 1), 10.0);
 }
+
+// Short-term loudness follows a piece through time, and its range tells a piece that builds
+// and releases from one that stays at one level.
+TEST(Loudness, ShortTermLoudnessAndRange) {
+    const std::vector<float> steady = StereoSine(997, DbToLinear(-23), 12);
+    const auto steadyProfile = ShortTermLoudness(steady, 2, 44100, false);
+    ASSERT_EQ(steadyProfile.size(), 120u - 30 + 1);  // 3 s windows every 100 ms
+    for (double l : steadyProfile) EXPECT_NEAR(l, -23.0, 0.1);
+    EXPECT_LT(LoudnessRange(steadyProfile), 0.2);
+
+    // Quiet verse, loud chorus: about 10 LU apart, whichever half comes first.
+    std::vector<float> arc = StereoSine(997, DbToLinear(-33), 10);
+    const std::vector<float> loud = StereoSine(997, DbToLinear(-23), 10);
+    arc.insert(arc.end(), loud.begin(), loud.end());
+    const auto looped = ShortTermLoudness(arc, 2, 44100, true);
+    EXPECT_EQ(looped.size(), 200u);  // a looped piece has a window starting at every step
+    EXPECT_NEAR(LoudnessRange(looped), 10.0, 0.5);
+    // A window starting 1.5 s before the end hears half of the loud end and half of the
+    // quiet start: the mean of the two powers.
+    EXPECT_NEAR(looped[185], -33.0 + 10 * std::log10(5.5), 0.1);
+
+    // Silence and a faint passage far under the rest do not count as range.
+    std::vector<float> withSilence(44100 * 2 * 6, 0.0f);
+    const std::vector<float> faint = StereoSine(997, DbToLinear(-60), 6);
+    const std::vector<float> longSteady = StereoSine(997, DbToLinear(-23), 40);
+    withSilence.insert(withSilence.end(), faint.begin(), faint.end());
+    withSilence.insert(withSilence.end(), longSteady.begin(), longSteady.end());
+    EXPECT_LT(LoudnessRange(ShortTermLoudness(withSilence, 2, 44100, false)), 1.0);
+    EXPECT_EQ(LoudnessRange({}), 0.0);
+}

@@ -20,8 +20,9 @@
 #include "media/SoundData.h"
 
 // Checks the built data folder against data/sounds.tsv: every sound and music file exists,
-// decodes through our own decoders, is audible, never clips, is levelled, and a looping
-// one runs from its end into its start without a click. Then plays music and an effect
+// decodes through our own decoders, is audible, never clips, is levelled (music with a
+// loudness that moves, neither flat nor sinking out of hearing), and a looping one runs
+// from its end into its start without a click. Then plays music and an effect
 // through the real audio layer into OpenAL Soft's wave writer.
 
 namespace {
@@ -94,6 +95,11 @@ TEST(ShippedSounds, EveryListedSoundIsAudibleLevelledAndLoopsCleanly) {
             EXPECT_LE(loudest, -14.0) << "startlingly loud next to the music";
         } else {
             EXPECT_NEAR(IntegratedLoudness(samples, sound->channels, sound->sampleRate), -18.0, 1.0);
+            // Heard for minutes on end, a piece must build and release, but its quiet
+            // passages must not sink under the effects either.
+            const double range = LoudnessRange(ShortTermLoudness(samples, sound->channels, sound->sampleRate, true));
+            EXPECT_GE(range, 5.0) << "stays at one level all through";
+            EXPECT_LE(range, 13.0) << "its quiet passages vanish";
         }
         if (l.looped) {
             EXPECT_LT(LoopSeamRatio(samples, sound->channels), 2.0) << "the loop clicks where it wraps round";

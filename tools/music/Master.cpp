@@ -4,7 +4,7 @@
 //    that rings past the loop's end sounds over its start, exactly as when it repeats;
 //  - keeps the bass in the centre (no stereo difference below about 140 Hz) and lifts the
 //    air above about 7 kHz a little, which the sampled instruments lack;
-//  - levels it to -18 LUFS integrated with the true peak at most -1 dBTP;
+//  - levels it to -18 LUFS integrated, a limiter holding the true peak at most -1 dBTP;
 //  - encodes Ogg Vorbis and checks the decoded file again.
 // The render is raw 32-bit float stereo at 44.1 kHz (the synthesiser's file output).
 #include <algorithm>
@@ -18,15 +18,20 @@
 #include <string>
 #include <vector>
 
+#include "Filters.h"
+#include "Report.h"
 #include "media/Loudness.h"
+#include "media/PeakLimiter.h"
 #include "media/SoundData.h"
 
 namespace {
 
-constexpr int kRate = 44100;
+using music::Biquad;
+using music::kRate;
 constexpr int kChannels = 2;
 constexpr double kTargetLufs = -18.0;
 constexpr double kPeakCeilingDb = -1.5;  // leaves room for the codec's own overshoot
+constexpr double kTruePeakMarginDb = 0.5;  // the limiter sees samples; peaks between them run a little higher
 constexpr float kQuality = 0.4f;
 
 struct DeclaredLoop {
@@ -110,25 +115,6 @@ std::vector<float> ReadRender(const std::string& path) {
     return samples;
 }
 
-// A second-order filter section (RBJ cookbook), normalised so that a0 = 1.
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-};
-
-Biquad HighPass(double hz, double q) {
-    const double w = 2 * M_PI * hz / kRate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
-    return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
-}
-
-Biquad HighShelf(double hz, double gainDb) {
-    const double A = std::pow(10.0, gainDb / 40), w = 2 * M_PI * hz / kRate, c = std::cos(w);
-    const double alpha = std::sin(w) / 2 * std::sqrt(2.0), sq = 2 * std::sqrt(A) * alpha;
-    const double a0 = (A + 1) - (A - 1) * c + sq;
-    return {A * ((A + 1) + (A - 1) * c + sq) / a0, -2 * A * ((A - 1) + (A + 1) * c) / a0,
-            A * ((A + 1) + (A - 1) * c - sq) / a0, 2 * ((A - 1) - (A + 1) * c) / a0,
-            ((A + 1) - (A - 1) * c - sq) / a0};
-}
-
 // Filters one channel of an interleaved loop as the loop repeats: a first pass round the
 // loop settles the filter, the second writes, so the end flows into the start with no seam.
 void FilterLoop(std::vector<float>& loop, int channel, const Biquad& f) {
@@ -152,7 +138,7 @@ void CentreBass(std::vector<float>& loop, double hz) {
     for (std::size_t i = 0; i < side.size(); ++i) side[i] = (loop[i * 2] - loop[i * 2 + 1]) / 2;
     std::vector<float> filtered(side.size() * kChannels);
     for (std::size_t i = 0; i < side.size(); ++i) filtered[i * kChannels] = side[i];
-    const Biquad hp = HighPass(hz, 0.7071);
+    const Biquad hp = music::HighPass(hz, 0.7071);
     FilterLoop(filtered, 0, hp);
     FilterLoop(filtered, 0, hp);  // fourth order: a steep edge keeps the stereo image above it
     for (std::size_t i = 0; i < side.size(); ++i) {
@@ -211,7 +197,7 @@ int main(int argc, char** argv) {
     std::vector<float> loop(loopFrames * kChannels, 0.0f);
     for (std::size_t j = 0; j < render.size(); ++j) loop[j % loop.size()] += render[j];
     CentreBass(loop, 160);
-    for (int c = 0; c < kChannels; ++c) FilterLoop(loop, c, HighShelf(7000, 3));
+    for (int c = 0; c < kChannels; ++c) FilterLoop(loop, c, music::HighShelf(7000, 3));
 
     const double measured = IntegratedLoudness(loop, kChannels, kRate);
     // A silent or broken render (no notes, a filter gone wrong) must fail the build, not
@@ -220,10 +206,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: the music is silent or broken (%.1f LUFS)\n", argv[3], measured);
         return 1;
     }
-    double gain = DbToLinear(kTargetLufs - measured);
-    const double peak = TruePeak(loop, kChannels) * gain;
-    if (LinearToDb(peak) > kPeakCeilingDb) gain *= DbToLinear(kPeakCeilingDb) / peak;
+    // Level, then hold the loudest moments of the climaxes under the ceiling, so that a
+    // piece with a real build is not turned down as a whole for a few accented chords.
+    const double gain = DbToLinear(kTargetLufs - measured);
     for (float& v : loop) v = static_cast<float>(v * gain);
+    LimitLoopPeaks(loop, kChannels, kRate, DbToLinear(kPeakCeilingDb - kTruePeakMarginDb));
+    const double peak = TruePeak(loop, kChannels);
+    if (LinearToDb(peak) > kPeakCeilingDb) {
+        const double trim = DbToLinear(kPeakCeilingDb) / peak;
+        for (float& v : loop) v = static_cast<float>(v * trim);
+    }
 
     // The codec can add a little to the peaks: check the decoded file and trim if needed.
     for (int attempt = 0; attempt < 6; ++attempt) {
@@ -240,9 +232,16 @@ int main(int argc, char** argv) {
         double samplePeak = 0;
         for (float v : check) samplePeak = std::max(samplePeak, double(std::abs(v)));
         if (LinearToDb(samplePeak) <= -1.05) {
-            std::printf("%-28s %6.1f s loop  %6.1f LUFS  true peak %5.1f dBTP  seam %.2f\n", outputPath,
-                        static_cast<double>(loopFrames) / kRate, IntegratedLoudness(check, kChannels, kRate),
-                        LinearToDb(TruePeak(check, kChannels)), LoopSeamRatio(check, kChannels));
+            const music::LoopLoudness arc = music::MeasureLoopLoudness(check);
+            std::printf("%-28s %6.1f s loop  %6.1f LUFS  true peak %5.1f dBTP  seam %.2f  range %4.1f LU"
+                        " (short-term %.1f..%.1f)\n",
+                        outputPath, static_cast<double>(loopFrames) / kRate,
+                        IntegratedLoudness(check, kChannels, kRate), LinearToDb(TruePeak(check, kChannels)),
+                        LoopSeamRatio(check, kChannels), arc.range, arc.quietest, arc.loudest);
+            // Beside the render: the loudness and bands over time, to read what was made.
+            std::string profile = argv[1];
+            profile = profile.substr(0, profile.rfind('.')) + ".profile.txt";
+            if (!music::WriteProfile(check, profile)) std::fprintf(stderr, "cannot write %s\n", profile.c_str());
             return 0;
         }
         for (float& v : loop) v *= 0.94f;
