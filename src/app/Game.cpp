@@ -163,7 +163,7 @@ void TGame::SetDataPrefix(const std::string& prefix) { Resources = TResourceRegi
 
 void TGame::SetDefaultPaths() {
     SetDataPrefix(Resources.DataPrefix());
-    SetProfilePath(UseCorrectPath ? "profiles" : Resources.DataPrefix() + "Data/profiles");
+    SetProfilePath(UseCorrectPath ? "profiles" : Resources.Folder(ResourceKind::Data) + "profiles");
 }
 
 void TGame::SetSubPath(const std::string& path, int) {
