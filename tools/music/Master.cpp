@@ -5,10 +5,12 @@
 //  - keeps the bass in the centre (no stereo difference below about 140 Hz) and lifts the
 //    air above about 7 kHz a little, which the sampled instruments lack;
 //  - levels it to -18 LUFS integrated, a limiter holding the true peak at most -1 dBTP;
-//  - encodes Ogg Vorbis and checks the decoded file again.
+//  - encodes Ogg Vorbis and checks the decoded file again;
+//  - prints the loop's loudness range and writes its profile over time beside the render.
 // The render is raw 32-bit float stereo at 44.1 kHz (the synthesiser's file output).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -55,9 +57,14 @@ std::optional<DeclaredLoop> ReadDeclaredLoop(const std::string& scorePath) {
     return declared;
 }
 
-// Length of a MIDI file in quarter notes: the latest end of any track, at the division
-// given in its header. std::nullopt when it is not a MIDI file we understand.
-std::optional<double> MidiQuarters(const std::string& path) {
+struct MidiLength {
+    double quarters = 0;       // the latest end of any track
+    double shortestVoice = 0;  // the earliest end of a track that plays notes
+};
+
+// Length of a MIDI file in quarter notes, at the division given in its header.
+// std::nullopt when it is not a MIDI file we understand.
+std::optional<MidiLength> MidiQuarters(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), {});
     auto u32 = [&b](std::size_t at) {
@@ -66,7 +73,7 @@ std::optional<double> MidiQuarters(const std::string& path) {
     if (b.size() < 14 || std::string(b.begin(), b.begin() + 4) != "MThd") return std::nullopt;
     const int division = b[12] << 8 | b[13];
     if (division <= 0 || division >= 0x8000) return std::nullopt;
-    std::uint64_t latest = 0;
+    std::uint64_t latest = 0, shortestVoice = UINT64_MAX;
     std::size_t pos = 8 + u32(4);
     while (pos + 8 <= b.size()) {
         const std::size_t end = std::min(b.size(), pos + 8 + u32(pos + 4));
@@ -74,6 +81,7 @@ std::optional<double> MidiQuarters(const std::string& path) {
         std::size_t p = pos + 8;
         std::uint64_t ticks = 0;
         unsigned char status = 0;
+        bool notes = false;
         auto varLen = [&]() {
             std::uint64_t v = 0;
             while (p < end) {
@@ -94,13 +102,16 @@ std::optional<double> MidiQuarters(const std::string& path) {
                 p += varLen();
             } else {
                 const int high = status & 0xF0;
+                notes = notes || high == 0x90;
                 p += (high == 0xC0 || high == 0xD0) ? 1 : 2;
             }
         }
         if (track) latest = std::max(latest, ticks);
+        if (track && notes) shortestVoice = std::min(shortestVoice, ticks);
         pos = end;
     }
-    return static_cast<double>(latest) / division;
+    if (shortestVoice == UINT64_MAX) shortestVoice = latest;
+    return MidiLength{static_cast<double>(latest) / division, static_cast<double>(shortestVoice) / division};
 }
 
 std::vector<float> ReadRender(const std::string& path) {
@@ -173,10 +184,17 @@ int main(int argc, char** argv) {
     }
     // A miscounted bar would make the loop stumble: the score must say what it plays.
     // (abc2midi ends its tracks a few ticks after the last bar line.)
-    const auto midiQuarters = MidiQuarters(argv[2]);
-    if (!midiQuarters || std::abs(*midiQuarters - declared->quarters) > 0.2) {
+    const auto midi = MidiQuarters(argv[2]);
+    if (!midi || std::abs(midi->quarters - declared->quarters) > 0.2) {
         std::fprintf(stderr, "%s: loop-quarters says %.2f but the music lasts %.2f quarters\n", argv[3],
-                     declared->quarters, midiQuarters.value_or(-1));
+                     declared->quarters, midi ? midi->quarters : -1.0);
+        return 1;
+    }
+    // Every voice runs the whole loop: one that stops short has lost bars somewhere, and
+    // whatever it plays after them sounds early against the others.
+    if (midi->quarters - midi->shortestVoice > 0.2) {
+        std::fprintf(stderr, "%s: a voice ends after %.2f quarters, the loop lasts %.2f: check its bars\n",
+                     argv[3], midi->shortestVoice, midi->quarters);
         return 1;
     }
     const std::vector<float> render = ReadRender(argv[1]);
