@@ -113,7 +113,7 @@ wait_size "$sw" "$sh"
 drive grab Quellmarch "$shots/display-full.png"
 alt_enter_until "FULL SCREEN=0"
 wait_size 600 690
-"$py" "$here/close_window.py" Quellmarch
+"$py" "$here/close_window.py" Quellmarch "$pid"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 wait "$pid" || true
 pid=""

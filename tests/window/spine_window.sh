@@ -27,7 +27,7 @@ PY
 second=0; timeout 10 "$game" --frames 1000000 || second=$?
 [[ $second -eq 0 ]] || { echo "the second copy ended with status $second"; exit 1; }
 
-/usr/bin/python3 "$here/close_window.py" Quellmarch
+/usr/bin/python3 "$here/close_window.py" Quellmarch "$pid"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "the game did not end after the close request"; exit 1; fi
 status=0; wait "$pid" || status=$?
