@@ -23,6 +23,7 @@
 #include "persistence/ErrorMessage.h"
 #include "persistence/SafeFile.h"
 #include "resources/Color.h"
+#include "resources/ShippedFiles.h"
 
 TGame* Game = nullptr;
 
@@ -41,6 +42,7 @@ void InstallServices(TGame& game) {
     SetWidgetHost(game.WidgetHost.get());
     SetSpriteHost(game.SpriteView.get());
     SetSoundOutput(game.EffectOutput.get());
+    SetResources(&game.Resources);
     game.SyncLogicClock();
 }
 }  // namespace
@@ -78,6 +80,7 @@ TGame::~TGame() {
     SetWidgetHost(nullptr);
     SetSpriteHost(nullptr);
     SetSoundOutput(nullptr);
+    SetResources(nullptr);
     DriveLogicClock() = TLogicClock{.Delta = Delta};
 }
 
@@ -103,9 +106,9 @@ void TGame::Init(int forcedSoundDriver, int) {
 
     Ini->FileName = SettingsFileBase(SubPath);
     IniFill();
-    const std::string defaults = DataPrefix + "data/Default.ini";
-    if (FileType(Ini->Path()) == FILETYPE_NONE && FileType(defaults) == FILETYPE_FILE) {
-        if (const auto bytes = LoadBytes(defaults))
+    const auto defaults = Resources.Locate(shipped::DefaultSettings());
+    if (FileType(Ini->Path()) == FILETYPE_NONE && defaults) {
+        if (const auto bytes = LoadBytes(*defaults))
             SaveFileAtomically(Ini->Path(), std::string(bytes->begin(), bytes->end()));
     }
     Ini->Load();
@@ -157,16 +160,11 @@ void TGame::Kill() {
 
 // --- Paths ---
 
+void TGame::SetDataPrefix(const std::string& prefix) { Resources = TResourceRegistry(prefix); }
+
 void TGame::SetDefaultPaths() {
-    SetImagePath(DataPrefix + "Data/graphics");
-    SetSoundPath(DataPrefix + "Data/sound");
-    SetMusicPath(DataPrefix + "Data/music");
-    SetSpeechPath(DataPrefix + "Data/speech");
-    SetMenuPath(DataPrefix + "Data/menus");
-    SetTextPath(DataPrefix + "Data/text");
-    SetLevelsPath(DataPrefix + "Data/levels");
-    SetFontPath(DataPrefix + "Data/fonts");
-    SetProfilePath(UseCorrectPath ? "profiles" : DataPrefix + "Data/profiles");
+    SetDataPrefix(Resources.DataPrefix());
+    SetProfilePath(UseCorrectPath ? "profiles" : Resources.Folder(ResourceKind::Data) + "profiles");
 }
 
 void TGame::SetSubPath(const std::string& path, int) {
@@ -184,15 +182,15 @@ void TGame::SetSubPathWrapper(const std::string& path, int flag) {
 }
 
 void TGame::ApplySubPath() { SetProfilePath(SubPath + ProfilePath); }
-void TGame::SetImagePath(const std::string& path) { ImagePath = AddSlash(path); }
-void TGame::SetSoundPath(const std::string& path) { SoundPath = AddSlash(path); }
-void TGame::SetMusicPath(const std::string& path) { MusicPath = AddSlash(path); }
-void TGame::SetSpeechPath(const std::string& path) { SpeechPath = AddSlash(path); }
-void TGame::SetMenuPath(const std::string& path) { MenuPath = AddSlash(path); }
+void TGame::SetImagePath(const std::string& path) { Resources.SetFolder(ResourceKind::Picture, path); }
+void TGame::SetSoundPath(const std::string& path) { Resources.SetFolder(ResourceKind::Sound, path); }
+void TGame::SetMusicPath(const std::string& path) { Resources.SetFolder(ResourceKind::Music, path); }
+void TGame::SetSpeechPath(const std::string& path) { Resources.SetFolder(ResourceKind::Speech, path); }
+void TGame::SetMenuPath(const std::string& path) { Resources.SetFolder(ResourceKind::Menu, path); }
 void TGame::SetProfilePath(const std::string& path) { ProfilePath = AddSlash(path); }
-void TGame::SetTextPath(const std::string& path) { TextPath = AddSlash(path); }
-void TGame::SetLevelsPath(const std::string& path) { LevelsPath = AddSlash(path); }
-void TGame::SetFontPath(const std::string& path) { FontPath = AddSlash(path); }
+void TGame::SetTextPath(const std::string& path) { Resources.SetFolder(ResourceKind::Text, path); }
+void TGame::SetLevelsPath(const std::string& path) { Resources.SetFolder(ResourceKind::Level, path); }
+void TGame::SetFontPath(const std::string& path) { Resources.SetFolder(ResourceKind::Font, path); }
 
 void TGame::DeleteAllProfiles() {
     const auto entries = ReadDir(ProfilePath);

@@ -7,6 +7,7 @@
 #include "app/MousePointer.h"
 #include "app/Screen.h"
 #include "app/TrackingVar.h"
+#include "resources/ResourceRegistry.h"
 
 class TChannel;
 class TSound;
@@ -78,9 +79,10 @@ public:
     int UseCorrectPath = 1;
     int CorrectPathID = 35;
     std::string SubPath = "ZorvaneGames/My Game/";
-    std::string DataPrefix;
-    std::string ImagePath, SoundPath, MusicPath, SpeechPath, MenuPath, ProfilePath, TextPath,
-        LevelsPath, FontPath;
+    // Where every read-only data file lies: the folder table under the data folder found at
+    // start-up. Installed for the layers below as Resources() while this game lives.
+    TResourceRegistry Resources;
+    std::string ProfilePath;
     int Sound = 1, Music = 1, Speech = 1;
     int SoundVolume = 100, MusicVolume = 100, SpeechVolume = 100;
     int CustomMusicVolume = 0;
@@ -178,10 +180,14 @@ public:
     virtual void ParticlesChange(int step);
 
     // --- Paths ---
+    // The folder that holds "Data" ("" for the current folder); every data folder follows it.
+    virtual void SetDataPrefix(const std::string& prefix);
+    // The standard data folders under the data prefix, and the profiles folder.
     virtual void SetDefaultPaths();
     virtual void SetSubPath(const std::string& path, int flag);
     virtual void SetSubPathWrapper(const std::string& path, int flag);
     virtual void ApplySubPath();
+    // Point one kind of data at another folder (tests and tools do).
     virtual void SetImagePath(const std::string& path);
     virtual void SetSoundPath(const std::string& path);
     virtual void SetMusicPath(const std::string& path);

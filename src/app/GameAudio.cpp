@@ -23,7 +23,7 @@ int Percent(int value) { return std::clamp(value, 0, 100); }
 void TGame::MusicLoad(const std::string& file, int looped) {
     if (Music) {
         MusicStop();
-        MusicSample = LoadSampleChecked(MusicPath + file, looped ? SOUND_LOOP : 0);
+        MusicSample = LoadSampleChecked(Resources.Path(ResourceKind::Music, file), looped ? SOUND_LOOP : 0);
     }
     MusicLooped = looped;
     MusicRestart = 1;
@@ -255,7 +255,7 @@ void TGame::SoundOff() { Sound = 0; }
 void TGame::SoundOn() { Sound = 1; }
 
 void TGame::SetEscapeSound(const std::string& name) {
-    EscapeSound = TGameSound::Create(SoundPath + name + ".wav", 0);
+    EscapeSound = TGameSound::Create(Resources.Path(ResourceKind::Sound, name + ".wav"), 0);
 }
 
 void TGame::EscapeSoundPlay() {

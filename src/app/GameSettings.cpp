@@ -11,13 +11,13 @@
 #include "persistence/ErrorMessage.h"
 #include "persistence/NameRules.h"
 #include "persistence/SafeFile.h"
+#include "resources/ShippedFiles.h"
 
 namespace {
 constexpr int ATTEMPTS = 5;
 constexpr int RETRY_MS = 200;
 constexpr const char* GOOD_EXIT = "GoodExit.dat";
 constexpr const char* INI_CHANGED = "inichanged.dat";
-constexpr const char* DEFAULT_SETTINGS = "data/default.ini";
 
 // Retries `attempt` until it returns non-zero, at most five times, 200 ms apart.
 template <typename Attempt>
@@ -163,7 +163,8 @@ int TGame::CheckGoodExitAttempt() {
         const std::string ini = SettingsFileBase(SubPath) + ".ini";
         const std::string name = IniReadValue(ini, "profile name");
         std::string text;
-        if (!IniTextWithValue(DataPrefix + DEFAULT_SETTINGS, "profile name", name, text)) {
+        const auto defaults = Resources.Locate(shipped::DefaultSettings());
+        if (!defaults || !IniTextWithValue(*defaults, "profile name", name, text)) {
             TGame defaults;
             defaults.ProfileName = name;
             defaults.IniFill();

@@ -3,12 +3,11 @@
 
 class TGame;
 
-// The sprites' view of the application: its picture folder, "Particles" setting and scroll.
+// The sprites' view of the application: its "Particles" setting and scroll.
 class TGameSpriteHost : public TSpriteHost {
 public:
     explicit TGameSpriteHost(TGame& game) : game_(game) {}
 
-    const std::string& ImagePath() override;
     int ParticlePercent() override;
     float ScrollX() override;
     float ScrollY() override;

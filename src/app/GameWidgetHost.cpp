@@ -33,9 +33,6 @@ void TGameWidgetHost::SetBlockKeys(int on) { game_.BlockKeys = on; }
 float TGameWidgetHost::TicksForMs(float ms) { return game_.CalcAnimLengthFromFloat(ms); }
 float TGameWidgetHost::Delta() { return ::Delta; }
 float TGameWidgetHost::SoundVolume() { return static_cast<float>(game_.SoundVolume); }
-std::string TGameWidgetHost::SoundPath() { return game_.SoundPath; }
-std::string TGameWidgetHost::ImagePath() { return game_.ImagePath; }
-std::string TGameWidgetHost::MenuPath() { return game_.MenuPath; }
 
 std::shared_ptr<TGameChannel> TGameWidgetHost::PlaySound(const std::shared_ptr<TGameSound>& sound, float volume) {
     if (!sound || !game_.Channels) return nullptr;

@@ -27,9 +27,6 @@ public:
     float Delta() override;
     std::shared_ptr<TGameChannel> PlaySound(const std::shared_ptr<TGameSound>& sound, float volume) override;
     float SoundVolume() override;
-    std::string SoundPath() override;
-    std::string ImagePath() override;
-    std::string MenuPath() override;
 
 private:
     TGame& game_;

@@ -9,19 +9,22 @@
 #include "media/Graphics.h"
 #include "media/PicturePrefetch.h"
 #include "persistence/ErrorMessage.h"
+#include "resources/ResourceRegistry.h"
 #include "ui/Button.h"
 
 namespace {
 constexpr int PICTURES_DECODED_AHEAD = 4;
 
-std::shared_ptr<TImage> RequiredPicture(const std::string& path) {
+std::shared_ptr<TImage> RequiredPicture(const std::string& file) {
+    const std::string path = Resources().Path(ResourceKind::Picture, file);
     auto picture = LoadImage(path);
     if (!picture) ErrorMessage("Error loading bitmap " + path, 1);
     return picture;
 }
 
-std::shared_ptr<TImage> OptionalPicture(const std::string& path) {
-    return FileType(ResolvePath(path)) == 1 ? LoadImage(path) : nullptr;
+std::shared_ptr<TImage> OptionalPicture(const std::string& file) {
+    const auto path = Resources().Optional(ResourceKind::Picture, file);
+    return path ? LoadImage(*path) : nullptr;
 }
 }  // namespace
 
@@ -33,11 +36,11 @@ void TLoadingScreen::SpecialLoad(const std::string& backgroundFile, const std::s
     ImageLoad(backgroundFile, 0, 1);
     const std::string base = StripExt(barFile);
     const std::string ext = ExtractExt(barFile);
-    auto bar = RequiredPicture(Game->ImagePath + barFile);
-    auto empty = OptionalPicture(Game->ImagePath + base + "empty." + ext);
-    auto final = OptionalPicture(Game->ImagePath + base + "final." + ext);
+    auto bar = RequiredPicture(barFile);
+    auto empty = OptionalPicture(base + "empty." + ext);
+    auto final = OptionalPicture(base + "final." + ext);
     LoadingBar->Init(bar, empty, final);
-    LoadingTextImage = RequiredPicture(Game->ImagePath + textFile);
+    LoadingTextImage = RequiredPicture(textFile);
     if (LoadingTextImage) MidHandleImage(LoadingTextImage);
     LoadingX = ScreenWidth / 2;
     LoadingY = ScreenHeight / 2;

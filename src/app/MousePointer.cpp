@@ -8,6 +8,7 @@
 #include "persistence/LoadWrappers.h"
 #include "resources/Shadow.h"
 #include "sprites/ParticleList.h"
+#include "resources/ResourceRegistry.h"
 
 TMousePointer::TMousePointer() : ParticleList(std::make_shared<TParticleList>()) {}
 TMousePointer::~TMousePointer() = default;
@@ -20,7 +21,7 @@ void TMousePointer::Off() {
 }
 
 void TMousePointer::Load(const std::string& name) {
-    Image = LoadImageChecked(Game->ImagePath + name + Ext, -1);
+    Image = LoadImageChecked(Resources().Path(ResourceKind::Picture, name + Ext), -1);
     if (Image) SetImageHandle(Image, static_cast<float>(offsetx), static_cast<float>(offsety));
     CalcSize();
 }

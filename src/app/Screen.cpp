@@ -7,10 +7,11 @@
 #include "resources/GameImage.h"
 #include "sprites/Sprite.h"
 #include "ui/Menu.h"
+#include "resources/ResourceRegistry.h"
 
 void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
     if (Game->UsingVirtualResolution) flags = FILTEREDIMAGE;
-    const std::string path = Game->ImagePath + file;
+    const std::string path = Resources().Path(ResourceKind::Picture, file);
     Image = LoadImage(path, flags);
     if (!Image) {
         ErrorMessage("Error loading bitmap " + path, 1);
@@ -21,7 +22,7 @@ void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
 }
 
 void TScreen::HeaderLoad(const std::string& file, float x, float y, int precache) {
-    const auto picture = TGameImage::Create(Game->ImagePath + file + Ext, -1, 1);
+    const auto picture = TGameImage::Create(Resources().Path(ResourceKind::Picture, file + Ext), -1, 1);
     Header = TSprite::Create(picture, x, y);
     if (precache) picture->Precache();
 }

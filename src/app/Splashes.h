@@ -6,12 +6,13 @@
 
 // The studio's logo with its looping chime (played when soundOn).
 int MakerSplash(int soundOn, int withBackground);
+// The publisher's picture and jingle, files of the data folder.
 int PublisherSplash(const std::string& imageFile, const std::string& soundFile, int soundOn, int fadeSound,
                     int timeIn, int timeFull, int timeOut);
-// "data/portallogoN" as PNG or JPEG; 0 without showing anything when neither file is there
+// "portallogoN" of the data folder as PNG or JPEG; 0 without showing anything when neither file is there
 // and `required` is set, else 1.
 int ShowPortalSplash(int timeIn, int timeFull, int timeOut, int number, int required);
-// "splash1", "splash2", ... (PNG or JPEG) of "data/FOLDER/" in order, up to the first
+// "splash1", "splash2", ... (PNG or JPEG) of the data folder's FOLDER in order, up to the first
 // missing number. A folder that cannot be read is a fatal error.
 void FolderSplashes(const std::string& folder, int timeIn, int timeFull, int timeOut);
 // The whole sequence the game opens with: portal (when switched on), branding, then the

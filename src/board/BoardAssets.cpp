@@ -16,6 +16,7 @@
 #include "resources/GameChannel.h"
 #include "resources/GameSound.h"
 #include "resources/SoundBank.h"
+#include "resources/ResourceRegistry.h"
 
 std::shared_ptr<TGameImage> BoardImage(const std::string& name) {
     if (!ImageBank) return nullptr;
@@ -29,7 +30,7 @@ void SetBoardImageHandle(const std::shared_ptr<TGameImage>& image, float x, floa
 }
 
 TPixmap BoardPixmap(const std::string& file) {
-    auto pixmap = LoadPixmap(Game->ImagePath + file);
+    auto pixmap = LoadPixmap(Resources().Path(ResourceKind::Picture, file));
     return pixmap ? *pixmap : TPixmap();
 }
 

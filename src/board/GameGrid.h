@@ -94,7 +94,7 @@ public:
     virtual void Clear();
     virtual void CreateCells();
     virtual void Centre();
-    // Reads level `level` from "data/levels/<level>.txt"; 0 when the level cannot be played.
+    // Reads level `level` from the levels folder ("<level>.txt"); 0 when the level cannot be played.
     virtual int Load(int level);
     // Reads a level from its text; `path` names it in error reports.
     virtual int LoadFromText(const std::string& text, const std::string& path);

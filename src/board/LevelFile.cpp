@@ -15,6 +15,7 @@
 #include "media/Random.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
+#include "resources/ShippedFiles.h"
 
 namespace {
 
@@ -51,13 +52,14 @@ int ValueAt(const std::vector<int>& values, std::size_t i) { return i < values.s
 }  // namespace
 
 int TGameGrid::Load(int level) {
-    const std::string path = Game->DataPrefix + "data/levels/" + std::to_string(level) + ".txt";
-    const auto text = LoadText(path);
+    const auto path = Resources().Locate(shipped::Level(level));
+    if (!path) return 0;  // a name the registry refused, reported there
+    const auto text = LoadText(*path);
     if (!text) {
-        ErrorMessage("Error loading file " + path, 1);
+        ErrorMessage("Error loading file " + *path, 1);
         return 0;
     }
-    return LoadFromText(*text, path);
+    return LoadFromText(*text, *path);
 }
 
 int TGameGrid::LoadFromText(const std::string& text, const std::string& path) {

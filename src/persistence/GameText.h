@@ -12,8 +12,7 @@
 class TGameText {
 public:
     // A new table read from `TextPath` + `fileName`.
-    static std::shared_ptr<TGameText> Create(const std::string& fileName,
-                                             const std::string& textPath = "Data/text/");
+    static std::shared_ptr<TGameText> Create(const std::string& fileName, const std::string& textPath);
 
     // Clears the table and reads `TextPath` + `fileName`. A missing file or a bad header is
     // a fatal error; when the error handler returns, Read returns 0.
@@ -25,7 +24,7 @@ public:
     // Parses text that is already decoded; used by Read. 0 on a bad header.
     int Parse(const std::string& text);
 
-    std::string TextPath = "Data/text/";
+    std::string TextPath;  // the text folder, ending in "/"
     std::map<std::string, std::vector<std::string>> Entries;  // upper-cased key -> lines
 };
 

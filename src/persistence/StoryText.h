@@ -30,7 +30,7 @@
 // Use: the book loads the story once, then asks for the current level's lines and cuts them
 // into pages in the body font (resources/StoryPages.h):
 //
-//     const TStoryText story = TStoryText::Load(Game->DataPrefix + STORY_FILE);
+//     const TStoryText story = TStoryText::Load(path);
 //     const TStoryPages pages = CutStoryPages(story.PassageLines(chapter, level), 340, *bodyFont);
 class TStoryText {
 public:
@@ -52,5 +52,3 @@ private:
     std::string text_;
 };
 
-// Where the story lies under the data prefix.
-inline constexpr const char* STORY_FILE = "Data/QuellStoryFormat.txt";

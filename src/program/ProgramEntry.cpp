@@ -42,6 +42,8 @@
 #include "resources/SoundBank.h"
 #include "app/PointerSparkle.h"
 #include "ui/Button.h"
+#include "resources/ResourceRegistry.h"
+#include "resources/ShippedFiles.h"
 
 namespace {
 constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
@@ -95,7 +97,8 @@ void LoadBehindFirstPicture() {
 void OpenDisplay() {
     SetWindowTitle(GAME_TITLE);
     // The desktop's icon of the game, for window switchers that do not read the desktop entry.
-    if (const auto icon = LoadPixmap("Data/icon.png")) SetWindowIcon(*icon);
+    if (const auto file = Resources().Locate(shipped::WindowIcon()))
+        if (const auto icon = LoadPixmap(*file)) SetWindowIcon(*icon);
     // The window opens at the size the player left it, or as large as the game when the
     // desktop has room; the game is scaled into it either way.
     int desktopW = 0, desktopH = 0, windowW = 0, windowH = 0;
@@ -209,9 +212,9 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     Game->IgnoreDebugKey = 1;
 
     ImageBank = std::make_shared<TImageBank>();
-    ImageBank->SetPath(Game->ImagePath);
-    SoundBank = TSoundBank::Create(Game->SoundPath);
-    LoadGameFonts(Game->FontPath + "vedozore.dat");
+    ImageBank->SetPath(Resources().Folder(ResourceKind::Picture));
+    SoundBank = TSoundBank::Create(Resources().Folder(ResourceKind::Sound));
+    LoadGameFonts(Resources().Locate(shipped::GameFont()).value_or(""));
     // Dimmed under this picture the game shows it is paused, by P or in the background.
     Game->SpritePausedCreate(ImageBank->Load("Localised/paused"));
     Game->LoadHighScores();
@@ -227,7 +230,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     // on their first screen as soon as the game is loaded.
     const bool intro = !ownFirstScreen && PlaysIntro(*options);
     TFirstPicture firstPicture;
-    if (!intro) firstPicture.Load(Game->ImagePath);
+    if (!intro) firstPicture.Load(Resources().Folder(ResourceKind::Picture));
     OpenDisplay();
     GraphicsOpen = 1;
     if (!intro) {

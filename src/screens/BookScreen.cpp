@@ -14,6 +14,7 @@
 #include "resources/TextState.h"
 #include "screens/OKButton.h"
 #include "ui/Button.h"
+#include "resources/ShippedFiles.h"
 
 namespace {
 constexpr int ARROW_W = 95, ARROW_H = 40, ARROW_FRAMES = 19, ARROW_MS = 1000;
@@ -57,13 +58,15 @@ void TBookScreen::Load() {
     // introduction).
     Game->FadeMusic = 0;
 
-    const auto text = TGameText::Create("gametext.txt", Game->TextPath);
+    const auto text = shipped::LoadGameText();
     std::vector<std::string> passage;
     if (ShowTornado) {
         if (text) passage = text->Find("Introduction Text");
         Title = text ? text->FindString("Introduction") : "Introduction";
     } else {
-        passage = TStoryText::Load(Game->DataPrefix + STORY_FILE).PassageLines(Place.Chapter, Place.SubLevel);
+        // Without the story file the pages stay empty.
+        if (const auto story = Resources().Locate(shipped::Story()))
+            passage = TStoryText::Load(*story).PassageLines(Place.Chapter, Place.SubLevel);
         Title = (text ? text->FindString("Level") : std::string("Level")) + " " + std::to_string(Place.Chapter) +
                 " - " + std::to_string(Place.SubLevel);
     }

@@ -10,6 +10,7 @@
 #include "screens/OKButton.h"
 #include "ui/Button.h"
 #include "ui/Menu.h"
+#include "resources/ShippedFiles.h"
 
 namespace {
 constexpr float PAGE_X = 414, TITLE_Y = 65;
@@ -35,7 +36,7 @@ void TCreditsScreen::Load() {
 
     Credits.clear();
     Testers.clear();
-    const auto text = TGameText::Create("gametext.txt", Game->TextPath);
+    const auto text = shipped::LoadGameText();
     if (!text) return;
     Title = text->FindString("Credits");
     for (const char* role : ROLES) {

@@ -9,6 +9,7 @@
 #include "resources/TextState.h"
 #include "screens/OKButton.h"
 #include "ui/Button.h"
+#include "resources/ShippedFiles.h"
 
 namespace {
 constexpr int CLOSE_FADES = 3;  // the page fades out slowly, with the music
@@ -25,7 +26,7 @@ void TGameFinishedScreen::Load() {
     Game->FadeMusic = 1;
     Title = "Congratulations!";
     Text.clear();
-    if (auto text = TGameText::Create("gametext.txt", Game->TextPath)) {
+    if (auto text = shipped::LoadGameText()) {
         Title = text->FindString("End Game Text1");
         Text = text->FindString("End Game Text2");
     }

@@ -15,6 +15,7 @@
 #include "resources/SoundBank.h"
 #include "sprites/Animation.h"
 #include "ui/Button.h"
+#include "resources/ResourceRegistry.h"
 
 namespace {
 constexpr float TOP_OPEN = 160, BOTTOM_OPEN = 200, ROLLER_TRAVEL = 145;
@@ -78,7 +79,7 @@ int THintScroll::LoadSpecial(const std::string& pictureFile, int hint) {
     file = pictureFile;
     Hint = hint;
     const std::string path = (file == "hint" ? "localised/hint_" : "hints/hint_") + file + ".png";
-    Picture = TGameImage::Create(Game->ImagePath + path, -1, 1);
+    Picture = TGameImage::Create(Resources().Path(ResourceKind::Picture, path), -1, 1);
     return Picture ? 1 : 0;
 }
 

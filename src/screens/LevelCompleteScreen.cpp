@@ -19,6 +19,7 @@
 #include "resources/TextState.h"
 #include "sprites/Animation.h"
 #include "ui/Button.h"
+#include "resources/ShippedFiles.h"
 
 namespace {
 constexpr int UNROLL_MS = 375;
@@ -60,7 +61,7 @@ void TLevelCompleteScreen::Load() {
     OKButton->Disabled = 1;
     glow.Init(0, 360, 2.0f);
     Unroll = TAnimation::Create(UNROLL_MS);
-    if (auto text = TGameText::Create("gametext.txt", Game->TextPath)) {
+    if (auto text = shipped::LoadGameText()) {
         ScoreLabel = text->FindString("Score");
         MatchesLabel = text->FindString("Matches");
         TimeLabel = text->FindString("Time");

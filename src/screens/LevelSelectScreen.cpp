@@ -22,6 +22,7 @@
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
+#include "resources/ShippedFiles.h"
 
 namespace {
 constexpr int ARROW_W = 95, ARROW_H = 40, ARROW_FRAMES = 19, ARROW_MS = 1000;
@@ -76,7 +77,7 @@ void TLevelSelectScreen::Load() {
         ZoomSound = SoundBank->Load("tornadomap");
         Invalid = SoundBank->Load("invalid");
     }
-    if (auto text = TGameText::Create("gametext.txt", Game->TextPath)) {
+    if (auto text = shipped::LoadGameText()) {
         ChapterLabel = text->FindString("Chapter");
         SaveAndExitLabel = text->FindString("Save and Exit");
         PlayNextLabel = text->FindString("Play Next Level");

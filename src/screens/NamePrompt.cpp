@@ -16,6 +16,7 @@
 #include "ui/Menu.h"
 #include "ui/TextInput.h"
 #include "ui/WidgetHost.h"
+#include "resources/ResourceRegistry.h"
 
 namespace {
 constexpr int FIELD_WIDTH = 230;
@@ -72,7 +73,8 @@ std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string&
                                               const std::string& existsMessage) {
     auto prompt = std::make_shared<TNamePrompt>(withCancel);
     prompt->Init("", Font31);
-    prompt->Background = TGameImage::Create(Game->ImagePath + "Localised/whatisyourname.png", -1, 0);
+    prompt->Background =
+        TGameImage::Create(Resources().Path(ResourceKind::Picture, "Localised/whatisyourname.png"), -1, 0);
     prompt->Shadow = TShadow::Create(6, 6, 0.45f);
     prompt->DrawHighlight = 0;
     prompt->InitInput("", MAX_PROFILE_NAME_LENGTH, FIELD_WIDTH);

@@ -10,6 +10,7 @@
 #include "ui/Button.h"
 #include "ui/Menu.h"
 #include "ui/Slider.h"
+#include "resources/ResourceRegistry.h"
 
 namespace {
 constexpr float TOGGLE_DX = 95, TOGGLE_Y = 403;
@@ -20,12 +21,12 @@ constexpr float FULLSCREEN_LABEL_X = 349, FULLSCREEN_LABEL_Y = 418;
 
 // The labels are centred on their places: the page's middle, and left of the toggle.
 std::shared_ptr<TGameImage> Label(const std::string& name) {
-    return TGameImage::Create(Game->ImagePath + "Localised/" + name + ".png", -1, 1);
+    return TGameImage::Create(Resources().Path(ResourceKind::Picture, "Localised/" + name + ".png"), -1, 1);
 }
 
 std::shared_ptr<TSlider> MakeSlider(float y, const std::string& tag, int value) {
-    auto slider = TSlider::CreateSpecial(Game->ImagePath, "slider", "Dot", TOptionsScreen::SLIDER_X, y,
-                                         TOptionsScreen::SLIDER_BORDER, tag);
+    auto slider = TSlider::CreateSpecial(Resources().Folder(ResourceKind::Picture), "slider", "Dot",
+                                         TOptionsScreen::SLIDER_X, y, TOptionsScreen::SLIDER_BORDER, tag);
     if (!slider) return nullptr;
     // The knob rides on the middle of the track.
     if (slider->DotImage) slider->DotY = static_cast<int>(y) + (slider->h - slider->DotImage->h) / 2;

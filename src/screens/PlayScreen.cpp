@@ -36,6 +36,7 @@
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
+#include "resources/ShippedFiles.h"
 
 namespace {
 constexpr int GAME_OVER_FADE_FADES = 3;  // the game-over fade is three standard fades long
@@ -95,7 +96,7 @@ void TPlayScreen::Load() {
     // level and time panels.
     MenuButton = HudButton("Menu", 656);
     HintButton = HudButton("Hint", MenuButton->x + MenuButton->w + 2);
-    Text = TGameText::Create("gametext.txt", Game->TextPath);
+    Text = shipped::LoadGameText();
     GaugeFullText = Text ? Text->FindString("Gauge Full") : "";
     NoMoreText = Text ? Text->FindString("No More Moves") : "";
 }

@@ -32,6 +32,7 @@
 #include "ui/Menu.h"
 #include "ui/TextInput.h"
 #include "ui/WidgetHost.h"
+#include "resources/ShippedFiles.h"
 
 namespace {
 constexpr int FIREFLIES_AT_START = 6;
@@ -78,8 +79,8 @@ void TTitleScreen::SpecialLoad(int first, int checkMusic) {
     Game->ShowLoadingIndicator();
     if (checkMusic) Game->MusicLoad("title.ogg", 1);
     ImageLoad("title.jpg", 0, 0);
-    Text = TGameText::Create("gametext.txt", Game->TextPath);
-    SoundInvalid = TGameSound::Create(Game->SoundPath + "invalid.wav", 0);
+    Text = shipped::LoadGameText();
+    SoundInvalid = TGameSound::Create(Resources().Path(ResourceKind::Sound, "invalid.wav"), 0);
     Fireflies.Image = ImageBank->Load("particle2");
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
@@ -147,8 +148,9 @@ void TTitleScreen::ShowPlayerManager() {
     PlayerManager = std::make_shared<TPlayerManager>();
     TPlayerManager& manager = *PlayerManager;
     manager.CurrentProfileFunc = [] { return Game->CurrentProfile; };
-    manager.Create(" ", TGameImage::Create(Game->ImagePath + "Localised/chooseplayer.png", -1, 0), Font20,
-                   PLAYER_LIMIT, Game->ProfilePath);
+    const auto background =
+        TGameImage::Create(Resources().Path(ResourceKind::Picture, "Localised/chooseplayer.png"), -1, 0);
+    manager.Create(" ", background, Font20, PLAYER_LIMIT, Game->ProfilePath);
     manager.SetOKPictures("OK2", "OK2MO");
     manager.Caption->Color = TColor::Create(0, 255, 0);
     manager.Caption->Shadow = TShadow::Create(3, 3, 0.4f);

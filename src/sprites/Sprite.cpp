@@ -11,6 +11,7 @@
 #include "resources/LogicalScreen.h"
 #include "sprites/AnimMath.h"
 #include "sprites/SpriteHost.h"
+#include "resources/ResourceRegistry.h"
 
 // --- Animation bounds ---
 
@@ -144,7 +145,7 @@ std::shared_ptr<TSprite> TSprite::Create(const std::shared_ptr<TGameImage>& newI
 
 std::shared_ptr<TSprite> TSprite::CreateFromFile(const std::string& file, float newX, float newY, int centre,
                                                  int flags) {
-    const auto picture = TGameImage::Create(SpriteHost().ImagePath() + file + ".png", flags, 1);
+    const auto picture = TGameImage::Create(Resources().Path(ResourceKind::Picture, file + ".png"), flags, 1);
     auto sprite = Create(picture, newX, newY);
     if (centre) sprite->SetPosition(static_cast<float>(ScreenWidth / 2), static_cast<float>(ScreenHeight / 2));
     return sprite;

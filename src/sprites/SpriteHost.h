@@ -1,21 +1,19 @@
 #pragma once
 #include <string>
 
-// What sprites and particles ask of the application: the folder its pictures are in, the
-// share of particles the player asked for (the "Particles" setting, 0..100) and how far the
-// view is scrolled. The application installs its own; without one a plain host stands in
+// What sprites and particles ask of the application: the share of particles the player asked
+// for (the "Particles" setting, 0..100) and how far the view is scrolled (their pictures come
+// from Resources()). The application installs its own; without one a plain host stands in
 // whose fields tests set directly.
 class TSpriteHost {
 public:
     virtual ~TSpriteHost() = default;
 
-    virtual const std::string& ImagePath() { return imagePath; }
     virtual int ParticlePercent() { return particlePercent; }
     virtual float ScrollX() { return scrollX; }
     virtual float ScrollY() { return scrollY; }
 
     // The plain host's state.
-    std::string imagePath = "Data/graphics/";
     int particlePercent = 100;
     float scrollX = 0.0f, scrollY = 0.0f;
 };

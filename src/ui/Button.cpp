@@ -17,12 +17,15 @@
 #include "ui/Box.h"
 #include "ui/KeyRepeat.h"
 #include "ui/WidgetHost.h"
+#include "resources/ResourceRegistry.h"
 
 TButton* DraggedButton = nullptr;
 
 // --- Loading and set-up ---
 
-std::string TButton::GetPath() const { return UseMenuPath ? Widgets().MenuPath() : Widgets().ImagePath(); }
+std::string TButton::GetPath() const {
+    return Resources().Folder(PictureKind());
+}
 
 std::shared_ptr<TButton> TButton::CreateSpecial(const std::string& name, const std::string& moName,
                                                 const std::string& soundMO, const std::string& soundClick) {
@@ -39,24 +42,27 @@ void TButton::Load(const std::string& name, const std::string& moName, const std
         ChannelClick = TChannel::Allocate();
     }
     LoadImages(name, moName, cellW, cellH, frames);
-    if (!soundMO.empty()) SoundMouseOver = TGameSound::Create(Widgets().SoundPath() + soundMO + ".wav", 0);
-    if (!soundClick.empty()) SoundClick = TGameSound::Create(Widgets().SoundPath() + soundClick + ".wav", 0);
+    const auto sound = [](const std::string& file) {
+        return TGameSound::Create(Resources().Path(ResourceKind::Sound, file + ".wav"), 0);
+    };
+    if (!soundMO.empty()) SoundMouseOver = sound(soundMO);
+    if (!soundClick.empty()) SoundClick = sound(soundClick);
     Init();
 }
 
 void TButton::LoadImages(const std::string& name, const std::string& moName, int cellW, int cellH, int frames) {
-    const std::string folder = GetPath();
     // A missing main picture goes through the failing loader; the mouse-over one is optional.
     // A strip's cells are there to be shown by SetupAnim; loading alone does not animate it.
-    image = TGameImage::CreateAuto(folder + name + ".png", cellW, cellH, 0, frames, -1, 0);
+    image = TGameImage::CreateAuto(Resources().Path(PictureKind(), name + ".png"), cellW, cellH, 0, frames, -1, 0);
     if (moName.empty()) return;
-    const std::string moFile = folder + moName + ".png";
-    if (FileType(moFile) == FILETYPE_FILE) ImageMouseOver = TGameImage::CreateAuto(moFile, cellW, cellH, 0, frames, -1, 0);
-    else ImageMouseOver = image;
+    if (const auto moFile = Resources().Optional(PictureKind(), moName + ".png"))
+        ImageMouseOver = TGameImage::CreateAuto(*moFile, cellW, cellH, 0, frames, -1, 0);
+    else
+        ImageMouseOver = image;
 }
 
 std::shared_ptr<TGameImage> TButton::LoadVariant(const std::string& name) {
-    const std::string file = GetPath() + name + ".png";
+    const std::string file = Resources().Path(PictureKind(), name + ".png");
     auto picture = TGameImage::Create(file, -1, 0);
     // The pressed and disabled pictures of an animated button ship as strips of the same
     // cells; shown whole they would spill far past the button, so cut them like the main one.

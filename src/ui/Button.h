@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sprites/Sprite.h"
+#include "resources/ResourceRegistry.h"
 
 class TBitmapFont;
 class TBox;
@@ -76,7 +77,9 @@ public:
     virtual void DrawCaption(int colourMode);
     virtual void FixedGlowOnMOActivate();
     virtual float GetMOScale() const;
+    // The folder of the button's pictures: the menus' or the general one.
     virtual std::string GetPath() const;
+    ResourceKind PictureKind() const { return UseMenuPath ? ResourceKind::Menu : ResourceKind::Picture; }
     virtual void Load(const std::string& name, const std::string& moName, const std::string& soundMO,
                       const std::string& soundClick, int cellW = 0, int cellH = 0, int frames = 1);
     virtual void LoadDisabled(const std::string& name);

@@ -8,6 +8,7 @@
 #include "resources/Label.h"
 #include "ui/Button.h"
 #include "ui/WidgetHost.h"
+#include "resources/ResourceRegistry.h"
 
 namespace {
 constexpr int LOGICAL_WIDTH = 800, LOGICAL_HEIGHT = 600;
@@ -31,9 +32,11 @@ void TMenu::Init(const std::string& soundMO, const std::string& soundClick, floa
     NextY = static_cast<int>(newY);
     MouseOverName.clear();
     ClickedName.clear();
-    const std::string folder = Widgets().SoundPath();
-    SoundMouseOver = soundMO.empty() ? nullptr : TGameSound::Create(folder + soundMO + ".wav", 0);
-    SoundClick = soundClick.empty() ? nullptr : TGameSound::Create(folder + soundClick + ".wav", 0);
+    const auto sound = [](const std::string& name) {
+        return name.empty() ? nullptr : TGameSound::Create(Resources().Path(ResourceKind::Sound, name + ".wav"), 0);
+    };
+    SoundMouseOver = sound(soundMO);
+    SoundClick = sound(soundClick);
 }
 
 void TMenu::Kill() {
@@ -108,9 +111,11 @@ std::shared_ptr<TButton> TMenu::AddQuick(const std::string& name, const std::str
 
 std::shared_ptr<TButton> TMenu::AddQuickAuto(const std::string& name, const std::string& altName) {
     auto button = AddQuick(name, altName);
-    const std::string folder = button->GetPath();
-    if (FileType(folder + name + "_disabled.png") == FILETYPE_FILE) button->LoadDisabled(name + "_disabled");
-    if (FileType(folder + name + "_down.png") == FILETYPE_FILE) button->LoadMouseClick(name + "_down", PRESSED_PICTURE_MS);
+    const auto shipped = [&](const std::string& variant) {
+        return Resources().Optional(button->PictureKind(), name + variant + ".png").has_value();
+    };
+    if (shipped("_disabled")) button->LoadDisabled(name + "_disabled");
+    if (shipped("_down")) button->LoadMouseClick(name + "_down", PRESSED_PICTURE_MS);
     return button;
 }
 

@@ -47,10 +47,6 @@ public:
     virtual std::shared_ptr<TGameChannel> PlaySound(const std::shared_ptr<TGameSound>& sound, float volume);
     // The master effect volume, 0..100.
     virtual float SoundVolume() { return 100.0f; }
-    // The folders of the effects, of pictures in general and of the menus' pictures.
-    virtual std::string SoundPath() { return soundPath; }
-    virtual std::string ImagePath() { return imagePath; }
-    virtual std::string MenuPath() { return menuPath; }
 
     // The plain host's state.
     int pointerX = 0, pointerY = 0;
@@ -61,7 +57,6 @@ public:
     bool fading = false;
     int ignoreEscape = 0, blockKeys = 0;
     float delta = 1.0f;
-    std::string soundPath, imagePath, menuPath;
     int soundsPlayed = 0;
 
 private:

@@ -22,7 +22,7 @@ protected:
         std::filesystem::create_directories(root / "shared");
         std::filesystem::create_directories(root / "program" / "data");
         Game->SubPath = Shared();
-        Game->DataPrefix = Program();
+        Game->SetDataPrefix(Program());
         SetErrorLogFolder(Shared());
     }
     void TearDown() override {

@@ -25,7 +25,7 @@ protected:
         Game->SpeechChannel = TChannel::Allocate();
         Game->EscapeChannel = TChannel::Allocate();
         WriteTone((root / "theme.wav").string(), 2000);
-        Game->MusicPath = (root).string() + "/";
+        Game->SetMusicPath(root.string());
         Game->MusicLoad("theme.wav", 1);
         Game->MusicPlay(0, 0, 0);
         reader.PreStart();

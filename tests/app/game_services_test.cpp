@@ -4,6 +4,7 @@
 #include "sprites/ParticleList.h"
 #include "sprites/SpriteHost.h"
 #include "ui/WidgetHost.h"
+#include "resources/ResourceRegistry.h"
 
 using GameServices = GameFixture;
 
@@ -14,11 +15,11 @@ TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesR
     Game->Particles = 40;
     Game->ScrollX = 12.0f;
     Game->SoundVolume = 50;
-    Game->ImagePath = "pictures/";
+    Game->SetImagePath("pictures");
     Game->SlowMotionOn();
     EXPECT_EQ(ScaledParticleCount(10), 4);
     EXPECT_FLOAT_EQ(SpriteHost().ScrollX(), 12.0f);
-    EXPECT_EQ(SpriteHost().ImagePath(), "pictures/");
+    EXPECT_EQ(Resources().Folder(ResourceKind::Picture), "pictures/");
     EXPECT_FLOAT_EQ(SoundOutput().MasterVolume(), 0.5f);
     EXPECT_FLOAT_EQ(MsToTicks(100), Game->CalcAnimLength(100));
     EXPECT_FLOAT_EQ(Widgets().TicksForMs(100), Game->CalcAnimLength(100));
@@ -37,6 +38,7 @@ TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesR
 
     Game = nullptr;
     game.reset();
+    EXPECT_EQ(Resources().Folder(ResourceKind::Picture), "Data/graphics/");
     EXPECT_EQ(ScaledParticleCount(10), 10);
     EXPECT_FLOAT_EQ(SpriteHost().ScrollX(), 0.0f);
     EXPECT_EQ(SoundOutput().Channels(), nullptr);

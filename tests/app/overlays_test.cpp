@@ -47,7 +47,7 @@ TEST_F(OverlayTest, PointerLoadsDrawsShadowedSecondImageAndParticles) {
     const std::string folder = TestTempDir() + "pointer_images/";
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(SavePixmapPNG(TPixmap::Create(24, 32), folder + "pointer.png"));
-    Game->ImagePath = folder;
+    Game->SetImagePath(folder);
     Game->Mouse->offsetx = 3;
     Game->Mouse->offsety = 4;
     Game->Mouse->Load("pointer");

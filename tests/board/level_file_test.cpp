@@ -149,7 +149,7 @@ TEST_F(LevelFileTest, MalformedFilesAreClampedNotTrusted) {
 
 TEST_F(LevelFileTest, MissingFileIsFatalWithItsPath) {
     EXPECT_EQ(Board.Grid->Load(987), 0);
-    EXPECT_EQ(lastError, "Error loading file data/levels/987.txt");
+    EXPECT_EQ(lastError, "Error loading file Data/levels/987.txt");
     EXPECT_TRUE(lastErrorFatal);
 }
 

@@ -21,11 +21,26 @@ for f in bin/quellmarch bin/quellmarch-levelcheck share/quellmarch/Data/Default.
   [[ -e "$tree/$f" ]] || { echo "not installed: $f"; exit 1; }
 done
 
-# Started from another folder, with a relative trace path that counts from there.
+# Started from another folder, with a relative trace path that counts from there. The first
+# start copies the default settings from the installed data folder (marked here so that the
+# copy shows).
+sed -i 's/^PARTICLES=.*/PARTICLES=37/' "$tree/share/quellmarch/Data/Default.ini"
+saves="$XDG_DATA_HOME/Zorvane Games/Quellmarch"
 mkdir "$work/cwd"
 (cd "$work/cwd" && "$tree/bin/quellmarch" --headless --frames 90 --seed 3 --trace trace.txt)
 grep -q "^frames 90$" "$work/cwd/trace.txt"
-[[ -f "$XDG_DATA_HOME/Zorvane Games/Quellmarch/GoodExit.dat" ]]
+[[ -f "$saves/GoodExit.dat" ]]
+grep -q "^PARTICLES=37" "$saves/quellmarch.ini" || { echo "the first start missed the default settings"; exit 1; }
+# A crash after a settings change brings the installed defaults back, the player's name kept.
+sed -i 's/^PARTICLES=.*/PARTICLES=90/; s/^PROFILE NAME=.*/PROFILE NAME=Ann/' "$saves/quellmarch.ini"
+rm "$saves/GoodExit.dat"
+touch "$saves/inichanged.dat"
+(cd "$work/cwd" && "$tree/bin/quellmarch" --headless --frames 5)
+grep -q "^PARTICLES=37" "$saves/quellmarch.ini" || { echo "the crash recovery missed the default settings"; exit 1; }
+grep -q "^PROFILE NAME=Ann" "$saves/quellmarch.ini" || { echo "the crash recovery lost the player's name"; exit 1; }
+# A player's start: the splashes read the installed branding folder and the publisher's files.
+(cd "$work/cwd" && "$tree/bin/quellmarch" --headless --intro --frames 30 --trace intro.trace)
+grep -q "^opening splash .*Data/TandrySplash.jpg$" "$work/cwd/intro.trace"
 "$tree/bin/quellmarch" --version | grep -Eq '^quellmarch [0-9]+\.[0-9]+'
 "$tree/bin/quellmarch" --help | grep -q -- '--screenshot'
 "$tree/bin/quellmarch-levelcheck" --games 1 --moves 40 "$tree/share/quellmarch/Data/levels/1.txt" >/dev/null

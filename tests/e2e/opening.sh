@@ -24,10 +24,10 @@ run() {
 
 # 1. The publisher's splash, then the studio's; a key or a click ends only the one on screen.
 run first 2;   expect "first splash" "$(line opening first.trace)" "splash Data/TandrySplash.jpg" first.trace
-run second 200; expect "second splash" "$(line opening second.trace)" "splash data/ZorvaneGames.png" second.trace
+run second 200; expect "second splash" "$(line opening second.trace)" "splash Data/ZorvaneGames.png" second.trace
 for skip in "10 key Space" "10 click 30 30" "10 key Escape"; do
   run skip 14 "$skip"
-  expect "after '$skip'" "$(line opening skip.trace)" "splash data/ZorvaneGames.png" skip.trace
+  expect "after '$skip'" "$(line opening skip.trace)" "splash Data/ZorvaneGames.png" skip.trace
 done
 
 # 2. With both skipped the loading screen comes at once: its bar moves a few steps a frame
@@ -90,7 +90,7 @@ tree brand
 cp "$data/ZorvaneGames.png" brand/Data/branding/splash1.png
 cp "$data/TandrySplash.jpg" brand/Data/branding/splash3.jpg
 printf '50 move 1 1\n' > idle.txt
-for check in "50:splash data/branding/splash1.png" "160:splash Data/TandrySplash.jpg"; do
+for check in "50:splash Data/branding/splash1.png" "160:splash Data/TandrySplash.jpg"; do
   brand/quellmarch --headless --intro --input idle.txt --frames "${check%%:*}" --trace brand.trace
   expect "branding at ${check%%:*}" "$(line opening brand.trace)" "${check#*:}" brand.trace
 done
@@ -112,9 +112,9 @@ while IFS='|' read -r missing message; do
   [[ $status -eq 1 ]] || { echo "without $missing: status $status"; cat err.txt; exit 1; }
   grep -qF "$message" "$shared/ErrorLog.txt" || { echo "without $missing: log lacks '$message'"; cat "$shared/ErrorLog.txt"; exit 1; }
 done <<'CASES'
-ZorvaneGames.png|Error loading bitmap data/ZorvaneGames.png
+ZorvaneGames.png|Error loading bitmap Data/ZorvaneGames.png
 TandrySplash.jpg|Error loading bitmap Data/TandrySplash.jpg
-branding|Failed to read splash folder 'data/branding/'
+branding|Failed to read splash folder 'Data/branding/'
 graphics/LoadingBar.png|Error loading bitmap Data/graphics/LoadingBar.png
 graphics/loadingscreen.jpg|Error loading bitmap Data/graphics/loadingscreen.jpg
 graphics/Localised/loading.png|Error loading bitmap Data/graphics/Localised/loading.png

@@ -8,6 +8,7 @@
 #include "resources/GameFonts.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
+#include "resources/ShippedFiles.h"
 
 class ScreenDataFixture : public GameFixture {
 protected:
@@ -17,12 +18,12 @@ protected:
         if (!std::filesystem::exists(build + "Data/graphics/scrollbody.png")) GTEST_SKIP() << "no built data";
         SeedRnd(7);
         Delta = 1.0f;
-        Game->DataPrefix = build;
+        Game->SetDataPrefix(build);
         Game->SetDefaultPaths();
         ImageBank = std::make_shared<TImageBank>();
-        ImageBank->SetPath(Game->ImagePath);
-        SoundBank = TSoundBank::Create(Game->SoundPath);
-        ASSERT_TRUE(LoadGameFonts(Game->FontPath + "vedozore.dat"));
+        ImageBank->SetPath(Resources().Folder(ResourceKind::Picture));
+        SoundBank = TSoundBank::Create(Resources().Folder(ResourceKind::Sound));
+        ASSERT_TRUE(LoadGameFonts(Resources().Path(ResourceKind::Font, shipped::GameFont().name)));
     }
     void TearDown() override {
         SetImageFont(nullptr);

@@ -8,6 +8,7 @@
 #include "ScreenDataFixture.h"
 #include "persistence/Profile.h"
 #include "screens/BookScreen.h"
+#include "resources/ResourceRegistry.h"
 
 namespace {
 class BookScreenTest : public ScreenDataFixture {
@@ -92,15 +93,15 @@ TEST_F(BookScreenTest, TheInstructionsComeOnceBeforeTheFirstLevel) {
 }
 
 TEST_F(BookScreenTest, AMissingStoryLeavesThePageWithItsTitleOnly) {
-    const std::string images = Game->ImagePath;
-    Game->DataPrefix = saves + "nowhere/";
+    const std::string images = Resources().Folder(ResourceKind::Picture);
+    Game->Resources.SetFolder(ResourceKind::Data, saves + "nowhere/");
     Open(7);
     EXPECT_EQ(book.TotalPages, 1);
     EXPECT_FALSE(book.Writer.Writing);
     EXPECT_TRUE(book.Writer.Pages.Lines.empty());
     EXPECT_EQ(book.Title, "Level 2 - 2");
     EXPECT_EQ(ReadThrough(), &second);
-    EXPECT_EQ(Game->ImagePath, images);
+    EXPECT_EQ(Resources().Folder(ResourceKind::Picture), images);
 }
 
 TEST_F(BookScreenTest, TheIntroductionLeadsToTheMapWithoutMarkingTheInstructions) {

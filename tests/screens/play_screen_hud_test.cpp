@@ -34,6 +34,7 @@
 #include "screens/PlayScreen.h"
 #include "sprites/Animation.h"
 #include "ui/Button.h"
+#include "resources/ShippedFiles.h"
 
 namespace {
 class PlayScreenHudTest : public GameFixture {
@@ -46,7 +47,7 @@ protected:
             GTEST_SKIP() << "no built data";
         SeedRnd(99);
         Delta = 1.0f;
-        Game->DataPrefix = build;
+        Game->SetDataPrefix(build);
         Game->SetDefaultPaths();
         // The run's profile and the high-score table live in a folder of this test.
         saves = TestTempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
@@ -58,9 +59,9 @@ protected:
         Game->HighScores = THighScoreList::Create(saves + "quell", 10);
         Game->HighScores->Load();
         ImageBank = std::make_shared<TImageBank>();
-        ImageBank->SetPath(Game->ImagePath);
-        SoundBank = TSoundBank::Create(Game->SoundPath);
-        ASSERT_TRUE(LoadGameFonts(Game->FontPath + "vedozore.dat"));
+        ImageBank->SetPath(Resources().Folder(ResourceKind::Picture));
+        SoundBank = TSoundBank::Create(Resources().Folder(ResourceKind::Sound));
+        ASSERT_TRUE(LoadGameFonts(Resources().Path(ResourceKind::Font, shipped::GameFont().name)));
         screen = std::make_unique<TPlayScreen>();
         screen->PreStart();
         // The pools outlive the tests, and on the test clock earlier sounds never end.

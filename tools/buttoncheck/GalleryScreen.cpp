@@ -21,6 +21,7 @@
 #include "ui/Menu.h"
 #include "ui/Slider.h"
 #include "ui/TextInput.h"
+#include "resources/ResourceRegistry.h"
 
 namespace {
 constexpr float LIST_X = 300, LIST_Y = 110, LIST_W = 200, LIST_H = 200;
@@ -87,7 +88,8 @@ void TGalleryScreen::Load() {
     names_->Strings = {"Ann", "Bob", "Chidi", "Dagny", "\u00c9mile", "Fenna", "Gus", "Hiroko", "Ivo"};
     names_->SetClickSound(Menu->SoundClick);
 
-    slider_ = TSlider::CreateSpecial(Game->ImagePath, "slider", "Dot", SLIDER_X, SLIDER_Y, 20, "volume");
+    slider_ = TSlider::CreateSpecial(Resources().Folder(ResourceKind::Picture), "slider", "Dot", SLIDER_X, SLIDER_Y,
+                                     20, "volume");
     slider_->DotY = static_cast<int>(SLIDER_Y) + (slider_->h - slider_->DotImage->h) / 2;
 
     field_ = std::make_shared<TTextInput>();

@@ -29,6 +29,7 @@
 #include "resources/Shadow.h"
 #include "resources/TextDraw.h"
 #include "ui/Button.h"
+#include "resources/ResourceRegistry.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ std::shared_ptr<TButton> MenuButton(const std::string& name, int cellW, int cell
     auto button = std::make_shared<TButton>();
     button->UseMenuPath = 1;
     button->Load(name, name + "MO", "", "", cellW, cellH, frames);
-    if (FileType(Game->MenuPath + name + "_disabled.png") == FILETYPE_FILE) button->LoadDisabled(name + "_disabled");
-    if (FileType(Game->MenuPath + name + "_down.png") == FILETYPE_FILE) button->LoadMouseClick(name + "_down", 200);
+    if (Resources().Optional(ResourceKind::Menu, name + "_disabled.png")) button->LoadDisabled(name + "_disabled");
+    if (Resources().Optional(ResourceKind::Menu, name + "_down.png")) button->LoadMouseClick(name + "_down", 200);
     button->MoveTo(x, y);
     button->SetShadow(1, 3, 3, 0.5f);
     button->Disabled = state == DISABLED ? 1 : 0;

@@ -1,0 +1,25 @@
+#include "resources/ShippedFiles.h"
+#include "persistence/GameText.h"
+
+namespace shipped {
+TResourceRequest DefaultSettings() { return {ResourceKind::Data, "Default.ini", ResourceNeed::Optional}; }
+TResourceRequest Story() { return {ResourceKind::Data, "QuellStoryFormat.txt", ResourceNeed::Optional}; }
+TResourceRequest GameText() { return {ResourceKind::Text, "gametext.txt", ResourceNeed::Required}; }
+TResourceRequest GameFont() { return {ResourceKind::Font, "vedozore.dat", ResourceNeed::Required}; }
+TResourceRequest WindowIcon() { return {ResourceKind::Data, "icon.png", ResourceNeed::Optional}; }
+TResourceRequest Level(int level) {
+    return {ResourceKind::Level, std::to_string(level) + ".txt", ResourceNeed::Required};
+}
+
+TResourceRequest MakerPicture() { return {ResourceKind::Data, "ZorvaneGames.png"}; }
+TResourceRequest MakerChime() { return {ResourceKind::Data, "SplashSound.wav"}; }
+TResourceRequest MakerBackground() { return {ResourceKind::Data, "splashbg.jpg", ResourceNeed::Optional}; }
+TResourceRequest PublisherPicture() { return {ResourceKind::Data, "TandrySplash.jpg"}; }
+TResourceRequest PublisherJingle() { return {ResourceKind::Data, "tandrysound.wav"}; }
+TResourceRequest BrandingFolder() { return {ResourceKind::Data, "branding"}; }
+
+std::shared_ptr<TGameText> LoadGameText() {
+    const TResourceRequest text = GameText();
+    return TGameText::Create(text.name, Resources().Folder(text.kind));
+}
+}  // namespace shipped
