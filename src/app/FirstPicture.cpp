@@ -2,15 +2,16 @@
 
 #include "app/Globals.h"
 #include "media/Graphics.h"
+#include "resources/ShippedFiles.h"
 
 namespace {
 constexpr float LOADING_TEXT_Y_FROM_BOTTOM = 120.0f;  // where the loading screen writes it
 }
 
-void TFirstPicture::Load(const std::string& imagePath) {
-    background_ = LoadImage(imagePath + "loadingscreen.jpg");
+void TFirstPicture::Load() {
+    background_ = LoadImage(Resources().Locate(shipped::LoadingBackground()).value_or(""));
     if (background_) SetImageHandle(background_, 0, 0);
-    text_ = LoadImage(imagePath + "Localised/loading.png");
+    text_ = LoadImage(Resources().Locate(shipped::LoadingText()).value_or(""));
     if (text_) MidHandleImage(text_);
 }
 

@@ -11,7 +11,7 @@ class TFirstPicture {
 public:
     // Reads the pictures from the image folder; a missing one is simply not drawn (the
     // loading screen proper reports it).
-    void Load(const std::string& imagePath);
+    void Load();
     // Draws the pictures and flips them onto the open display.
     void Show();
     // Lets the pictures go once the game's own screens take over.

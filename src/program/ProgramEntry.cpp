@@ -65,7 +65,7 @@ int SaveProfileOnClose() {
 void OpenThroughLoadingScreen() {
     loadingScreen = std::make_shared<TLoadingScreen>();
     Game->LoadingScreen = loadingScreen;
-    loadingScreen->SpecialLoad("loadingscreen.jpg", "LoadingBar.png", "Localised/loading.png");
+    loadingScreen->SpecialLoad(shipped::LoadingBackground().name, "LoadingBar.png", shipped::LoadingText().name);
     // Current while it loads, so that a run ended there tells how far the bar got.
     Game->CurrentTScreen = loadingScreen.get();
     loadingScreen->LoadingBar->Centre(ScreenHeight - 70);
@@ -230,7 +230,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     // on their first screen as soon as the game is loaded.
     const bool intro = !ownFirstScreen && PlaysIntro(*options);
     TFirstPicture firstPicture;
-    if (!intro) firstPicture.Load(Resources().Folder(ResourceKind::Picture));
+    if (!intro) firstPicture.Load();
     OpenDisplay();
     GraphicsOpen = 1;
     if (!intro) {

@@ -11,6 +11,8 @@ TResourceRequest Level(int level) {
     return {ResourceKind::Level, std::to_string(level) + ".txt", ResourceNeed::Required};
 }
 
+TResourceRequest LoadingBackground() { return {ResourceKind::Picture, "loadingscreen.jpg"}; }
+TResourceRequest LoadingText() { return {ResourceKind::Picture, "Localised/loading.png"}; }
 TResourceRequest MakerPicture() { return {ResourceKind::Data, "ZorvaneGames.png"}; }
 TResourceRequest MakerChime() { return {ResourceKind::Data, "SplashSound.wav"}; }
 TResourceRequest MakerBackground() { return {ResourceKind::Data, "splashbg.jpg", ResourceNeed::Optional}; }

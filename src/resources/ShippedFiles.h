@@ -24,6 +24,11 @@ TResourceRequest WindowIcon();
 // Campaign level `level` (1..50): "12.txt".
 TResourceRequest Level(int level);
 
+// The loading screen's background and its "loading" words, also shown alone while an
+// automated run loads.
+TResourceRequest LoadingBackground();
+TResourceRequest LoadingText();
+
 // The splashes before the loading screen: the studio's logo and looping chime, the
 // publisher's picture and jingle (both pairs required while fades are on), the studio
 // splash's moving background (optional), and the folder of branding pictures, which must

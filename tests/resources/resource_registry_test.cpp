@@ -117,7 +117,8 @@ TEST_F(ResourceRegistryTest, ShippedFilesAreSpelledAsTheyShip) {
     std::vector<TResourceRequest> files = {shipped::DefaultSettings(), shipped::Story(),        shipped::GameText(),
                                            shipped::GameFont(),        shipped::WindowIcon(),   shipped::MakerPicture(),
                                            shipped::MakerChime(),      shipped::PublisherPicture(),
-                                           shipped::PublisherJingle()};
+                                           shipped::PublisherJingle(), shipped::LoadingBackground(),
+                                           shipped::LoadingText()};
     for (int level = 1; level <= 50; ++level) files.push_back(shipped::Level(level));
     for (const TResourceRequest& file : files) {
         const std::string path = registry.Folder(file.kind) + file.name;
