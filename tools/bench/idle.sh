@@ -19,17 +19,7 @@ while (($#)); do
 done
 [[ -x "$game" ]] || { echo "no game at $game (build it with ./scripts/setup release)" >&2; exit 2; }
 
-work="$(mktemp -d)"
-xvfb=""
-cleanup() { [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-  export DISPLAY=":$(cat "$work/display")"
-fi
+source "$root/tools/bench/private_display.sh"
 export XDG_DATA_HOME="$work/share" ALSOFT_DRIVERS=null
 
 for run in $(seq "$runs"); do
@@ -41,7 +31,10 @@ done
 /usr/bin/python3 - "$work/runs.jsonl" <<'PY'
 import json, statistics, sys
 runs = [json.loads(line) for line in open(sys.argv[1])]
-med = lambda values: statistics.median(v for v in values if v is not None) if any(v is not None for v in values) else None
+def med(values):
+    # Callers pass generators: take the values once, then leave out the missing ones.
+    present = [v for v in values if v is not None]
+    return statistics.median(present) if present else None
 print(f"median of {len(runs)} runs")
 print(f"{'state':<10} {'CPU share':>10} {'updates/s':>10} {'RSS MB':>8} {'private MB':>11}")
 for state in ("idle", "unfocused", "hidden"):

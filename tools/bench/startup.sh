@@ -18,17 +18,7 @@ while (($#)); do
 done
 [[ -x "$game" ]] || { echo "no game at $game (build it with ./scripts/setup release)" >&2; exit 2; }
 
-work="$(mktemp -d)"
-xvfb=""
-cleanup() { [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-  export DISPLAY=":$(cat "$work/display")"
-fi
+source "$root/tools/bench/private_display.sh"
 # A fresh player folder each run (a first start), and OpenAL's null device so music is
 # really decoded and mixed without a sound card.
 export XDG_DATA_HOME="$work/share" ALSOFT_DRIVERS=null
