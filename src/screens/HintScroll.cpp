@@ -12,10 +12,11 @@
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/ImageBank.h"
+#include "resources/ResourceRegistry.h"
 #include "resources/SoundBank.h"
+#include "screens/OKButton.h"
 #include "sprites/Animation.h"
 #include "ui/Button.h"
-#include "resources/ResourceRegistry.h"
 
 namespace {
 constexpr float TOP_OPEN = 160, BOTTOM_OPEN = 200, ROLLER_TRAVEL = 145;
@@ -46,11 +47,9 @@ void THintScroll::Load() {
         ActivateSound = SoundBank->Load("scroll");
         DeactivateSound = ActivateSound;
     }
-    OKButton = std::make_shared<TButton>();
-    OKButton->UseMenuPath = 1;
-    OKButton->Load("OK", "OKMO", "buttonMO", "buttonclick");
+    // The standard OK button, raised onto the scroll.
+    OKButton = MakeOKButton();
     OKButton->LoadDisabled("OK_disabled");
-    OKButton->OKButton = 1;
     OKButton->MoveTo((ScreenWidth - OKButton->w) / 2.0f, OK_Y);
     Unroll = TAnimation::Create(UNROLL_MS);
     Active = 0;

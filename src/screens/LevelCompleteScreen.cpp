@@ -14,12 +14,13 @@
 #include "resources/GameSound.h"
 #include "resources/ImageBank.h"
 #include "resources/Shadow.h"
+#include "resources/ShippedFiles.h"
 #include "resources/SoundBank.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
+#include "screens/OKButton.h"
 #include "sprites/Animation.h"
 #include "ui/Button.h"
-#include "resources/ShippedFiles.h"
 
 namespace {
 constexpr int UNROLL_MS = 375;
@@ -52,11 +53,9 @@ void TLevelCompleteScreen::Load() {
         ActivateSound = SoundBank->Load("scroll");
         DeactivateSound = ActivateSound;
     }
-    OKButton = std::make_shared<TButton>();
-    OKButton->UseMenuPath = 1;
-    OKButton->Load("OK", "OKMO", "buttonMO", "buttonclick");
+    // The standard OK button, raised onto the scroll.
+    OKButton = MakeOKButton();
     OKButton->LoadDisabled("OK_disabled");
-    OKButton->OKButton = 1;
     OKButton->MoveTo((ScreenWidth - OKButton->w) / 2.0f, OK_Y);
     OKButton->Disabled = 1;
     glow.Init(0, 360, 2.0f);
