@@ -32,7 +32,7 @@ void TGameGrid::Init() {
     glow->Init(0, 180, 1.0f, 0);
     glow2->Init(0, 180, 0.75f, 0);
     SwapTime = Game->CalcAnimLength(200);
-    HintLength = Game->CalcAnimLength(2000);
+    HintLength = Game->CalcAnimLength(3000);
     TopRowClear();
     DiagonalTextLength = static_cast<int>(Game->CalcAnimLength(2000));
     DiagonalReminderLength = Game->CalcAnimLength(60000);

@@ -59,7 +59,9 @@ public:
     float HintCounter = 0.0f, HintLength = 2000.0f;
     int HintCurrent = 1;
     int HintX = -1, HintY = -1;
+    int HintX2 = -1, HintY2 = -1;  // the gem the hinted one swaps with; -1 for a bonus item
     int DebugX = -1, DebugY = -1;
+    int DebugX2 = -1, DebugY2 = -1;
     int HintGemType = 0;
     std::shared_ptr<TGameImage> CursorImage, BonusHighlightImage, BonusHighlightMidImage;
     std::shared_ptr<TGameSound> ClickSound, ClickReverseSound, InvalidSound, SwapSound, FailedSound,

@@ -168,4 +168,5 @@ void TGem::Manage() {
 void TGem::SetHintWobble(int on) {
     HintWobble = on;
     UseOffset = on;
+    if (!on) offx = offy = 0;
 }

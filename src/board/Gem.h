@@ -59,4 +59,6 @@ public:
     virtual void Manage();
     virtual void SetHintWobble(int on);
     virtual void DrawGem();
+    // The offset of a hinted gem: towards the gem it swaps with, or a shake for an item.
+    void HintNudge();
 };

@@ -14,6 +14,10 @@
 #include "sprites/SineCounter.h"
 
 namespace {
+// A hinted pair leans together by this much, once every this many milliseconds.
+constexpr float HINT_LEAN_PIXELS = 14.0f;
+constexpr float HINT_LEAN_MS = 750.0f;
+
 void DrawLit(const TGameImage& image, float x, float y, int frame, float intensity) {
     const int c = static_cast<int>(std::clamp(intensity, 0.0f, 1.0f) * 255);
     SetBlend(LIGHTBLEND);
@@ -29,8 +33,25 @@ int FrameOf(float clock, float length, int frames) {
 }
 }  // namespace
 
+void TGem::HintNudge() {
+    const TGameGrid& grid = *Board.Grid;
+    const bool first = gx == grid.HintX && gy == grid.HintY;
+    const int px = first ? grid.HintX2 : grid.HintX, py = first ? grid.HintY2 : grid.HintY;
+    if (px < 0 || py < 0) {
+        // A bonus item has no partner: it shakes on its own.
+        offx = 3 * static_cast<float>(SinDeg(10 * grid.HintCounter));
+        offy = 0;
+        return;
+    }
+    // The two gems lean towards each other and back, over and over: the swap to make.
+    const float shown = grid.HintLength - grid.HintCounter;
+    const float lean = 0.5f - 0.5f * static_cast<float>(CosDeg(360.0f * shown / Game->CalcAnimLength(HINT_LEAN_MS)));
+    offx = HINT_LEAN_PIXELS * lean * static_cast<float>(px - gx);
+    offy = HINT_LEAN_PIXELS * lean * static_cast<float>(py - gy);
+}
+
 void TGem::DrawGem() {
-    if (HintWobble) offx = 3 * static_cast<float>(SinDeg(10 * Board.Grid->HintCounter));
+    if (HintWobble) HintNudge();
     // JiggleOffset shakes the whole board while the dead-board alarm sounds.
     const float px = x + (UseOffset ? offx : 0) + Board.Grid->JiggleOffset, py = y + (UseOffset ? offy : 0);
     if (GemType > GEM_COLOURS) {

@@ -23,12 +23,16 @@ int TGameGrid::NoMoreMoves(int n) {
         if (n != 0 && ++count < n) return false;
         DebugX = move.hintX;
         DebugY = move.hintY;
+        // The other gem of the swap, so a hint can show both and which way they go.
+        const bool hintIsSource = move.hintX == move.x && move.hintY == move.y;
+        DebugX2 = move.bonus ? -1 : (hintIsSource ? move.x2 : move.x);
+        DebugY2 = move.bonus ? -1 : (hintIsSource ? move.y2 : move.y);
         if (!move.bonus) HintGemType = move.colour;
         return true;
     });
     if (found) return 0;
     if (n >= 1 && count >= 1) HintCurrent = 1;
-    DebugX = DebugY = -1;
+    DebugX = DebugY = DebugX2 = DebugY2 = -1;
     return 1;
 }
 
@@ -111,7 +115,7 @@ int TGameGrid::HintStart() {
     // A search past the last move resets HintCurrent, so the second search shows the first.
     if (NoMoreMoves(HintCurrent) && NoMoreMoves(HintCurrent)) {
         // A dead board has nothing to point at; never mark a cell off the board.
-        HintX = HintY = -1;
+        HintX = HintY = HintX2 = HintY2 = -1;
         return 0;
     }
     Board.PlaySound(HintSound);
@@ -119,7 +123,10 @@ int TGameGrid::HintStart() {
     ++HintCurrent;
     HintX = DebugX;
     HintY = DebugY;
+    HintX2 = DebugX2;
+    HintY2 = DebugY2;
     if (const TCell* c = Board.CellAt(HintX, HintY); c && c->Gem) c->Gem->SetHintWobble(1);
+    if (const TCell* c = Board.CellAt(HintX2, HintY2); c && c->Gem) c->Gem->SetHintWobble(1);
     return 1;
 }
 
@@ -132,6 +139,7 @@ void TGameGrid::HintManage() {
 void TGameGrid::HintEnd() {
     HintCounter = 0;
     if (const TCell* c = Board.CellAt(HintX, HintY); c && c->Gem) c->Gem->SetHintWobble(0);
+    if (const TCell* c = Board.CellAt(HintX2, HintY2); c && c->Gem) c->Gem->SetHintWobble(0);
 }
 
 void TGameGrid::SetupIntroFlash() {

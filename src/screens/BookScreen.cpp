@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "media/Files.h"
 #include "media/Graphics.h"
 #include "persistence/GameText.h"
 #include "persistence/Profile.h"
@@ -14,6 +15,7 @@
 #include "resources/TextState.h"
 #include "screens/OKButton.h"
 #include "ui/Button.h"
+#include "resources/ResourceRegistry.h"
 #include "resources/ShippedFiles.h"
 
 namespace {
@@ -67,8 +69,10 @@ void TBookScreen::Load() {
         // Without the story file the pages stay empty.
         if (const auto story = Resources().Locate(shipped::Story()))
             passage = TStoryText::Load(*story).PassageLines(Place.Chapter, Place.SubLevel);
-        Title = (text ? text->FindString("Level") : std::string("Level")) + " " + std::to_string(Place.Chapter) +
-                " - " + std::to_string(Place.SubLevel);
+        Title = LevelTitle(Place.Level);
+        if (Title.empty())
+            Title = (text ? text->FindString("Level") : std::string("Level")) + " " + std::to_string(Place.Chapter) +
+                    " - " + std::to_string(Place.SubLevel);
     }
     TStoryPages pages;
     if (BodyFont()) {
@@ -110,6 +114,17 @@ void TBookScreen::Logic() {
         Game->Mouse->ClearMouseHit();
         NextPage();
     }
+}
+
+std::string TBookScreen::LevelTitle(int level) {
+    // The level file's first line names it: "REM,The Lion's Heart".
+    const auto path = Resources().Optional(ResourceKind::Level, std::to_string(level) + ".txt");
+    const auto text = path ? LoadText(*path) : std::nullopt;
+    if (!text) return "";
+    const std::string first = text->substr(0, text->find_first_of("\r\n"));
+    const auto comma = first.find(',');
+    if (comma == std::string::npos || first.substr(0, comma) != "REM") return "";
+    return first.substr(comma + 1);
 }
 
 void TBookScreen::NextPage() {
@@ -167,14 +182,11 @@ void TBookScreen::Draw() {
 }
 
 void TBookScreen::DrawTextPage() {
-    TextShadowX = TextShadowY = 1;
-    TextShadowAlpha = 0.4f;
-    SetColor(255, 255, 255);
+    // The title in the story's ink, without a shadow: white letters vanish on the paper.
+    SetColor(INK_R, INK_G, INK_B);
     SetImageFont(TitleFont());
-    DrawTextCentred(Title, TITLE_X, TITLE_Y - TextHeight() / 2.0f, 1);
-    SetColor(0, 0, 0);
-    DrawLine(PAGE_LEFT + 1, DIVIDER_Y + 1, PAGE_LEFT + 1 + PAGE_WIDTH, DIVIDER_Y + 1);
-    SetColor(255, 255, 255);
+    DrawTextCentred(Title, TITLE_X, TITLE_Y - TextHeight() / 2.0f, 0);
+    SetColor(INK_R, INK_G, INK_B);
     DrawLine(PAGE_LEFT, DIVIDER_Y, PAGE_LEFT + PAGE_WIDTH, DIVIDER_Y);
     // The story in dark ink: white letters would fade into the parchment.
     SetImageFont(BodyFont());

@@ -54,6 +54,8 @@ public:
     void TraceState(std::ostream& out) const override;
 
     virtual void NextPage();
+    // The name the level's file gives it ("" when it has none).
+    static std::string LevelTitle(int level);
     virtual void Finish();
     // The arrow gives way to OK once the last page is written.
     bool ShowsOK() const { return OnLastPage() && !(TextPage && Writer.Writing); }

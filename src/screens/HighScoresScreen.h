@@ -13,7 +13,7 @@ class THighScoreList;
 // "clear" empties the table after a question.
 class THighScoresScreen : public TScreen {
 public:
-    static constexpr const char* ClearQuestion = "Clear High Scores - are you sure";
+    static constexpr const char* ClearQuestion = "Clear all high scores?";
 
     TSlideLineList SlideLines;
     int StartY = 200;

@@ -21,8 +21,8 @@
 namespace {
 constexpr float TOP_OPEN = 160, BOTTOM_OPEN = 200, ROLLER_TRAVEL = 145;
 
-const char* const kPictures[] = {"lion", "key",  "fireball", "axe",          "tornado", "doubleaxe",
-                                 "star", "vines", "gaugefull", "removebricks", "hint"};
+const char* const kPictures[] = {"lion", "key",  "fireball",  "axe",          "tornado", "doubleaxe",
+                                 "star", "vines", "gaugefull", "removebricks", "hint",    "goal"};
 
 void PlaySound(const std::shared_ptr<TGameSound>& sound) {
     if (!sound || !Game->Channels) return;

@@ -18,8 +18,8 @@ public:
     static constexpr int UNROLL_MS = 375;
     static constexpr float OK_Y = 427;
     // The hints the game shows, by number: 0..7 the features of levels 1..8, 8 the full
-    // gauge, 9 the last few brick layers, 10 the Hint button.
-    static constexpr int HINT_GAUGE_FULL = 8, HINT_FEW_BRICKS = 9, HINT_BUTTON = 10;
+    // gauge, 9 the last few brick layers, 10 the Hint button, 11 what wins a level.
+    static constexpr int HINT_LION = 0, HINT_GAUGE_FULL = 8, HINT_FEW_BRICKS = 9, HINT_BUTTON = 10, HINT_GOAL = 11;
     static constexpr int LEVEL_HINTS = 8;
 
     int Active = 0;

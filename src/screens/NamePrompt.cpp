@@ -3,11 +3,15 @@
 #include "app/Game.h"
 #include "media/Files.h"
 #include "media/KeyCodes.h"
+#include "media/Graphics.h"
+#include "media/Random.h"
+#include "persistence/GameText.h"
 #include "persistence/NameRules.h"
 #include "persistence/ProfileFolder.h"
 #include "resources/Color.h"
 #include "resources/GameFonts.h"
 #include "resources/GameImage.h"
+#include "resources/GameSound.h"
 #include "resources/Label.h"
 #include "resources/Shadow.h"
 #include "ui/Button.h"
@@ -17,11 +21,57 @@
 #include "ui/TextInput.h"
 #include "ui/WidgetHost.h"
 #include "resources/ResourceRegistry.h"
+#include "resources/ShippedFiles.h"
+#include "resources/TextDraw.h"
+#include "resources/TextState.h"
 
 namespace {
 constexpr int FIELD_WIDTH = 230;
 constexpr float DIMMED_OK = 0.35f;
 constexpr int MESSAGE_WRAP = 320;
+// Under the field: the letter count, and below it why a key was refused.
+constexpr float COUNT_DY = 62, MESSAGE_DY = 92;
+constexpr int INK_R = 52, INK_G = 30, INK_B = 10;
+constexpr float SHAKE_MS = 300, SHAKE_PIXELS = 7;
+
+std::string Filled(std::string text, const std::string& place, const std::string& value) {
+    if (const auto at = text.find(place); at != std::string::npos) text.replace(at, place.size(), value);
+    return text;
+}
+
+std::string Utf8Of(char32_t ch) {
+    std::string out;
+    if (ch < 0x80) {
+        out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        out += static_cast<char>(0xC0 | (ch >> 6));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else if (ch < 0x10000) {
+        out += static_cast<char>(0xE0 | (ch >> 12));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+    return out;
+}
+
+// The prompt's words from the text table, each falling back on its English.
+TNamePromptTexts TextsFromTable() {
+    TNamePromptTexts texts;
+    const auto table = shipped::LoadGameText();
+    if (!table) return texts;
+    const auto take = [&](const char* key, std::string& into) {
+        const std::string found = table->FindString(key);
+        if (!found.empty()) into = found;
+    };
+    take("Name Letters", texts.Letters);
+    take("Name Full", texts.Full);
+    take("Name Character", texts.Character);
+    take("Name Empty", texts.Empty);
+    take("Name Ending", texts.Ending);
+    take("Profile Exists", texts.Exists);
+    return texts;
+}
+constexpr int REFUSAL_R = 140, REFUSAL_G = 16, REFUSAL_B = 8;
 }  // namespace
 
 void TNamePrompt::MenuCreate() {
@@ -55,30 +105,88 @@ int TNamePrompt::Manage() {
     // Without a Cancel button there is no way out but a name: Escape is swallowed here
     // (a refusal being shown still takes it as its own answer).
     if (Active && !WithCancel && !(DialogOK && DialogOK->Active)) Widgets().KeyHit(KEY_ESCAPE);
-    return TDialogTextInput::Manage();
+    const int result = TDialogTextInput::Manage();
+    if (TextInput) {
+        if (TextInput->Refusals != seenRefusals_) {
+            seenRefusals_ = TextInput->Refusals;
+            KeyRefused();
+        } else if (TextInput->LastRefusal == TTextInput::REFUSED_NONE) {
+            Message.clear();  // a key was taken (or one rubbed out): the complaint is over
+        }
+    }
+    if (shakeLeft_ > 0) {
+        shakeLeft_ = std::max(0.0f, shakeLeft_ - Widgets().Delta());
+        const float left = shakeLeft_ / Widgets().TicksForMs(SHAKE_MS);
+        FieldShakeX = SHAKE_PIXELS * left * static_cast<float>(SinDeg(2160.0f * (1.0f - left)));
+    } else {
+        FieldShakeX = 0;
+    }
+    return result;
 }
 
-int ProfileNameCheck(const std::string& profileFolder, const std::string& name, const std::string& existsMessage,
+void TNamePrompt::KeyRefused() {
+    const std::string limit = std::to_string(TextInput->MaxLength);
+    if (TextInput->LastRefusal == TTextInput::REFUSED_FULL) Message = Filled(Texts.Full, "{limit}", limit);
+    else Message = Filled(Texts.Character, "{char}", Utf8Of(TextInput->RefusedChar));
+    shakeLeft_ = Widgets().TicksForMs(SHAKE_MS);
+    Widgets().PlaySound(RefusedSound, 1.0f);
+}
+
+void TNamePrompt::DrawContent() {
+    if (TextInput && TextInput->Font) {
+        // A long name of wide letters shrinks to stay inside its box.
+        SetImageFont(TextInput->Font);
+        const float wide = static_cast<float>(TextWidth(TextInput->Text + "_"));
+        TextInput->Scale = wide > FIELD_WIDTH ? FIELD_WIDTH / wide : 1.0f;
+    }
+    TDialogTextInput::DrawContent();
+    if (!TextInput) return;
+    const float cx = x + w / 2.0f + OffsetX, top = static_cast<float>(TextInput->Y) + OffsetY;
+    SetImageFont(Font20);
+    SetAlpha(Alpha);
+    std::string count = Filled(Texts.Letters, "{count}", std::to_string(TextInput->Length()));
+    count = Filled(count, "{limit}", std::to_string(TextInput->MaxLength));
+    SetColor(INK_R, INK_G, INK_B);
+    DrawTextCentred(count, cx, top + COUNT_DY, 0);
+    if (!Message.empty()) {
+        SetColor(REFUSAL_R, REFUSAL_G, REFUSAL_B);
+        DrawTextCentred(Message, cx, top + MESSAGE_DY, 0);
+    }
+    SetColor(255, 255, 255);
+    SetAlpha(1.0f);
+    SetImageFont(nullptr);
+}
+
+int ProfileNameCheck(const std::string& profileFolder, const std::string& name, const TNamePromptTexts& texts,
                      std::string& message) {
-    if (!IsSafeProfileName(name)) return 0;  // refused by the prompt itself, without a message
+    if (!IsSafeProfileName(name)) {
+        // Say why: nothing typed, or an ending the profiles folder cannot keep.
+        const bool blank = name.find_first_not_of(' ') == std::string::npos;
+        message = blank ? texts.Empty : texts.Ending;
+        return -1;
+    }
     const auto names = ListProfiles(profileFolder);
     const bool taken = FileType(profileFolder + name + ".dat") != FILETYPE_NONE ||
                        (names && HasNameIgnoringCase(*names, name));
     if (!taken) return 0;
-    message = existsMessage;
+    message = texts.Exists;
     return -1;
 }
 
-std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string& profileFolder,
-                                              const std::string& existsMessage) {
+std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string& profileFolder) {
     auto prompt = std::make_shared<TNamePrompt>(withCancel);
+    prompt->Texts = TextsFromTable();
+    prompt->RefusedSound = TGameSound::Create(Resources().Path(ResourceKind::Sound, "invalid.wav"), 0);
     prompt->Init("", Font31);
     prompt->Background =
         TGameImage::Create(Resources().Path(ResourceKind::Picture, "Localised/whatisyourname.png"), -1, 0);
     prompt->Shadow = TShadow::Create(6, 6, 0.45f);
     prompt->DrawHighlight = 0;
-    prompt->InitInput("", MAX_PROFILE_NAME_LENGTH, FIELD_WIDTH);
-    prompt->BoxColor = TColor::Create(0, 0, 0, 0.3f);
+    prompt->InitInput("", TNamePrompt::MAX_LETTERS, FIELD_WIDTH);
+    // No limit by width: a long name shrinks to fit instead (DrawContent).
+    prompt->TextInput->MaxPixelWidth = 0;
+    // Dark enough under the white name for it to read at well over 4.5:1.
+    prompt->BoxColor = TColor::Create(40, 24, 8, 0.75f);
     prompt->BoxBorderH = 24;
     prompt->BoxBorderV = 8;
     TTextInput& input = *prompt->TextInput;
@@ -86,7 +194,8 @@ std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string&
     // The fonts lack some characters: the field refuses those as well.
     input.BannedChars += NameCharsNotInFonts();
     input.AllowExtendedChars = 1;
-    input.AllowNull = 0;
+    // Enter on an empty field reaches the dialog, which says what is missing.
+    input.AllowNull = 1;
     input.AllowEscToAbort = withCancel;
     input.UppercaseFirstCharAsTyped = 1;
     input.CursorCol = TColor::Create(255, 255, 255);
@@ -94,8 +203,9 @@ std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string&
     prompt->UppercaseFirstChar = 1;
     prompt->AllowNull = 0;
     const std::string folder = profileFolder;
-    prompt->ErrorCheckFunc = [folder, existsMessage](const std::string& text, std::string& message) {
-        return ProfileNameCheck(folder, text, existsMessage, message);
+    const TNamePromptTexts texts = prompt->Texts;
+    prompt->ErrorCheckFunc = [folder, texts](const std::string& text, std::string& message) {
+        return ProfileNameCheck(folder, text, texts, message);
     };
     prompt->ErrorDialogFunc = CreateNameErrorDialog;
     prompt->OKClickedFunc = [](TDialogTextInput& dialog) {
@@ -107,13 +217,13 @@ std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string&
 std::shared_ptr<TDialogOK> CreateNameErrorDialog(const std::string& message) {
     auto box = std::make_shared<TDialogOK>();
     box->Init(message, Font20, MESSAGE_WRAP);
-    box->SetupCaption(TColor::Create(255, 0, 0), TShadow::Create(2, 2, 0.6f));
+    // A refusal in dark red ink on the parchment: plainly a "no", and easy to read.
+    box->SetupCaption(TColor::Create(REFUSAL_R, REFUSAL_G, REFUSAL_B), nullptr);
     return box;
 }
 
 std::shared_ptr<TDialogYesNo> CreateYesNoDialog(const std::string& message) {
     auto box = std::make_shared<TDialogYesNo>();
     box->Init(message, Font20, MESSAGE_WRAP);
-    box->SetupCaption(TColor::Create(255, 255, 255), TShadow::Create(2, 2, 0.6f));
     return box;
 }

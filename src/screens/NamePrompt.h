@@ -6,18 +6,35 @@
 
 class TDialogOK;
 class TDialogYesNo;
+class TGameSound;
 
-// The prompt for a new player's name, on its picture: the typed name in a dark box and an
-// "OK" button (and "Cancel" when the player manager asks). A name the profiles folder could
-// not keep (blank, "." or "..", ending in a blank or a dot) leaves OK dimmed and refused; a
-// name that is already a player's is refused with a message.
+// The words the prompt says; "{limit}", "{count}" and "{char}" are filled in.
+struct TNamePromptTexts {
+    std::string Letters = "{count} of {limit} letters";
+    std::string Full = "A name can have up to {limit} letters.";
+    std::string Character = "\"{char}\" cannot be part of a name.";
+    std::string Empty = "Please type a name first.";
+    std::string Ending = "A name cannot end with a dot or a space.";
+    std::string Exists = "A player with that name already exists.";
+};
+
+// The prompt for a new player's name, on its picture: the typed name in a dark box, how many
+// letters it has of the most it may have, and an "OK" button (and "Cancel" when the player
+// manager asks). A key the field cannot take (the name is full, or the character cannot be
+// in a name) makes the field shake with a short sound and says why under it; a name the
+// profiles folder could not keep, or that is already a player's, is refused with a message.
 class TNamePrompt : public TDialogTextInput {
 public:
+    static constexpr int MAX_LETTERS = 15;  // the most a typed name may have
+
     explicit TNamePrompt(int withCancel) : WithCancel(withCancel) {}
 
     int WithCancel = 0;
     int TextOX = 85, TextOY = 190;  // the typed name from the picture's top left
     int MenuY = 392;                // the buttons' top from the picture's top
+    TNamePromptTexts Texts;
+    std::string Message;  // why the last key was refused; "" when it was taken
+    std::shared_ptr<TGameSound> RefusedSound;
 
     void MenuCreate() override;
     void SetLabelsXY() override;
@@ -26,16 +43,24 @@ public:
     void SetAlphas(float alpha) override;
     // The typed name could become a player (OK is enabled).
     bool NameAcceptable() const;
+
+protected:
+    void DrawContent() override;
+
+private:
+    void KeyRefused();
+    int seenRefusals_ = 0;
+    float shakeLeft_ = 0.0f;  // ticks of the field's shake still to go
 };
 
-// The prompt as the title screen and the player manager open it. A typed name that is a
-// player in `profileFolder` already is refused with `existsMessage`.
-std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string& profileFolder,
-                                              const std::string& existsMessage);
-// -1 with `existsMessage` in `message` when `name` is a player already (ignoring case), else 0.
-int ProfileNameCheck(const std::string& profileFolder, const std::string& name, const std::string& existsMessage,
+// The prompt as the title screen and the player manager open it, its words from the game's
+// text table. A typed name that is a player in `profileFolder` already is refused.
+std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string& profileFolder);
+// -1 with the reason in `message` when `name` cannot become a player: it is empty, it ends in
+// a dot or a space, or it is a player already (ignoring case); else 0.
+int ProfileNameCheck(const std::string& profileFolder, const std::string& name, const TNamePromptTexts& texts,
                      std::string& message);
-// A message box in red, for refusals.
+// A message box in dark red ink, for refusals.
 std::shared_ptr<TDialogOK> CreateNameErrorDialog(const std::string& message);
-// A question in white with "Yes" and "No".
+// A question in the boxes' dark ink with "Yes" and "No".
 std::shared_ptr<TDialogYesNo> CreateYesNoDialog(const std::string& message);

@@ -275,6 +275,9 @@ int TPlayScreen::OfferHint(int hint) {
 
 int TPlayScreen::LevelHint() {
     if (Player.Level < 1 || Player.Level > THintScroll::LEVEL_HINTS) return 0;
+    // The first level teaches what wins a level before any item; its lion waits for the
+    // player's first match (see ClearingDone).
+    if (Player.Level == 1) return OfferHint(THintScroll::HINT_GOAL) || OfferHint(THintScroll::HINT_LION);
     return OfferHint(Player.Level - 1);
 }
 
@@ -289,6 +292,7 @@ void TPlayScreen::HintButtonTutorial() {
 
 void TPlayScreen::ClearingDone(int brick) {
     HintShowCounter = 0;
+    if (Player.Level == 1 && OfferHint(THintScroll::HINT_LION)) return;
     // Only while layers are left: the last one ends the level.
     if (brick && Board.Grid && Board.Grid->Gold >= 1 && Board.Grid->Gold <= FEW_BRICKS)
         OfferHint(THintScroll::HINT_FEW_BRICKS);
@@ -489,6 +493,10 @@ void TPlayScreen::Logic() {
 void TPlayScreen::TraceState(std::ostream& out) const {
     out << "board " << std::hex << std::setw(16) << std::setfill('0') << Board.Digest() << std::dec << "\n";
     if (HintScroll.Active) out << "hintscroll " << HintScroll.Hint << "\n";
+    out << "bricks " << BricksLeft() << "\n";
+    // The move the Hint button is showing: the gem it points at, then its partner.
+    if (const TGameGrid* grid = Board.Grid.get(); grid && grid->HintCounter > 0)
+        out << "hint " << grid->HintX << " " << grid->HintY << " " << grid->HintX2 << " " << grid->HintY2 << "\n";
 }
 
 std::string TPlayScreen::TraceSummary() const {
@@ -500,6 +508,7 @@ void TPlayScreen::Draw() {
     TScreen::Draw();
     SetBlend(ALPHABLEND);
     Board.Grid->Draw();
+    HintMarkDraw();
     BrickRoadDraw();
     Board.DebrisParticles.Draw();
     if (!LevelComplete.Active) {

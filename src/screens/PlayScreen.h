@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Screen.h"
 #include "board/Board.h"
@@ -70,6 +71,7 @@ public:
     std::shared_ptr<TButton> MenuButton, HintButton;
     std::shared_ptr<TGameText> Text;
     std::string GaugeFullText, NoMoreText;
+    std::vector<float> HintPoly;  // the hint arrow's corners, reused from frame to frame
 
     TPlayScreen();
     void Load() override;
@@ -140,8 +142,13 @@ public:
     virtual void StatusTextDraw();
     virtual void XDraw(float y);
     virtual void DiagonalTextDraw();
+    // The Hint button's answer on the board: both gems of the move framed, an arrow between.
+    virtual void HintMarkDraw();
     virtual void ScoreDraw(float x, float y);
     virtual void LevelDraw(float x, float y);
+    // The cells that still hold a brick (under vines or not): the level is won at 0.
+    int BricksLeft() const;
+    virtual void BricksDraw(float x, float y);
     virtual void TimeDraw(float x, float y);
     // 0 -> 1 over the outro's first 1500 ms, in which the HUD leaves the screen; 0 without one.
     float OutroSlide() const;

@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "board/Board.h"
+#include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "media/Graphics.h"
 #include "media/Random.h"
@@ -27,6 +28,7 @@ namespace {
 const std::shared_ptr<TImageFont>& ScoreFont() { return Font32; }
 const std::shared_ptr<TImageFont>& PanelFont() { return Font20; }
 const std::shared_ptr<TImageFont>& AnnounceFont() { return Font40; }
+constexpr float BRICKS_X = 257;  // the middle of the bricks panel, right of its brick
 
 // Text in a font and colour with a drop shadow; the text state is put back afterwards.
 void ShadowedText(const std::string& text, const std::shared_ptr<TImageFont>& font, float x, float y,
@@ -72,6 +74,7 @@ void TPlayScreen::HUDDraw() {
     SetBlend(ALPHABLEND);
     if (UI) UI->Draw(0, y);
     ScoreDraw(115, y + 6);
+    BricksDraw(BRICKS_X, y + 19);
     LevelDraw(480, y + 19);
     TimeDraw(640, y + 19);
     StatusTextDraw();
@@ -90,6 +93,26 @@ void TPlayScreen::ScoreDraw(float x, float y) {
     const auto& font = ScoreFont();
     SetColor(255, 236, 170);
     ShadowedText(digits, font, x - 20, y + 19 - LineHeight(font) / 2, 1.5f, 0.4f);
+}
+
+int TPlayScreen::BricksLeft() const {
+    if (!Board.Grid) return 0;
+    int left = 0;
+    for (int x = 0; x < Board.Grid->levelwidth; ++x)
+        for (int y = 0; y < Board.Grid->levelheight; ++y) {
+            const TCell& cell = *Board.Cells[x][y];
+            if (cell.active && (cell.gold || cell.armour)) ++left;
+        }
+    return left;
+}
+
+void TPlayScreen::BricksDraw(float x, float y) {
+    // The number of cells with a brick left, right of the brick painted in its panel.
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", BricksLeft());
+    const auto& font = PanelFont();
+    SetColor(255, 236, 170);
+    ShadowedText(text, font, x, y + 6 - LineHeight(font) / 2, 1.0f, 0.6f);
 }
 
 void TPlayScreen::LevelDraw(float x, float y) {

@@ -121,7 +121,7 @@ void TTitleScreen::PromptForName() {
 }
 
 void TTitleScreen::SetupPrompt() {
-    EnterName = CreateNamePrompt(0, Game->ProfilePath, FindString("Profile Exists"));
+    EnterName = CreateNamePrompt(0, Game->ProfilePath);
     Game->FixedRateLogic->Init();
 }
 
@@ -160,18 +160,19 @@ void TTitleScreen::ShowPlayerManager() {
     manager.BoxBorderH = 150;
     manager.BoxBorderV = 50;
     TListBox& list = *manager.ListBox;
+    // White names on a dark wooden well, the chosen one on an amber band: both read at
+    // well over 4.5:1 on the parchment.
     list.SetupFont(Font31, TColor::Create(255, 255, 255), TShadow::Create(2, 2, 0.5f), nullptr);
-    list.SetupBox(TColor::Create(100, 100, 100, 0.5f));
+    list.SetupBox(TColor::Create(45, 28, 12, 0.8f));
     list.Centred = 1;
     list.Gap = 2;
-    list.HighlightCol = TColor::Create(0, 0, 150, 0.25f);
-    list.HighlightUnder = 0;
+    list.HighlightCol = TColor::Create(150, 90, 18);
+    list.HighlightUnder = 1;
     list.SetClickSound(Menu->SoundClick);
     manager.ErrorDialogFunc = CreateNameErrorDialog;
     manager.DialogYesNoFunc = CreateYesNoDialog;
-    const std::string exists = FindString("Profile Exists");
-    manager.EnterNamePromptFunc = [exists](int withCancel) -> std::shared_ptr<TDialogTextInput> {
-        return CreateNamePrompt(withCancel, Game->ProfilePath, exists);
+    manager.EnterNamePromptFunc = [](int withCancel) -> std::shared_ptr<TDialogTextInput> {
+        return CreateNamePrompt(withCancel, Game->ProfilePath);
     };
     manager.CreateProfileFunc = [](const std::string& name) { Game->SelectProfile(name); };
     manager.ProfileChosenFunc = [](const std::string& name) {
@@ -306,7 +307,13 @@ std::string TTitleScreen::Summary() const {
         std::string out = "prompt [";
         if (prompt->TextInput) out += prompt->TextInput->Text;
         out += "]";
-        if (prompt->DialogOK && prompt->DialogOK->Active) out += " refused";
+        // What the player is told: why a key was refused, or why the name was.
+        if (const auto* name = dynamic_cast<const TNamePrompt*>(prompt.get()); name && !name->Message.empty())
+            out += " says \"" + name->Message + "\"";
+        if (prompt->DialogOK && prompt->DialogOK->Active) {
+            out += " refused";
+            if (prompt->DialogOK->Caption) out += " \"" + prompt->DialogOK->Caption->Text + "\"";
+        }
         return out;
     };
     if (EnterName) return typed(EnterName);
@@ -320,8 +327,11 @@ std::string TTitleScreen::Summary() const {
             out += ' ';
             out += typed(m.EnterName);
         }
-        if (m.DialogYesNo) out += " question";
-        if (m.DialogOK) out += " message";
+        const auto said = [](const std::shared_ptr<TDialog>& box) {
+            return box && box->Caption ? " \"" + box->Caption->Text + "\"" : std::string();
+        };
+        if (m.DialogYesNo) out += " question" + said(m.DialogYesNo);
+        if (m.DialogOK) out += " message" + said(m.DialogOK);
         return out;
     }
     if (!Welcome) return "";

@@ -12,12 +12,19 @@
 #include "resources/Shadow.h"
 #include "sprites/Animation.h"
 #include "ui/Button.h"
+#include "resources/ResourceRegistry.h"
 #include "ui/Menu.h"
+#include "ui/Panel.h"
 #include "ui/WidgetHost.h"
 
 namespace {
 constexpr int LOGICAL_WIDTH = 800, LOGICAL_HEIGHT = 600;
 constexpr int MENU_GAP = 20;
+// The panel picture and the width of its wooden frame; the words keep clear of the frame.
+constexpr const char* PANEL_PICTURE = "dialogpanel.png";
+constexpr int PANEL_EDGE = 40, PANEL_BORDER = 40;
+// Dark brown ink: the parchment is light, so the message reads at well over 7:1.
+constexpr int INK_R = 52, INK_G = 30, INK_B = 10;
 
 }  // namespace
 
@@ -26,6 +33,16 @@ void TDialog::Init(const std::string& message, const std::shared_ptr<TImageFont>
     Caption->ImageFont = font;
     DialogColor = TColor::Create(24, 38, 56);
     Shadow = TShadow::Create(6, 6, 0.45f);
+    if (const auto panel = Resources().Optional(ResourceKind::Picture, PANEL_PICTURE)) {
+        Panel = TGameImage::Create(*panel, -1, 0);
+        if (Panel && Panel->image) {
+            PanelEdge = PANEL_EDGE;
+            DrawHighlight = 0;
+            Caption->Color = TColor::Create(INK_R, INK_G, INK_B);
+        } else {
+            Panel.reset();
+        }
+    }
     if (wrapWidth > 0) SetWordWrap(wrapWidth);
     MenuCreate();
 }
@@ -66,6 +83,8 @@ void TDialog::SetTransitions(int inMs, int outMs, float dim, int fade, int slide
 }
 
 void TDialog::Start() {
+    // On the panel the words keep clear of its wooden frame.
+    if (Panel && !Background) Border = std::max(Border, PANEL_BORDER);
     CalcAll();
     MenuPosition();
     TWidgetHost& host = Widgets();
@@ -241,7 +260,7 @@ void TDialog::SetAlphas(float alpha) {
 }
 
 void TDialog::DoDrawHighlight() {
-    if (!DrawHighlight || Background) return;
+    if (!DrawHighlight || Background || Panel) return;
     // A lighter rim along the top and left edges, a darker one along the others.
     const float bx = x + OffsetX, by = y + OffsetY;
     SetColor(255, 255, 255);
@@ -284,6 +303,16 @@ int TDialog::Draw() {
             SetAlpha(a);
         }
         DrawImage(Background->image, bx, by, 0);
+    } else if (Panel && Panel->image) {
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+        if (Shadow) {
+            SetColor(0, 0, 0);
+            SetAlpha(Shadow->Alpha * a);
+            DrawPanel(Panel->image, bx + Shadow->X, by + Shadow->Y, fw, fh, static_cast<float>(PanelEdge));
+            SetColor(255, 255, 255);
+            SetAlpha(a);
+        }
+        DrawPanel(Panel->image, bx, by, fw, fh, static_cast<float>(PanelEdge));
     } else {
         if (Shadow) {
             SetColor(0, 0, 0);
@@ -320,6 +349,7 @@ void TDialog::Kill() {
     Caption.reset();
     TextHeader.reset();
     Background.reset();
+    Panel.reset();
     TransitionIn.reset();
     TransitionOut.reset();
     FadeChannel.reset();

@@ -12,8 +12,8 @@ class TLabel;
 class TMenu;
 class TShadow;
 
-// The modal box: a background picture or a plain box, a message, an optional text header
-// and a menu of buttons. It slides or fades in and out, dims the screen behind it, takes
+// The modal box: a background picture, the game's framed parchment panel or a plain box, a
+// message in dark ink, an optional text header and a menu of buttons. It slides or fades in and out, dims the screen behind it, takes
 // Escape away from the application while open and reports how it was closed. The owner
 // calls Manage and Draw while it is Active and reads CloseResult once it is not.
 class TDialog {
@@ -25,7 +25,11 @@ public:
 
     std::string Tag;
     std::shared_ptr<TLabel> Caption;
-    std::shared_ptr<TGameImage> Background;  // none: a plain box in DialogColor
+    std::shared_ptr<TGameImage> Background;  // none: the panel, or a plain box in DialogColor
+    // The framed parchment every box of the game stands on when it has no picture of its
+    // own, stretched to the box with its frame kept even (PanelEdge pixels wide).
+    std::shared_ptr<TGameImage> Panel;
+    int PanelEdge = 0;
     int Active = 0;
     int Disabled = 0;  // the menu only glows and takes no input
     std::shared_ptr<TShadow> Shadow;

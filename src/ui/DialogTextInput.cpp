@@ -10,6 +10,10 @@
 #include "ui/TextInput.h"
 #include "ui/WidgetHost.h"
 
+namespace {
+constexpr float REFUSAL_DIM = 0.6f;
+}  // namespace
+
 void TDialogTextInput::MenuCreate() {
     TDialog::MenuCreate();
     Menu->AddQuick("OK");
@@ -49,12 +53,12 @@ void TDialogTextInput::SetLabelsXY() {
 
 void TDialogTextInput::DrawContent() {
     if (!TextInput) return;
-    TextInput->OffsetX = OffsetX;
+    TextInput->OffsetX = OffsetX + FieldShakeX;
     TextInput->OffsetY = OffsetY;
     if (DrawBox && BoxColor) {
         SetColor(BoxColor->R, BoxColor->G, BoxColor->B);
         SetAlpha(BoxColor->Alpha * Alpha);
-        DrawRect(TextInput->X - BoxBorderH + OffsetX, TextInput->Y - BoxBorderV + OffsetY,
+        DrawRect(TextInput->X - BoxBorderH + OffsetX + FieldShakeX, TextInput->Y - BoxBorderV + OffsetY,
                  static_cast<float>(fieldWidth_ + 2 * BoxBorderH), static_cast<float>(ContentHeight()));
         SetColor(255, 255, 255);
         SetAlpha(Alpha);
@@ -64,7 +68,20 @@ void TDialogTextInput::DrawContent() {
     TextInput->ForceDraw = 1;
     TextInput->Draw();
     TextInput->ForceDraw = force;
-    if (DialogOK && DialogOK->Active) DialogOK->Draw();
+}
+
+int TDialogTextInput::Draw() {
+    const int drawn = TDialog::Draw();
+    if (!drawn || !DialogOK || !DialogOK->Active) return drawn;
+    // The prompt and its buttons sink back behind the refusal, which alone answers clicks.
+    SetBlend(ALPHABLEND);
+    SetColor(0, 0, 0);
+    SetAlpha(REFUSAL_DIM);
+    DrawRect(0, 0, 800, 600);
+    SetColor(255, 255, 255);
+    SetAlpha(1.0f);
+    DialogOK->Draw();
+    return drawn;
 }
 
 int TDialogTextInput::Manage() {

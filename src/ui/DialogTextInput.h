@@ -17,6 +17,7 @@ public:
     std::shared_ptr<TColor> BoxColor;
     int DrawBox = 1;
     int BoxBorderH = 12, BoxBorderV = 6;
+    float FieldShakeX = 0.0f;  // the field's sideways shake (a refused key), in pixels
     int AllowNull = 0;
     int UppercaseFirstChar = 0;
     // Returns -1 and fills `message` to refuse the text.
@@ -32,6 +33,8 @@ public:
     void MenuCreate() override;
     void SetLabelsXY() override;
     int Manage() override;
+    // The box, and over it, dimmed, the refusal being shown.
+    int Draw() override;
     void Kill() override;
     void Start() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "media/Files.h"
 #include "media/Graphics.h"
@@ -142,12 +143,20 @@ void TPlayerManager::DeleteProfileCheck() {
         ShowMessage(MessageCannotDelete);
         return;
     }
-    DialogYesNo = DialogYesNoFunc ? DialogYesNoFunc(MessageConfirmDelete) : nullptr;
+    const std::string question = DeleteQuestion(ListBox->Value);
+    DialogYesNo = DialogYesNoFunc ? DialogYesNoFunc(question) : nullptr;
     if (!DialogYesNo) {
         DialogYesNo = std::make_shared<TDialogYesNo>();
-        DialogYesNo->Init(MessageConfirmDelete, Caption ? Caption->ImageFont : nullptr, MESSAGE_WRAP);
+        DialogYesNo->Init(question, Caption ? Caption->ImageFont : nullptr, MESSAGE_WRAP);
     }
     DialogYesNo->Start();
+}
+
+std::string TPlayerManager::DeleteQuestion(const std::string& name) const {
+    static constexpr std::string_view PLACE = "{name}";
+    std::string question = MessageConfirmDelete;
+    if (const auto at = question.find(PLACE); at != std::string::npos) question.replace(at, PLACE.size(), name);
+    return question;
 }
 
 void TPlayerManager::DeleteProfile() {
@@ -257,12 +266,14 @@ int TPlayerManager::Manage() {
 }
 
 int TPlayerManager::Draw() {
-    if (!Active && !ChildOpen()) return 0;
-    if (Active) {
+    const bool childActive = ChildOpen();
+    if (!Active && !childActive) return 0;
+    // One box at a time: while a message, the question or the name prompt is up the list
+    // stands aside, so none of its buttons shows round the edges of the smaller box.
+    if (Active && !childActive) {
         TDialog::Draw();
         if (ListBox) ListBox->Draw();
     }
-    const bool childActive = ChildOpen();
     if (childActive && DimWhenShowingDialogs) DimScreen();
     if (EnterName) EnterName->Draw();
     if (DialogOK) DialogOK->Draw();

@@ -44,7 +44,8 @@ public:
 
     std::string MessageCannotCreate = "You cannot create any more players!";
     std::string MessageCannotDelete = "The list must contain at least one player!";
-    std::string MessageConfirmDelete = "Are you sure you want to delete this player?";
+    // "{name}" stands for the player the question is about.
+    std::string MessageConfirmDelete = "Delete {name}?";
 
     // The box on `picture` (none: a plain box) with the caption `text` in `font`, the list of
     // the players in `folder` and the current player highlighted.
@@ -77,5 +78,7 @@ private:
     // Loads `name` into the current profile, reset first so nothing of the last player stays.
     void Choose(const std::string& name);
     void ShowMessage(const std::string& message);
+    // The delete question about `name`.
+    std::string DeleteQuestion(const std::string& name) const;
     int ChildOpen() const;
 };

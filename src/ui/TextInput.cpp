@@ -105,24 +105,24 @@ void TTextInput::PlayTypingSound() {
     if (TypingSound) Widgets().PlaySound(TypingSound, 1.0f);
 }
 
-bool TTextInput::Accepts(char32_t ch) const {
-    if (BannedChars.find(ch) != std::u32string::npos) return false;
-    if (NumbersOnly && (ch < '0' || ch > '9')) return false;
-    if (MaxCharCode && ch > MaxCharCode) return false;
+int TTextInput::Refuses(char32_t ch) const {
+    if (BannedChars.find(ch) != std::u32string::npos) return REFUSED_CHARACTER;
+    if (NumbersOnly && (ch < '0' || ch > '9')) return REFUSED_CHARACTER;
+    if (MaxCharCode && ch > MaxCharCode) return REFUSED_CHARACTER;
     const bool allowed = (ch >= 32 && ch <= 126) || (AllowEuropeanChars && ch >= 127 && ch <= 175) ||
                          (AllowExtendedChars && ch >= 32);
     // Control characters and lone surrogates are never text, whatever the switches say.
     if (!allowed || ch == 127 || (ch >= 0x80 && ch < 0xA0) || (ch >= 0xD800 && ch <= 0xDFFF) || ch > 0x10FFFF)
-        return false;
-    if (Length() >= MaxLength) return false;
+        return REFUSED_CHARACTER;
     // A character the font has no glyph for would be invisible (or a box) in the name.
-    if (Font && ch != ' ' && Font->CharToGlyph(ch) < 0) return false;
+    if (Font && ch != ' ' && Font->CharToGlyph(ch) < 0) return REFUSED_CHARACTER;
+    if (Length() >= MaxLength) return REFUSED_FULL;
     if (MaxPixelWidth) {
         std::string one;
         AppendUtf8(one, ch);
-        if (GetWidth(one) > MaxPixelWidth) return false;
+        if (GetWidth(one) > MaxPixelWidth) return REFUSED_FULL;
     }
-    return true;
+    return REFUSED_NONE;
 }
 
 int TTextInput::Manage() {
@@ -133,6 +133,7 @@ int TTextInput::Manage() {
         if (!Text.empty()) {
             DropLastCharacter(Text);
             PlayTypingSound();
+            LastRefusal = REFUSED_NONE;
         }
     } else if (a == ENTER) {
         if (PlayTypingSoundOnEnter) PlayTypingSound();
@@ -154,9 +155,15 @@ int TTextInput::Manage() {
     } else if (a > 0) {
         char32_t ch = static_cast<char32_t>(a);
         if (Text.empty() && UppercaseFirstCharAsTyped) ch = UpperCaseLetter(ch);
-        if (Accepts(ch)) {
+        const int refusal = Refuses(ch);
+        if (refusal == REFUSED_NONE) {
             AppendUtf8(Text, ch);
             PlayTypingSound();
+            LastRefusal = REFUSED_NONE;
+        } else {
+            LastRefusal = refusal;
+            RefusedChar = ch;
+            ++Refusals;
         }
     }
     CurrentChar = Length() + 1;
@@ -182,16 +189,19 @@ void TTextInput::Draw() {
         DrawTextLeft(text, x, y, TextShadow ? 1 : 0, 0);
     };
     const float textY = Y + OffsetY;
+    // A long name shrinks to stay in its field; it grows from the field's left edge.
+    SetScale(Scale, Scale);
     put(Text, X + OffsetX, textY, *TextCol);
     // The cursor and dots follow the text when its owner moves it (a dialog sliding in).
-    float cx = X + OffsetX + TextWidth(Text);
+    float cx = X + OffsetX + TextWidth(Text) * Scale;
     int free = MaxLength - Length();
     if (DrawUnderscore && free > 0) {
         if (CursorOn) put("_", cx, textY + CursorYOffset, *CursorCol);
-        cx += TextWidth("_");
+        cx += TextWidth("_") * Scale;
         --free;
     }
     if (DrawDots && free > 0) put(std::string(static_cast<std::size_t>(free), '.'), cx, textY, *DotCol);
+    SetScale(1, 1);
     TextAlpha = 1.0f;
     TColor::Restore();
 }

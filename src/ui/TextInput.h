@@ -43,6 +43,13 @@ public:
     int ClearTextOnEscape = 0;
     int UppercaseFirstCharAsTyped = 0;
     char32_t MaxCharCode = 0;  // characters above it are refused (a one-byte store); 0: no limit
+    float Scale = 1.0f;        // the text (and cursor) drawn at this size, left edge fixed
+
+    // Why a typed character was not taken, so the owner can tell the player.
+    enum Refusal { REFUSED_NONE = 0, REFUSED_FULL = 1, REFUSED_CHARACTER = 2 };
+    int LastRefusal = REFUSED_NONE;
+    char32_t RefusedChar = 0;
+    int Refusals = 0;  // counts every refusal: the owner reacts when it changes
 
     TTextInput();
     virtual void Init(const std::shared_ptr<TImageFont>& font, const std::string& text, int x, int y);
@@ -60,5 +67,7 @@ public:
 
     int Length() const;
     // Whether `ch` may be added now (rules, room and the font's glyphs).
-    bool Accepts(char32_t ch) const;
+    bool Accepts(char32_t ch) const { return Refuses(ch) == REFUSED_NONE; }
+    // Why `ch` may not be added now: the field is full, or the character is not allowed.
+    int Refuses(char32_t ch) const;
 };

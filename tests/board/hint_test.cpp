@@ -26,16 +26,21 @@ protected:
 };
 
 // Two moves: the 2 at [2,0] trading with the 1 below it completes 1-1-1 on the top row (the
-// hint marks the 1 that moves up), then the 4 at [1,1] moving right completes 4-4-4.
+// hint marks the 1 that moves up, and the 2 it trades with), then the 4 at [1,1] moving
+// right completes 4-4-4.
 TEST_F(HintTest, RepeatedHintsCycleThroughTheMovesInSearchOrder) {
     Layout({"11233", "34144"});
-    const std::pair<int, int> expected[] = {{2, 1}, {1, 1}, {2, 1}, {1, 1}};
-    for (const auto& [x, y] : expected) {
+    struct Shown { int x, y, x2, y2; };
+    const Shown expected[] = {{2, 1, 2, 0}, {1, 1, 2, 1}, {2, 1, 2, 0}, {1, 1, 2, 1}};
+    for (const auto& [x, y, x2, y2] : expected) {
         ASSERT_EQ(Board.Grid->HintStart(), 1);
         EXPECT_EQ(Board.Grid->HintX, x);
         EXPECT_EQ(Board.Grid->HintY, y);
+        EXPECT_EQ(Board.Grid->HintX2, x2);
+        EXPECT_EQ(Board.Grid->HintY2, y2);
         EXPECT_EQ(Board.Cells[x][y]->Gem->HintWobble, 1);
-        EXPECT_EQ(Wobbling(), 1);
+        EXPECT_EQ(Board.Cells[x2][y2]->Gem->HintWobble, 1) << "both gems of the move are shown";
+        EXPECT_EQ(Wobbling(), 2);
         EXPECT_EQ(Board.Grid->HintStart(), 0) << "a second press while a hint shows does nothing";
         const int frames = RunHintOut();
         EXPECT_NEAR(frames, Board.Grid->HintLength / Delta, 1.0);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The hint scrolls, played by scripts of player actions in the headless program and checked
-# through the trace and the profile on disk: a new run's first level shows its feature as
-# the level opens; a player going on at level 2 sees its feature, then after 20 seconds
-# without a clearing the Hint button explained; each is kept in the profile at once and
-# never comes again for that player.
+# The hint scrolls and the Hint button, played by scripts of player actions in the headless
+# program and checked through the trace and the profile on disk: a new run's first level
+# opens with what wins a level; the Hint button then shows a move (both gems), and making
+# it breaks bricks (the counter goes down) and brings the lion's scroll; a player going on
+# at level 2 sees its feature, then after 20 seconds without a clearing the Hint button
+# explained; each is kept in the profile at once and never comes again for that player.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work="$(mktemp -d)"
@@ -24,8 +25,8 @@ PY
 }
 
 # 1. A new player: named on the title, Play, through the introduction, the map and the
-# book and the instructions (shown once) into level 1, which opens with the scroll of its feature (the lion); a click after it
-# has unrolled rolls it up.
+# book and the instructions (shown once) into level 1, which opens with the scroll of what
+# wins a level (before any item); a click after it has unrolled rolls it up.
 cat > new.txt <<'SCRIPT'
 30 text ann
 60 click 400 475
@@ -42,13 +43,36 @@ cat > new.txt <<'SCRIPT'
 540 click 400 300
 660 click 400 300
 SCRIPT
-"$game" --headless --seed 3 --input new.txt --frames 640 --trace lion.trace
-expect "level 1" "$(line lion.trace screen)" "screen game" lion.trace
-expect "the lion's scroll" "$(line lion.trace hintscroll)" "hintscroll 0" lion.trace
-expect "kept at once" "$(seen Ann)" "0 15"
+"$game" --headless --seed 3 --input new.txt --frames 640 --trace goal.trace
+expect "level 1" "$(line goal.trace screen)" "screen game" goal.trace
+expect "the goal's scroll" "$(line goal.trace hintscroll)" "hintscroll 11" goal.trace
+expect "kept at once" "$(seen Ann)" "11 15"
+expect "every brick cell of level 1 counted" "$(line goal.trace bricks)" "bricks 26" goal.trace
 rm -rf "$XDG_DATA_HOME"
 "$game" --headless --seed 3 --input new.txt --frames 720 --trace closed.trace
 expect "rolled up" "$(line closed.trace hintscroll)" "" closed.trace
+
+# The Hint button (H) marks a move, the gem it points at and its partner, for three seconds.
+printf '760 key H\n' >> new.txt
+rm -rf "$XDG_DATA_HOME"
+"$game" --headless --seed 3 --input new.txt --frames 770 --trace hint.trace
+read -r x y x2 y2 < <(line hint.trace hint | cut -d' ' -f2-)
+(( (x - x2) * (x - x2) + (y - y2) * (y - y2) == 1 )) || { echo "no neighbouring pair hinted"; cat hint.trace; exit 1; }
+rm -rf "$XDG_DATA_HOME"
+"$game" --headless --seed 3 --input new.txt --frames 930 --trace shown.trace
+[[ -n "$(line shown.trace hint)" ]] || { echo "the hint went before 2.8 s"; exit 1; }
+rm -rf "$XDG_DATA_HOME"
+"$game" --headless --seed 3 --input new.txt --frames 960 --trace gone.trace
+[[ -z "$(line gone.trace hint)" ]] || { echo "the hint still shows after 3.3 s"; exit 1; }
+# Level 1 is 9 x 7 cells from (175, 125): the swap hinted, made by two clicks.
+printf '800 click %d %d\n810 click %d %d\n' $((200 + 50 * x)) $((150 + 50 * y)) \
+  $((200 + 50 * x2)) $((150 + 50 * y2)) >> new.txt
+rm -rf "$XDG_DATA_HOME"
+"$game" --headless --seed 3 --input new.txt --frames 900 --trace match.trace
+bricks=$(line match.trace bricks | cut -d' ' -f2)
+(( bricks < 26 )) || { echo "the match broke no brick: $bricks left"; cat match.trace; exit 1; }
+expect "the lion after the first match" "$(line match.trace hintscroll)" "hintscroll 0" match.trace
+expect "kept" "$(seen Ann)" "0 11 15"
 
 # 2. A player going on at level 2 (settings name the player): Play leads to the map, Enter
 # into the book, two clicks into the level and its key scroll, a click closes it. Then no

@@ -43,7 +43,9 @@ cat > create.txt <<'SCRIPT'
 160 click 330 475
 SCRIPT
 "$game" --headless --seed 2 --input create.txt --frames 100 --trace taken.trace
-expect "taken name" "$(state taken.trace)" "players [Ann] selected Ann prompt [ANN] refused" taken.trace
+expect "taken name" "$(state taken.trace)" \
+  'players [Ann] selected Ann prompt [ANN] refused "A player with that name already exists. Please choose a different name."' \
+  taken.trace
 "$game" --headless --seed 2 --input create.txt --frames 200 --trace create.trace
 expect "second player" "$(state create.trace)" "welcome Welcome, Bob" create.trace
 expect "files" "$(players)" "Ann.dat Bob.dat "
@@ -63,6 +65,9 @@ cat > delete.txt <<'SCRIPT'
 90 click 587 482
 SCRIPT
 cp -a "$shared" before
+"$game" --headless --seed 2 --input delete.txt --frames 60 --trace question.trace
+expect "the question names the player" "$(state question.trace)" \
+  'players [Ann, Bob] selected Ann question "Delete Ann? All of their progress will be lost."' question.trace
 "$game" --headless --seed 2 --input delete.txt --frames 80 --trace asked.trace
 expect "after deleting" "$(state asked.trace)" "players [Bob] selected Bob" asked.trace
 grep -q "^player Ann " asked.trace || { echo "deleting changed the current player"; exit 1; }
@@ -75,10 +80,13 @@ grep -q "^PROFILE NAME=Bob$" "$ini"
 # 5. The last player stays; a seventh player is not made.
 printf '30 click 400 200\n50 click 462 482\n' > last.txt
 "$game" --headless --seed 2 --input last.txt --frames 80 --trace last.trace
-expect "last player" "$(state last.trace)" "players [Bob] selected Bob message" last.trace
+expect "last player" "$(state last.trace)" \
+  'players [Bob] selected Bob message "You need at least one player. Add another player before deleting this one."' last.trace
 for name in Cy dee Eve fay Gus; do : > "$profiles/$name.dat"; done
 printf '30 click 400 200\n50 click 337 482\n' > limit.txt
 "$game" --headless --seed 2 --input limit.txt --frames 80 --trace limit.trace
-expect "limit" "$(state limit.trace)" "players [Bob, Cy, dee, Eve, fay, Gus] selected Bob message" limit.trace
+expect "limit" "$(state limit.trace)" \
+  'players [Bob, Cy, dee, Eve, fay, Gus] selected Bob message "There is room for six players. Please delete a player before adding a new one."' \
+  limit.trace
 [[ $(ls "$profiles" | wc -l) -eq 6 ]]
 echo "players are made, chosen and deleted"

@@ -17,20 +17,25 @@ cd "$work"
 state() { sed -n 's/^state //p' "$1"; }
 expect() { [[ "$2" == "$3" ]] || { echo "$1: expected '$3', found '$2'"; cat "${4:-/dev/null}"; exit 1; }; }
 
-# The name prompt stands at (200, 60); its OK button is centred at (400, 475).
-# 1. Nothing, blanks and a name ending in a dot are refused: the prompt stays open.
-cat > refuse.txt <<'SCRIPT'
-30 key Return
-40 click 400 475
-50 text   #
-60 key Backspace
-70 key Return
-80 text Bo.
-90 click 400 475
-100 key Escape          # there is no way out but a name
-SCRIPT
-"$game" --headless --seed 1 --input refuse.txt --frames 160 --trace refuse.trace
-[[ "$(state refuse.trace)" =~ ^prompt\ \[\ +Bo\.\]$ ]] || { echo "refused names: $(state refuse.trace)"; exit 1; }
+# The name prompt stands at (200, 60); its OK button is centred at (400, 475), the OK of
+# a refusal shown over it at (400, 345).
+# 1. A refused name says why in words and the prompt stays open: nothing typed, a name
+# ending in a dot (Escape answers the refusal: there is no other way out but a name).
+# Keys the field cannot take make it say why under the field: a sixteenth letter, a "?".
+refused() { "$game" --headless --seed 1 --input "$1" --frames "$2" --trace refuse.trace; state refuse.trace; }
+printf '30 key Return\n' > empty.txt
+expect "nothing typed" "$(refused empty.txt 60)" 'prompt [] refused "Please type a name first."'
+printf '30 key Return\n50 key Escape\n60 text Bo.\n90 click 400 475\n' > dot.txt
+expect "a dot at the end" "$(refused dot.txt 120)" \
+  'prompt [Bo.] refused "A name cannot end with a dot or a space."'
+printf '100 click 400 345\n120 key Escape\n' >> dot.txt
+expect "answered" "$(refused dot.txt 160)" 'prompt [Bo.]'
+printf '30 text abcdefghijklmnop\n' > long.txt
+expect "the limit" "$(refused long.txt 80)" 'prompt [Abcdefghijklmno] says "A name can have up to 15 letters."'
+printf '30 text abcdefghijklmnop\n60 key Backspace\n70 text ?\n' > char.txt
+expect "a character" "$(refused char.txt 100)" 'prompt [Abcdefghijklmn] says ""?" cannot be part of a name."'
+printf '30 text abcdefghijklmnop\n60 key Backspace\n' > taken.txt
+expect "a key taken again" "$(refused taken.txt 80)" 'prompt [Abcdefghijklmn]'
 grep -q "^screen title$" refuse.trace
 [[ -z "$(ls "$shared/profiles")" ]] || { echo "a refused name made a profile"; exit 1; }
 ! grep -q "^player " refuse.trace || { echo "a player was chosen"; exit 1; }

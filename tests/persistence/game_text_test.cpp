@@ -111,11 +111,14 @@ TEST_F(GameTextTest, ShippedTextHasEveryKey) {
         "Producer/Designer Name", "Programmer Name", "3D Artist Name", "2D Artist Name", "Music Name",
         "Sound Engineer Name", "Wuzzet Voices Name", "Tester Names"};
     for (int i = 1; i <= 4; ++i) keys.push_back("Instructions " + std::to_string(i));
-    for (int i = 0; i <= 10; ++i) {
-        keys.push_back("Chapter " + std::to_string(i));
+    for (int i = 0; i <= 10; ++i) keys.push_back("Chapter " + std::to_string(i));
+    for (int i = 0; i <= 11; ++i) {
         keys.push_back("Hint " + std::to_string(i) + " Header");
         keys.push_back("Hint " + std::to_string(i) + " Body");
     }
+    // what the name prompt says
+    for (const char* key : {"Name Letters", "Name Full", "Name Character", "Name Empty", "Name Ending"})
+        keys.push_back(key);
     for (const std::string& key : keys) {
         const auto lines = table->Find(key);
         EXPECT_FALSE(lines.empty() || lines[0].empty()) << key;

@@ -99,7 +99,7 @@ TEST_F(BookScreenTest, AMissingStoryLeavesThePageWithItsTitleOnly) {
     EXPECT_EQ(book.TotalPages, 1);
     EXPECT_FALSE(book.Writer.Writing);
     EXPECT_TRUE(book.Writer.Pages.Lines.empty());
-    EXPECT_EQ(book.Title, "Level 2 - 2");
+    EXPECT_EQ(book.Title, "Starfall Clearing") << "the level's own name, from its file";
     EXPECT_EQ(ReadThrough(), &second);
     EXPECT_EQ(Resources().Folder(ResourceKind::Picture), images);
 }

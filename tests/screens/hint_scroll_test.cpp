@@ -78,8 +78,10 @@ TEST_F(HintScrollTest, EachLevelOfTheFirstEightShowsItsFeatureOnceAndTheBoardWai
             break;
         }
         ASSERT_TRUE(screen->HintScroll.Active);
-        EXPECT_EQ(screen->HintScroll.Hint, level - 1);
-        EXPECT_EQ(SeenOnDisk(level - 1), 1) << "marked and saved as it opens";
+        // The first level teaches what wins a level first; its lion waits for a match.
+        const int first = level == 1 ? THintScroll::HINT_GOAL : level - 1;
+        EXPECT_EQ(screen->HintScroll.Hint, first);
+        EXPECT_EQ(SeenOnDisk(first), 1) << "marked and saved as it opens";
         const float intro = screen->IntroAnim->Counter;
         Tick(50);
         EXPECT_FLOAT_EQ(screen->IntroAnim->Counter, intro) << "the level waits under the scroll";
@@ -87,6 +89,15 @@ TEST_F(HintScrollTest, EachLevelOfTheFirstEightShowsItsFeatureOnceAndTheBoardWai
         EXPECT_FALSE(screen->HintScroll.Active);
         PassIntro();
         EXPECT_FALSE(screen->IntroAnim->Active);
+        if (level == 1) {
+            EXPECT_EQ(SeenOnDisk(THintScroll::HINT_LION), 0);
+            screen->ClearingDone(0);
+            ASSERT_TRUE(screen->HintScroll.Active) << "the first match brings the lion";
+            EXPECT_EQ(screen->HintScroll.Hint, THintScroll::HINT_LION);
+            CloseScroll();
+            screen->ClearingDone(0);
+            EXPECT_FALSE(screen->HintScroll.Active);
+        }
         // The same level again: the player has seen it.
         screen->RestartLevel();
         Tick();

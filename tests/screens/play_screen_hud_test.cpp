@@ -289,8 +289,13 @@ TEST_F(PlayScreenHudTest, HintButtonShowsAHintOrSaysThereIsNone) {
     ClearAudioLog();
     ClickHint();
     EXPECT_EQ(Plays("invalid"), 1);
-    Tick(static_cast<int>(T(2000)));
+    // Both gems framed and the arrow between them, drawn for the three seconds it shows.
+    EXPECT_GE(DrawsOf([&] { screen->HintMarkDraw(); }).size(), 12u);
+    Tick(static_cast<int>(T(2900)));
+    EXPECT_GT(screen->Board.Grid->HintCounter, 0);
+    Tick(static_cast<int>(T(100)));
     ASSERT_EQ(screen->Board.Grid->HintCounter, 0);
+    EXPECT_TRUE(DrawsOf([&] { screen->HintMarkDraw(); }).empty());
     for (int x = 0; x < screen->Board.Grid->levelwidth; ++x)
         for (int y = 0; y < screen->Board.Grid->levelheight; ++y)
             if (TCell* c = screen->Board.CellAt(x, y); c && c->Gem) c->Gem->GemType = 1 + (x + 2 * y) % 5;

@@ -2,6 +2,7 @@
 // the title and text of the game's own text table painted below it, so the picture and the
 // words a player reads never disagree.
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "Art.h"
@@ -272,6 +273,15 @@ void HintDiagram(cairo_t* cr, int hint) {
                   3.5, true);
             break;
         }
+        case 11: {  // the goal: matches break the bricks under them; no brick left wins
+            const int gems[] = {2, 5, 6, 4, 1, 3, 1, 3, 1}, after[] = {2, 5, 6, 4, 0, 3, 0, 0, 0};
+            const int ground[] = {1, 0, 1, 0, 0, 0, 1, 1, 1}, groundAfter[] = {1, 0, 1, 0, 0, 0, 0, 0, 0};
+            Pair(cr, {3, 3, gems, ground}, {3, 3, after, groundAfter});
+            Arrow(cr, CellX(l, c, 1) + 11, CellY(t, c, 1) + 4, CellX(l, c, 1) + 11, CellY(t, c, 2) - 4, Hex(0xFFF4C0), 3.5,
+                  true);
+            for (int i = 6; i < 9; ++i) Burst(cr, CellX(r, c, i % 3), CellY(t, c, i / 3), 13);
+            break;
+        }
         default: {  // the Hint button lights a move on the board
             ButtonLook look = GoldButton();
             cairo_save(cr);
@@ -328,11 +338,12 @@ void CornerSprigs(cairo_t* cr, int w, int h) {
 
 const char* const kHintFiles[] = {"hints/hint_lion", "hints/hint_key", "hints/hint_fireball", "hints/hint_axe",
                                   "hints/hint_tornado", "hints/hint_doubleaxe", "hints/hint_star", "hints/hint_vines",
-                                  "hints/hint_gaugefull", "hints/hint_removebricks", "localised/hint_hint"};
+                                  "hints/hint_gaugefull", "hints/hint_removebricks", "localised/hint_hint",
+                                  "hints/hint_goal"};
 }  // namespace
 
 void RegisterHints(Registry& r, const TGameText& text) {
-    for (int hint = 0; hint <= 10; ++hint) {
+    for (int hint = 0; hint < static_cast<int>(std::size(kHintFiles)); ++hint) {
         const std::string key = "Hint " + std::to_string(hint);
         std::string title = text.FindString(key + " Header"), body;
         for (const auto& line : text.Find(key + " Body")) body += (body.empty() ? "" : " ") + line;

@@ -163,8 +163,7 @@ void RegisterHud(Registry& r) {
             cairo_arc(cr, 330, 27, 21, 0, kTau);
             SetColour(cr, Hex(0x2A1406));
             cairo_fill(cr);
-            // Gold scrollwork reaching out from the medallion, with round cabochons set in it:
-            // ornaments, not game gems, so nobody mistakes them for pieces.
+            // Gold scrollwork reaching out from the medallion.
             auto scroll = [&](double from, double to) {
                 const double dir = to > from ? 1 : -1, len = std::fabs(to - from);
                 cairo_move_to(cr, from, 27);
@@ -186,26 +185,15 @@ void RegisterHud(Registry& r) {
                     cairo_fill(cr);
                 }
             };
-            auto cabochon = [&](double x, Rgb colour) {
-                cairo_arc(cr, x, 27, 6.5, 0, kTau);
-                SetColour(cr, Hex(0x3A2006));
-                cairo_fill(cr);
-                cairo_arc(cr, x, 27, 5.5, 0, kTau);
-                SetColour(cr, Hex(0xE8B850));
-                cairo_fill(cr);
-                cairo_arc(cr, x, 27, 4, 0, kTau);
-                cairo_pattern_t* d = cairo_pattern_create_radial(x - 1.5, 25.5, 0.5, x, 27, 4);
-                AddStop(d, 0, Lighten(colour, 0.6));
-                AddStop(d, 0.6, colour);
-                AddStop(d, 1, Darken(colour, 0.45));
-                cairo_set_source(cr, d);
-                cairo_fill(cr);
-                cairo_pattern_destroy(d);
-            };
-            scroll(303, 184);
+            // Left of the medallion the count of bricks still to break (the game writes the
+            // number right of the brick); right of it the scrollwork.
+            DrawInset(cr, 186, 9, 110, 32, 8);
+            cairo_save(cr);
+            RoundedRect(cr, 194, 14, 24, 22, 3);
+            cairo_clip(cr);
+            DrawBrickTile(cr, 194, 14, 24);
+            cairo_restore(cr);
             scroll(357, 404);
-            cabochon(244, Hex(0xB8283A));
-            cabochon(551, Hex(0x2A6A9A));
         });
     });
     r.Add("graphics/BrickRoad.png", [](const PictureEntry& e) {

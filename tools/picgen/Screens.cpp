@@ -256,6 +256,23 @@ void RegisterScreens(Registry& r) {
     r.Add("graphics/Localised/whatisyourname.png", [](const PictureEntry& e) {
         return DrawSingle(e, [&](cairo_t* cr) { Dialog(cr, e.width, e.height, "What is your name?"); });
     });
+    r.Add("graphics/dialogpanel.png", [](const PictureEntry& e) {
+        // The message and question boxes' panel: the name prompt's frame and parchment
+        // without a title, drawn in nine parts by the game so its frame stays 14 pixels wide
+        // at any size (the game casts the shadow itself).
+        return DrawSingle(e, [&](cairo_t* cr) {
+            DrawWoodPlank(cr, 0, 0, e.width, e.height, 18, 7);
+            cairo_save(cr);
+            RoundedRect(cr, 14, 14, e.width - 28, e.height - 28, 12);
+            cairo_clip(cr);
+            DrawParchment(cr, e.width, e.height, 14, 14, e.width - 28, e.height - 28, 431);
+            cairo_restore(cr);
+            RoundedRect(cr, 14, 14, e.width - 28, e.height - 28, 12);
+            SetColour(cr, Hex(0x6A4418));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        });
+    });
     r.Add("graphics/Localised/chooseplayer.png", [](const PictureEntry& e) {
         return DrawSingle(e, [&](cairo_t* cr) {
             Dialog(cr, e.width, e.height, "Choose Player");
