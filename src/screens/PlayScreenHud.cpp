@@ -12,7 +12,7 @@
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "media/Graphics.h"
-#include "media/Random.h"
+#include "media/Degrees.h"
 #include "resources/GameFonts.h"
 #include "resources/GameImage.h"
 #include "resources/TextDraw.h"
