@@ -103,6 +103,7 @@ public:
     std::shared_ptr<TGameSound> EscapeSound;
     std::shared_ptr<TChannel> EscapeChannel;
     std::string SoundDriver = "OpenAL Generic Software";  // as the default settings file has it
+    int NoSoundDeviceLogged = 0;  // "No sound device found" is in the error log (once a run)
     std::shared_ptr<TChannelArray> Channels;
     std::shared_ptr<TChannel> SpeechChannel;
     int SpeechStopped = 0;

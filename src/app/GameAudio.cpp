@@ -7,6 +7,8 @@
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "media/Audio.h"
+#include "media/Platform.h"
+#include "persistence/ErrorMessage.h"
 #include "persistence/LoadWrappers.h"
 #include "resources/ChannelArray.h"
 #include "resources/GameSound.h"
@@ -14,6 +16,7 @@
 namespace {
 constexpr float QUIET_VOLUME = 0.1f;  // a sound being replaced plays on quietly
 constexpr const char* NO_MUSIC = "none";
+constexpr const char* NO_SOUND_DEVICE = "No sound device found";
 
 int Percent(int value) { return std::clamp(value, 0, 100); }
 }  // namespace
@@ -191,6 +194,13 @@ void TGame::ChannelsKill() {
 void TGame::ChangeSoundDriver(const std::string& name, int markChanged) {
     if (name.rfind("OpenAL", 0) == 0) EnableOpenALAudio();
     SoundDriver = SetAudioDriver(name) ? name : "None";
+    // A machine without sound is told once in the log; the options say it beside the
+    // sliders. A run without a window has no device by design, and "Null" is chosen silence.
+    const bool headless = CurrentMediaBackend() == MediaBackend::Headless;
+    if (!headless && SoundDriver != "Null" && !AudioDeviceAudible() && !NoSoundDeviceLogged) {
+        ErrorLogWrite(NO_SOUND_DEVICE);
+        NoSoundDeviceLogged = 1;
+    }
     IniUpdate(markChanged);
     FixedRateLogic->Init();
 }

@@ -120,6 +120,7 @@ std::string CurrentAudioDriver();
 std::vector<std::string> AudioDrivers();
 bool EnableOpenALAudio();  // enumerates the OpenAL devices; true when OpenAL is usable
 bool AudioDeviceOpen();    // a real device is producing sound
+bool AudioDeviceAudible(); // and it is one a person can hear (not OpenAL's silent "No Output")
 // Cheap housekeeping for the event pump: notices a device that went away (the layer then
 // goes on silently) and lets finished fire-and-forget channels go.
 void AudioPoll();

@@ -174,6 +174,12 @@ bool AudioDevice::OpenDevice(const std::string& deviceName) {
     device_ = device;
     context_ = context;
     deviceName_ = deviceName;
+    // With no sound hardware (or its null driver asked for) OpenAL opens a device that
+    // plays into nothing: as far as the player is concerned there is no sound device.
+    // Asked of the open device, the full name is its own ("No Output" for that stand-in).
+    const bool full = alcIsExtensionPresent(device, "ALC_ENUMERATE_ALL_EXT");
+    const ALCchar* opened = alcGetString(device, full ? ALC_ALL_DEVICES_SPECIFIER : ALC_DEVICE_SPECIFIER);
+    nullOutput_ = opened && std::string(opened) == "No Output";
     canCheckConnection_ = alcIsExtensionPresent(device, "ALC_EXT_disconnect");
     lastConnectionCheck_ = SteadyMs();
     // Pan is a direction only: no distance attenuation, sources relative to the listener.
@@ -461,5 +467,6 @@ std::string CurrentAudioDriver() { return AudioDevice::Get().Driver(); }
 std::vector<std::string> AudioDrivers() { return AudioDevice::Get().DriverNames(); }
 bool EnableOpenALAudio() { return AudioDevice::Get().EnableOpenAL(); }
 bool AudioDeviceOpen() { return AudioDevice::Get().DeviceOpen(); }
+bool AudioDeviceAudible() { return AudioDevice::Get().DeviceAudible(); }
 void AudioPoll() { AudioDevice::Get().Poll(); }
 void ShutdownAudio() { AudioDevice::Get().Shutdown(); }

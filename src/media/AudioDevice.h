@@ -25,6 +25,8 @@ public:
     std::vector<std::string> DriverNames() const;
     bool EnableOpenAL();
     bool DeviceOpen() const { return context_ != nullptr; }
+    // A device is open and it is one a person can hear (not OpenAL's own "No Output").
+    bool DeviceAudible() const { return context_ != nullptr && !nullOutput_; }
     void Poll();
     void Shutdown();
     // What a device that went away (unplugged, sound server gone) leads to; tests call it
@@ -80,6 +82,7 @@ private:
     void* device_ = nullptr;      // ALCdevice*
     void* context_ = nullptr;     // ALCcontext*
     bool canCheckConnection_ = false;
+    bool nullOutput_ = false;     // the open device is OpenAL's silent stand-in
     std::uint32_t lastConnectionCheck_ = 0;
     std::vector<unsigned> freeSources_;
     std::vector<TSound*> sounds_;

@@ -72,8 +72,9 @@ void OpenThroughLoadingScreen() {
     loadingScreen->LoadingBar->Mode = 1;
     loadingScreen->LoadingY = ScreenHeight - 120;
     loadingScreen->SetSteps(LOADING_BAR_STEPS);
+    // Where "Loading..." stood, above the full bar rather than over it.
     loadingScreen->SetClickHereButton("Localised/clickhere", "Localised/clickhereMO", "buttonMO", "buttonClick",
-                                      ScreenHeight - 66);
+                                      ScreenHeight - 148);
     loadingScreen->ClickHereButton->SetShadow(1, 3.0f, 3.0f, 0.4f);
     loadingScreen->DrawFrame();
     loadingScreen->Destination = screens->First();

@@ -30,6 +30,12 @@ constexpr float BUTTON_MARGIN = 60, BUTTON_BOTTOM = 80;
 constexpr float CAPTION_Y = 520;
 constexpr float TITLE_TOP = 90;      // a chapter's name above this would run into the header
 constexpr float POINTER_RIGHT = 20;  // where the pointer waits after the zoom, right of the marker
+constexpr float MESSAGE_MS = 2500, MESSAGE_Y = 470, MESSAGE_PAD = 12;
+
+std::string Filled(std::string text, const std::string& place, int value) {
+    if (const auto at = text.find(place); at != std::string::npos) text.replace(at, place.size(), std::to_string(value));
+    return text;
+}
 
 void PlaySound(const std::shared_ptr<TGameSound>& sound) {
     if (!sound || !Game->Channels) return;
@@ -81,7 +87,11 @@ void TLevelSelectScreen::Load() {
         ChapterLabel = text->FindString("Chapter");
         SaveAndExitLabel = text->FindString("Save and Exit");
         PlayNextLabel = text->FindString("Play Next Level");
+        if (const std::string locked = text->FindString("Chapter Locked"); !locked.empty()) LockedText = locked;
+        if (const std::string replay = text->FindString("Chapter Replay"); !replay.empty()) ReplayText = replay;
     }
+    Message.clear();
+    MessageLeft = 0;
     Glow.Init(0, 180, 1.0f);
     Glow2.Init(0, 180, 0.5f);
     Camera = TMapCamera(static_cast<float>(ImageWidth(Image)), static_cast<float>(ImageHeight(Image)));
@@ -184,7 +194,9 @@ void TLevelSelectScreen::BrowseLogic() {
     BackButton->Manage();
     StartButton->Manage();
     MOIndex = MarkerAt(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y));
-    if (MOIndex >= 0) LastMOIndex = MOIndex;
+    // The name shown is the chapter pointed at, and the run's own once the pointer leaves.
+    LastMOIndex = MOIndex >= 0 ? MOIndex : Place.Chapter - 1;
+    if (MessageLeft > 0) MessageLeft = std::max(0.0f, MessageLeft - Delta);
     Clouds.Manage();
     if (BackButton->Clicked) {
         BackButton->Clicked = 0;
@@ -207,7 +219,7 @@ void TLevelSelectScreen::BrowseLogic() {
 void TLevelSelectScreen::ChapterClicked(int index) {
     const int chapter = index + 1;
     if (chapter > Place.ChapterUnlocked) {
-        PlaySound(Invalid);
+        Refuse(Filled(Filled(LockedText, "{n}", chapter), "{m}", chapter - 1));
         return;
     }
     if (chapter == Place.Chapter) {
@@ -216,10 +228,16 @@ void TLevelSelectScreen::ChapterClicked(int index) {
         // Once every level is open, any chapter can be played again from its start.
         LevelSelected(TCampaignPlace::FirstLevelOf(chapter));
     } else {
-        PlaySound(Invalid);
+        Refuse(Filled(ReplayText, "{n}", chapter));
         return;
     }
     ClickedIndex = index;
+}
+
+void TLevelSelectScreen::Refuse(const std::string& why) {
+    PlaySound(Invalid);
+    Message = why;
+    MessageLeft = Game->CalcAnimLength(MESSAGE_MS);
 }
 
 void TLevelSelectScreen::LevelSelected(int level) {
@@ -258,6 +276,7 @@ void TLevelSelectScreen::TraceState(std::ostream& out) const {
     out << "map chapter " << Place.Chapter << " sublevel " << Place.SubLevel << " open " << Place.ChapterUnlocked
         << " stars " << Place.SubLevel - 1 << " scroll " << static_cast<int>(std::lround(Camera.ScrollX)) << " "
         << static_cast<int>(std::lround(Camera.ScrollY)) << "\n";
+    if (MessageLeft > 0) out << "map says " << Message << "\n";
 }
 
 void TLevelSelectScreen::Draw() {
@@ -275,6 +294,7 @@ void TLevelSelectScreen::Draw() {
         Clouds.Draw();
     }
     DrawCaptions();
+    if (Phase == Browsing) DrawMessage();
     BackButton->Draw();
     StartButton->Draw();
     if (Header) Header->Draw();
@@ -328,6 +348,23 @@ void TLevelSelectScreen::DrawMarkers() {
     if (titleY < TITLE_TOP) titleY = at.Y + Unlocked->h * 0.75f;
     DrawTextCentred(ChapterLabel + " " + std::to_string(LastMOIndex + 1), at.X, titleY, 1);
     SetColor(255, 255, 255);
+    SetImageFont(nullptr);
+}
+
+void TLevelSelectScreen::DrawMessage() {
+    if (MessageLeft <= 0 || Message.empty()) return;
+    SetImageFont(Font20);
+    const float width = static_cast<float>(TextWidth(Message)), height = static_cast<float>(TextHeight());
+    // Fades over its last half second, on a dark band that keeps it plain on any part of the map.
+    const float alpha = std::min(1.0f, MessageLeft / Game->CalcAnimLength(500));
+    SetColor(0, 0, 0);
+    SetAlpha(0.65f * alpha);
+    DrawRect(ScreenWidth / 2.0f - width / 2 - MESSAGE_PAD, MESSAGE_Y - MESSAGE_PAD / 2, width + 2 * MESSAGE_PAD,
+             height + MESSAGE_PAD);
+    SetColor(255, 255, 255);
+    SetAlpha(alpha);
+    DrawTextCentred(Message, ScreenWidth / 2.0f, MESSAGE_Y, 0);
+    SetAlpha(1);
     SetImageFont(nullptr);
 }
 

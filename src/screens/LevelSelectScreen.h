@@ -47,6 +47,11 @@ public:
     std::shared_ptr<TGameSound> ZoomSound, Invalid;
     std::shared_ptr<TButton> BackButton, StartButton;
     std::string ChapterLabel = "Chapter", SaveAndExitLabel = "Save and Exit", PlayNextLabel = "Play Next Level";
+    // Said when a chapter cannot be played: "{n}" is the chapter clicked, "{m}" the one before.
+    std::string LockedText = "Chapter {n} opens when you finish Chapter {m}.";
+    std::string ReplayText = "Finish the whole journey to play Chapter {n} again.";
+    std::string Message;          // what the last refused click said, shown for a while
+    float MessageLeft = 0.0f;     // ticks it still shows
 
     // Where the map leads: the book, which then opens the game screen; and where "Save and
     // Exit" and Escape go (none: the program ends).
@@ -68,6 +73,8 @@ public:
     virtual void LevelSelected(int level);
     // A click on chapter `index` (from 0).
     virtual void ChapterClicked(int index);
+    // A chapter that cannot be played: the "invalid" sound and, for a while, why.
+    void Refuse(const std::string& why);
     virtual void SaveAndExit();
     // The chapter (from 0) whose marker is under the screen position, or -1.
     int MarkerAt(float x, float y) const;
@@ -79,5 +86,6 @@ private:
     void BrowseLogic();
     void DrawMarkers();
     void DrawCaptions();
+    void DrawMessage();
     float ZoomLeft() const;
 };

@@ -4,7 +4,7 @@
 #include "media/Files.h"
 #include "media/KeyCodes.h"
 #include "media/Graphics.h"
-#include "media/Random.h"
+#include "media/Degrees.h"
 #include "persistence/GameText.h"
 #include "persistence/NameRules.h"
 #include "persistence/ProfileFolder.h"

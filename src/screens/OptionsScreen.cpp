@@ -1,9 +1,15 @@
 #include "screens/OptionsScreen.h"
 
+#include <ostream>
+
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "media/Audio.h"
 #include "media/Graphics.h"
+#include "persistence/GameText.h"
+#include "resources/GameFonts.h"
+#include "resources/ShippedFiles.h"
+#include "resources/TextDraw.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "screens/OKButton.h"
@@ -18,6 +24,9 @@ constexpr float OK_DX = 14, OK_DY = -30;
 constexpr float CREDITS_DX = 14, CREDITS_Y = 454;
 constexpr float TITLE_Y = 80, MUSIC_LABEL_Y = 130, SOUND_LABEL_Y = 226, DETAIL_LABEL_Y = 322;
 constexpr float FULLSCREEN_LABEL_X = 349, FULLSCREEN_LABEL_Y = 418;
+// Under the sound slider, above the details label: why the volume sliders change nothing.
+constexpr float NO_SOUND_Y = 275;
+constexpr int WARNING_R = 140, WARNING_G = 16, WARNING_B = 8;
 
 // The labels are centred on their places: the page's middle, and left of the toggle.
 std::shared_ptr<TGameImage> Label(const std::string& name) {
@@ -60,6 +69,9 @@ void TOptionsScreen::Load() {
     MusicSlider = MakeSlider(MUSIC_Y, "Music", Game->MusicVolume);
     SoundSlider = MakeSlider(SOUND_Y, "Sound", Game->SoundVolume);
     DetailSlider = MakeSlider(DETAIL_Y, "Detail", Game->Particles);
+    const auto text = shipped::LoadGameText();
+    NoSoundText = text ? text->FindString("No Sound Device") : "";
+    if (NoSoundText.empty()) NoSoundText = "No sound device found";
     ChannelClick.reset();
     // Coming here and going back keeps the music playing.
     Game->FadeMusic = 0;
@@ -138,6 +150,17 @@ void TOptionsScreen::Draw() {
     if (SoundLabel) SoundLabel->Draw(LABEL_X, SOUND_LABEL_Y);
     if (DetailLabel) DetailLabel->Draw(LABEL_X, DETAIL_LABEL_Y);
     if (FullscreenLabel) FullscreenLabel->Draw(FULLSCREEN_LABEL_X, FULLSCREEN_LABEL_Y);
+    if (!AudioDeviceAudible()) {
+        SetImageFont(Font20);
+        SetColor(WARNING_R, WARNING_G, WARNING_B);
+        DrawTextCentred(NoSoundText, LABEL_X, NO_SOUND_Y, 0);
+        SetColor(255, 255, 255);
+        SetImageFont(nullptr);
+    }
+}
+
+void TOptionsScreen::TraceState(std::ostream& out) const {
+    if (MusicSlider && !AudioDeviceAudible()) out << "options says " << NoSoundText << "\n";
 }
 
 void TOptionsScreen::Kill() {

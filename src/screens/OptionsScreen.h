@@ -23,6 +23,7 @@ public:
     std::shared_ptr<TSlider> MusicSlider, SoundSlider, DetailSlider;
     TScreen* CreditsScreen = nullptr;
     int Leaving = 0;
+    std::string NoSoundText;  // shown under the sound slider when no device can be heard
 
     TOptionsScreen();
     void Load() override;
@@ -31,6 +32,8 @@ public:
     void Draw() override;
     int SetEscDestination() override;
     std::string TraceSummary() const override;
+    // "options says TEXT" while the page tells the player there is no sound device.
+    void TraceState(std::ostream& out) const override;
 
     // The full-screen toggle's pictures: "on" / "off" and their mouse-over pictures.
     virtual void LoadToggle(int on, const std::string& buttonName);

@@ -7,10 +7,10 @@
 
 #include "app/Game.h"
 #include "board/Board.h"
-#include "board/BoardLimits.h"
+#include "rules/RulesLimits.h"
 #include "board/GameGrid.h"
 #include "media/Graphics.h"
-#include "media/Random.h"
+#include "media/Degrees.h"
 #include "screens/PlayScreen.h"
 
 namespace {

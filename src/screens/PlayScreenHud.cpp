@@ -28,6 +28,7 @@ namespace {
 const std::shared_ptr<TImageFont>& ScoreFont() { return Font32; }
 const std::shared_ptr<TImageFont>& PanelFont() { return Font20; }
 const std::shared_ptr<TImageFont>& AnnounceFont() { return Font40; }
+constexpr float BANNER_PAD = 12, BANNER_ALPHA = 0.7f;  // the band under "Diagonal move ready!"
 constexpr float BRICKS_X = 257;  // the middle of the bricks panel, right of its brick
 
 // Text in a font and colour with a drop shadow; the text state is put back afterwards.
@@ -187,6 +188,13 @@ void TPlayScreen::DiagonalTextDraw() {
     const float alpha = std::min(1.0f, 4.0f * d);
     const float scale = d > 0.75f ? 1.0f + 2.0f * (d - 0.75f) : 1.0f;
     SetBlend(ALPHABLEND);
+    // On a dark band: the pale gold letters would vanish against the sky and light gems.
+    SetImageFont(AnnounceFont());
+    const float bandW = TextWidth(GaugeFullText) * scale + 2 * BANNER_PAD, bandH = TextHeight() * scale + BANNER_PAD;
+    SetImageFont(nullptr);
+    SetColor(40, 24, 8);
+    SetAlpha(BANNER_ALPHA * alpha);
+    DrawRect(ScreenWidth / 2.0f - bandW / 2, 50.0f - BANNER_PAD / 2, bandW, bandH);
     SetScale(scale, scale);
     SetColor(255, 230, 120);
     ShadowedText(GaugeFullText, AnnounceFont(), ScreenWidth / 2.0f, 50.0f, 2.0f, 0.4f, alpha);

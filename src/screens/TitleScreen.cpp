@@ -40,6 +40,10 @@ constexpr int PLAYER_LIMIT = 6;
 constexpr float COLUMN_Y = 178.0f;  // the column of small buttons under the logo
 constexpr float COLUMN_GAP = 6.0f;
 constexpr float PLAY_Y = 490.0f;
+// The welcome line sits on a dark band of its own above the logo: the sky behind it is
+// too light for white letters, and the logo begins 48 pixels down.
+constexpr float WELCOME_Y = 4.0f, WELCOME_BAND_PAD = 14.0f;
+constexpr float WELCOME_BAND_ALPHA = 0.6f;
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string out;
@@ -129,7 +133,7 @@ void TTitleScreen::SetupWelcome() {
     Welcome.reset();
     if (!Game->CurrentProfile) return;
     Welcome = TLabel::CreateSpecial(FindString("Welcome") + " " + Game->CurrentProfile->Name, ScreenWidth / 2.0f + 15,
-                                    15, 1);
+                                    WELCOME_Y, 1);
     Welcome->ImageFont = Font31;
     Welcome->Color = TColor::Create(255, 255, 255);
     Welcome->Shadow = TShadow::Create(3, 3, 0.5f);
@@ -267,12 +271,29 @@ void TTitleScreen::Invalid() { Widgets().PlaySound(SoundInvalid, 1.0f); }
 
 void TTitleScreen::DrawVersion() {
     SetImageFont(Font20);
-    TextShadowX = TextShadowY = 3;
+    const std::string version = PROGRAM_VERSION;
+    const float width = static_cast<float>(TextWidth(version));
+    // On a small dark band like the welcome line's: the sky in that corner varies.
+    SetColor(40, 24, 8);
+    SetAlpha(WELCOME_BAND_ALPHA);
+    DrawRect(ScreenWidth - width - 10, 0, width + 10, static_cast<float>(TextHeight()) + 2);
+    SetAlpha(1);
+    TextShadowX = TextShadowY = 2;
     TextShadowAlpha = 0.4f;
     SetColor(255, 255, 255);
-    const std::string version = PROGRAM_VERSION;
-    DrawTextLeft(version, static_cast<float>(ScreenWidth - TextWidth(version) - 5), 1, 1);
+    DrawTextLeft(version, ScreenWidth - width - 5, 1, 1);
     SetImageFont(nullptr);
+}
+
+void TTitleScreen::DrawWelcome() {
+    const float width = Welcome->CalcWidth(), height = Welcome->CalcHeight();
+    SetBlend(ALPHABLEND);
+    SetColor(40, 24, 8);
+    SetAlpha(WELCOME_BAND_ALPHA);
+    DrawRect(Welcome->X - width / 2 - WELCOME_BAND_PAD, 0, width + 2 * WELCOME_BAND_PAD, WELCOME_Y + height + 2);
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    Welcome->Draw(0, 0);
 }
 
 void TTitleScreen::Draw() {
@@ -285,7 +306,7 @@ void TTitleScreen::Draw() {
     if (EnterName) EnterName->Draw();
     if (PlayerManager) PlayerManager->Draw();
     if (EnterName || PlayerManager) return;
-    if (Welcome) Welcome->Draw(0, 0);
+    if (Welcome) DrawWelcome();
     if (Menu) Menu->Draw(0, 0);
     Fireflies.Draw();
 }

@@ -52,6 +52,8 @@ public:
     void Kill() override;
     void Logic() override;
     void Draw() override;
+    // The welcome line on its dark band.
+    void DrawWelcome();
     // "welcome NAME", "prompt [TYPED]" (with " refused" while a refusal shows) or
     // "players [A, B] selected A" (with the open question, message or prompt).
     std::string TraceSummary() const override;

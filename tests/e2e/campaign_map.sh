@@ -2,10 +2,11 @@
 # The campaign map and the story book, played by scripts of player actions in the headless
 # program and checked through the trace and the profile on disk: a new run goes from the
 # title through the introduction, the map and the book into level 1; a won level leads to the
-# map with its star earned; Enter during the opening zoom and a click on a locked chapter do
-# nothing; the pointer at an edge scrolls the map up to its edge; "Save and Exit" keeps the
-# run; "Play Next Level" goes through the book into the level; the stars of a chapter half
-# done; with the whole campaign open a click on chapter 7 starts level 31 on its picture page.
+# map with its star earned; Enter during the opening zoom does nothing and a click on a
+# locked chapter only says what opens it; the pointer at an edge scrolls the map up to its
+# edge; "Save and Exit" keeps the run; "Play Next Level" goes through the book into the
+# level; the stars of a chapter half done; with the whole campaign open a click on chapter 7
+# starts level 31 on its picture page.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work="$(mktemp -d)"
@@ -87,7 +88,12 @@ expect "the map after a won level" "$(line zoom.trace screen)" "screen levelsele
 expect "the new player's map" "$(line zoom.trace map)" "map chapter 1 sublevel 2 open 1 stars 1 scroll -400 0" zoom.trace
 expect "the map's music" "$(line zoom.trace music)" "music title.ogg playing" zoom.trace
 rm -rf "$XDG_DATA_HOME"
+"$game" --headless --level 1 --seed 3 --input map.txt --frames 610 --trace locked.trace
+expect "the locked chapter says what opens it" "$(line locked.trace map | tail -n 1)" \
+  "map says Chapter 2 opens when you finish Chapter 1." locked.trace
+rm -rf "$XDG_DATA_HOME"
 "$game" --headless --level 1 --seed 3 --input map.txt --frames 760 --trace edge.trace
+[[ -z "$(line edge.trace map | grep says)" ]] || { echo "the word stays"; cat edge.trace; exit 1; }
 expect "a locked chapter" "$(line edge.trace screen)" "screen levelselect" edge.trace
 expect "scrolled to the edge" "$(line edge.trace map)" "map chapter 1 sublevel 2 open 1 stars 1 scroll 0 0" edge.trace
 expect "level kept" "$(field edge.trace level)" 2 edge.trace

@@ -52,7 +52,7 @@ done
 grep -q '^peakrss [0-9]' bar.trace
 
 # 3. The finished loading screen: a click anywhere, or Enter, leads to the title with its music.
-for proceed in "60 click 30 30" "60 click 400 560" "60 key Return"; do
+for proceed in "60 click 30 30" "60 click 400 480" "60 key Return"; do
   run title 150 "10 key Space" "20 key Space" "$proceed"
   expect "after '$proceed'" "$(line screen title.trace)" "title" title.trace
   expect "music" "$(line music title.trace)" "title.ogg playing" title.trace

@@ -116,8 +116,9 @@ TEST_F(GameTextTest, ShippedTextHasEveryKey) {
         keys.push_back("Hint " + std::to_string(i) + " Header");
         keys.push_back("Hint " + std::to_string(i) + " Body");
     }
-    // what the name prompt says
-    for (const char* key : {"Name Letters", "Name Full", "Name Character", "Name Empty", "Name Ending"})
+    // what the name prompt, the options page and the map say
+    for (const char* key : {"Name Letters", "Name Full", "Name Character", "Name Empty", "Name Ending",
+                            "No Sound Device", "Chapter Locked", "Chapter Replay"})
         keys.push_back(key);
     for (const std::string& key : keys) {
         const auto lines = table->Find(key);

@@ -265,13 +265,15 @@ TEST_F(PlayScreenHudTest, GaugeFullTextPopsInLargeThenSettlesAndFades) {
     for (const auto& c : cases) {
         screen->Board.Grid->DiagonalTextCounter = c.d * screen->Board.Grid->DiagonalTextLength;
         const auto draws = DrawsOf([&] { screen->DiagonalTextDraw(); });
-        ASSERT_EQ(draws.size(), 2u) << "shadow and text at d " << c.d;
-        const auto& text = draws[1];
+        ASSERT_EQ(draws.size(), 3u) << "band, shadow and text at d " << c.d;
+        const auto& text = draws[2];
         EXPECT_EQ(text.text, screen->GaugeFullText);
         EXPECT_NEAR(text.alpha, c.alpha, 1e-4) << "d " << c.d;
         EXPECT_NEAR(text.scaleX, c.scale, 1e-4) << "d " << c.d;
         EXPECT_NEAR(text.scaleY, c.scale, 1e-4) << "d " << c.d;
-        EXPECT_NEAR(draws[0].alpha, 0.4f * c.alpha, 1e-4) << "the shadow fades with it";
+        EXPECT_NEAR(draws[1].alpha, 0.4f * c.alpha, 1e-4) << "the shadow fades with it";
+        EXPECT_NEAR(draws[0].alpha, 0.7f * c.alpha, 1e-4) << "the dark band under it fades too";
+        EXPECT_GT(draws[0].w, 200.0f) << "the band spans the words";
     }
     EXPECT_FALSE(screen->GaugeFullText.empty());
     screen->Board.Grid->DiagonalTextCounter = 0;

@@ -56,8 +56,10 @@ assert filled > 2500 and empty < filled / 4, f"bar part-way: {filled} bright pix
 assert count(bar, golden, 300, 500, 460, 500) > 400, "no loading text"
 
 click = image("click")
-assert count(click, lambda r, g, b: g > 120 and g > r + 30 and g > b + 30, 300, 500, 540, 580) > 2000, \
-    "no green click-here button on the finished bar"
+assert count(click, lambda r, g, b: g > 120 and g > r + 30 and g > b + 30, 300, 500, 455, 505) > 2000, \
+    "no green click-here button above the finished bar"
+assert count(click, lambda r, g, b: g > 120 and g > r + 30 and g > b + 30, 300, 500, 505, 530) == 0, \
+    "the click-here button reaches down to the bar"
 # The title loading: a cleared screen with the loading text and the pointer, nothing else.
 indicator = image("indicator")
 assert count(indicator, bright, 300, 500, 455, 500) > 1500, "no loading text while the title loads"
