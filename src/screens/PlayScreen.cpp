@@ -33,6 +33,7 @@
 #include "resources/SoundBank.h"
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
+#include "screens/PointerOnBoard.h"
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
@@ -309,6 +310,15 @@ void TPlayScreen::Quit() {
     Board.Grid->StartNoMoreMoves();
 }
 
+void TPlayScreen::DeadBoardFade(float share) {
+    if (Game->MusicChannel) Game->MusicChannel->SetVolume(share * Game->MusicVolume / 100.0f);
+}
+
+void TPlayScreen::RestartLevel() {
+    RestartPending = 1;
+    Game->MusicPlay(1, 0, 0);
+}
+
 int TPlayScreen::LevelLoad() {
     if (LevelFile.empty()) return Board.Grid->Load(Player.Level);
     const auto text = LoadText(LevelFile);
@@ -474,7 +484,7 @@ void TPlayScreen::Logic() {
     if (death > 0 && IntroAnim) IntroAnim->Start();
     MenuManage();
     if (GameMenu.Active) return;
-    Board.Grid->Manage();
+    Board.Grid->Manage(PointerOnBoard(*Game->Mouse));
     HUDEffects();
     HintButtonTutorial();
     Board.DebrisParticles.Move();
