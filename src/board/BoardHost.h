@@ -20,7 +20,10 @@ public:
     // The board has no move left: the player loses (and the board's dead-board sequence
     // is started, StartNoMoreMoves).
     virtual void Quit() {}
-    // The dead-board sequence is over: a fresh board of the same level.
+    // The dead board fades out over its first second, the music with it: share 1 is the
+    // player's music volume, 0 silence.
+    virtual void DeadBoardFade(float /*share*/) {}
+    // The dead-board sequence is over: a fresh board of the same level, its music from the start.
     virtual void RestartLevel() {}
     // A diagonal swap used up the gauge.
     virtual void GaugeEmptied() {}

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "board/PointerInput.h"
 #include "rules/RulesLimits.h"
 
 class TBoard;
@@ -108,8 +109,9 @@ public:
     // --- Selection, swapping, matching, falling ---
     virtual void CursorSet(int x, int y);
     virtual void CursorClear();
-    virtual void Manage();
-    virtual int CheckMouse();
+    // One logic update with the pointer as it is now.
+    virtual void Manage(const TPointerInput& pointer = {});
+    virtual int CheckMouse(const TPointerInput& pointer);
     virtual int DestroySquare(int x, int y);
     virtual void StartSwap();
     virtual void SwapManage();

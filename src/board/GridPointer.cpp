@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/Game.h"
-#include "app/Globals.h"
+#include "resources/LogicClock.h"
 #include "app/MousePointer.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
@@ -56,13 +56,13 @@ void TGameGrid::SetBonusPointer(int type, int resume) {
 }
 
 void TGameGrid::InitPointerAnim() {
-    PointerAnimCounter = Game->CalcAnimLength(TGem::BonusActivateMs[PointerGemType]);
+    PointerAnimCounter = LogicClock().TicksForMs(TGem::BonusActivateMs[PointerGemType]);
     PointerAnimLength = static_cast<int>(PointerAnimCounter);
 }
 
 void TGameGrid::AnimatePointer() {
     if (PointerAnimCounter <= 0) return;
-    PointerAnimCounter -= Delta;
+    PointerAnimCounter -= LogicClock().Delta;
     if (PointerAnimCounter > 0) {
         SetPointerFrame();
     } else if (PointerAnimated) {

@@ -34,6 +34,7 @@
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
 #include "screens/HighScoreEntry.h"
+#include "screens/PointerOnBoard.h"
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
@@ -346,6 +347,15 @@ void TPlayScreen::Quit() {
     Board.Grid->StartNoMoreMoves();
 }
 
+void TPlayScreen::DeadBoardFade(float share) {
+    if (Game->MusicChannel) Game->MusicChannel->SetVolume(share * Game->MusicVolume / 100.0f);
+}
+
+void TPlayScreen::RestartLevel() {
+    RestartPending = 1;
+    Game->MusicPlay(1, 0, 0);
+}
+
 int TPlayScreen::LevelLoad() {
     if (LevelFile.empty()) return Board.Grid->Load(Player.Level);
     const auto text = LoadText(LevelFile);
@@ -544,7 +554,7 @@ void TPlayScreen::PlayLogic() {
     if (death > 0 && IntroAnim) IntroAnim->Start();
     MenuManage();
     if (GameMenu.Active) return;
-    Board.Grid->Manage();
+    Board.Grid->Manage(PointerOnBoard(*Game->Mouse));
     HUDEffects();
     HintButtonTutorial();
     Board.DebrisParticles.Move();

@@ -183,6 +183,7 @@ public:
     // The player loses (a dead board, or giving up): every life goes and the death
     // sequence starts with the board's burst.
     void Quit() override;
-    void RestartLevel() override { RestartPending = 1; }
+    void DeadBoardFade(float share) override;
+    void RestartLevel() override;
     void GaugeStreak(float x, float y, int n) override;
 };

@@ -81,7 +81,7 @@ cat > credits.txt <<SCRIPT
 SCRIPT
 "$game" --headless --seed 3 --level 1 --input credits.txt --frames 300 --trace credits.trace
 grep -q "^screen credits$" credits.trace || { echo "no credits"; cat credits.trace; exit 1; }
-expect "the credits page" "$(state credits.trace)" "credits=7 testers=3" credits.trace
+expect "the credits page" "$(state credits.trace)" "credits=6 madewith=5" credits.trace
 # The sliders act at once; the file is written when the player leaves the options.
 [[ ! -f "$ini" ]] || ! grep -q '^PARTICLES=91$' "$ini" || { echo "saved before leaving"; exit 1; }
 printf '400 key Escape\n' >> credits.txt
