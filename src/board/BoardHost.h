@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+struct TImage;
 
 // What the board asks of the screen that plays it: the player's score and statistics, the
 // level flow and the outro. The game screen implements it; without one the board plays on
@@ -27,4 +30,11 @@ public:
     virtual void RestartLevel() {}
     // A diagonal swap used up the gauge.
     virtual void GaugeEmptied() {}
+    // The pointer's look while a bonus item waits for its target (with the board's pictures
+    // loaded): the small pointer carrying frame `frame` of `strip`; then only the carried
+    // frame changes while the item's use plays on it; then the plain pointer again, when it
+    // carries anything (`carrying`: the board still has an item on the pointer).
+    virtual void PointerCarry(const std::shared_ptr<TImage>& /*strip*/, int /*frame*/) {}
+    virtual void PointerCarriedFrame(const std::shared_ptr<TImage>& /*strip*/, int /*frame*/) {}
+    virtual void PointerPlain(bool /*carrying*/) {}
 };

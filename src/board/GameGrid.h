@@ -12,7 +12,6 @@ class TGameSound;
 class TGameChannel;
 class TChannelArray;
 class TSineCounter;
-struct TImage;
 
 // The board of one level attempt: geometry, the level file's contents, the selection and
 // swap state, the rule engine's counters and the board's pictures and sounds.
@@ -45,8 +44,6 @@ public:
     int PointerAnimLength = 0;
     int PointerGemType = 0;
     int PointerGemTypeStored = 0;
-    // The pointer pictures a waiting bonus switches between.
-    std::shared_ptr<TImage> PointerNormalImage, PointerSmallImage;
     float PointerAnimCounterStored = 0.0f;
     float SwapCounter = 0.0f;
     float SwapTime = 200.0f;

@@ -187,5 +187,7 @@ void TInstructionsScreen::Draw() {
 
 std::string TInstructionsScreen::TraceSummary() const {
     if (!Demos[0]) return finalSummary_;
-    return "lessons=" + std::to_string(Demos[0]->Bursts);
+    int captioned = 0;
+    for (const auto& caption : Captions) captioned += caption.empty() ? 0 : 1;
+    return "lessons=" + std::to_string(Demos[0]->Bursts) + " captions=" + std::to_string(captioned);
 }

@@ -268,6 +268,7 @@ void TPlayScreen::LevelStart() {
     if (HintButton) HintButton->MoveTo(HintButton->x, MenuY);
     TGem::MidHandle(0);
     Board.NewGrid();
+    pointerLook_.reset();
     if (!LevelLoad()) {
         // A level without a playing cell was reported; play the next one instead.
         Board.Gems = std::make_unique<TGemList>(Board);
@@ -355,6 +356,19 @@ void TPlayScreen::RestartLevel() {
     RestartPending = 1;
     Game->MusicPlay(1, 0, 0);
 }
+
+TBoardPointerLook& TPlayScreen::PointerLook() {
+    if (!pointerLook_) pointerLook_ = std::make_unique<TBoardPointerLook>(*Game->Mouse);
+    return *pointerLook_;
+}
+
+void TPlayScreen::PointerCarry(const std::shared_ptr<TImage>& strip, int frame) { PointerLook().Carry(strip, frame); }
+
+void TPlayScreen::PointerCarriedFrame(const std::shared_ptr<TImage>& strip, int frame) {
+    PointerLook().CarriedFrame(strip, frame);
+}
+
+void TPlayScreen::PointerPlain(bool carrying) { PointerLook().Plain(carrying); }
 
 int TPlayScreen::LevelLoad() {
     if (LevelFile.empty()) return Board.Grid->Load(Player.Level);

@@ -265,6 +265,10 @@ void RegisterMap(Registry& r) {
                 const double a = -kPi / 2 + k * kTau / 8;
                 const Pt p{kMarkers[m].x + std::cos(a) * 66, kMarkers[m].y + 30 + std::sin(a) * 50};
                 if (p.x < 50 || p.x > w - 50 || p.y < 80 || p.y > h - 30) continue;
+                // Never under a marker's star, which is drawn over the map.
+                double nearest;
+                NearestMarker(p.x, p.y - 20, &nearest);
+                if (nearest < 58) continue;
                 const double clear = DistanceToPath(path, p.x, p.y);
                 if (clear > best) { best = clear; landmarks[m] = p; }
             }
