@@ -139,6 +139,7 @@ SCRIPT
 } > chapter.txt
 "$game" --headless --debug --level 12 --seed 3 --input chapter.txt --frames 560 --trace open.trace
 expect "all open" "$(line open.trace map)" "map chapter 3 sublevel 3 open 10 stars 2 scroll -250 0" open.trace
+expect "the chapter named over its marker" "$(line open.trace titled)" "titled Chapter 3: The Locked Orchard" open.trace
 write_profile 12 51 0 3 0
 "$game" --headless --debug --level 12 --seed 3 --input chapter.txt --frames 660 --trace chapter.trace
 expect "chapter 7 chosen" "$(field chapter.trace level)" 31 chapter.trace
