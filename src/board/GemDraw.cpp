@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Game.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
@@ -12,6 +11,7 @@
 #include "media/Degrees.h"
 #include "resources/GameImage.h"
 #include "sprites/SineCounter.h"
+#include "resources/LogicClock.h"
 
 namespace {
 // A hinted pair leans together by this much, once every this many milliseconds.
@@ -45,7 +45,7 @@ void TGem::HintNudge() {
     }
     // The two gems lean towards each other and back, over and over: the swap to make.
     const float shown = grid.HintLength - grid.HintCounter;
-    const float lean = 0.5f - 0.5f * static_cast<float>(CosDeg(360.0f * shown / Game->CalcAnimLength(HINT_LEAN_MS)));
+    const float lean = 0.5f - 0.5f * static_cast<float>(CosDeg(360.0f * shown / LogicClock().TicksForMs(HINT_LEAN_MS)));
     offx = HINT_LEAN_PIXELS * lean * static_cast<float>(px - gx);
     offy = HINT_LEAN_PIXELS * lean * static_cast<float>(py - gy);
 }
@@ -74,7 +74,7 @@ void TGem::DrawGem() {
             if (glow > 0) DrawLit(*activation, px, py, frame, glow);
         } else if (ExplosionShow && RingImage) {
             const float grown = std::min(1.0f, 0.2f + (ExplosionLength - ExplosionCounter) / ExplosionLength);
-            const float fade = Game->CalcAnimLength(100);
+            const float fade = LogicClock().TicksForMs(100);
             SetAlpha(ExplosionCounter < fade ? ExplosionCounter / fade : 1.0f);
             SetScale(grown, grown);
             RingImage->Draw(x + 25, y + 25);

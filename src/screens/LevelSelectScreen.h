@@ -47,6 +47,7 @@ public:
     std::shared_ptr<TGameSound> ZoomSound, Invalid;
     std::shared_ptr<TButton> BackButton, StartButton;
     std::string ChapterLabel = "Chapter", SaveAndExitLabel = "Save and Exit", PlayNextLabel = "Play Next Level";
+    std::array<std::string, MAX_CHAPTERS> ChapterNames{};  // each chapter's own name, under its number
     // Said when a chapter cannot be played: "{n}" is the chapter clicked, "{m}" the one before.
     std::string LockedText = "Chapter {n} opens when you finish Chapter {m}.";
     std::string ReplayText = "Finish the whole journey to play Chapter {n} again.";
