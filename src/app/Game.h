@@ -187,13 +187,12 @@ public:
     // --- A message over every screen (GameNotice) ---
     // From now on a failed save is told to the player (the first one of the run only).
     void ListenForSaveFailures();
-    void SaveFailed(const std::string& path, const std::string& reason);
     // Opens a waiting message and runs the open one; 1 while one is open (play waits).
     int ManageNotice();
     void DrawNotice();
     std::shared_ptr<TDialog> Notice;
     std::string PendingNotice;
-    int SaveFailureTold = 0;
+    int SaveFailuresSeen = -1;  // failures before listening began; -1: not listening, or told
     int NoticesShown = 0;
     std::string LastNotice;  // the text of the last message shown
     // The display settings as last shown without trouble, as settings lines ("" until read).

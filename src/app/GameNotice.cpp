@@ -2,6 +2,7 @@
 // game starts is told here, once, in the game's own dialog. Play waits while it is open.
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "media/Files.h"
 #include "persistence/SaveFailure.h"
 #include "resources/Color.h"
 #include "resources/GameFonts.h"
@@ -10,21 +11,16 @@
 
 namespace {
 constexpr int NOTICE_WRAP = 460;
-
-void TellSaveFailure(const std::string& path, const std::string& reason) {
-    if (Game) Game->SaveFailed(path, reason);
-}
 }  // namespace
 
-void TGame::ListenForSaveFailures() { SetSaveFailureListener(TellSaveFailure); }
-
-void TGame::SaveFailed(const std::string& path, const std::string& reason) {
-    if (SaveFailureTold) return;
-    SaveFailureTold = 1;
-    PendingNotice = SaveFailureMessage(path, reason);
-}
+void TGame::ListenForSaveFailures() { SaveFailuresSeen = SaveFailures().count; }
 
 int TGame::ManageNotice() {
+    // Every failure is in the error log already; the player hears of the first one.
+    if (SaveFailuresSeen >= 0 && SaveFailures().count > SaveFailuresSeen) {
+        SaveFailuresSeen = -1;
+        PendingNotice = SaveFailureMessage(SaveFailures().path, SaveFailures().reason);
+    }
     if (!PendingNotice.empty() && GraphicsOpen && Font20 && !(Notice && Notice->Active)) {
         auto box = std::make_shared<TDialogOK>();
         box->Init(PendingNotice, Font20, NOTICE_WRAP);

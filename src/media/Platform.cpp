@@ -43,7 +43,9 @@ bool MediaInit(MediaBackend chosen) {
     std::signal(SIGXFSZ, SIG_IGN);
     if (backend == MediaBackend::Headless) return true;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        initProblem = std::string("The window system could not be started: ") + SDL_GetError();
+        const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+        initProblem = display ? std::string("The window system could not be started: ") + SDL_GetError()
+                              : std::string("No display found");
         return false;
     }
     // Without a display SDL falls back to drivers that draw nowhere: the game would run

@@ -73,6 +73,6 @@ bool SaveFileAtomically(const std::string& path, const std::string& bytes, std::
     }
     const std::string why = Reason(error ? error : EIO);
     if (reason) *reason = why;
-    ReportSaveFailure(target, why);
+    ReportSaveFailure(path, why);
     return false;
 }

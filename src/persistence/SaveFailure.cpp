@@ -1,16 +1,11 @@
 #include "persistence/SaveFailure.h"
 
+#include "media/Files.h"
 #include "persistence/ErrorMessage.h"
-
-namespace {
-SaveFailureListener listener = nullptr;
-}  // namespace
-
-void SetSaveFailureListener(SaveFailureListener newListener) { listener = newListener; }
 
 void ReportSaveFailure(const std::string& path, const std::string& reason) {
     ErrorLogWrite("Failed to save file " + path + ": " + reason);
-    if (listener) listener(path, reason);
+    NoteSaveFailure(path, reason);
 }
 
 std::string SaveFailureMessage(const std::string& path, const std::string& reason) {

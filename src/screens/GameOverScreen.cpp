@@ -30,7 +30,7 @@ void TGameOverScreen::Start() {
 
 void TGameOverScreen::ResetProfileRun() {
     const auto& profile = Game->CurrentProfile;
-    if (!profile) return;
+    if (!profile || !Run.Campaign) return;
     // The next run starts afresh, on the level this one was lost on.
     const int level = profile->CurrentLevel;
     TPlayer::ProfileGameOver(profile, 0);

@@ -49,7 +49,7 @@ void THighScoreEntry::Create(const std::shared_ptr<THighScoreList>& table, const
     OKButton = okButton;
     Added = 0;
     InputName.reset();
-    HighScore = Table && Table->Qualifies(Run.Score) ? 1 : 0;
+    HighScore = Table && Run.Campaign && Table->Qualifies(Run.Score) ? 1 : 0;
     if (!HighScore) return;
     InputName = std::make_shared<TTextInput>();
     InputName->Init(Font31, "", static_cast<int>(FieldX), TopY + 60);

@@ -151,7 +151,7 @@ void TPlayScreen::SaveForLeaving() {
         OutroCounter = 0;
         CompleteLevel();
     } else if (!Player.Alive) {
-        if (Game->CurrentProfile) Game->CurrentProfile->Save();
+        if (Game->CurrentProfile && LevelFile.empty()) Game->CurrentProfile->Save();
     } else if (!LevelComplete.Active) {
         SaveRun();
     }
@@ -371,6 +371,7 @@ void TPlayScreen::GameOver() {
     run.Level = Player.Level;
     run.TotalKills = Player.TotalKills;
     run.TotalTimeTicks = Player.TotalTimeTaken;
+    run.Campaign = LevelFile.empty() ? 1 : 0;
     if (GameOverScreen) {
         GameOverScreen->Run = run;
         Game->DestinationTScreen = GameOverScreen;

@@ -9,4 +9,7 @@ struct TRunSummary {
     int Level = 1;
     int TotalKills = 0;
     double TotalTimeTicks = 0.0;  // logic updates played in the run
+    // 0 for a level file being tried: no part of the campaign, so it changes no profile
+    // and enters no high-score table.
+    int Campaign = 1;
 };
