@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "board/BoardLimits.h"
+#include "rules/RulesLimits.h"
 
 class TBoard;
 class TGem;
@@ -174,7 +174,3 @@ public:
     // The first cell index whose gem is `gem`, or false.
     bool FindGem(const TGem* gem, int& x, int& y) const;
 };
-
-// Points and score picture index (0 = "score10" .. 7 = "score80") for a match total.
-int ScoreForTotal(int n);
-int ScorePictureForTotal(int n);

@@ -9,7 +9,7 @@
 #include "board/BoardEffects.h"
 #include "board/BoardHost.h"
 #include "board/GameGrid.h"
-#include "media/Random.h"
+
 #include "resources/GameImage.h"
 
 std::shared_ptr<TGameImage> TGem::GemsImage, TGem::ChainStripImage, TGem::LockImage, TGem::RingImage;
@@ -72,7 +72,6 @@ void TGem::InitIdleAnims() {
         BonusIdleLength[n] = BonusIdleClock[n] - 1;
     }
 }
-
 
 int TGem::CompareY(const TGem& a, const TGem& b) { return a.y < b.y ? 1 : 0; }
 

@@ -9,7 +9,7 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "media/Graphics.h"
-#include "media/Random.h"
+#include "media/Degrees.h"
 #include "resources/GameImage.h"
 #include "sprites/SineCounter.h"
 

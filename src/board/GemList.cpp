@@ -9,7 +9,7 @@
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
-#include "media/Random.h"
+
 #include "sprites/SineCounter.h"
 
 int TGemList::Manage() {

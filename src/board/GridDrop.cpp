@@ -11,7 +11,6 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
-#include "media/Random.h"
 
 namespace {
 constexpr float FALL_START_SPEED = 0.04f;

@@ -12,14 +12,15 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
-#include "board/MoveSearch.h"
 #include "media/Audio.h"
-#include "media/Random.h"
+
 #include "resources/ChannelArray.h"
+#include "rules/MoveSearch.h"
 
 int TGameGrid::NoMoreMoves(int n) {
     int count = 0;
-    const bool found = TMoveSearch(Board).ForEach([&](const TMove& move) {
+    const TBoardState state = Board.State();
+    const bool found = TMoveSearch(state).ForEach([&](const TMove& move) {
         if (n != 0 && ++count < n) return false;
         DebugX = move.hintX;
         DebugY = move.hintY;

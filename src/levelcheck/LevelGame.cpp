@@ -93,9 +93,10 @@ GameOutcome PlayLevelGame(const std::string& levelText, const std::string& path,
     Session s(levelText, path, seed);
     GameOutcome& out = s.outcome;
     if (!out.loaded) return out;
-    LevelBot bot(s.Board);
+    LevelBot bot(s.Board.State());
     bool rested = s.RunToRest();
     while (rested && !s.Over() && out.moves < moveCap) {
+        bot.Board = s.Board.State();
         BotMove move;
         if (!bot.Choose(move)) break;
         const std::shared_ptr<TGem> bonusGem = move.bonus ? s.Board.Cells[move.x][move.y]->Gem : nullptr;

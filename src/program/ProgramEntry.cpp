@@ -30,7 +30,7 @@
 #include "media/ImageCodec.h"
 #include "media/Input.h"
 #include "media/Platform.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/Profile.h"
 #include "resources/ChannelArray.h"

@@ -22,7 +22,7 @@
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "persistence/Profile.h"

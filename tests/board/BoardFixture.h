@@ -9,7 +9,6 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
-#include "media/Random.h"
 
 // Records what the board asks of its screen.
 class RecordingHost : public TBoardHost {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "resources/ProgramRandom.h"
 #include "board/Board.h"
 
 namespace {
