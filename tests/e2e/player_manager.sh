@@ -65,7 +65,9 @@ SCRIPT
 cp -a "$shared" before
 "$game" --headless --seed 2 --input delete.txt --frames 80 --trace asked.trace
 expect "after deleting" "$(state asked.trace)" "players [Bob] selected Bob" asked.trace
-grep -q "^player Ann " asked.trace || { echo "deleting changed the current player"; exit 1; }
+# The trace's player line reads the disk, where Ann is gone; the settings still name her.
+! grep -q "^player " asked.trace || { echo "a deleted player still shows on disk"; exit 1; }
+grep -q "^PROFILE NAME=Ann$" "$ini" || { echo "deleting changed the current player"; exit 1; }
 rm -rf "$shared" && mv before "$shared"
 "$game" --headless --seed 2 --input delete.txt --frames 130 --trace delete.trace
 expect "after Cancel" "$(state delete.trace)" "welcome Welcome, Bob" delete.trace
