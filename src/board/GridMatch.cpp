@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <span>
 
-#include "app/Globals.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardEffects.h"

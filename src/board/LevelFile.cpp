@@ -1,7 +1,6 @@
 // Level files: the rules read them (ReadLevelPlan); the board lays out the cells they plan.
 #include <string>
 
-#include "app/Game.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
@@ -10,6 +9,7 @@
 #include "resources/ShippedFiles.h"
 #include "rules/LevelColours.h"
 #include "rules/LevelPlan.h"
+#include "resources/LogicClock.h"
 
 int TGameGrid::Load(int level) {
     const auto path = Resources().Locate(shipped::Level(level));
@@ -30,7 +30,7 @@ int TGameGrid::LoadFromText(const std::string& text, const std::string& path) {
 
     const TLevelPlan plan = ReadLevelPlan(text);
     LevelName = plan.name;
-    TimeLimit = Game->CalcAnimLengthFromFloat(static_cast<float>(plan.timeLimitSeconds) * 1000.0f);
+    TimeLimit = LogicClock().TicksForMs(static_cast<float>(plan.timeLimitSeconds) * 1000.0f);
     for (int type : plan.bonusTypes) Board.AddBonusType(type);
     levelwidth = plan.width;
     levelheight = plan.height;

@@ -33,6 +33,7 @@
 #include "resources/SoundBank.h"
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
+#include "screens/PointerOnBoard.h"
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
@@ -239,6 +240,7 @@ void TPlayScreen::LevelStart() {
     if (HintButton) HintButton->MoveTo(HintButton->x, MenuY);
     TGem::MidHandle(0);
     Board.NewGrid();
+    pointerLook_.reset();
     if (!LevelLoad()) {
         // A level without a playing cell was reported; play the next one instead.
         Board.Gems = std::make_unique<TGemList>(Board);
@@ -308,6 +310,28 @@ void TPlayScreen::Quit() {
     Player.Die(Game->CurrentProfile);
     Board.Grid->StartNoMoreMoves();
 }
+
+void TPlayScreen::DeadBoardFade(float share) {
+    if (Game->MusicChannel) Game->MusicChannel->SetVolume(share * Game->MusicVolume / 100.0f);
+}
+
+void TPlayScreen::RestartLevel() {
+    RestartPending = 1;
+    Game->MusicPlay(1, 0, 0);
+}
+
+TBoardPointerLook& TPlayScreen::PointerLook() {
+    if (!pointerLook_) pointerLook_ = std::make_unique<TBoardPointerLook>(*Game->Mouse);
+    return *pointerLook_;
+}
+
+void TPlayScreen::PointerCarry(const std::shared_ptr<TImage>& strip, int frame) { PointerLook().Carry(strip, frame); }
+
+void TPlayScreen::PointerCarriedFrame(const std::shared_ptr<TImage>& strip, int frame) {
+    PointerLook().CarriedFrame(strip, frame);
+}
+
+void TPlayScreen::PointerPlain(bool carrying) { PointerLook().Plain(carrying); }
 
 int TPlayScreen::LevelLoad() {
     if (LevelFile.empty()) return Board.Grid->Load(Player.Level);
@@ -475,7 +499,7 @@ void TPlayScreen::Logic() {
     if (death > 0 && IntroAnim) IntroAnim->Start();
     MenuManage();
     if (GameMenu.Active) return;
-    Board.Grid->Manage();
+    Board.Grid->Manage(PointerOnBoard(*Game->Mouse));
     HUDEffects();
     HintButtonTutorial();
     Board.DebrisParticles.Move();

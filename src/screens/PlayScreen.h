@@ -4,6 +4,7 @@
 
 #include "app/Screen.h"
 #include "board/Board.h"
+#include "screens/BoardPointerLook.h"
 #include "screens/GameMenu.h"
 #include "screens/HintScroll.h"
 #include "screens/LevelCompleteScreen.h"
@@ -158,6 +159,15 @@ public:
     // The player loses (a dead board, or giving up): every life goes and the death
     // sequence starts with the board's burst.
     void Quit() override;
-    void RestartLevel() override { RestartPending = 1; }
+    void DeadBoardFade(float share) override;
+    void RestartLevel() override;
     void GaugeStreak(float x, float y, int n) override;
+    void PointerCarry(const std::shared_ptr<TImage>& strip, int frame) override;
+    void PointerCarriedFrame(const std::shared_ptr<TImage>& strip, int frame) override;
+    void PointerPlain(bool carrying) override;
+
+private:
+    // The bonus pointer's pictures, made for each board (the small pointer is read once per board).
+    TBoardPointerLook& PointerLook();
+    std::unique_ptr<TBoardPointerLook> pointerLook_;
 };

@@ -22,7 +22,7 @@ const Pt kMarkers[10] = {{879, 137}, {783, 185}, {650, 200}, {529, 234}, {400, 2
 // The route from marker to marker. Chapters 7 and 8 sit between 5 and 9, so the road from
 // 5 to 6 swings north around their hills and the road from 6 climbs back into them from the
 // south-west: that way the road never crosses itself and passes no marker it does not visit.
-// It sets out from the gate of the brick road in the north-east and ends at the glowing heart.
+// It sets out from the village in the north-east and ends at the glowing heart.
 const Pt kRoute[] = {{1004, 100}, {940, 116}, {879, 137}, {830, 168}, {783, 185}, {715, 212}, {650, 200}, {590, 222}, {529, 234},
                      {512, 288}, {462, 322}, {400, 298}, {436, 250}, {472, 172}, {448, 96},  {368, 60},
                      {280, 80},  {222, 150}, {186, 250}, {135, 358}, {188, 384}, {240, 330}, {262, 250},
@@ -265,6 +265,10 @@ void RegisterMap(Registry& r) {
                 const double a = -kPi / 2 + k * kTau / 8;
                 const Pt p{kMarkers[m].x + std::cos(a) * 66, kMarkers[m].y + 30 + std::sin(a) * 50};
                 if (p.x < 50 || p.x > w - 50 || p.y < 80 || p.y > h - 30) continue;
+                // Never under a marker's star, which is drawn over the map.
+                double nearest;
+                NearestMarker(p.x, p.y - 20, &nearest);
+                if (nearest < 58) continue;
                 const double clear = DistanceToPath(path, p.x, p.y);
                 if (clear > best) { best = clear; landmarks[m] = p; }
             }
@@ -291,7 +295,8 @@ void RegisterMap(Registry& r) {
                 if (std::hypot((x - 150) / 100, (y - 478) / 56) < 1 || std::hypot((x - 790) / 68, (y - 650) / 36) < 1)
                     continue;
                 const double grove = Fbm(x / 110.0, y / 110.0, 3, 72);
-                if (Hash01(id, 3, 71) > std::clamp((grove - 0.32) * 2.4, 0.05, 0.95)) continue;
+                // Groves and open country, not an even carpet of stamped trees.
+                if (Hash01(id, 3, 71) > std::clamp((grove - 0.42) * 2.2, 0.02, 0.8)) continue;
                 spots.push_back({x, y, n, id});
             }
         std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.y < b.y; });
