@@ -263,6 +263,10 @@ void TLevelSelectScreen::TraceState(std::ostream& out) const {
     out << "map chapter " << Place.Chapter << " sublevel " << Place.SubLevel << " open " << Place.ChapterUnlocked
         << " stars " << Place.SubLevel - 1 << " scroll " << static_cast<int>(std::lround(Camera.ScrollX)) << " "
         << static_cast<int>(std::lround(Camera.ScrollY)) << "\n";
+    // The chapter whose number and name stand over its marker.
+    const int titled = std::clamp(LastMOIndex, 0, MAX_CHAPTERS - 1);
+    out << "titled " << ChapterLabel << " " << titled + 1 << ": " << ChapterNames[static_cast<std::size_t>(titled)]
+        << "\n";
 }
 
 void TLevelSelectScreen::Draw() {

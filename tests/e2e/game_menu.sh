@@ -18,7 +18,7 @@ line() { grep "^$2 " "$1" || true; }
 expect() { [[ "$2" == "$3" ]] || { echo "$1: expected '$3', found '$2'"; cat "${4:-/dev/null}"; exit 1; }; }
 
 # The menu's buttons, top to bottom, and the book pages' OK and credits buttons.
-RESUME="400 233"; OPTIONS="400 291"; HELP="400 349"; SAVE_EXIT="400 407"
+RESUME="400 190"; OPTIONS="400 242"; HELP="400 294"; SAVE_EXIT="400 450"
 BOOK_OK="414 532"; CREDITS="414 476"; TOGGLE="495 423"
 
 # 1. Escape opens the menu over the level; the board and the clock stand still under it.

@@ -222,6 +222,7 @@ TEST_F(PlayScreenHudTest, ANewOrRestartedLevelStartsWithAnEmptyGaugeAndNoPending
     EXPECT_EQ(screen->Board.Grid->DiagonalTextCounter, 0);
 
     for (int i = 0; i < 2; ++i) FreeCreature();
+    ASSERT_EQ(screen->NextLevel(), 1);
     screen->NextLevelEnd();
     EXPECT_EQ(screen->Player.Level, 2);
     PassIntro();

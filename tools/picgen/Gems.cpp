@@ -7,15 +7,16 @@ namespace {
 // Lightness (0..100, the mean over the drawn gem) steps by at least eight from gem to gem
 // and by twelve between the heart and the emerald, the red-green pair, so that greyscale
 // and every kind of colour blindness still tell all seven apart: purple 27, green 36,
-// red 49, blue 58, orange 68, yellow 77, pearl 86.
+// red 53, blue 62, orange 71, yellow 80, pearl 88. The heart is a warm, light red so that
+// red-blind eyes, which see red dark, still find it well above the deep emerald.
 const GemColour kPalette[7] = {
-    {Hex(0xEC4448), Hex(0xFFA89E), Hex(0x76121E), "red heart"},
-    {Hex(0xFAAC44), Hex(0xFFE4B4), Hex(0x9A520E), "orange hexagon"},
-    {Hex(0xF9DE50), Hex(0xFFFAD4), Hex(0xA07E14), "yellow triangle"},
+    {Hex(0xF45C58), Hex(0xFFB8AC), Hex(0x861A24), "red heart"},
+    {Hex(0xFCBC5A), Hex(0xFFEAC2), Hex(0xA6621A), "orange hexagon"},
+    {Hex(0xFCE86C), Hex(0xFFFDE0), Hex(0xB09226), "yellow triangle"},
     {Hex(0x105C28), Hex(0x56B86A), Hex(0x032610), "green emerald cut"},
-    {Hex(0x4EACF8), Hex(0xCCEAFF), Hex(0x1C4E9C), "blue drop"},
+    {Hex(0x5AB8FA), Hex(0xD4EFFF), Hex(0x2458A4), "blue drop"},
     {Hex(0x52168A), Hex(0xAC76E2), Hex(0x1E043A), "purple diamond"},
-    {Hex(0xF8F6FD), Hex(0xFFFFFF), Hex(0xA29CC8), "pearl round"},
+    {Hex(0xFBFAFF), Hex(0xFFFFFF), Hex(0xB0AAD2), "pearl round"},
 };
 
 void AddPolygon(std::vector<Pt>& out, const std::vector<Pt>& corners, int splits) {
