@@ -112,8 +112,9 @@ grep -q "^music level3.ogg playing$" mine.trace
 cp won.dat "$shared/profiles/Player.dat"
 cp "$shared/profiles/Player.dat" player.before
 cp "$shared/quell.dat" table.before
-"$game" --headless --seed 6 --level-file mine.txt --input lose.txt --frames 640 --trace minelost.trace
-grep -q "^screen title$" minelost.trace || { echo "the lost level file did not end on the title"; cat minelost.trace; exit 1; }
+"$game" --headless --debug --seed 6 --level-file mine.txt --input lose.txt --frames 500 --trace mineover.trace
+grep -q "^screen gameover$" mineover.trace || { echo "the level file was not lost"; cat mineover.trace; exit 1; }
+"$game" --headless --debug --seed 6 --level-file mine.txt --input lose.txt --frames 800
 cmp -s player.before "$shared/profiles/Player.dat" || { echo "losing a level file changed the profile"; exit 1; }
 cmp -s table.before "$shared/quell.dat" || { echo "losing a level file changed the high scores"; exit 1; }
 printf 'REM,nothing\n0\n0\n5,5\n0,0\n0,0,0,0,0\n' > empty.txt
