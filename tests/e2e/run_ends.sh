@@ -49,7 +49,9 @@ expect "Escape in the intro" "$(line intro.trace screen)" "screen game" intro.tr
 # player leaves the dying board. The reference: the game-over screen, OK without a name.
 fresh 4 5 54321 5 80
 printf '100 key Ctrl+Q\n620 click 400 560\n' > over.txt
-"$game" --headless --debug --level 4 --seed 7 --input over.txt --frames 700 --trace over.trace
+"$game" --headless --debug --level 4 --seed 7 --input over.txt --frames 780 --trace over.trace
+# The table opens on the new line, which is the player's own.
+expect "the table after the game over" "$(state over.trace)" "lines 10 new 1 own 1" over.trace
 grep -q '^player Player level 4 unlocked 4 score 0 lives 3 kills 0 time 0$' over.trace ||
   { echo "the game-over screen did not reset the run"; cat over.trace; exit 1; }
 grep -q '^Player 54321 4$' <(table over.trace) || { echo "the run is not in the table"; cat over.trace; exit 1; }
@@ -96,6 +98,13 @@ expect "its line marked" "$(state finished.trace)" "lines 10 new 1" finished.tra
 [[ "$(table finished.trace | head -n 1)" =~ ^Fenna\ 9[0-9]{4}\ 50$ ]] || { echo "the finished run is not first"; cat finished.trace; exit 1; }
 grep -q '^player Player level 1 unlocked 50 score 0 lives 3 kills 0 time 0$' finished.trace ||
   { echo "the finished run was not cleared"; cat finished.trace; exit 1; }
+
+# Closing the window on the closing page: the finished run goes in under the player's name.
+fresh 50 51 90000 3 900
+printf '100 key Ctrl+J\n420 click 400 300\n560 close\n' > closepage.txt
+"$game" --headless --debug --level 50 --seed 5 --input closepage.txt --frames 700 --trace closepage.trace
+[[ "$(table closepage.trace | head -n 1)" =~ ^Player\ 9[0-9]{4}\ 50$ ]] ||
+  { echo "closing on the closing page lost the finished run"; cat closepage.trace; exit 1; }
 
 # 4. The level keys need the debug switch: Ctrl+J alone wins nothing.
 fresh 4 5 54321 5 80

@@ -173,37 +173,44 @@ void Hill(cairo_t* cr, double x, double y, double size, Rgb grass) {
 // One feature of region `region` standing at (x, y).
 void Feature(cairo_surface_t* surface, cairo_t* cr, int region, double x, double y, std::uint32_t seed) {
     const double u = Hash01(seed, 9, 3);
-    const double size = 20 + 12 * Hash01(seed, 8, 3);
+    const double size = 16 + 20 * Hash01(seed, 8, 3);
+    // No two trees alike: each leaf colour drifts lighter or darker, warmer or cooler.
+    const double shade = Hash01(seed, 7, 3) - 0.5, warmth = Hash01(seed, 6, 3) - 0.5;
+    auto leaf = [&](std::uint32_t hex) {
+        const Rgb c = Hex(hex);
+        const Rgb toned = shade > 0 ? Lighten(c, shade * 0.4) : Darken(c, -shade * 0.4);
+        return Mix(toned, warmth > 0 ? Hex(0xC8B040) : Hex(0x2E6A6A), std::fabs(warmth) * 0.25);
+    };
     switch (region) {
         case 0:
-            if (u < 0.55) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, Hex(0x4E9A36), {}, seed);
+            if (u < 0.55) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, leaf(0x4E9A36), {}, seed);
             else Blooms(cr, x, y, u < 0.8 ? Hex(0xFFFFFF) : Hex(0xFFE048), false, seed);
             break;
-        case 1: PaintTree(surface, cr, x, y, size * 1.2, TreeKind::Birch, Hex(0x9CC850), {}, seed); break;
-        case 2: PaintTree(surface, cr, x, y, size * 0.9, TreeKind::Fruit, Hex(0x5E9434), Hex(0xE04A2A), seed); break;
+        case 1: PaintTree(surface, cr, x, y, size * 1.2, TreeKind::Birch, leaf(0x9CC850), {}, seed); break;
+        case 2: PaintTree(surface, cr, x, y, size * 0.9, TreeKind::Fruit, leaf(0x5E9434), Hex(0xE04A2A), seed); break;
         case 3:
             if (u < 0.8) Blooms(cr, x, y, u < 0.4 ? Hex(0xFF5A22) : Hex(0xFF9A22), false, seed);
-            else PaintTree(surface, cr, x, y, size * 0.7, TreeKind::Bush, Hex(0x6A9A34), {}, seed);
+            else PaintTree(surface, cr, x, y, size * 0.7, TreeKind::Bush, leaf(0x6A9A34), {}, seed);
             break;
         case 4:
             if (u < 0.3) Hill(cr, x, y + 6, size * 1.3, Hex(0x8AB86A));
             else if (u < 0.5) WallBit(cr, x, y, (Hash01(seed, 4, 3) - 0.5) * 0.8, seed);
             else if (u < 0.8) Sheep(cr, x, y, seed);
-            else PaintTree(surface, cr, x, y, size, TreeKind::Windswept, Hex(0x4E8438), {}, seed);
+            else PaintTree(surface, cr, x, y, size, TreeKind::Windswept, leaf(0x4E8438), {}, seed);
             break;
-        case 5: PaintTree(surface, cr, x, y, size, TreeKind::Fir, Hex(0x2E5A54), {}, seed); break;
-        case 6: PaintTree(surface, cr, x, y, size * 1.1, TreeKind::Fir, Hex(0x2A6A4A), {}, seed); break;
+        case 5: PaintTree(surface, cr, x, y, size, TreeKind::Fir, leaf(0x2E5A54), {}, seed); break;
+        case 6: PaintTree(surface, cr, x, y, size * 1.1, TreeKind::Fir, leaf(0x2A6A4A), {}, seed); break;
         case 7:
             if (u < 0.75) DrawMountain(cr, x, y, size * 2.2, seed);
-            else PaintTree(surface, cr, x, y, size * 0.8, TreeKind::Fir, Hex(0x2E5A44), {}, seed);
+            else PaintTree(surface, cr, x, y, size * 0.8, TreeKind::Fir, leaf(0x2E5A44), {}, seed);
             break;
         case 8:
-            if (u < 0.5) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, Hex(0x1E5A56), {}, seed);
+            if (u < 0.5) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, leaf(0x1E5A56), {}, seed);
             else Blooms(cr, x, y, u < 0.82 ? Hex(0x70E8FF) : Hex(0xC8A0FF), true, seed);
             break;
         default:
-            if (u < 0.3) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, Hex(0xF0A0C0), {}, seed);
-            else if (u < 0.5) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, Hex(0x5AA040), {}, seed);
+            if (u < 0.3) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, leaf(0xF0A0C0), {}, seed);
+            else if (u < 0.5) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, leaf(0x5AA040), {}, seed);
             else Blooms(cr, x, y, u < 0.7 ? Hex(0xFFFFFF) : Hex(0x90D0FF), false, seed);
             break;
     }
