@@ -22,7 +22,7 @@ players() { ls "$profiles" | tr '\n' ' '; }
 
 # 1. The first player, named and played; the pause menu's Save and Exit saves the run and
 # returns.
-printf '30 text ann\n50 click 400 475\n80 key Return\n200 key Escape\n230 click 400 407\n' > first.txt
+printf '30 text ann\n50 click 400 475\n80 key Return\n200 key Escape\n230 click 400 450\n' > first.txt
 "$game" --headless --seed 2 --input first.txt --frames 300 --trace first.trace
 expect "first player" "$(state first.trace)" "welcome Welcome, Ann" first.trace
 grep -q "^player Ann level 1 " first.trace
