@@ -18,7 +18,7 @@
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/Platform.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "media/SaturatingAdd.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/SafeFile.h"

@@ -2,7 +2,7 @@
 
 #include "app/Game.h"
 #include "app/Globals.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "resources/Color.h"
 #include "resources/ImageBank.h"
 #include "sprites/ParticleList.h"

@@ -27,6 +27,8 @@ std::string RunOptionsUsage() {
            "  --input FILE        play the timed player actions of FILE (see the README)\n"
            "  --level N           play the current player's run from level N (1..50)\n"
            "  --level-file FILE   play the level file FILE\n"
+           "  --debug             turn the debug switch on: on the board J finishes the level,\n"
+           "                      R restarts it and Q gives up (also with Ctrl)\n"
            "  --intro             show the splashes and wait on the loading screen even in\n"
            "                      a run driven by the options above\n"
            "  --help              show this text\n"
@@ -61,6 +63,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             options.headless = true;
         } else if (arg == "--intro") {
             options.intro = true;
+        } else if (arg == "--debug") {
+            options.debug = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {

@@ -19,6 +19,7 @@ struct RunOptions {
     int level = 0;               // start the run at this level on the game screen (0: no)
     std::string levelFile;       // play this level file on the game screen
     std::vector<std::pair<long long, std::string>> screenshots;  // frame -> PNG path
+    bool debug = false;          // the debug switch: the level keys (finish, restart, give up) for tests and level designers
     bool intro = false;          // play the splashes and the loading screen's wait even when automated
     bool help = false;
     bool version = false;

@@ -14,7 +14,7 @@
 #include "media/Files.h"
 #include "media/ImageCodec.h"
 #include "media/Platform.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "persistence/HighScoreList.h"
 #include "persistence/Profile.h"
 

@@ -1,31 +1,18 @@
 #include "board/Board.h"
 
 #include <cmath>
+#include <vector>
 
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
+#include "rules/BoardDigest.h"
 
 namespace {
 // The effects' generator starts elsewhere in the sequence than the rules' one, so the two
 // never move in step.
 constexpr int EFFECTS_SEED_OFFSET = 0x5EED;
-
-// FNV-1a over 64 bits: a stable digest of small integers, the same on every machine.
-class Fnv {
-public:
-    void Add(std::int64_t value) {
-        for (int i = 0; i < 8; ++i) {
-            hash_ ^= static_cast<std::uint64_t>(value >> (8 * i)) & 0xFF;
-            hash_ *= 1099511628211ULL;
-        }
-    }
-    std::uint64_t Value() const { return hash_; }
-
-private:
-    std::uint64_t hash_ = 14695981039346656037ULL;
-};
 }  // namespace
 
 TBoard::TBoard(int seed) : Host(&idleHost_) {
@@ -95,37 +82,38 @@ int TBoard::ScreenToGridY(float py) const {
     return static_cast<int>(std::floor((py - Grid->sy) / CELL_SIZE));
 }
 
-std::uint64_t TBoard::Digest() const {
-    Fnv fnv;
-    fnv.Add(Score);
-    if (!Grid) return fnv.Value();
-    fnv.Add(Grid->levelwidth);
-    fnv.Add(Grid->levelheight);
-    for (int x = 0; x < Grid->levelwidth; ++x)
-        for (int y = 0; y < Grid->levelheight; ++y) {
+TBoardState TBoard::State() const {
+    TBoardState state;
+    if (!Grid) return state;
+    state.width = Grid->levelwidth;
+    state.height = Grid->levelheight;
+    state.diagonalMoves = Grid->DiagonalMoves;
+    for (int x = 0; x < state.width; ++x)
+        for (int y = 0; y < state.height; ++y) {
             const TCell* c = CellAt(x, y);
-            if (!c) {
-                fnv.Add(-1);
-                continue;
+            if (!c) continue;
+            TCellRecord& record = state.cells[x][y];
+            record.exists = 1;
+            record.active = c->active;
+            record.gold = c->gold;
+            record.armour = c->armour;
+            if (const TGem* g = c->Gem.get()) {
+                record.gem.type = g->GemType;
+                record.gem.locked = g->locked;
+                record.gem.creature = g->Wuzzet;
+                record.gem.swapping = g->Swapping;
             }
-            fnv.Add(c->active);
-            fnv.Add(c->gold);
-            fnv.Add(c->armour);
-            const TGem* g = c->Gem.get();
-            fnv.Add(g ? g->GemType : 0);
-            fnv.Add(g ? g->locked : 0);
-            fnv.Add(g ? g->Wuzzet : 0);
         }
-    // Gems on their way in, not yet in a cell, count too.
-    if (Gems) {
-        fnv.Add(static_cast<std::int64_t>(Gems->Items.size()));
-        for (const auto& gem : Gems->Items) {
-            fnv.Add(gem->GemType);
-            fnv.Add(gem->gx);
-            fnv.Add(gem->gy);
-        }
-    }
-    fnv.Add(Bonuses.Count());
-    for (const auto& bonus : Bonuses.Items) fnv.Add(std::lround(bonus->x));
-    return fnv.Value();
+    return state;
+}
+
+std::uint64_t TBoard::Digest() const {
+    if (!Grid) return BoardDigest(Score, nullptr, {}, {});
+    const TBoardState state = State();
+    std::vector<TPieceRecord> pieces;
+    if (Gems)
+        for (const auto& gem : Gems->Items) pieces.push_back({gem->GemType, gem->gx, gem->gy});
+    std::vector<long> tornadoes;
+    for (const auto& bonus : Bonuses.Items) tornadoes.push_back(std::lround(bonus->x));
+    return BoardDigest(Score, &state, pieces, tornadoes);
 }

@@ -4,9 +4,10 @@
 #include <memory>
 
 #include "board/BoardHost.h"
-#include "board/BoardLimits.h"
+#include "rules/BoardState.h"
+#include "rules/RulesLimits.h"
 #include "board/Bonus.h"
-#include "media/Random.h"
+#include "rules/SeededRandom.h"
 #include "sprites/ParticleList.h"
 
 class TCell;
@@ -74,8 +75,10 @@ public:
     int ScreenToGridX(float px) const;
     int ScreenToGridY(float py) const;
 
-    // A digest of the rule state (cells, bricks, armour, gems, locks, creatures, bonus
-    // items, tornadoes, score): two boards that played the same game give the same value.
+    // The board as the rules see it now (empty before the grid is made).
+    TBoardState State() const;
+    // The rules' digest of this board (BoardDigest): two boards that played the same game
+    // give the same value.
     std::uint64_t Digest() const;
 
     // --- Sounds on the board's channels (BoardAssets.cpp) ---

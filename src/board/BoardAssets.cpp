@@ -3,9 +3,9 @@
 #include <iterator>
 #include <vector>
 
-#include "app/Game.h"
 #include "board/Board.h"
 #include "board/GameGrid.h"
+#include "media/Image.h"
 #include "board/SoundPitch.h"
 #include "media/ImageCodec.h"
 #include "resources/GameImage.h"

@@ -6,7 +6,8 @@
 #include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/Gem.h"
-#include "media/Random.h"
+#include "rules/SeededRandom.h"
+#include "media/Degrees.h"
 #include "resources/Color.h"
 #include "resources/GameImage.h"
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+struct TImage;
 
 // What the board asks of the screen that plays it: the player's score and statistics, the
 // level flow and the outro. The game screen implements it; without one the board plays on
@@ -20,8 +23,18 @@ public:
     // The board has no move left: the player loses (and the board's dead-board sequence
     // is started, StartNoMoreMoves).
     virtual void Quit() {}
-    // The dead-board sequence is over: a fresh board of the same level.
+    // The dead board fades out over its first second, the music with it: share 1 is the
+    // player's music volume, 0 silence.
+    virtual void DeadBoardFade(float /*share*/) {}
+    // The dead-board sequence is over: a fresh board of the same level, its music from the start.
     virtual void RestartLevel() {}
     // A diagonal swap used up the gauge.
     virtual void GaugeEmptied() {}
+    // The pointer's look while a bonus item waits for its target (with the board's pictures
+    // loaded): the small pointer carrying frame `frame` of `strip`; then only the carried
+    // frame changes while the item's use plays on it; then the plain pointer again, when it
+    // carries anything (`carrying`: the board still has an item on the pointer).
+    virtual void PointerCarry(const std::shared_ptr<TImage>& /*strip*/, int /*frame*/) {}
+    virtual void PointerCarriedFrame(const std::shared_ptr<TImage>& /*strip*/, int /*frame*/) {}
+    virtual void PointerPlain(bool /*carrying*/) {}
 };

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/BoardEffects.h"
-#include "board/BoardLimits.h"
+#include "rules/RulesLimits.h"
 #include "board/Cell.h"
 #include "board/Gem.h"
 #include "persistence/GameText.h"

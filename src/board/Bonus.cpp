@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "app/Globals.h"
+#include "resources/LogicClock.h"
+#include "resources/LogicalScreen.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/GameGrid.h"
@@ -21,8 +22,8 @@ TBonus::TBonus(TBoard& board, float startX) : x(std::trunc(startX)), board_(boar
 
 int TBonus::Manage() {
     // The position moves with the speed at the start of the update, as every sprite does.
-    y += dy * Delta;
-    dy += ygravity * Delta;
+    y += dy * LogicClock().Delta;
+    dy += ygravity * LogicClock().Delta;
     if (y > ScreenHeight) return 1;
     if (Picture) {
         Picture->x = x;

@@ -3,7 +3,7 @@
 #include "board/BoardAssets.h"
 #include "board/BoardEffects.h"
 #include "board/Gem.h"
-#include "media/Random.h"
+#include "media/Degrees.h"
 #include "resources/Color.h"
 #include "resources/GameImage.h"
 #include "sprites/Particle.h"

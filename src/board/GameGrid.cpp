@@ -1,7 +1,7 @@
 #include "board/GameGrid.h"
 
-#include "app/Game.h"
-#include "app/Globals.h"
+#include "resources/LogicClock.h"
+#include "resources/LogicalScreen.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
@@ -31,11 +31,11 @@ void TGameGrid::Init() {
     TGem::InitIdleAnims();
     glow->Init(0, 180, 1.0f, 0);
     glow2->Init(0, 180, 0.75f, 0);
-    SwapTime = Game->CalcAnimLength(200);
-    HintLength = Game->CalcAnimLength(2000);
+    SwapTime = LogicClock().TicksForMs(200);
+    HintLength = LogicClock().TicksForMs(2000);
     TopRowClear();
-    DiagonalTextLength = static_cast<int>(Game->CalcAnimLength(2000));
-    DiagonalReminderLength = Game->CalcAnimLength(60000);
+    DiagonalTextLength = static_cast<int>(LogicClock().TicksForMs(2000));
+    DiagonalReminderLength = LogicClock().TicksForMs(60000);
 }
 
 void TGameGrid::SetImages() {

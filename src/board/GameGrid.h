@@ -2,7 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "board/BoardLimits.h"
+#include "board/PointerInput.h"
+#include "rules/RulesLimits.h"
 
 class TBoard;
 class TGem;
@@ -11,7 +12,6 @@ class TGameSound;
 class TGameChannel;
 class TChannelArray;
 class TSineCounter;
-struct TImage;
 
 // The board of one level attempt: geometry, the level file's contents, the selection and
 // swap state, the rule engine's counters and the board's pictures and sounds.
@@ -44,8 +44,6 @@ public:
     int PointerAnimLength = 0;
     int PointerGemType = 0;
     int PointerGemTypeStored = 0;
-    // The pointer pictures a waiting bonus switches between.
-    std::shared_ptr<TImage> PointerNormalImage, PointerSmallImage;
     float PointerAnimCounterStored = 0.0f;
     float SwapCounter = 0.0f;
     float SwapTime = 200.0f;
@@ -108,8 +106,9 @@ public:
     // --- Selection, swapping, matching, falling ---
     virtual void CursorSet(int x, int y);
     virtual void CursorClear();
-    virtual void Manage();
-    virtual int CheckMouse();
+    // One logic update with the pointer as it is now.
+    virtual void Manage(const TPointerInput& pointer = {});
+    virtual int CheckMouse(const TPointerInput& pointer);
     virtual int DestroySquare(int x, int y);
     virtual void StartSwap();
     virtual void SwapManage();
@@ -174,7 +173,3 @@ public:
     // The first cell index whose gem is `gem`, or false.
     bool FindGem(const TGem* gem, int& x, int& y) const;
 };
-
-// Points and score picture index (0 = "score10" .. 7 = "score80") for a match total.
-int ScoreForTotal(int n);
-int ScorePictureForTotal(int n);

@@ -3,14 +3,14 @@
 
 #include <cmath>
 
-#include "app/Game.h"
-#include "app/Globals.h"
+#include "resources/LogicClock.h"
 #include "board/BoardAssets.h"
 #include "board/BoardEffects.h"
 #include "board/BoardHost.h"
 #include "board/GameGrid.h"
-#include "media/Random.h"
+
 #include "resources/GameImage.h"
+#include "sprites/SpriteHost.h"
 
 std::shared_ptr<TGameImage> TGem::GemsImage, TGem::ChainStripImage, TGem::LockImage, TGem::RingImage;
 std::array<std::shared_ptr<TGameImage>, 15> TGem::WuzzetImages, TGem::WuzzetFallingImages,
@@ -27,8 +27,8 @@ std::shared_ptr<TGem> TGem::Make(TBoard& board, int gx, int gy, int type, int dr
     gem->ImageFrame = type - 1;
     if (dropIn) gem->dy = 0.04f;
     gem->CalcCoords(gx, gy);
-    gem->ExplosionLength = Game->CalcAnimLength(300);
-    gem->WuzzetLength = Game->CalcAnimLength(1500);
+    gem->ExplosionLength = LogicClock().TicksForMs(300);
+    gem->WuzzetLength = LogicClock().TicksForMs(1500);
     return gem;
 }
 
@@ -68,11 +68,10 @@ void TGem::Load() {
 void TGem::InitIdleAnims() {
     if (BonusIdleMs[8] == 0) InitArrays();
     for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
-        BonusIdleClock[n] = Game->CalcAnimLength(BonusIdleMs[n]);
+        BonusIdleClock[n] = LogicClock().TicksForMs(BonusIdleMs[n]);
         BonusIdleLength[n] = BonusIdleClock[n] - 1;
     }
 }
-
 
 int TGem::CompareY(const TGem& a, const TGem& b) { return a.y < b.y ? 1 : 0; }
 
@@ -134,7 +133,7 @@ void TGem::Explode(int big) {
     if (big) {
         Board.MatchSparkle(cxp, cyp, 20);
         Board.MatchRing(cxp, cyp, 4);
-        if (OrigGemType <= GEM_COLOURS && Game->Particles >= 50) Board.ShardBurst(cxp, cyp, OrigGemType, 5);
+        if (OrigGemType <= GEM_COLOURS && SpriteHost().ParticlePercent() >= 50) Board.ShardBurst(cxp, cyp, OrigGemType, 5);
     } else {
         Board.MatchSparkle(cxp, cyp, 4);
         Board.MatchRing(cxp, cyp, 2);
@@ -160,7 +159,7 @@ void TGem::MakeWuzzetParticle() {
 }
 
 void TGem::Manage() {
-    WuzzetCounter += Delta;
+    WuzzetCounter += LogicClock().Delta;
     if (WuzzetLength > 0)
         while (WuzzetCounter >= WuzzetLength) WuzzetCounter -= WuzzetLength;
 }

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Game.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "media/Graphics.h"
-#include "media/Random.h"
+#include "media/Degrees.h"
 #include "resources/GameImage.h"
 #include "sprites/SineCounter.h"
+#include "resources/LogicClock.h"
 
 namespace {
 void DrawLit(const TGameImage& image, float x, float y, int frame, float intensity) {
@@ -53,7 +53,7 @@ void TGem::DrawGem() {
             if (glow > 0) DrawLit(*activation, px, py, frame, glow);
         } else if (ExplosionShow && RingImage) {
             const float grown = std::min(1.0f, 0.2f + (ExplosionLength - ExplosionCounter) / ExplosionLength);
-            const float fade = Game->CalcAnimLength(100);
+            const float fade = LogicClock().TicksForMs(100);
             SetAlpha(ExplosionCounter < fade ? ExplosionCounter / fade : 1.0f);
             SetScale(grown, grown);
             RingImage->Draw(x + 25, y + 25);

@@ -3,18 +3,17 @@
 
 #include <algorithm>
 
-#include "app/Game.h"
-#include "app/Globals.h"
+#include "resources/LogicClock.h"
 #include "board/BoardHost.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
-#include "media/Random.h"
+
 #include "sprites/SineCounter.h"
 
 int TGemList::Manage() {
     for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
-        TGem::BonusIdleClock[n] += Delta;
+        TGem::BonusIdleClock[n] += LogicClock().Delta;
         if (TGem::BonusIdleLength[n] > 0 && TGem::BonusIdleClock[n] >= TGem::BonusIdleLength[n])
             TGem::BonusIdleClock[n] -= TGem::BonusIdleLength[n];
     }
@@ -28,10 +27,10 @@ int TGemList::Manage() {
         if (g.Wuzzet) g.Manage();
         if (g.ExplosionCounter > 0) {
             exploding = 1;
-            g.ExplosionCounter -= Delta;
+            g.ExplosionCounter -= LogicClock().Delta;
             if (g.ExplosionCounter > 0) {
-                g.Rotation += g.RotationSpeed * Delta;
-                if (g.OrigGemType > GEM_COLOURS) g.glow = std::max(0.0f, g.glow - 0.02f * Delta);
+                g.Rotation += g.RotationSpeed * LogicClock().Delta;
+                if (g.OrigGemType > GEM_COLOURS) g.glow = std::max(0.0f, g.glow - 0.02f * LogicClock().Delta);
             } else {
                 g.ExplosionCounter = 0;
                 if (g.AnimActive) {
@@ -46,7 +45,7 @@ int TGemList::Manage() {
                    !outro) {
             g.glow = g.GemType <= GEM_COLOURS ? 0.3f + 0.7f * board_.Grid->glow->ratio : 0.1f + 0.3f * board_.Grid->glow->ratio;
         } else if (g.glow > 0) {
-            g.glow = std::max(0.0f, g.glow - 0.02f * Delta);
+            g.glow = std::max(0.0f, g.glow - 0.02f * LogicClock().Delta);
         }
         if (keep) {
             if (kept != i) Items[kept] = std::move(slot);

@@ -2,7 +2,6 @@
 // that finds them; the star, axe and key are selected first and act on the next cell
 // clicked. Board.Bonuses clear gems and free locks; only the paint pot and the axe reach the
 // bricks beneath.
-#include "app/Globals.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
 #include "board/Bonus.h"

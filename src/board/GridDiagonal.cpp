@@ -2,17 +2,17 @@
 // the diagonal swap waits unused, and the swap that uses it up.
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "resources/LogicClock.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
 #include "board/GameGrid.h"
 
 void TGameGrid::DiagonalManage() {
-    DiagonalTextCounter = std::max(0.0f, DiagonalTextCounter - Delta);
+    DiagonalTextCounter = std::max(0.0f, DiagonalTextCounter - LogicClock().Delta);
     // The reminder waits while the level is won: the next level starts without the swap.
     if (DiagonalMoves != 1 || Board.Host->OutroRunning()) return;
-    DiagonalReminderCounter -= Delta;
+    DiagonalReminderCounter -= LogicClock().Delta;
     if (DiagonalReminderCounter > 0) return;
     // A diagonal swap left unused for a minute is announced again.
     DiagonalReminderCounter = DiagonalReminderLength;

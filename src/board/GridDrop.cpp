@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Globals.h"
+#include "resources/LogicClock.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
@@ -11,7 +11,6 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
-#include "media/Random.h"
 
 namespace {
 constexpr float FALL_START_SPEED = 0.04f;
@@ -58,7 +57,7 @@ int TGameGrid::DropGems() {
                 falling = true;
             }
     }
-    if (FallCounter > 0) FallCounter -= Delta;
+    if (FallCounter > 0) FallCounter -= LogicClock().Delta;
 
     bool moved = false, landed = false;
     auto& items = Board.Gems->Items;
@@ -69,8 +68,8 @@ int TGameGrid::DropGems() {
         falling = true;
         const int oldRow = g.gy;
         const float oldY = std::trunc(g.y);
-        g.y += g.dy * Delta;
-        g.dy = std::min(g.dy + FALL_GRAVITY * Delta, FALL_MAX_SPEED);
+        g.y += g.dy * LogicClock().Delta;
+        g.dy = std::min(g.dy + FALL_GRAVITY * LogicClock().Delta, FALL_MAX_SPEED);
 
         // Gems are kept lowest first: everything before this one in the list is below it.
         for (std::size_t j = 0; j < i; ++j) {

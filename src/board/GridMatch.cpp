@@ -1,8 +1,7 @@
 // Finding and clearing runs, scoring them, breaking bricks and rolling for bonus gems.
 #include <algorithm>
-#include <vector>
+#include <span>
 
-#include "app/Globals.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardEffects.h"
@@ -12,18 +11,9 @@
 #include "board/Gem.h"
 #include "board/GemList.h"
 #include "board/SoundPitch.h"
-#include "media/Random.h"
-
-int ScoreForTotal(int n) {
-    if (n <= 0) return 0;
-    if (n <= 3) return 10;
-    return std::min(n, 10) * 10 - 20;
-}
-
-int ScorePictureForTotal(int n) {
-    if (n <= 3) return 0;
-    return std::min(n, 10) - 3;
-}
+#include "rules/BonusDraw.h"
+#include "rules/RunFinder.h"
+#include "rules/Scoring.h"
 
 void TGameGrid::ClearMatches() {
     for (int x = 0; x < levelwidth; ++x)
@@ -32,41 +22,12 @@ void TGameGrid::ClearMatches() {
 }
 
 int TGameGrid::DoMatches(int test, int includeSwapping) {
-    auto gemAt = [this](int x, int y) -> TGem* {
-        TCell* c = Board.CellAt(x, y);
-        return c ? c->Gem.get() : nullptr;
-    };
-    auto usable = [includeSwapping](const TGem* g) {
-        return g && g->GemType != -1 && (includeSwapping || !g->Swapping);
-    };
-    auto canBegin = [&](const TGem* g) { return usable(g) && g->GemType >= 1 && g->GemType <= GEM_COLOURS; };
-
-    // One scan along a line of cells; `at` maps a step to the cell's gem and `mark` marks it.
-    int total = 0;
-    auto scanLine = [&](int length, auto at, auto mark) {
-        int i = 0;
-        while (i <= length - 3) {
-            const TGem* first = at(i);
-            if (!canBegin(first)) {
-                ++i;
-                continue;
-            }
-            int end = i + 1;
-            while (end < length && usable(at(end)) && at(end)->GemType == first->GemType) ++end;
-            if (end - i >= 3) {
-                for (int k = i; k < end; ++k) mark(k);
-                total += end - i;
-                if (end >= length) break;
-                i = end;
-            } else {
-                ++i;
-            }
-        }
-    };
-    for (int y = 0; y < levelheight; ++y)
-        scanLine(levelwidth, [&](int i) { return gemAt(i, y); }, [&](int i) { Board.Cells[i][y]->match = 1; });
+    const TRuns runs = FindRuns(Board.State(), includeSwapping != 0);
+    const int total = runs.total;
+    // Marks add to those a test left standing, as the clearing below takes every marked cell.
     for (int x = 0; x < levelwidth; ++x)
-        scanLine(levelheight, [&](int i) { return gemAt(x, i); }, [&](int i) { Board.Cells[x][i]->match = 1; });
+        for (int y = 0; y < levelheight; ++y)
+            if (runs.marked[x][y]) Board.Cells[x][y]->match = 1;
 
     int marked = 0;
     for (int x = 0; x < levelwidth; ++x)
@@ -94,9 +55,8 @@ int TGameGrid::DoMatches(int test, int includeSwapping) {
                 }
                 ScoreSpriteCreate(x, y, total, gem->Wuzzet ? 1 : 0);
                 gem->Explode(1);
-                const int chance = (Gold <= 3 && Locked < Gold) ? 60 : 30;
                 // A chance per cleared gem: the frame timing must not change the game.
-                if (Board.RulesRandom.Rand(1, 1000) < chance) {
+                if (Board.RulesRandom.Rand(1, 1000) < BonusChancePerMille(Gold, Locked)) {
                     if (const int type = DrawBonusType()) {
                         auto bonus = TGem::Make(Board, x, y, type, 0);
                         Board.Gems->InsertGem(bonus);
@@ -115,32 +75,20 @@ int TGameGrid::DoMatches(int test, int includeSwapping) {
 }
 
 int TGameGrid::DrawBonusType() {
-    std::array<int, MAX_BONUS_TYPES + 4> candidates{};
-    int count = 0;
-    for (int i = 0; i < Board.BonusTypeCount; ++i) candidates[count++] = Board.BonusTypes[i];
-    if (Gold <= 3 && (Locked == 1 || Locked == 2)) {
-        candidates[count++] = BONUS_KEY;
-        candidates[count++] = BONUS_KEY;
-    }
-    if (Gold <= 3 && Locked < Gold && Board.Host->PlayerLevel() > 3) {
-        candidates[count++] = BONUS_AXE;
-        candidates[count++] = BONUS_AXE;
-    }
-    // A key is only worth giving while something is locked. Redrawing until the draw is
-    // not a key would never end when every candidate is one; leaving the keys out gives the
-    // other types the same odds and ends at once.
-    if (Board.BonusTypeCount > 1 && !AnyGemLocked())
-        count = static_cast<int>(std::remove(candidates.begin(), candidates.begin() + count, BONUS_KEY) -
-                                 candidates.begin());
-    if (count == 0) return 0;
-    return candidates[Board.RulesRandom.Rand(0, count - 1)];
+    TBonusOdds odds;
+    odds.levelTypes = std::span<const int>(Board.BonusTypes.data(), static_cast<std::size_t>(Board.BonusTypeCount));
+    odds.layersLeft = Gold;
+    odds.lockedLeft = Locked;
+    odds.playerLevel = Board.Host->PlayerLevel();
+    odds.anyGemLocked = AnyGemLocked();
+    return ::DrawBonusType(odds, Board.RulesRandom);
 }
 
 void TGameGrid::ScoreSpriteCreate(int x, int y, int n, int wuzzet) {
-    const int points = ScoreForTotal(n) + (wuzzet ? 100 : 0);
+    const int points = ScoreForTotal(n) + (wuzzet ? CREATURE_POINTS : 0);
     Board.Host->ScoreAdd(points);
     Board.ScorePopup(static_cast<float>(Board.GridToScreenX(x) + 25), static_cast<float>(Board.GridToScreenY(y) + 10),
-               wuzzet ? 8 : ScorePictureForTotal(n));
+               wuzzet ? CREATURE_SCORE_PICTURE : ScorePictureForTotal(n));
 }
 
 int TGameGrid::RemoveGold(int x, int y) {

@@ -2,8 +2,7 @@
 // that sweeps over the gems, and the small hooks that bonus items and hints build on.
 #include <algorithm>
 
-#include "app/Game.h"
-#include "app/Globals.h"
+#include "resources/LogicClock.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
@@ -12,14 +11,15 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
-#include "board/MoveSearch.h"
 #include "media/Audio.h"
-#include "media/Random.h"
+
 #include "resources/ChannelArray.h"
+#include "rules/MoveSearch.h"
 
 int TGameGrid::NoMoreMoves(int n) {
     int count = 0;
-    const bool found = TMoveSearch(Board).ForEach([&](const TMove& move) {
+    const TBoardState state = Board.State();
+    const bool found = TMoveSearch(state).ForEach([&](const TMove& move) {
         if (n != 0 && ++count < n) return false;
         DebugX = move.hintX;
         DebugY = move.hintY;
@@ -58,7 +58,7 @@ void TGameGrid::StartNoMoreMoves() {
     RestorePointer();
     NoMore = 1;
     HintEnd();
-    NoMoreCounter = Game->CalcAnimLength(4000);
+    NoMoreCounter = LogicClock().TicksForMs(4000);
     BlockInput = 1;
     JiggleDirection = 1;
     if (SoundNoMore && Board.GemChannels) Board.GemChannels->PlayGameSound(*SoundNoMore, Board.AlarmChannel, 1.0f, 0.0f);
@@ -73,17 +73,17 @@ void TGameGrid::ManageNoMoreMoves() {
         if (NoMore) Board.Host->Quit();
         return;
     }
-    const float burstAt = Game->CalcAnimLength(3000);
+    const float burstAt = LogicClock().TicksForMs(3000);
     if (NoMoreCounter > burstAt) {
         // Board and music fade out together over the first second.
         const float u = std::clamp(
-            1 - (Game->CalcAnimLength(4000) - NoMoreCounter) / Game->CalcAnimLength(1000), 0.0f, 1.0f);
-        if (Game->MusicChannel) Game->MusicChannel->SetVolume(u * Game->MusicVolume / 100.0f);
+            1 - (LogicClock().TicksForMs(4000) - NoMoreCounter) / LogicClock().TicksForMs(1000), 0.0f, 1.0f);
+        Board.Host->DeadBoardFade(u);
         alpha = u;
     }
-    NoMoreCounter -= Delta;
+    NoMoreCounter -= LogicClock().Delta;
     if (NoMoreCounter > burstAt) {
-        JiggleOffset += JiggleDirection * Delta;
+        JiggleOffset += JiggleDirection * LogicClock().Delta;
         if (JiggleDirection == 1 && JiggleOffset >= JiggleMax) JiggleDirection = -1;
         else if (JiggleDirection == -1 && JiggleOffset <= -JiggleMax) JiggleDirection = 1;
     } else {
@@ -101,7 +101,6 @@ void TGameGrid::ManageNoMoreMoves() {
         TGem::MidHandle(0);
         NoMore = 0;
         Board.Host->RestartLevel();
-        Game->MusicPlay(1, 0, 0);
     }
 }
 
@@ -125,7 +124,7 @@ int TGameGrid::HintStart() {
 
 void TGameGrid::HintManage() {
     if (HintCounter <= 0) return;
-    HintCounter -= Delta;
+    HintCounter -= LogicClock().Delta;
     if (HintCounter <= 0) HintEnd();
 }
 
@@ -135,7 +134,7 @@ void TGameGrid::HintEnd() {
 }
 
 void TGameGrid::SetupIntroFlash() {
-    IntroLimit = Game->CalcAnimLength(50);
+    IntroLimit = LogicClock().TicksForMs(50);
     IntroCounter = 0;
     IntroColumn = 0;
     FlashColumn(0);
@@ -143,7 +142,7 @@ void TGameGrid::SetupIntroFlash() {
 
 void TGameGrid::IntroFlash() {
     if (IntroColumn >= levelwidth) return;
-    IntroCounter += Delta;
+    IntroCounter += LogicClock().Delta;
     if (IntroCounter >= IntroLimit) {
         IntroCounter = 0;
         FlashColumn(++IntroColumn);
@@ -157,5 +156,5 @@ void TGameGrid::FlashColumn(int column) {
 
 void TGameGrid::RandomFlash() {
     if (IntroColumn < levelwidth) return;
-    if (Board.EffectsRandom.Rand(1, 100000) < 10 * Delta) SetupIntroFlash();
+    if (Board.EffectsRandom.Rand(1, 100000) < 10 * LogicClock().Delta) SetupIntroFlash();
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Game.h"
-#include "app/Globals.h"
-#include "app/MousePointer.h"
+#include "resources/LogicClock.h"
+#include "board/Board.h"
+#include "board/BoardHost.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "media/Graphics.h"
@@ -22,25 +22,7 @@ bool HasPictures() { return TGem::GemsImage != nullptr; }
 
 void TGameGrid::SetBonusPointer(int type, int resume) {
     if (type < FIRST_BONUS_TYPE || type > LAST_BONUS_TYPE) return;
-    if (Game && Game->Mouse && HasPictures()) {
-        TMousePointer& mouse = *Game->Mouse;
-        // The small pointer is read once per board: a bonus selection must not wait on the
-        // disk. The normal pointer is kept to be put back.
-        if (!PointerSmallImage) {
-            const auto normal = mouse.Image;
-            mouse.Load("pointersmall");
-            PointerSmallImage = mouse.Image;
-            mouse.Image = normal;
-        }
-        if (mouse.Image != PointerSmallImage) PointerNormalImage = mouse.Image;
-        if (PointerSmallImage) mouse.Image = PointerSmallImage;
-        mouse.CalcSize();
-        mouse.Image2 = MediaImage(TGem::GemsImage);
-        mouse.Image2Frame = type - 1;
-        // The item sits centred under the tip, where it will land.
-        mouse.Image2xoff = -TGem::w2;
-        mouse.Image2yoff = -TGem::h2;
-    }
+    if (HasPictures()) Board.Host->PointerCarry(MediaImage(TGem::GemsImage), type - 1);
     PointerAnimated = 0;
     PointerAnimCounter = 0;
     PointerGemType = type;
@@ -56,13 +38,13 @@ void TGameGrid::SetBonusPointer(int type, int resume) {
 }
 
 void TGameGrid::InitPointerAnim() {
-    PointerAnimCounter = Game->CalcAnimLength(TGem::BonusActivateMs[PointerGemType]);
+    PointerAnimCounter = LogicClock().TicksForMs(TGem::BonusActivateMs[PointerGemType]);
     PointerAnimLength = static_cast<int>(PointerAnimCounter);
 }
 
 void TGameGrid::AnimatePointer() {
     if (PointerAnimCounter <= 0) return;
-    PointerAnimCounter -= Delta;
+    PointerAnimCounter -= LogicClock().Delta;
     if (PointerAnimCounter > 0) {
         SetPointerFrame();
     } else if (PointerAnimated) {
@@ -82,22 +64,13 @@ void TGameGrid::SetPointerFrame() {
     const int f = std::clamp(
         static_cast<int>(std::floor(PointerAnimCounter / static_cast<float>(PointerAnimLength) * frames)), 0,
         frames - 1);
-    if (!Game || !Game->Mouse || !TGem::BonusActivateImages[type]) return;
-    TMousePointer& mouse = *Game->Mouse;
-    mouse.Image2 = MediaImage(TGem::BonusActivateImages[type]);
+    if (!TGem::BonusActivateImages[type]) return;
     // The counter falls, so the frames run forward.
-    mouse.Image2Frame = frames - f - 1;
+    Board.Host->PointerCarriedFrame(MediaImage(TGem::BonusActivateImages[type]), frames - f - 1);
 }
 
 void TGameGrid::RestorePointer() {
-    if (Game && Game->Mouse && (PointerGemType != 0 || Game->Mouse->Image2) && HasPictures()) {
-        TMousePointer& mouse = *Game->Mouse;
-        if (PointerNormalImage) mouse.Image = PointerNormalImage;
-        else mouse.Load("pointer");
-        mouse.CalcSize();
-        mouse.Image2.reset();
-        mouse.Image2Frame = 0;
-    }
+    if (HasPictures()) Board.Host->PointerPlain(PointerGemType != 0);
     PointerAnimated = 0;
     PointerAnimCounter = 0;
     PointerGemType = 0;

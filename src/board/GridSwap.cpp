@@ -1,10 +1,9 @@
-// The board's logic update: the mouse path that selects and swaps gems, the swap itself,
+// The board's logic update: the pointer path that selects and swaps gems, the swap itself,
 // refused swaps sliding back, and the level end once the board rests.
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Game.h"
-#include "app/Globals.h"
+#include "resources/LogicClock.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
@@ -14,9 +13,9 @@
 #include "board/GemList.h"
 #include "sprites/SineCounter.h"
 
-void TGameGrid::Manage() {
-    CheckMouse();
-    MouseUpFlag = Game->Mouse->b1 ? 0 : 1;
+void TGameGrid::Manage(const TPointerInput& pointer) {
+    CheckMouse(pointer);
+    MouseUpFlag = pointer.held ? 0 : 1;
     AnimatePointer();
     IntroFlash();
     RandomFlash();
@@ -37,10 +36,9 @@ void TGameGrid::Manage() {
     ManageNoMoreMoves();
 }
 
-int TGameGrid::CheckMouse() {
+int TGameGrid::CheckMouse(const TPointerInput& pointer) {
     if (SwapCounter > 0 || Board.Host->OutroRunning() || NoMoreCounter > 0) return 0;
-    const TMousePointer& mouse = *Game->Mouse;
-    const int px = mouse.x - sx, py = mouse.y - sy;
+    const int px = pointer.x - sx, py = pointer.y - sy;
     if (px < 0 || py < 0) {
         mx = my = -1;
         return 1;
@@ -52,8 +50,8 @@ int TGameGrid::CheckMouse() {
     if (!pointed.active) return 0;
     // A press counts from the events: a press and release that came in the same update
     // (a quick tap) leave the button up but still make a click.
-    const bool pressedNow = mouse.h1 > 0;
-    if (!mouse.b1 && !pressedNow) return 1;
+    const bool pressedNow = pointer.pressed;
+    if (!pointer.held && !pressedNow) return 1;
 
     const bool freshPress = pressedNow || MouseUpFlag == 1;
     if (Mode == 0) {
@@ -102,7 +100,7 @@ int TGameGrid::CheckMouse() {
         return 1;
     }
     if (DiagonalMoves && !freshPress) {
-        const int ix = mouse.x - sx - CELL_SIZE * mx, iy = mouse.y - sy - CELL_SIZE * my;
+        const int ix = pointer.x - sx - CELL_SIZE * mx, iy = pointer.y - sy - CELL_SIZE * my;
         if (TCell::DiagonalMask.ReadPixel(ix, iy) == 0) return 1;
     }
     const int ax = std::abs(mx - cx), ay = std::abs(my - cy);
@@ -146,7 +144,7 @@ void TGameGrid::StartSwap() {
 
 void TGameGrid::SwapManage() {
     if (SwapCounter <= 0) return;
-    SwapCounter -= Delta;
+    SwapCounter -= LogicClock().Delta;
     if (SwapCounter > 0) {
         if (SwapSource) SwapSource->Move();
         if (SwapDest) SwapDest->Move();

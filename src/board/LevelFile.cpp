@@ -1,55 +1,15 @@
-// Level files: a few header lines and one line of cell codes per board row. The files are
-// input like any other: every value is clamped into the tables it indexes.
-#include <algorithm>
-#include <cctype>
-#include <climits>
+// Level files: the rules read them (ReadLevelPlan); the board lays out the cells they plan.
 #include <string>
-#include <vector>
 
-#include "app/Game.h"
 #include "board/Board.h"
-#include "board/BoardLimits.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "media/Files.h"
-#include "media/Random.h"
 #include "persistence/ErrorMessage.h"
-#include "persistence/GameText.h"
 #include "resources/ShippedFiles.h"
-
-namespace {
-
-// Decimal with an optional sign; digits stop at the first other character, no digits
-// read 0, and values beyond the int range are clamped.
-int ParseLevelInt(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX) value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) value = -value;
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-// Values of a line: the text before each "," in turn, until nothing is left.
-std::vector<int> SplitValues(const std::string& line) {
-    std::vector<int> values;
-    std::string rest = line;
-    do {
-        const auto comma = rest.find(',');
-        values.push_back(ParseLevelInt(rest.substr(0, comma)));
-        rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
-    } while (!rest.empty());
-    return values;
-}
-
-int ValueAt(const std::vector<int>& values, std::size_t i) { return i < values.size() ? values[i] : 0; }
-
-}  // namespace
+#include "rules/LevelColours.h"
+#include "rules/LevelPlan.h"
+#include "resources/LogicClock.h"
 
 int TGameGrid::Load(int level) {
     const auto path = Resources().Locate(shipped::Level(level));
@@ -66,80 +26,34 @@ int TGameGrid::LoadFromText(const std::string& text, const std::string& path) {
     Clear();
     Board.ClearBonusTypes();
     TopRowClear();
-    for (int i = 0; i < Board.NumGemTypes; ++i) {
-        int type;
-        bool repeat;
-        do {
-            type = Board.RulesRandom.Rand(1, GEM_COLOURS);
-            repeat = std::find(Board.GemTypesInLevel.begin(), Board.GemTypesInLevel.begin() + i, type) !=
-                     Board.GemTypesInLevel.begin() + i;
-        } while (repeat);
-        Board.GemTypesInLevel[i] = type;
-    }
+    DrawLevelColours(Board.RulesRandom, Board.NumGemTypes, Board.GemTypesInLevel);
 
-    const std::vector<std::string> lines = SplitTextLines(text);
-    std::size_t next = 0;
-    auto line = [&]() -> std::string { return next < lines.size() ? lines[next++] : std::string(); };
-
-    std::string first = line();
-    const auto comma = first.find(',');
-    if (UpperCase(first.substr(0, comma)) == "REM") {
-        LevelName = comma == std::string::npos ? std::string() : first.substr(comma + 1);
-        first = line();
-    } else {
-        LevelName.clear();
-    }
-    TimeLimit = Game->CalcAnimLengthFromFloat(static_cast<float>(ParseLevelInt(first)) * 1000.0f);
-
-    for (int type : SplitValues(line())) Board.AddBonusType(type);
-
-    const auto size = SplitValues(line());
-    levelwidth = std::clamp(ValueAt(size, 0), 1, MAX_GRID_WIDTH);
-    levelheight = std::clamp(ValueAt(size, 1), 1, MAX_GRID_HEIGHT);
+    const TLevelPlan plan = ReadLevelPlan(text);
+    LevelName = plan.name;
+    TimeLimit = LogicClock().TicksForMs(static_cast<float>(plan.timeLimitSeconds) * 1000.0f);
+    for (int type : plan.bonusTypes) Board.AddBonusType(type);
+    levelwidth = plan.width;
+    levelheight = plan.height;
     Centre();
     CreateCells();
-
-    const auto offsets = SplitValues(line());
-    LevelOffsetX = ValueAt(offsets, 0);
-    LevelOffsetY = ValueAt(offsets, 1);
-
-    Gold = 0;
-    Locked = 0;
-    int playing = 0;
-    for (int y = 0; y < levelheight && next < lines.size(); ++y) {
-        const auto codes = SplitValues(line());
-        for (int x = 0; x < levelwidth && x < static_cast<int>(codes.size()); ++x) {
+    LevelOffsetX = plan.offsetX;
+    LevelOffsetY = plan.offsetY;
+    for (int x = 0; x < levelwidth; ++x)
+        for (int y = 0; y < levelheight; ++y) {
+            const TLevelCell& planned = plan.cells[x][y];
             TCell& cell = *Board.Cells[x][y];
-            int code = std::max(codes[x], -1);
-            if (code == 0) continue;
-            cell.active = 1;
-            ++playing;
-            if (code == -1) continue;
-            cell.gold = 1;
-            ++Gold;
-            if (code == 2 || code == 4) {
-                cell.gemlocked = 1;
-                ++Locked;
-            }
-            if (code == 3 || code == 4) {
-                cell.armour = 1;
-                ++Gold;
-            }
-            if (code > 7) {
-                if (code > 20) {
-                    cell.armour = 1;
-                    ++Gold;
-                    code -= 20;
-                }
-                // A code whose bonus is no bonus type keeps its layers but places no bonus.
-                if (code >= FIRST_BONUS_TYPE && code <= LAST_BONUS_TYPE) cell.bonus = code;
-            }
+            cell.active = planned.active;
+            cell.gold = planned.gold;
+            cell.armour = planned.armour;
+            cell.gemlocked = planned.locked;
+            cell.bonus = planned.bonus;
         }
-    }
+    Gold = plan.layers;
+    Locked = plan.locked;
 
     TopRowYCalc();
     FindEdges();
-    if (playing == 0) {
+    if (plan.playing == 0) {
         ErrorMessage("Level file has no playing cell: " + path, 0);
         return 0;
     }

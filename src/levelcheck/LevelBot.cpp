@@ -4,40 +4,34 @@
 #include <cstdlib>
 #include <utility>
 
-#include "board/Board.h"
-#include "board/Cell.h"
-#include "board/GameGrid.h"
-#include "board/Gem.h"
-#include "board/MoveSearch.h"
+#include "rules/MoveSearch.h"
+#include "rules/RunFinder.h"
 
 namespace {
-const TGem* GemAt(const TBoard& board, int x, int y) {
-    const TCell* c = board.CellAt(x, y);
-    return c && c->active ? c->Gem.get() : nullptr;
-}
-int Layers(const TCell& c) { return c.gold + c.armour; }
+const TGemRecord* GemAt(const TBoardState& board, int x, int y) { return board.GemAt(x, y); }
+int Layers(const TCellRecord& c) { return c.Layers(); }
 
 // What a bonus blasting the gem of [x, y] would achieve: a freed lock, or a cleared gem
 // (and its creature). A blasted gem leaves the bricks beneath it in place.
-void AddBlastWorth(const TBoard& board, int x, int y, BotMove& move) {
-    const TCell* c = board.CellAt(x, y);
-    if (!c || !c->active || !c->Gem || c->Gem->GemType == -1) return;
-    if (c->Gem->locked) {
+void AddBlastWorth(const TBoardState& board, int x, int y, BotMove& move) {
+    const TGemRecord* g = board.GemAt(x, y);
+    if (!g || g->type == -1) return;
+    if (g->locked) {
         ++move.locks;
         return;
     }
     ++move.cleared;
-    if (c->Gem->Wuzzet) ++move.creatures;
+    if (g->creature) ++move.creatures;
 }
 
 // Distance from [x, y] to the nearest gem on a brick layer or locked gem.
-int DistanceToWork(const TBoard& board, int x, int y) {
+int DistanceToWork(const TBoardState& board, int x, int y) {
     int best = 1000;
-    for (int tx = 0; tx < board.Grid->levelwidth; ++tx)
-        for (int ty = 0; ty < board.Grid->levelheight; ++ty) {
-            const TCell& c = *board.Cells[tx][ty];
+    for (int tx = 0; tx < board.width; ++tx)
+        for (int ty = 0; ty < board.height; ++ty) {
+            const TCellRecord& c = board.cells[tx][ty];
             // An empty brick cell waits below a lock: the lock is the work there.
-            if (!c.active || !c.Gem || (Layers(c) == 0 && !c.Gem->locked)) continue;
+            if (!c.active || c.gem.type == 0 || (Layers(c) == 0 && !c.gem.locked)) continue;
             best = std::min(best, std::abs(tx - x) + std::abs(ty - y));
         }
     return best;
@@ -50,30 +44,27 @@ void Total(BotMove& move) {
 }  // namespace
 
 bool LevelBot::RateSwap(BotMove& move) const {
-    TCell* a = Board.CellAt(move.x, move.y);
-    TCell* b = Board.CellAt(move.x2, move.y2);
-    if (!a || !b) return false;
-    std::swap(a->Gem, b->Gem);
-    const int found = Board.Grid->DoMatches(1, 1);
-    const bool accepted = found > 0 && (a->match || b->match);
+    if (!Board.At(move.x, move.y) || !Board.At(move.x2, move.y2)) return false;
+    TBoardState swapped = Board;
+    std::swap(swapped.cells[move.x][move.y].gem, swapped.cells[move.x2][move.y2].gem);
+    const TRuns runs = FindRuns(swapped, true);
+    const bool accepted = runs.cells > 0 && (runs.marked[move.x][move.y] || runs.marked[move.x2][move.y2]);
     move.bricks = move.locks = move.creatures = move.cleared = 0;
     move.distance = 1000;
     if (accepted)
-        for (int x = 0; x < Board.Grid->levelwidth; ++x)
-            for (int y = 0; y < Board.Grid->levelheight; ++y) {
-                const TCell& c = *Board.Cells[x][y];
-                if (!c.match) continue;
-                move.distance = std::min(move.distance, DistanceToWork(Board, x, y));
-                if (c.Gem && c.Gem->locked) {
+        for (int x = 0; x < Board.width; ++x)
+            for (int y = 0; y < Board.height; ++y) {
+                if (!runs.marked[x][y]) continue;
+                const TCellRecord& c = swapped.cells[x][y];
+                move.distance = std::min(move.distance, DistanceToWork(swapped, x, y));
+                if (c.gem.type != 0 && c.gem.locked) {
                     ++move.locks;  // a locked gem in a run is unlocked, not cleared
                     continue;
                 }
                 move.bricks += Layers(c) > 0 ? 1 : 0;  // one layer per clearing
-                if (c.Gem && c.Gem->Wuzzet) ++move.creatures;
+                if (c.gem.type != 0 && c.gem.creature) ++move.creatures;
                 ++move.cleared;
             }
-    Board.Grid->ClearMatches();
-    std::swap(a->Gem, b->Gem);
     Total(move);
     return accepted;
 }
@@ -89,18 +80,18 @@ bool LevelBot::RateBonus(BotMove& move) const {
                 if (ox || oy) AddBlastWorth(Board, x + ox, y + oy, move);
         break;
     case BONUS_ROW:  // row: the whole row
-        for (int col = 0; col < Board.Grid->levelwidth; ++col)
+        for (int col = 0; col < Board.width; ++col)
             if (col != x) AddBlastWorth(Board, col, y, move);
         break;
     case BONUS_TORNADO:  // tornado: every gem of its column
-        for (int row = 0; row < Board.Grid->levelheight; ++row)
+        for (int row = 0; row < Board.height; ++row)
             if (row != y) AddBlastWorth(Board, x, row, move);
         break;
     case BONUS_PAINT:  // paint pot: one layer off every unlocked cell of the 3 x 3 square
         for (int ox = -1; ox <= 1; ++ox)
             for (int oy = -1; oy <= 1; ++oy) {
-                const TCell* c = Board.CellAt(x + ox, y + oy);
-                const TGem* g = GemAt(Board, x + ox, y + oy);
+                const TCellRecord* c = Board.At(x + ox, y + oy);
+                const TGemRecord* g = GemAt(Board, x + ox, y + oy);
                 if (c && c->active && !(g && g->locked) && Layers(*c) > 0) ++move.bricks;
             }
         break;
@@ -108,10 +99,10 @@ bool LevelBot::RateBonus(BotMove& move) const {
     case BONUS_AXE:   // axe: one layer off an unlocked target
     case BONUS_KEY: {  // key: unlocks a locked target
         int best = 0;
-        for (int ty = 0; ty < Board.Grid->levelheight; ++ty)
-            for (int tx = 0; tx < Board.Grid->levelwidth; ++tx) {
-                const TCell* c = Board.CellAt(tx, ty);
-                const TGem* g = GemAt(Board, tx, ty);
+        for (int ty = 0; ty < Board.height; ++ty)
+            for (int tx = 0; tx < Board.width; ++tx) {
+                const TCellRecord* c = Board.At(tx, ty);
+                const TGemRecord* g = GemAt(Board, tx, ty);
                 if (!c || !c->active || (tx == x && ty == y)) continue;
                 const bool locked = g && g->locked;
                 int value = 0;
@@ -129,18 +120,18 @@ bool LevelBot::RateBonus(BotMove& move) const {
         // where the work is. Achieving nothing, it is only chosen to stir a stuck board.
         // Failing that, any gem will do.
         for (int pass = 0; pass < 2 && best == 0 && move.bonus != BONUS_AXE && move.x2 < 0; ++pass)
-            for (int ty = 0; ty < Board.Grid->levelheight && move.x2 < 0; ++ty)
-                for (int tx = 0; tx < Board.Grid->levelwidth && move.x2 < 0; ++tx) {
-                    const TCell* c = Board.CellAt(tx, ty);
-                    const TGem* g = GemAt(Board, tx, ty);
-                    if ((tx == x && ty == y) || !g || g->GemType < 1 || g->GemType > GEM_COLOURS) continue;
+            for (int ty = 0; ty < Board.height && move.x2 < 0; ++ty)
+                for (int tx = 0; tx < Board.width && move.x2 < 0; ++tx) {
+                    const TCellRecord* c = Board.At(tx, ty);
+                    const TGemRecord* g = GemAt(Board, tx, ty);
+                    if ((tx == x && ty == y) || !g || g->type < 1 || g->type > GEM_COLOURS) continue;
                     if (pass == 0 && Layers(*c) == 0) continue;
                     move.x2 = tx;
                     move.y2 = ty;
                 }
         if (best > 0) {
-            const TCell& c = *Board.CellAt(move.x2, move.y2);
-            const TGem* g = c.Gem.get();
+            const TCellRecord& c = *Board.At(move.x2, move.y2);
+            const TGemRecord* g = c.gem.type != 0 ? &c.gem : nullptr;
             if (g && g->locked) ++move.locks;
             else if (Layers(c) > 0) ++move.bricks;
         }

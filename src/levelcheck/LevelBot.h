@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-class TBoard;
+#include "rules/BoardState.h"
 
 // A simple player for the level checker. It sees what a player sees on the screen (gem
 // colours, bricks and armour, locks, creatures, bonus items, the board's layout) and never
@@ -35,8 +35,8 @@ struct BotMove {
 
 class LevelBot {
 public:
-    explicit LevelBot(TBoard& board) : Board(board) {}
-    TBoard& Board;  // the board it plays
+    explicit LevelBot(const TBoardState& board) : Board(board) {}
+    TBoardState Board;  // the board it plays, as the rules see it; renewed before each choice
     // Every possible move on the resting board, in search order, each rated.
     std::vector<BotMove> ListMoves() const;
     // The move the policy picks, or false when there is none.

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/Game.h"
 #include "app/Globals.h"
 #include "board/Board.h"
 #include "board/BoardFill.h"
@@ -55,7 +54,7 @@ public:
     // One logic update; the headless clock moves on by one 200th of a second.
     void Tick() {
         Delta = 1.0f;
-        Board.Grid->Manage();
+        Board.Grid->Manage(pointer);
         // A tornado sweeps its column on the way down.
         Board.Bonuses.Manage();
         if (ManualClock* clock = CurrentManualClock()) clock->Set(static_cast<std::uint32_t>(++outcome.ticks * 5));
@@ -71,9 +70,8 @@ public:
         return false;
     }
     void Pointer(int x, int y, bool down) {
-        Game->Mouse->x = Board.Grid->sx + CELL_SIZE * x + CELL_SIZE / 2;
-        Game->Mouse->y = Board.Grid->sy + CELL_SIZE * y + CELL_SIZE / 2;
-        Game->Mouse->b1 = down ? 1 : 0;
+        pointer = TPointerInput{Board.Grid->sx + CELL_SIZE * x + CELL_SIZE / 2,
+                                Board.Grid->sy + CELL_SIZE * y + CELL_SIZE / 2, down, false};
     }
     // A press and a release on a cell, one logic update each, as a mouse click arrives.
     void Click(int x, int y) {
@@ -86,6 +84,7 @@ public:
     TBoard Board;
     CheckerHost host;
     GameOutcome outcome;
+    TPointerInput pointer;  // the checker's own pointer: no mouse of the application is moved
 };
 }  // namespace
 
@@ -93,9 +92,10 @@ GameOutcome PlayLevelGame(const std::string& levelText, const std::string& path,
     Session s(levelText, path, seed);
     GameOutcome& out = s.outcome;
     if (!out.loaded) return out;
-    LevelBot bot(s.Board);
+    LevelBot bot(s.Board.State());
     bool rested = s.RunToRest();
     while (rested && !s.Over() && out.moves < moveCap) {
+        bot.Board = s.Board.State();
         BotMove move;
         if (!bot.Choose(move)) break;
         const std::shared_ptr<TGem> bonusGem = move.bonus ? s.Board.Cells[move.x][move.y]->Gem : nullptr;

@@ -4,8 +4,8 @@
 #include <vector>
 
 // One game of a level played by the checker's bot in the headless back-end: the level is
-// loaded and filled as the game screen does, the bot makes its moves through the mouse
-// path (click a gem, click a neighbour) and the board runs logic updates at Delta 1, with
+// loaded and filled as the game screen does, the bot makes its moves through the pointer
+// path (click a gem, click a neighbour) with a pointer of its own and the board runs logic updates at Delta 1, with
 // no drawing, until it rests before the next move. Needs the application object (Game) and
 // a headless display, as the checker and the tests set them up.
 struct GameOutcome {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "media/Random.h"
+#include "media/LocalDate.h"
 
 namespace {
 

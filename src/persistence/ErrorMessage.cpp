@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "media/Files.h"
-#include "media/Random.h"
+#include "media/LocalDate.h"
 
 namespace {
 

@@ -77,3 +77,17 @@ std::string TStoryText::Passage(int chapter, int level) const {
 std::vector<std::string> TStoryText::PassageLines(int chapter, int level) const {
     return SplitTextLines(Passage(chapter, level));
 }
+
+std::string TStoryText::Epilogue() const {
+    const std::string last = std::string(HEADING) + " END";
+    const std::size_t heading = text_.find(last);
+    if (heading == npos) return {};
+    std::size_t start = text_.find('\n', heading);
+    if (start == npos) return {};
+    ++start;
+    std::size_t end = text_.size();
+    while (end > start && (text_[end - 1] == '\n' || text_[end - 1] == '\r')) --end;
+    return text_.substr(start, end - start);
+}
+
+std::vector<std::string> TStoryText::EpilogueLines() const { return SplitTextLines(Epilogue()); }

@@ -18,6 +18,8 @@
 //     Chapter2
 //     ...
 //     Chapter END         a last heading closes the last chapter's fifth passage
+//     The closing words,  the epilogue, told once the last level is won: every line
+//     one paragraph a line. after the last heading to the end of the file
 //
 // A passage runs from the line after its marker to the line break before the next marker
 // or heading (or to the end of the file). No passage may contain "1)" .. "5)" or the word
@@ -45,6 +47,10 @@ public:
     std::string Passage(int chapter, int level) const;
     // The passage cut at its line breaks: one paragraph a line, blank lines kept.
     std::vector<std::string> PassageLines(int chapter, int level) const;
+    // The story's closing words, after "Chapter END" to the end of the file, without the
+    // line breaks that frame them; "" without that heading.
+    std::string Epilogue() const;
+    std::vector<std::string> EpilogueLines() const;
 
     const std::string& Text() const { return text_; }
 

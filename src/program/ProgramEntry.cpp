@@ -30,7 +30,7 @@
 #include "media/ImageCodec.h"
 #include "media/Input.h"
 #include "media/Platform.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/Profile.h"
 #include "resources/ChannelArray.h"
@@ -54,9 +54,12 @@ std::unique_ptr<TScreenSet> screens;
 std::unique_ptr<TScreen> ownFirstScreen;
 std::shared_ptr<TLoadingScreen> loadingScreen;
 
-// The window closed during play: the player's profile is saved once more.
+// The window closed (or the player quit with Ctrl+Q): the run in hand is kept, and during
+// play the player's profile is saved once more.
 int SaveProfileOnClose() {
-    if (Game->CurrentProfile && screens && Game->CurrentTScreen == &screens->Play) Game->CurrentProfile->Save();
+    if (!screens) return 0;
+    screens->ProgramClosing(Game->CurrentTScreen);
+    if (Game->CurrentProfile && Game->CurrentTScreen == &screens->Play) Game->CurrentProfile->Save();
     return 0;
 }
 
@@ -210,6 +213,12 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     Game->MaxLevels = 50;
     Game->IgnoreFrameworkKeys = 1;
     Game->IgnoreDebugKey = 1;
+    // The debug switch (the board's level keys), for tests and level designers; the panel
+    // shows only the frame rate.
+    if (options->debug) {
+        Game->Debug = 1;
+        Game->DebugShowFPSOnly = 1;
+    }
 
     ImageBank = std::make_shared<TImageBank>();
     ImageBank->SetPath(Resources().Folder(ResourceKind::Picture));

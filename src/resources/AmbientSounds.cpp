@@ -1,6 +1,6 @@
 #include "resources/AmbientSounds.h"
 
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "resources/ChannelArray.h"
 #include "resources/LogicClock.h"
 #include "resources/SoundOutput.h"

@@ -15,12 +15,13 @@
 namespace {
 constexpr float PAGE_X = 414, TITLE_Y = 65;
 constexpr int INK_R = 74, INK_G = 48, INK_B = 28;
-constexpr float FIRST_LINE_Y = 140, LINE_GAP = 35, TESTER_GAP = 22;
+constexpr float FIRST_LINE_Y = 140, LINE_GAP = 35, LIST_GAP = 22;
 constexpr float OK_DX = 14, OK_DY = -30;
 
-// Each role's key in the text table; the person's name is under the role's key + " Name".
-constexpr const char* ROLES[] = {"Producer/Designer", "Programmer", "3D Artist", "2D Artist",
-                                 "Music", "Sound Engineer", "Wuzzet Voices"};
+// Each part's key in the text table; what made it is under the key + " Name". A part whose
+// name is missing is left out rather than shown with a blank.
+constexpr const char* ROLES[] = {"Producer/Designer", "Programmer", "2D Artist", "Music", "Sound Engineer",
+                                 "Wuzzet Voices"};
 }  // namespace
 
 TCreditsScreen::TCreditsScreen() { name = "credits"; }
@@ -35,7 +36,7 @@ void TCreditsScreen::Load() {
     Game->FadeMusic = 0;
 
     Credits.clear();
-    Testers.clear();
+    MadeWith.clear();
     const auto text = shipped::LoadGameText();
     if (!text) return;
     Title = text->FindString("Credits");
@@ -43,9 +44,9 @@ void TCreditsScreen::Load() {
         const std::string person = text->FindString(std::string(role) + " Name");
         if (!person.empty()) Credits.push_back({text->FindString(role), person});
     }
-    TestersLabel = text->FindString("Testers");
-    for (const auto& tester : text->Find("Tester Names"))
-        if (!tester.empty()) Testers.push_back(tester);
+    MadeWithLabel = text->FindString("Made With");
+    for (const auto& line : text->Find("Made With List"))
+        if (!line.empty()) MadeWith.push_back(line);
 }
 
 void TCreditsScreen::Logic() {
@@ -76,11 +77,11 @@ void TCreditsScreen::Draw() {
         DrawTextCentred(credit.Role + ": " + credit.Name, PAGE_X, y, 1);
         y += LINE_GAP;
     }
-    if (!Testers.empty()) {
-        DrawTextCentred(TestersLabel + ":", PAGE_X, y, 1);
-        for (const auto& tester : Testers) {
-            y += TESTER_GAP;
-            DrawTextCentred(tester, PAGE_X, y, 1);
+    if (!MadeWith.empty()) {
+        DrawTextCentred(MadeWithLabel + ":", PAGE_X, y, 1);
+        for (const auto& line : MadeWith) {
+            y += LIST_GAP;
+            DrawTextCentred(line, PAGE_X, y, 1);
         }
     }
     SetImageFont(nullptr);
@@ -88,5 +89,5 @@ void TCreditsScreen::Draw() {
 }
 
 std::string TCreditsScreen::TraceSummary() const {
-    return "credits=" + std::to_string(Credits.size()) + " testers=" + std::to_string(Testers.size());
+    return "credits=" + std::to_string(Credits.size()) + " madewith=" + std::to_string(MadeWith.size());
 }

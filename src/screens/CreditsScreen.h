@@ -4,9 +4,10 @@
 
 #include "app/Screen.h"
 
-// The credits page on the open book: each role with the person who filled it, then the
-// testers. The names come from the text table beside the roles. OK or Escape goes back to
-// the screen that opened it (the options).
+// The credits page on the open book: each part of the game with what made it (the project,
+// its code, pictures, music and sounds), then the libraries, fonts and tools it is made
+// with. Every word comes from the text table. OK or Escape goes back to the screen that
+// opened it (the options).
 class TCreditsScreen : public TScreen {
 public:
     struct Credit {
@@ -14,8 +15,8 @@ public:
     };
     std::string Title = "Credits";
     std::vector<Credit> Credits;
-    std::string TestersLabel = "Testers";
-    std::vector<std::string> Testers;
+    std::string MadeWithLabel = "Made with";
+    std::vector<std::string> MadeWith;
 
     TCreditsScreen();
     void Load() override;

@@ -4,7 +4,8 @@
 
 #include "app/Globals.h"
 #include "media/Graphics.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
+#include "media/Degrees.h"
 #include "sprites/Particle.h"
 
 namespace {

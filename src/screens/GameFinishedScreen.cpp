@@ -1,12 +1,19 @@
 #include "screens/GameFinishedScreen.h"
 
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "persistence/GameText.h"
+#include "persistence/StoryText.h"
+#include "resources/ResourceRegistry.h"
+#include "persistence/HighScoreList.h"
 #include "resources/GameFonts.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
+#include "screens/GameOverScreen.h"
+#include "screens/HighScoreEntry.h"
 #include "screens/OKButton.h"
 #include "ui/Button.h"
 #include "resources/ShippedFiles.h"
@@ -14,6 +21,7 @@
 namespace {
 constexpr int CLOSE_FADES = 3;  // the page fades out slowly, with the music
 constexpr float PAGE_X = 410, PAGE_LEFT = 245;
+constexpr float TITLE_Y = 65, DIVIDER_Y = 125, FIRST_LINE_Y = 152, LINE_GAP = 26, PAGE_FOOT_Y = 484;
 }  // namespace
 
 TGameFinishedScreen::TGameFinishedScreen() { name = "gamefinished"; }
@@ -30,6 +38,9 @@ void TGameFinishedScreen::Load() {
         Title = text->FindString("End Game Text1");
         Text = text->FindString("End Game Text2");
     }
+    Epilogue.clear();
+    if (const auto file = Resources().Locate(shipped::Story()))
+        Epilogue = TStoryText::Load(*file).EpilogueLines();
 }
 
 void TGameFinishedScreen::Start() {
@@ -55,37 +66,74 @@ void TGameFinishedScreen::Logic() {
     }
 }
 
+void TGameFinishedScreen::SetFinishedRun(const TRunSummary& run) {
+    FinishedRun = run;
+    FinishedRun.Finished = 1;
+    RunPending = 1;
+}
+
+void TGameFinishedScreen::ProgramClosing() {
+    if (!RunPending) return;
+    RunPending = 0;
+    THighScoreEntry::EnterUnasked(Game->HighScores, FinishedRun);
+}
+
+TScreen* TGameFinishedScreen::LeadsTo() {
+    if (RunPending && EntryScreen && Game->HighScores && Game->HighScores->Qualifies(FinishedRun.Score)) {
+        RunPending = 0;
+        EntryScreen->Run = FinishedRun;
+        return EntryScreen;
+    }
+    RunPending = 0;
+    return Next ? Next : Game->ExitScreen.get();
+}
+
 void TGameFinishedScreen::Close() {
     Closing = 1;
-    Game->DestinationTScreen = Next ? Next : Game->ExitScreen.get();
+    Game->DestinationTScreen = LeadsTo();
     Game->GameFade->Init(static_cast<float>(CLOSE_FADES * StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
 }
 
 int TGameFinishedScreen::SetEscDestination() {
-    Game->DestinationTScreen = Next ? Next : Game->ExitScreen.get();
+    Game->DestinationTScreen = LeadsTo();
     return CLOSE_FADES * StandardFadeLength;
+}
+
+std::vector<std::string> TGameFinishedScreen::PageLines() const {
+    SetImageFont(Font20);
+    std::vector<std::string> paragraphs = Epilogue;
+    if (!Text.empty()) {
+        if (!paragraphs.empty()) paragraphs.emplace_back();
+        paragraphs.push_back(Text);
+    }
+    auto lines = WrapLines(paragraphs, static_cast<float>(PageWidth));
+    SetImageFont(nullptr);
+    return lines;
 }
 
 void TGameFinishedScreen::Draw() {
     TScreen::Draw();
     SetBlend(ALPHABLEND);
-    TextShadowX = TextShadowY = 1;
-    TextShadowAlpha = 0.4f;
-    SetColor(255, 255, 255);
+    // Dark ink on the parchment, as the story is written in the book; no shadow, which
+    // would only blur it.
+    TextShadowX = TextShadowY = 0;
+    TextShadowAlpha = 0.0f;
+    SetColor(InkR, InkG, InkB);
     SetImageFont(Font40);
-    DrawTextCentred(Title, PAGE_X, 200 - TextHeight() / 2.0f, 1);
-    SetColor(0, 0, 0);
-    DrawLine(PAGE_LEFT + 1, 301, PAGE_LEFT + 1 + PageWidth, 301);
-    SetColor(255, 255, 255);
-    DrawLine(PAGE_LEFT, 300, PAGE_LEFT + PageWidth, 300);
-    // The closing words are wrapped to the book's page.
+    DrawTextCentred(Title, PAGE_X, TITLE_Y - TextHeight() / 2.0f, 0);
+    DrawLine(PAGE_LEFT, DIVIDER_Y, PAGE_LEFT + PageWidth, DIVIDER_Y);
+    const auto lines = PageLines();
+    // The page's lines share the room between the divider and the ornament at the page's
+    // foot, above the OK button.
+    const float gap = lines.empty() ? LINE_GAP : std::min(LINE_GAP, (PAGE_FOOT_Y - FIRST_LINE_Y) / lines.size());
     SetImageFont(Font20);
-    const auto lines = WrapLines(SplitLines(Text), static_cast<float>(PageWidth));
-    float y = 335;
-    for (const auto& line : lines) {
-        DrawTextCentred(line, PAGE_X, y, 1);
-        y += TextHeight() + 4;
+    float y = FIRST_LINE_Y;
+    for (std::size_t i = 0; i < lines.size(); ++i, y += gap) {
+        // The thank-you after the story is centred under it.
+        if (!Text.empty() && i + 1 == lines.size() && lines[i] == Text) DrawTextCentred(lines[i], PAGE_X, y, 0);
+        else DrawTextLeft(lines[i], PAGE_LEFT, y, 0);
     }
     SetImageFont(nullptr);
+    SetColor(255, 255, 255);
     OKButton->Draw();
 }

@@ -13,7 +13,9 @@
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
 #include "ui/Button.h"
+#include "ui/DialogYesNo.h"
 #include "ui/Menu.h"
+#include "screens/NamePrompt.h"
 
 namespace {
 constexpr float MENU_DROP = 20.0f;  // the column sits a little below the middle, clear of the top roller
@@ -23,9 +25,10 @@ constexpr float TOP_OPEN_Y = 300 - 160, BOTTOM_OPEN_Y = 300 + 200, ROLL_TRAVEL =
 TGameMenu::TGameMenu() { name = "gamemenu"; }
 
 void TGameMenu::Load() {
-    Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
-    for (const char* entry : {"resume", "options", "help", "saveandexit"}) {
-        auto button = Menu->AddQuick(entry);
+    // Six buttons close together, so the column stays clear of both rollers.
+    Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 4);
+    for (const char* entry : {"resume", "options", "help", "restartlevel", "giveup", "saveandexit"}) {
+        auto button = Menu->AddQuickAuto(entry);
         button->SetFixedGlowOnMO(0.35f, 0.05f, 1);
     }
     Menu->FindButton("resume")->OKButton = 1;
@@ -43,6 +46,8 @@ void TGameMenu::Load() {
 }
 
 void TGameMenu::Kill() {
+    if (Question) Question->Kill();
+    Question.reset();
     Active = 0;
     progress_ = 0.0f;
     opening_ = false;
@@ -55,8 +60,14 @@ void TGameMenu::Play(const std::shared_ptr<TGameSound>& sound) const {
     sound->PlayInChannel(channel, 0.0f);
 }
 
-void TGameMenu::Show(int playSound) {
+void TGameMenu::Show(int playSound, int runLost) {
     Active = 1;
+    if (Menu)
+        for (const char* entry : {"restartlevel", "giveup"})
+            if (auto button = Menu->FindButton(entry)) {
+                button->Disabled = runLost;
+                button->ClickDisabled = 0;
+            }
     opening_ = true;
     FlushFrameworkKeys();
     Game->Mouse->ClearButtons();
@@ -78,13 +89,39 @@ void TGameMenu::Hide() {
     Game->Mouse->ClearButtons();
 }
 
-TGameMenu::Result TGameMenu::Manage(bool mayOpen) {
+void TGameMenu::Ask(const char* question, Result onYes) {
+    Asking = onYes;
+    Question = CreateYesNoDialog(question);
+    Question->Start();
+}
+
+TGameMenu::Result TGameMenu::ManageQuestion() {
+    Question->Manage();
+    if (Question->Active) return Result::Nothing;
+    const bool yes = Question->CloseResult == TDialog::RESULT_YES;
+    Question->Kill();
+    Question.reset();
+    if (Menu) Menu->ClearStates();
+    if (!yes) return Result::Nothing;
+    // The menu goes away at once: the board is wanted.
+    Active = 0;
+    progress_ = 0.0f;
+    opening_ = false;
+    if (!MouseState) Game->Mouse->Off();
+    FlushFrameworkKeys();
+    Game->Mouse->ClearButtons();
+    return Asking;
+}
+
+TGameMenu::Result TGameMenu::Manage(bool mayOpen, bool runLost) {
     const float step = Delta / Game->CalcAnimLength(FADE_MS);
     if (Active && !opening_) {
         progress_ = std::max(0.0f, progress_ - step);
         if (progress_ <= 0.0f) Active = 0;
         return Result::Fading;
     }
+    // The question takes every key (Escape answers no) while it is open.
+    if (Question) return ManageQuestion();
     if (FrameworkKeyHit(KEY_ESCAPE)) {
         if (Active) {
             Game->EscapeSoundPlay();
@@ -92,7 +129,7 @@ TGameMenu::Result TGameMenu::Manage(bool mayOpen) {
             return Result::Closed;
         }
         if (mayOpen) {
-            Show(1);
+            Show(1, runLost ? 1 : 0);
             return Result::Opened;
         }
         KeyHits[KEY_ESCAPE] = 1;  // not ours: the screen's own Escape reads it
@@ -108,6 +145,8 @@ TGameMenu::Result TGameMenu::Manage(bool mayOpen) {
     if (Menu->Clicked("options")) return Result::Options;
     if (Menu->Clicked("help")) return Result::Help;
     if (Menu->Clicked("saveandexit")) return Result::SaveAndExit;
+    if (Menu->Clicked("restartlevel")) Ask(RestartQuestion, Result::RestartLevel);
+    else if (Menu->Clicked("giveup")) Ask(GiveUpQuestion, Result::GiveUp);
     return Result::Nothing;
 }
 
@@ -138,4 +177,5 @@ void TGameMenu::Draw() {
     SetAlpha(1);
     if (ScrollTop) ScrollTop->Draw(ScreenWidth / 2.0f, TOP_OPEN_Y + (1 - p) * ROLL_TRAVEL);
     if (ScrollBottom) ScrollBottom->Draw(ScreenWidth / 2.0f, BOTTOM_OPEN_Y - (1 - p) * ROLL_TRAVEL);
+    if (Question) Question->Draw();
 }

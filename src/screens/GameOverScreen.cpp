@@ -1,22 +1,45 @@
 #include "screens/GameOverScreen.h"
 
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "persistence/Profile.h"
-#include "screens/Player.h"
+#include "resources/GameFonts.h"
+#include "resources/TextDraw.h"
+#include "resources/TextState.h"
+#include "screens/HighScoresScreen.h"
 #include "screens/OKButton.h"
+#include "screens/Player.h"
 #include "ui/Button.h"
+
+namespace {
+constexpr float BACKGROUND_DIM = 0.62f;
+constexpr int TOTALS_WITH_ENTRY_Y = 190;
+constexpr int CHAPTERS = 10, LEVELS_PER_CHAPTER = 5;
+}  // namespace
 
 TGameOverScreen::TGameOverScreen() { name = "gameover"; }
 
 void TGameOverScreen::Load() {
     Game->ShowLoadingIndicator();
-    Game->MusicLoad("gameover.ogg", 1);
+    finalSummary_.clear();
+    // The run ends where it was played: its chapter's picture, dimmed under the writing.
+    const int chapter = std::clamp((Run.Level - 1) / LEVELS_PER_CHAPTER + 1, 1, CHAPTERS);
+    ImageLoad("bg" + std::to_string(chapter) + ".jpg", 0, 0);
+    Game->MusicLoad(Run.Finished ? "gamefinished.ogg" : "gameover.ogg", 1);
+    if (Run.Finished) {
+        Heading = "Well Done!";
+        Reason = "Every level won!";
+    } else {
+        Heading = "Game Over";
+        Reason = Run.GaveUp ? "You gave up" : "No more moves!";
+    }
     OKButton = MakeOKButton();
     Game->FadeMusic = 1;
     GameTotals.SetSlideLines(Run, Game->FixedRateLogic->MS);
-    GameTotals.StartY = 150;
+    GameTotals.StartY = TOTALS_WITH_ENTRY_Y;
     High.Create(Game->HighScores, Run, OKButton);
     // The totals stand above the name field, or alone in the middle.
     if (!High.HighScore) GameTotals.CentreVert();
@@ -29,16 +52,13 @@ void TGameOverScreen::Start() {
 }
 
 void TGameOverScreen::ResetProfileRun() {
-    const auto& profile = Game->CurrentProfile;
-    if (!profile) return;
-    // The next run starts afresh, on the level this one was lost on.
-    const int level = profile->CurrentLevel;
-    TPlayer::ProfileGameOver(profile, 0);
-    profile->CurrentLevel = level;
-    profile->Save();
+    // The next run starts afresh, on the level this one was lost on. (A finished run was
+    // cleared when its last level was won.)
+    if (!Run.Finished) THighScoreEntry::ResetLostRun(Game->CurrentProfile);
 }
 
 void TGameOverScreen::Kill() {
+    finalSummary_ = TraceSummary();
     // Leaving without the name finished gives the keys back all the same.
     High.Finish();
     High.OKButton.reset();
@@ -53,24 +73,59 @@ void TGameOverScreen::Logic() {
     if (OKButton->Clicked) {
         OKButton->Clicked = 0;
         Leave();
+        return;
     }
     High.Manage();
+    // Enter on the name finished it: the table with the new line follows at once.
+    if (High.Added) Leave();
+}
+
+TScreen* TGameOverScreen::Finish() {
+    High.FinishAndAdd();
+    if (High.Added && TableScreen) {
+        TableScreen->Highlight = High.AddedRow;
+        TableScreen->Back = Next;
+        return TableScreen;
+    }
+    return Next ? Next : Game->ExitScreen.get();
 }
 
 void TGameOverScreen::Leave() {
-    Game->DestinationTScreen = Next ? Next : Game->ExitScreen.get();
+    Game->DestinationTScreen = Finish();
     Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
-    High.FinishAndAdd();
 }
 
 int TGameOverScreen::SetEscDestination() {
-    Game->DestinationTScreen = Next ? Next : Game->ExitScreen.get();
+    Game->DestinationTScreen = Finish();
     return 0;
+}
+
+void TGameOverScreen::ProgramClosing() { High.FinishAndAdd(); }
+
+std::string TGameOverScreen::TraceSummary() const {
+    if (!OKButton) return finalSummary_;
+    std::string out = "heading " + Heading + " reason " + Reason;
+    if (High.Active()) out += " name [" + High.Typed() + "]";
+    return out;
 }
 
 void TGameOverScreen::Draw() {
     Cls();
+    TScreen::Draw();
     SetBlend(ALPHABLEND);
+    SetColor(0, 0, 0);
+    SetAlpha(BACKGROUND_DIM);
+    DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
+    SetAlpha(1);
+    TextShadowX = TextShadowY = 3;
+    TextShadowAlpha = 0.5f;
+    SetImageFont(Font60);
+    SetColor(255, 236, 170);
+    DrawTextCentred(Heading, ScreenWidth / 2.0f, HeadingY - TextHeight() / 2.0f, 1);
+    SetImageFont(Font31);
+    SetColor(255, 255, 255);
+    DrawTextCentred(Reason, ScreenWidth / 2.0f, ReasonY - TextHeight() / 2.0f, 1);
+    SetImageFont(nullptr);
     GameTotals.Draw();
     High.Draw();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "app/Screen.h"
 #include "screens/GameTotals.h"
@@ -7,16 +8,23 @@
 #include "screens/RunSummary.h"
 
 class TButton;
+class THighScoresScreen;
 
-// The screen after the run is lost: the run's totals slide in, and a score good enough for
-// the high-score table asks for a name. OK (or Enter) records it and leads on.
+// The screen at the end of a run: over the chapter's picture, dimmed, a heading and why the
+// run ended, the run's totals sliding in, and, for a score good enough for the high-score
+// table, a name field. OK (or Enter) records the name and opens the table with the new line
+// marked; otherwise it leads on. It also takes the name for a run that won every level.
 class TGameOverScreen : public TScreen {
 public:
-    TRunSummary Run;  // the run just lost, set before the screen starts
+    static constexpr float HeadingY = 70, ReasonY = 138;
+
+    TRunSummary Run;  // the run just ended, set before the screen starts
     TGameTotals GameTotals;
     std::shared_ptr<TButton> OKButton;
     THighScoreEntry High;
-    TScreen* Next = nullptr;  // where OK leads
+    TScreen* Next = nullptr;                   // where OK leads
+    THighScoresScreen* TableScreen = nullptr;  // shown after a name was entered
+    std::string Heading, Reason;
 
     TGameOverScreen();
     void Load() override;
@@ -25,7 +33,17 @@ public:
     void Logic() override;
     void Draw() override;
     int SetEscDestination() override;
+    // "heading H reason R" and, while the name is asked, " name [TYPED]".
+    std::string TraceSummary() const override;
     virtual void Leave();
     // The lost run is cleared from the player's profile and saved.
     virtual void ResetProfileRun();
+    // The program is closing: a qualifying run goes in under the name typed so far (or the
+    // player's own).
+    void ProgramClosing();
+
+private:
+    // Enters the run (once) and says where the screen leads.
+    TScreen* Finish();
+    std::string finalSummary_;
 };

@@ -1,5 +1,6 @@
 #include "screens/GameTotals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,8 +20,13 @@ void TGameTotals::SetSlideLines(const TRunSummary& run, float frameMs) {
     Run = run;
     FrameMs = frameMs;
     SetImageFont(TotalsFont());
-    const int labelWidth = TextWidth(Labels[0]);
-    w = labelWidth + colgap + TextWidth(std::to_string(Run.Score));
+    int labelWidth = 0, valueWidth = 0;
+    for (int row = 0; row < lines; ++row) {
+        labelWidth = std::max(labelWidth, TextWidth(Labels[row]));
+        valueWidth = std::max(valueWidth, TextWidth(Value(row)));
+    }
+    w = labelWidth + colgap + valueWidth;
+    valueWidth_ = valueWidth;
     SetImageFont(nullptr);
     h = lines * gap;
     col1 = (ScreenWidth - w) / 2;
@@ -41,11 +47,22 @@ void TGameTotals::SetSlideLines(const TRunSummary& run, float frameMs) {
 
 void TGameTotals::CentreVert() { StartY = (ScreenHeight - h) / 2; }
 
+std::string TGameTotals::Grouped(long long n) {
+    const bool negative = n < 0;
+    std::string digits = std::to_string(negative ? -n : n), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    if (negative) out.insert(out.begin(), '-');
+    return out;
+}
+
 std::string TGameTotals::Value(int row) const {
     switch (row) {
-    case 0: return std::to_string(Run.Score);
-    case 1: return std::to_string(Run.TotalKills);
-    default: return std::to_string(RunSeconds(Run.TotalTimeTicks, FrameMs));
+    case 0: return Grouped(Run.Score);
+    case 1: return Grouped(Run.TotalKills);
+    default: return RunClockText(Run.TotalTimeTicks, FrameMs);
     }
 }
 
@@ -57,15 +74,16 @@ void TGameTotals::Draw() {
     for (const auto& line : Lines) {
         const float x = line->GetX();
         const float y = static_cast<float>(StartY + row * gap);
-        // A line that has arrived glows from its colour towards white.
+        // A line that has arrived glows once towards white. Labels in the parchment's gold,
+        // values in white, both readable over the dimmed picture.
         float pulse = 0.0f;
         if (line->Active && line->CurrentPhase == line->TotalPhases - 1)
             pulse = std::sin(static_cast<float>(M_PI) * line->GetRatio());
         const auto mix = [pulse](int c) { return static_cast<int>(c + (255 - c) * pulse); };
-        SetColor(mix(255), mix(255), mix(0));
+        SetColor(mix(255), mix(214), mix(120));
         DrawTextLeft(line->text, x, y, 1);
-        SetColor(mix(0), mix(255), mix(255));
-        DrawTextLeft(Value(row), x + col2 - col1, y, 1);
+        SetColor(255, 255, 255);
+        DrawTextRight(Value(row), x + col2 - col1 + valueWidth_, y, 1);
         ++row;
     }
     SetColor(255, 255, 255);

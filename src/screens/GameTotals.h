@@ -4,7 +4,7 @@
 #include "screens/RunSummary.h"
 #include "sprites/SlideLine.h"
 
-// The run's three total lines (score, gems cleared, seconds played) that slide in one after
+// The run's three total lines (score, gems cleared, time played) that slide in one after
 // the other on the game-over screen.
 class TGameTotals : public TSlideLineList {
 public:
@@ -17,12 +17,18 @@ public:
     TRunSummary Run;
     float FrameMs = 5.0f;  // the logic frame's length, for the time line
 
-    static constexpr const char* Labels[3] = {"Total Score", "Total Kills", "Total Time"};
+    static constexpr const char* Labels[3] = {"Score", "Gems cleared", "Time"};
 
     // Lays the lines out for this run and starts them.
     void SetSlideLines(const TRunSummary& run, float frameMs);
     // Centres the block on the screen (when no name entry sits below it).
     void CentreVert();
+    // The score with thousands separators, the gems, the time as m:ss.
     std::string Value(int row) const;
+    // 54321 -> "54,321".
+    static std::string Grouped(long long n);
     void Draw();
+
+private:
+    int valueWidth_ = 0;  // values are right-aligned in their column
 };

@@ -6,8 +6,11 @@
 #include "media/Utf8.h"
 #include "persistence/HighScoreList.h"
 #include "persistence/NameRules.h"
+#include "persistence/Profile.h"
 #include "resources/GameFonts.h"
 #include "resources/TextDraw.h"
+#include "resources/TextState.h"
+#include "screens/Player.h"
 #include "ui/Button.h"
 #include "ui/TextInput.h"
 
@@ -42,17 +45,36 @@ std::string SafeName(const std::string& typed, int maxLength) {
 }
 }  // namespace
 
+void THighScoreEntry::EnterUnasked(const std::shared_ptr<THighScoreList>& table, const TRunSummary& run) {
+    if (table && table->Qualifies(run.Score)) table->AddRun(SafeName(run.Name, MaxNameLength), run.Score, run.Level);
+}
+
+void THighScoreEntry::ResetLostRun(const std::shared_ptr<TProfile>& profile) {
+    if (!profile) return;
+    const int level = profile->CurrentLevel;
+    TPlayer::ProfileGameOver(profile, 0);
+    profile->CurrentLevel = level;
+    profile->Save();
+}
+
+void THighScoreEntry::CloseLostRun(const std::shared_ptr<TProfile>& profile,
+                                   const std::shared_ptr<THighScoreList>& table, const TRunSummary& run) {
+    ResetLostRun(profile);
+    EnterUnasked(table, run);
+}
+
 void THighScoreEntry::Create(const std::shared_ptr<THighScoreList>& table, const TRunSummary& run,
                              const std::shared_ptr<TButton>& okButton) {
     Table = table;
     Run = run;
     OKButton = okButton;
     Added = 0;
+    AddedRow = -1;
     InputName.reset();
     HighScore = Table && Table->Qualifies(Run.Score) ? 1 : 0;
     if (!HighScore) return;
     InputName = std::make_shared<TTextInput>();
-    InputName->Init(Font31, "", static_cast<int>(FieldX), TopY + 60);
+    InputName->Init(Font31, "", static_cast<int>((ScreenWidth - FieldWidth) / 2), TopY + 72);
     InputName->MaxLength = MaxNameLength;
     // The table keeps one byte a character: a character it would drop is not taken at all.
     InputName->AllowExtendedChars = 1;
@@ -88,7 +110,13 @@ void THighScoreEntry::AddToHighScores() {
     // Enter and the OK button both finish the entry; the run is entered only once.
     if (Added || !Table) return;
     Added = 1;
-    Table->AddRun(EntryName(), Run.Score, Run.Level);
+    if (!Table->AddRun(EntryName(), Run.Score, Run.Level)) return;
+    // Ties go above older runs: the new line is the first with its score and level.
+    for (std::size_t row = 0; row < Table->Entries.size(); ++row)
+        if (Table->Entries[row].score == Run.Score && Table->Entries[row].level == Run.Level) {
+            AddedRow = static_cast<int>(row);
+            break;
+        }
 }
 
 std::string THighScoreEntry::EntryName() const {
@@ -99,11 +127,29 @@ std::string THighScoreEntry::EntryName() const {
 
 void THighScoreEntry::Draw() {
     if (HighScore && Active()) {
+        TextShadowX = TextShadowY = 2;
+        TextShadowAlpha = 0.6f;
+        SetImageFont(Font31);
+        SetColor(255, 236, 170);
+        DrawTextCentredX("You got a High Score!", static_cast<float>(TopY), 1);
         SetImageFont(Font20);
-        SetColor(150, 255, 150);
-        DrawTextCentredX("You got a High Score!", static_cast<float>(TopY));
-        DrawTextCentredX("Please enter your name:", static_cast<float>(TopY + 30));
         SetColor(255, 255, 255);
+        DrawTextCentredX("Please enter your name:", static_cast<float>(TopY + 38), 1);
+        // A dark box with a light rim, the name centred in it with its cursor.
+        const float boxX = (ScreenWidth - FieldWidth) / 2, boxY = static_cast<float>(TopY + 66);
+        SetColor(20, 16, 10);
+        SetAlpha(0.75f);
+        DrawRect(boxX, boxY, FieldWidth, FieldHeight);
+        SetAlpha(1);
+        SetColor(255, 214, 120);
+        DrawLine(boxX, boxY, boxX + FieldWidth, boxY);
+        DrawLine(boxX, boxY + FieldHeight, boxX + FieldWidth, boxY + FieldHeight);
+        DrawLine(boxX, boxY, boxX, boxY + FieldHeight);
+        DrawLine(boxX + FieldWidth, boxY, boxX + FieldWidth, boxY + FieldHeight);
+        SetColor(255, 255, 255);
+        SetImageFont(InputName->Font);
+        InputName->X = static_cast<int>((ScreenWidth - InputName->GetWidth("_")) / 2.0f);
+        InputName->Y = static_cast<int>(boxY + (FieldHeight - TextHeight()) / 2.0f);
         InputName->Draw();
         SetImageFont(nullptr);
     }

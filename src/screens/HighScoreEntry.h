@@ -5,6 +5,7 @@
 #include "screens/RunSummary.h"
 
 class TButton;
+class TProfile;
 class THighScoreList;
 class TTextInput;
 
@@ -14,15 +15,26 @@ class TTextInput;
 class THighScoreEntry {
 public:
     static constexpr int MaxNameLength = 10;
-    static constexpr float FieldX = 250.0f;
+    static constexpr float FieldWidth = 320.0f, FieldHeight = 46.0f;
 
     std::shared_ptr<TTextInput> InputName;  // the name field, while the run qualifies
     int HighScore = 0;  // 1 when the run qualifies
     int Added = 0;      // 1 once the run is in the table
+    int AddedRow = -1;  // its row in the table, from 0
     int TopY = 330;     // y of the first message line
     TRunSummary Run;
     std::shared_ptr<THighScoreList> Table;
     std::shared_ptr<TButton> OKButton;  // the owning screen's OK
+
+    // A run that ends where no name can be asked (the program is closing, the player left):
+    // it goes into the table under the player's own name when it qualifies.
+    static void EnterUnasked(const std::shared_ptr<THighScoreList>& table, const TRunSummary& run);
+    // A lost run closed as the game-over screen closes it: the profile's run is reset (its
+    // level kept, so the next run tries it again) and saved, and the run entered unasked.
+    static void CloseLostRun(const std::shared_ptr<TProfile>& profile, const std::shared_ptr<THighScoreList>& table,
+                             const TRunSummary& run);
+    // The profile's run reset for a new game on the level it was lost on, and saved.
+    static void ResetLostRun(const std::shared_ptr<TProfile>& profile);
 
     // Decides whether the run qualifies and, when it does, opens the name field.
     void Create(const std::shared_ptr<THighScoreList>& table, const TRunSummary& run,

@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "persistence/HighScoreList.h"
+#include "persistence/Profile.h"
 #include "resources/GameFonts.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
@@ -80,6 +81,7 @@ void THighScoresScreen::Logic() {
     }
     TScreen::Logic();
     SlideLines.Manage();
+    highlightClock_ += Delta;
     if (Game->Fading()) return;
     if (Menu->Clicked("OK")) {
         Leave();
@@ -99,6 +101,22 @@ int THighScoresScreen::SetEscDestination() {
     return 0;
 }
 
+void THighScoresScreen::Start() {
+    TScreen::Start();
+    // Reached from the end of a run, the table brings the title's music, which plays on
+    // there.
+    if (Highlight >= 0) {
+        Game->MusicLoad("title.ogg", 1);
+        Game->MusicPlay(1, 0, 0);
+    }
+}
+
+bool THighScoresScreen::OwnRow(std::size_t row) const {
+    const auto& profile = Game->CurrentProfile;
+    if (!profile || !Table || row >= Table->Entries.size() || profile->Name.empty()) return false;
+    return Table->Entries[row].name == profile->Name.substr(0, static_cast<std::size_t>(Table->MaxNameLength));
+}
+
 void THighScoresScreen::Draw() {
     Cls();
     if (Image) {
@@ -109,31 +127,59 @@ void THighScoresScreen::Draw() {
     SetColor(0, 0, 0);
     SetAlpha(BACKGROUND_DIM);
     DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
+    // A panel behind the table, with a gold rim, holds the lines together.
+    const float panelX = col1 - 30.0f, panelY = StartY - 48.0f;
+    const float panelW = (col3 - col1) + 60.0f, panelH = height + 64.0f;
+    SetColor(30, 22, 12);
+    SetAlpha(0.85f);
+    DrawRect(panelX, panelY, panelW, panelH);
     SetAlpha(1.0f);
+    SetColor(200, 160, 80);
+    DrawLine(panelX, panelY, panelX + panelW, panelY);
+    DrawLine(panelX, panelY + panelH, panelX + panelW, panelY + panelH);
+    DrawLine(panelX, panelY, panelX, panelY + panelH);
+    DrawLine(panelX + panelW, panelY, panelX + panelW, panelY + panelH);
+    DrawLine(col1 - 10.0f, StartY - 8.0f, col3 + 10.0f, StartY - 8.0f);
     TextShadowX = TextShadowY = 2;
     TextShadowAlpha = 0.6f;
-    SetImageFont(Font40);
+    SetImageFont(Font60);
     SetColor(255, 236, 170);
-    DrawTextCentredX("High Scores", 10, 1);
+    DrawTextCentredX("High Scores", 40, 1);
     SetImageFont(Font20);
-    SetColor(150, 150, 255);
-    const float headY = static_cast<float>(StartY - 30);
+    SetColor(255, 214, 120);
+    const float headY = static_cast<float>(StartY - 36);
     DrawTextLeft("Name", static_cast<float>(col1), headY, 1);
     DrawTextRight("Score", static_cast<float>(col2), headY, 1);
-    DrawTextRight("Lev", static_cast<float>(col3), headY, 1);
+    DrawTextRight("Level", static_cast<float>(col3), headY, 1);
     int row = 0;
     auto entry = Table ? Table->Entries.begin() : std::vector<THighScore>::const_iterator();
     for (const auto& line : SlideLines.Lines) {
         if (!Table || entry == Table->Entries.end()) break;
         const float x = line->GetX();
         const float y = static_cast<float>(StartY + row * LineGap);
-        int r = 100, g = 255, b = 100;
-        // Once in place a line pulses red, then blue, and settles on its green.
+        const auto index = static_cast<std::size_t>(row);
+        // The run just entered has a bright band behind it; the player's own runs are gold,
+        // everyone else's white.
+        if (row == Highlight) {
+            const float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(Game->CalcMilliSecsFromFrames(
+                                                          static_cast<int>(highlightClock_), 0)) / 250.0f);
+            SetColor(255, 200, 90);
+            SetAlpha(0.25f + 0.2f * pulse);
+            DrawRect(col1 - 16.0f, y - 1.0f, (col3 - col1) + 32.0f, static_cast<float>(LineGap));
+            SetAlpha(1.0f);
+        }
+        int r = 255, g = 255, b = 255;
+        if (row == Highlight) {
+            r = 255; g = 250; b = 200;
+        } else if (OwnRow(index)) {
+            r = 255; g = 214; b = 120;
+        }
+        // Once in place a line glows once and settles.
         if (line->Active && line->CurrentPhase == line->TotalPhases - 1) {
-            const float s = std::sin(2.0f * static_cast<float>(M_PI) * line->GetRatioInv());
-            r = s > 0 ? static_cast<int>(100 + 155 * s) : 100;
-            b = s < 0 ? static_cast<int>(100 - 155 * s) : 100;
-            g = static_cast<int>(255 - 100 * std::fabs(s));
+            const float s = std::fabs(std::sin(static_cast<float>(M_PI) * line->GetRatioInv()));
+            r = static_cast<int>(r + (255 - r) * s);
+            g = static_cast<int>(g + (255 - g) * s);
+            b = static_cast<int>(b + (255 - b) * s);
         }
         SetColor(r, g, b);
         DrawTextLeft(entry->name, x, y, 1);
@@ -150,6 +196,9 @@ void THighScoresScreen::Draw() {
 
 void THighScoresScreen::Kill() {
     finalSummary_ = TraceSummary();
+    Highlight = -1;
+    highlightClock_ = 0;
+    Back = Home;
     if (DialogYesNo) DialogYesNo->Kill();
     DialogYesNo.reset();
     SlideLines.Lines.clear();
@@ -162,6 +211,14 @@ std::string THighScoresScreen::TraceSummary() const {
     for (const auto& line : SlideLines.Lines) moving = moving || line->Active;
     std::string out = "lines " + std::to_string(SlideLines.Lines.size());
     if (moving) out += " moving";
+    if (Highlight >= 0) out += " new " + std::to_string(Highlight + 1);
+    std::string own;
+    for (std::size_t row = 0; Table && row < Table->Entries.size(); ++row)
+        if (OwnRow(row)) {
+            if (!own.empty()) own += ',';
+            own += std::to_string(row + 1);
+        }
+    if (!own.empty()) out += " own " + own;
     if (DialogYesNo) out += " question";
     return out;
 }

@@ -24,19 +24,25 @@ public:
     std::shared_ptr<TDialogYesNo> DialogYesNo;
     std::shared_ptr<THighScoreList> Table;
     TScreen* Back = nullptr;  // where OK leads (the title)
+    TScreen* Home = nullptr;  // where Back returns to once the table is left
+    int Highlight = -1;       // the row just entered, marked until the table is left
 
     THighScoresScreen();
     void Load() override;
+    void Start() override;
     void Kill() override;
     void Logic() override;
     void Draw() override;
     int SetEscDestination() override;
     virtual void SetSlideLines();
     virtual void ClearHighScores();
-    // "lines N moving" or "lines N" when all have arrived, and "question" while it is asked.
+    // "lines N moving" or "lines N" when all have arrived, " new R" for the marked row,
+    // " own R1,R2" for the current player's rows, and "question" while it is asked.
     std::string TraceSummary() const override;
 
 private:
     void Leave();
+    bool OwnRow(std::size_t row) const;
     std::string finalSummary_;
+    float highlightClock_ = 0.0f;
 };

@@ -67,9 +67,9 @@ int THintScroll::Offer(int hint) {
     if (Active || picture.empty() || !OKButton) return 0;
     const auto& profile = Game->CurrentProfile;
     if (!profile || profile->HintsShown[static_cast<std::size_t>(hint)]) return 0;
-    // A hint whose picture cannot be shown stays unseen.
+    // A hint whose picture cannot be shown stays unseen; one shown counts as seen once the
+    // player has closed it (RollUp).
     if (!LoadSpecial(picture, hint)) return 0;
-    profile->ShowHint(hint, 1);
     Show(1);
     return 1;
 }
@@ -106,6 +106,7 @@ float THintScroll::Closedness() const {
 }
 
 void THintScroll::RollUp() {
+    if (Game->CurrentProfile && Hint >= 0) Game->CurrentProfile->ShowHint(Hint, 1);
     RollingUp = 1;
     Unroll->Counter = 0;
     Unroll->Start();
@@ -145,7 +146,9 @@ int THintScroll::Manage() {
     OKButton->Manage();
     const bool ok = OKButton->Clicked != 0;
     OKButton->Clicked = 0;
-    if (ok || Game->Mouse->h1 > 0) {
+    // Escape closes the scroll as OK does: it is the board's Menu key, and the board's
+    // menu is not there while the scroll is up.
+    if (ok || Game->Mouse->h1 > 0 || FrameworkKeyHit(KEY_ESCAPE)) {
         if (!ok) OKButton->PlayClick();
         ClearInput();
         RollUp();

@@ -7,6 +7,11 @@
 #include "media/Graphics.h"
 #include "resources/GameImage.h"
 #include "resources/ImageBank.h"
+#include "persistence/GameText.h"
+#include "resources/GameFonts.h"
+#include "resources/ShippedFiles.h"
+#include "resources/TextDraw.h"
+#include "resources/TextState.h"
 #include "screens/OKButton.h"
 #include "ui/Button.h"
 #include "ui/Menu.h"
@@ -14,9 +19,13 @@
 namespace {
 constexpr float HEADER_Y = 58;
 constexpr float OK_DY = -10;
-// The four lessons' blocks, as the page's picture frames them.
-constexpr float DEMO_POSITIONS[4][2] = {{158, 140}, {518, 140}, {158, 330}, {518, 330}};
-constexpr float GAUGE_EMPTY_X = 358, GAUGE_FULL_X = 470, GAUGE_Y = 380;
+// The four lessons' blocks, as the page's picture frames them. Each caption stands above
+// its block: freed creatures and crumbling bricks fall out of the block's bottom row and
+// must not cross the words.
+constexpr float DEMO_POSITIONS[4][2] = {{158, 184}, {518, 184}, {158, 384}, {518, 384}};
+constexpr float GAUGE_EMPTY_X = 358, GAUGE_FULL_X = 470, GAUGE_Y = 434;
+constexpr float CAPTION_WIDTH = 262, CAPTION_LINE = 20, CAPTION_GAP = 14;
+constexpr int INK_R = 74, INK_G = 48, INK_B = 28;
 }  // namespace
 
 TInstructionsScreen::TInstructionsScreen() { name = "instructions"; }
@@ -44,10 +53,45 @@ void TInstructionsScreen::Load() {
         Demos[i]->Setup();
     }
     WuzzetLength = Game->CalcAnimLength(CREATURE_CYCLE_MS);
+    LoadCaptions();
     // From the story book the music goes on into the level and fades with this page;
     // elsewhere the page keeps whatever plays.
     FromStoryBook = StoryBook && Game->LastTScreen == StoryBook;
     if (!FromStoryBook) Game->FadeMusic = 0;
+}
+
+void TInstructionsScreen::LoadCaptions() {
+    const auto text = shipped::LoadGameText();
+    SetImageFont(Font20);
+    for (int i = 0; i < 4; ++i) {
+        const std::string words = text ? text->FindString("Instructions " + std::to_string(i + 1)) : std::string();
+        Captions[i] = WrapLines(SplitLines(words), CAPTION_WIDTH);
+    }
+    SetImageFont(nullptr);
+}
+
+void TInstructionsScreen::DrawCaptions() const {
+    // Dark ink on the parchment, the lines' last one just above the lesson's frame.
+    SetBlend(ALPHABLEND);
+    SetAlpha(1);
+    const float shadowX = TextShadowX, shadowY = TextShadowY, shadowAlpha = TextShadowAlpha;
+    TextShadowX = TextShadowY = 1;
+    TextShadowAlpha = 0.15f;
+    SetColor(INK_R, INK_G, INK_B);
+    SetImageFont(Font20);
+    for (int i = 0; i < 4; ++i) {
+        const float centreX = DEMO_POSITIONS[i][0] + TInstructionDemo::COLUMNS * TInstructionDemo::CELL / 2.0f;
+        float y = DEMO_POSITIONS[i][1] - CAPTION_GAP - CAPTION_LINE * static_cast<float>(Captions[i].size());
+        for (const auto& line : Captions[i]) {
+            DrawTextCentred(line, centreX, y, 1);
+            y += CAPTION_LINE;
+        }
+    }
+    SetImageFont(nullptr);
+    SetColor(255, 255, 255);
+    TextShadowX = shadowX;
+    TextShadowY = shadowY;
+    TextShadowAlpha = shadowAlpha;
 }
 
 void TInstructionsScreen::Start() {
@@ -126,6 +170,7 @@ int TInstructionsScreen::SetEscDestination() {
 
 void TInstructionsScreen::Draw() {
     TScreen::Draw();
+    DrawCaptions();
     const float phaseTicks = PhaseTicks();
     const float progress = phaseTicks / PhaseLength(Phase);
     const float creatureRatio = WuzzetLength > 0 ? WuzzetCounter / WuzzetLength : 0.0f;
@@ -142,5 +187,7 @@ void TInstructionsScreen::Draw() {
 
 std::string TInstructionsScreen::TraceSummary() const {
     if (!Demos[0]) return finalSummary_;
-    return "lessons=" + std::to_string(Demos[0]->Bursts);
+    int captioned = 0;
+    for (const auto& caption : Captions) captioned += caption.empty() ? 0 : 1;
+    return "lessons=" + std::to_string(Demos[0]->Bursts) + " captions=" + std::to_string(captioned);
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Screen.h"
 #include "screens/InstructionDemo.h"
@@ -10,7 +11,8 @@ class TGameImage;
 
 // How to play: four small boards loop their lessons (a swap that makes a match, bricks
 // broken under a match, creatures freed, a diagonal swap with the gauge that grants it),
-// with the words painted into the page. A click anywhere, OK or Escape goes back to the
+// each under a caption from the text table ("Instructions 1" to "4"), drawn at run time so
+// that the words follow the table and never sit under a lesson's animation. A click anywhere, OK or Escape goes back to the
 // screen that opened it (its Destination).
 class TInstructionsScreen : public TScreen {
 public:
@@ -20,6 +22,7 @@ public:
 
     std::array<std::unique_ptr<TInstructionDemo>, 4> Demos;
     std::shared_ptr<TGameImage> GaugeEmpty, GaugeFull;
+    std::array<std::vector<std::string>, 4> Captions;  // each lesson's words, wrapped
     float LoopCounter = 0.0f;  // ticks into the loop
     float WuzzetCounter = 0.0f, WuzzetLength = 0.0f;
     int Phase = 0;
@@ -43,5 +46,7 @@ public:
 
 private:
     void AdvanceLoop();
+    void LoadCaptions();
+    void DrawCaptions() const;
     std::string finalSummary_;
 };

@@ -46,7 +46,6 @@ void TLevelCompleteScreen::Load() {
         Body = ImageBank->Load("scrollbody");
         ScrollTop = ImageBank->Load("scrolltop");
         ScrollBottom = ImageBank->Load("scrollbottom");
-        ClickImage = ImageBank->Load("click");
         HeaderImage = ImageBank->Load("Localised/levelcomplete");
     }
     if (SoundBank) {
@@ -58,7 +57,6 @@ void TLevelCompleteScreen::Load() {
     OKButton->LoadDisabled("OK_disabled");
     OKButton->MoveTo((ScreenWidth - OKButton->w) / 2.0f, OK_Y);
     OKButton->Disabled = 1;
-    glow.Init(0, 360, 2.0f);
     Unroll = TAnimation::Create(UNROLL_MS);
     if (auto text = shipped::LoadGameText()) {
         ScoreLabel = text->FindString("Score");
@@ -148,22 +146,17 @@ void TLevelCompleteScreen::RollUp() {
 
 int TLevelCompleteScreen::Manage() {
     if (Active == Hidden) return 0;
-    if (Active == WaitingForClick) {
-        glow.Manage();
-        const bool hit = Game->Mouse->h1 > 0 || FrameworkKeyHit(KEY_ENTER) || FrameworkKeyHit(KEY_SPACE) ||
-                         FrameworkKeyHit(KEY_ESCAPE);
-        if (hit) {
-            Hide();
-            LeadOn = 1;
-        }
-        return 1;
-    }
     SlideLines.Manage();
     if (Unroll->Active) {
         Unroll->Manage();
         if (!Unroll->Active) {
-            if (RollingUp) Active = WaitingForClick;
-            else if (OKButton) OKButton->Disabled = 0;
+            if (RollingUp) {
+                // Rolled up: straight on, with nothing more to click.
+                Hide();
+                LeadOn = 1;
+                return 1;
+            }
+            if (OKButton) OKButton->Disabled = 0;
         }
         // Nothing answers while the scroll moves.
         ClearInput();
@@ -184,14 +177,6 @@ void TLevelCompleteScreen::Draw() {
     SetBlend(ALPHABLEND);
     SetColor(255, 255, 255);
     SetAlpha(1);
-    if (Active == WaitingForClick) {
-        if (ClickImage) {
-            SetAlpha(0.6f + 0.4f * glow.ratio);
-            ClickImage->Draw(ScreenWidth / 2.0f, ScreenHeight - 5 - ClickImage->h / 2.0f);
-            SetAlpha(1);
-        }
-        return;
-    }
     const float r = Closedness();
     DrawResults(r);
     if (ScrollTop) ScrollTop->Draw(ScreenWidth / 2.0f, 300 - 160 + 145 * r);

@@ -4,7 +4,6 @@
 
 #include "app/Screen.h"
 #include "screens/LevelResults.h"
-#include "sprites/SineCounter.h"
 #include "sprites/SlideLine.h"
 
 class TAnimation;
@@ -15,11 +14,11 @@ class TGameText;
 
 // The parchment scroll that shows a won level's results over the game screen: it unrolls
 // with the score, matches and time sliding in, rolls up again at OK (or a click, or
-// Escape), and then waits for a click to lead on. The game screen owns it, shows it when
+// Escape), and then leads on at once. The game screen owns it, shows it when
 // the outro ends and asks it each update whether the player has moved on.
 class TLevelCompleteScreen : public TScreen {
 public:
-    enum { Hidden = 0, Shown = 1, WaitingForClick = 2 };
+    enum { Hidden = 0, Shown = 1 };
 
     TSlideLineList SlideLines;
     TLevelResults Results;
@@ -32,9 +31,8 @@ public:
     int HeaderY = 50;
     int Active = Hidden;
     int RollingUp = 0;
-    int LeadOn = 0;  // the player clicked after the roll-up: the owner takes over
-    std::shared_ptr<TGameImage> Body, ScrollTop, ScrollBottom, ClickImage, HeaderImage;
-    TSineCounter glow;
+    int LeadOn = 0;  // the scroll has rolled up: the owner takes over
+    std::shared_ptr<TGameImage> Body, ScrollTop, ScrollBottom, HeaderImage;
     std::shared_ptr<TAnimation> Unroll;
     std::shared_ptr<TGameSound> ActivateSound, DeactivateSound;
     std::shared_ptr<TButton> OKButton;

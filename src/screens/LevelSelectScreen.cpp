@@ -81,6 +81,11 @@ void TLevelSelectScreen::Load() {
         ChapterLabel = text->FindString("Chapter");
         SaveAndExitLabel = text->FindString("Save and Exit");
         PlayNextLabel = text->FindString("Play Next Level");
+        // "Chapter N" holds the number's line and then the chapter's name.
+        for (int i = 0; i < MAX_CHAPTERS; ++i) {
+            const auto lines = text->Find("Chapter " + std::to_string(i + 1));
+            ChapterNames[static_cast<std::size_t>(i)] = lines.size() > 1 ? lines.back() : std::string();
+        }
     }
     Glow.Init(0, 180, 1.0f);
     Glow2.Init(0, 180, 0.5f);
@@ -258,6 +263,10 @@ void TLevelSelectScreen::TraceState(std::ostream& out) const {
     out << "map chapter " << Place.Chapter << " sublevel " << Place.SubLevel << " open " << Place.ChapterUnlocked
         << " stars " << Place.SubLevel - 1 << " scroll " << static_cast<int>(std::lround(Camera.ScrollX)) << " "
         << static_cast<int>(std::lround(Camera.ScrollY)) << "\n";
+    // The chapter whose number and name stand over its marker.
+    const int titled = std::clamp(LastMOIndex, 0, MAX_CHAPTERS - 1);
+    out << "titled " << ChapterLabel << " " << titled + 1 << ": " << ChapterNames[static_cast<std::size_t>(titled)]
+        << "\n";
 }
 
 void TLevelSelectScreen::Draw() {
@@ -271,8 +280,9 @@ void TLevelSelectScreen::Draw() {
     }
     SetBlend(ALPHABLEND);
     if (Phase == Browsing) {
-        DrawMarkers();
+        // The clouds drift under the markers, so that none ever hides a place to play.
         Clouds.Draw();
+        DrawMarkers();
     }
     DrawCaptions();
     BackButton->Draw();
@@ -323,10 +333,20 @@ void TLevelSelectScreen::DrawMarkers() {
     TextShadowAlpha = 0.6f;
     if (LastMOIndex == MOIndex) SetColor(255, 255, 255);
     else SetColor(220, 220, 220);
-    // Above the marker, unless the header is there: then below it and its stars.
-    float titleY = at.Y - Unlocked->h * 0.6f - TextHeight();
+    // The number and, under it, the chapter's name: above the marker, unless the header is
+    // there, then below it and its stars.
+    const std::string& placeName = ChapterNames[static_cast<std::size_t>(std::clamp(LastMOIndex, 0, MAX_CHAPTERS - 1))];
+    SetImageFont(Font20);
+    const float nameHeight = placeName.empty() ? 0.0f : TextHeight();
+    SetImageFont(Font31);
+    const float titleHeight = TextHeight();
+    float titleY = at.Y - Unlocked->h * 0.6f - nameHeight - titleHeight;
     if (titleY < TITLE_TOP) titleY = at.Y + Unlocked->h * 0.75f;
     DrawTextCentred(ChapterLabel + " " + std::to_string(LastMOIndex + 1), at.X, titleY, 1);
+    if (!placeName.empty()) {
+        SetImageFont(Font20);
+        DrawTextCentred(placeName, at.X, titleY + titleHeight, 1);
+    }
     SetColor(255, 255, 255);
     SetImageFont(nullptr);
 }

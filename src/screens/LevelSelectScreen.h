@@ -47,6 +47,7 @@ public:
     std::shared_ptr<TGameSound> ZoomSound, Invalid;
     std::shared_ptr<TButton> BackButton, StartButton;
     std::string ChapterLabel = "Chapter", SaveAndExitLabel = "Save and Exit", PlayNextLabel = "Play Next Level";
+    std::array<std::string, MAX_CHAPTERS> ChapterNames{};  // each chapter's own name, under its number
 
     // Where the map leads: the book, which then opens the game screen; and where "Save and
     // Exit" and Escape go (none: the program ends).

@@ -2,7 +2,7 @@
 
 #include "app/Globals.h"
 #include "media/Graphics.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "resources/GameImage.h"
 #include "sprites/Sprite.h"
 

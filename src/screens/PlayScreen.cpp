@@ -22,7 +22,7 @@
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "persistence/Profile.h"
@@ -33,6 +33,8 @@
 #include "resources/SoundBank.h"
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
+#include "screens/HighScoreEntry.h"
+#include "screens/PointerOnBoard.h"
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
@@ -120,14 +122,16 @@ void TPlayScreen::CoreStart() {
     // Back from another screen the level goes on where it was; only a fresh start reads
     // the run from the profile.
     if (!resuming) GameStart();
-    // Escape opens the pause menu while the level is in play.
-    Game->IgnoreEscapeKey = GameMenuMayOpen() ? 1 : 0;
+    // Escape is the Menu button's key here; nothing on the board leaves it directly.
+    Game->IgnoreEscapeKey = 1;
 }
 
 void TPlayScreen::GameStart() {
     Player.InitStats();
     Player.ReadProfile(Game->StartCurrentProfile(), 0);
     HintsOn = StartLevel > 0 || !LevelFile.empty() ? 0 : 1;
+    GaveUp = 0;
+    LostRunHandedOver = 0;
     if (StartLevel > 0) {
         Player.Level = StartLevel;
         Player.Unlocked = std::max(Player.Unlocked, StartLevel);
@@ -138,35 +142,42 @@ void TPlayScreen::GameStart() {
 }
 
 int TPlayScreen::SetEscDestination() {
-    // Escape reaches here only while the pause menu cannot open (the level's "go", its
-    // outro, a lost run).
+    // The game screen keeps Escape for itself; this is only a fallback.
     SaveForLeaving();
     Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
     return 0;
 }
 
 void TPlayScreen::SaveForLeaving() {
-    // (Under the results scroll the run was saved when it opened.)
-    if (OutroCounter > 0) {
-        OutroCounter = 0;
-        CompleteLevel();
-    } else if (!Player.Alive) {
-        if (Game->CurrentProfile) Game->CurrentProfile->Save();
-    } else if (!LevelComplete.Active) {
-        SaveRun();
+    if (LevelWon || !Player.Alive || LevelComplete.Active) return;
+    SaveRun();
+}
+
+void TPlayScreen::ProgramClosing() {
+    if (!Board.Grid) return;  // no level here (the screen was left)
+    if (!Player.Alive) {
+        // The game-over screen will not come: the lost run is closed here.
+        THighScoreEntry::CloseLostRun(Game->CurrentProfile, Game->HighScores, RunSummary());
+        LostRunHandedOver = 1;
+        return;
     }
+    if (LevelWon) {
+        // After the last level the finished run still waits for its place in the table.
+        if (WonResults.GameFinished) THighScoreEntry::EnterUnasked(Game->HighScores, RunSummary());
+        return;
+    }
+    SaveForLeaving();
 }
 
 bool TPlayScreen::GameMenuMayOpen() const {
-    // Only while the level is in play: the level's "go", its outro and a lost run keep
-    // Escape for leaving the board, as the Menu button is not there in them either.
+    // As the Menu button: not in the level's "go" nor its outro, nor under the results.
     const bool intro = IntroAnim && IntroAnim->Active;
-    return Player.Alive && !LevelComplete.Active && Board.Grid && !intro && OutroCounter <= 0;
+    return !LevelComplete.Active && Board.Grid && !intro && OutroCounter <= 0 && !LevelWon;
 }
 
 bool TPlayScreen::GameMenuManage() {
     if (Game->Fading()) return GameMenu.Active != 0;
-    switch (GameMenu.Manage(GameMenuMayOpen())) {
+    switch (GameMenu.Manage(GameMenuMayOpen(), !Player.Alive)) {
     case TGameMenu::Result::Opened:
         // A bonus item waiting for its target is put away while the menu is up.
         Board.Grid->TogglePointer(2);
@@ -181,7 +192,19 @@ bool TPlayScreen::GameMenuManage() {
         VisitScreen(HelpScreen);
         break;
     case TGameMenu::Result::SaveAndExit:
-        SaveAndExit();
+        // A lost run is not saved as it was: it ends on the game-over screen.
+        if (Player.Alive) SaveAndExit();
+        else GameOver();
+        break;
+    case TGameMenu::Result::RestartLevel:
+        if (Player.Alive) {
+            Board.Grid->TogglePointer(3);
+            RestartPending = 1;
+        }
+        break;
+    case TGameMenu::Result::GiveUp:
+        Board.Grid->TogglePointer(3);
+        GiveUp();
         break;
     default:
         break;
@@ -207,6 +230,11 @@ void TPlayScreen::SaveAndExit() {
 }
 
 void TPlayScreen::Kill() {
+    // A lost run that never reached the game-over screen is closed all the same.
+    if (Board.Grid && !Player.Alive && !LostRunHandedOver) {
+        THighScoreEntry::CloseLostRun(Game->CurrentProfile, Game->HighScores, RunSummary());
+        LostRunHandedOver = 1;
+    }
     LevelComplete.Kill();
     GameMenu.Kill();
     HintScroll.Kill();
@@ -233,12 +261,14 @@ void TPlayScreen::ClearCounters() {
 void TPlayScreen::LevelStart() {
     RestartPending = 0;
     OutroCounter = 0;
+    LevelWon = 0;
     Player.NewLevelStats();
     ClearCounters();
     if (MenuButton) MenuButton->MoveTo(MenuButton->x, MenuY);
     if (HintButton) HintButton->MoveTo(HintButton->x, MenuY);
     TGem::MidHandle(0);
     Board.NewGrid();
+    pointerLook_.reset();
     if (!LevelLoad()) {
         // A level without a playing cell was reported; play the next one instead.
         Board.Gems = std::make_unique<TGemList>(Board);
@@ -298,7 +328,16 @@ int TPlayScreen::NextLevel() {
     if (!Player.Alive || OutroCounter > 0 || (IntroAnim && IntroAnim->Active)) return 0;
     OutroLength = OutroCounter = Game->CalcAnimLength(4500);
     Player.NoChecks = 1;
+    // The level is kept from this moment, whatever the player does during the outro.
+    WonResults = CompleteLevel();
+    LevelWon = 1;
     return 1;
+}
+
+void TPlayScreen::GiveUp() {
+    if (!Player.Alive) return;
+    GaveUp = 1;
+    Quit();
 }
 
 void TPlayScreen::Quit() {
@@ -308,6 +347,28 @@ void TPlayScreen::Quit() {
     Player.Die(Game->CurrentProfile);
     Board.Grid->StartNoMoreMoves();
 }
+
+void TPlayScreen::DeadBoardFade(float share) {
+    if (Game->MusicChannel) Game->MusicChannel->SetVolume(share * Game->MusicVolume / 100.0f);
+}
+
+void TPlayScreen::RestartLevel() {
+    RestartPending = 1;
+    Game->MusicPlay(1, 0, 0);
+}
+
+TBoardPointerLook& TPlayScreen::PointerLook() {
+    if (!pointerLook_) pointerLook_ = std::make_unique<TBoardPointerLook>(*Game->Mouse);
+    return *pointerLook_;
+}
+
+void TPlayScreen::PointerCarry(const std::shared_ptr<TImage>& strip, int frame) { PointerLook().Carry(strip, frame); }
+
+void TPlayScreen::PointerCarriedFrame(const std::shared_ptr<TImage>& strip, int frame) {
+    PointerLook().CarriedFrame(strip, frame);
+}
+
+void TPlayScreen::PointerPlain(bool carrying) { PointerLook().Plain(carrying); }
 
 int TPlayScreen::LevelLoad() {
     if (LevelFile.empty()) return Board.Grid->Load(Player.Level);
@@ -324,10 +385,14 @@ int TPlayScreen::LevelLoad() {
     return 1;
 }
 
-void TPlayScreen::NextLevelEnd() { LevelComplete.Show(CompleteLevel()); }
+void TPlayScreen::NextLevelEnd() {
+    // The run as it was saved when the level was won.
+    if (LevelWon && LevelFile.empty()) Player = WonRun;
+    else Player.UpdateTotals();
+    LevelComplete.Show(WonResults);
+}
 
 TLevelResults TPlayScreen::CompleteLevel() {
-    Player.UpdateTotals();
     TLevelResults results;
     results.Chapter = ChapterOf(Player.Level);
     results.SubLevel = (Player.Level - 1) % 5 + 1;
@@ -336,23 +401,28 @@ TLevelResults TPlayScreen::CompleteLevel() {
     results.TimeTicks = Player.TimeTaken;
     // A level file being tried is no part of the campaign.
     if (!LevelFile.empty()) return results;
-    ++Player.Level;
-    Player.Unlocked = std::max(Player.Unlocked, Player.Level);
-    if (Player.Level > Game->MaxLevels) {
+    // The screen goes on showing the level until the results; the saved run moves on now.
+    WonRun = Player;
+    WonRun.UpdateTotals();
+    ++WonRun.Level;
+    WonRun.Unlocked = std::max(WonRun.Unlocked, WonRun.Level);
+    if (WonRun.Level > Game->MaxLevels) {
         // The campaign is won: the next run starts from the first level, with the whole map
-        // open.
+        // open. The finished run's place in the table is asked for after the closing page.
         results.GameFinished = 1;
         TPlayer::ProfileGameOver(Game->CurrentProfile, 1);
     } else {
-        Player.WriteProfile(Game->CurrentProfile);
+        WonRun.WriteProfile(Game->CurrentProfile);
     }
     return results;
 }
 
 void TPlayScreen::LeadOn() {
     // The next level opens on its own chapter's picture and music.
-    if (LevelComplete.Results.GameFinished && GameFinished) Game->DestinationTScreen = GameFinished;
-    else Game->DestinationTScreen = AfterLevelComplete ? AfterLevelComplete : this;
+    if (LevelComplete.Results.GameFinished && GameFinished) {
+        GameFinished->SetFinishedRun(RunSummary());
+        Game->DestinationTScreen = GameFinished;
+    } else Game->DestinationTScreen = AfterLevelComplete ? AfterLevelComplete : this;
     Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
 }
 
@@ -364,15 +434,28 @@ void TPlayScreen::SaveRun() {
     run.WriteProfile(Game->CurrentProfile);
 }
 
-void TPlayScreen::GameOver() {
+TRunSummary TPlayScreen::RunSummary() const {
     TRunSummary run;
     run.Name = Player.Name;
     run.Score = Player.Score;
-    run.Level = Player.Level;
+    run.Level = std::min(Player.Level, Game->MaxLevels);
     run.TotalKills = Player.TotalKills;
     run.TotalTimeTicks = Player.TotalTimeTaken;
+    // Until the death sequence is over its level is not in the totals yet.
+    if (!Player.Alive && Player.DeathCounter > 0) {
+        run.TotalKills += Player.Kills;
+        run.TotalTimeTicks += Player.TimeTaken;
+    }
+    run.GaveUp = GaveUp;
+    return run;
+}
+
+void TPlayScreen::GameOver() {
+    GameMenu.Active = 0;
+    const TRunSummary run = RunSummary();
     if (GameOverScreen) {
         GameOverScreen->Run = run;
+        LostRunHandedOver = 1;
         Game->DestinationTScreen = GameOverScreen;
     } else {
         Game->DestinationTScreen = this;
@@ -383,10 +466,16 @@ void TPlayScreen::GameOver() {
 }
 
 void TPlayScreen::SpecificKeys() {
-    const bool debug = Game->Debug != 0 || ControlHeld();
-    if (!debug || LevelComplete.Active || HintScroll.Active || GameMenu.Active) return;
+    const bool debug = Game->Debug != 0;
+    if (!debug) {
+        // The desktop's "quit": the run is kept as Save and Exit keeps it, and the program
+        // ends as the window's close would end it.
+        if (ControlHeld() && FrameworkKeyHit(KEY_Q)) Game->TerminatedEvent = 1;
+        return;
+    }
+    if (LevelComplete.Active || HintScroll.Active || GameMenu.Active) return;
     if (FrameworkKeyHit(KEY_Q)) {
-        Quit();
+        GiveUp();
         return;
     }
     if (!Player.Alive || Game->Fading()) return;
@@ -405,12 +494,12 @@ void TPlayScreen::IntroCheck() {
 }
 
 void TPlayScreen::MenuManage() {
-    if (IntroAnim && IntroAnim->Active) return;
+    if ((IntroAnim && IntroAnim->Active) || OutroCounter > 0 || LevelWon) return;
     if (MenuButton) MenuButton->Manage();
     if (HintButton) HintButton->Manage();
     if (MenuButton && MenuButton->Clicked) {
         MenuButton->Clicked = 0;
-        GameMenu.Show(1);
+        GameMenu.Show(1, Player.Alive ? 0 : 1);
         Board.Grid->TogglePointer(2);
         return;
     }
@@ -428,10 +517,15 @@ void TPlayScreen::HintPressed() {
 }
 
 void TPlayScreen::Logic() {
-    const bool menuUp = GameMenuManage();
-    // Escape belongs to the pause menu (or the results scroll) while either can take it.
-    Game->IgnoreEscapeKey = menuUp || GameMenuMayOpen() || LevelComplete.Active ? 1 : 0;
-    if (menuUp) return;
+    Game->IgnoreEscapeKey = 1;
+    PlayLogic();
+    // Escape is the Menu button's key: one that nothing took (in the level's "go" or its
+    // outro, where the button is not offered) is dropped, not kept for later.
+    FrameworkKeyHit(KEY_ESCAPE);
+}
+
+void TPlayScreen::PlayLogic() {
+    if (GameMenuManage()) return;
     if (LevelComplete.Active) {
         LevelComplete.Manage();
         if (LevelComplete.LeadOn) {
@@ -474,7 +568,7 @@ void TPlayScreen::Logic() {
     if (death > 0 && IntroAnim) IntroAnim->Start();
     MenuManage();
     if (GameMenu.Active) return;
-    Board.Grid->Manage();
+    Board.Grid->Manage(PointerOnBoard(*Game->Mouse));
     HUDEffects();
     HintButtonTutorial();
     Board.DebrisParticles.Move();

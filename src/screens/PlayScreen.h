@@ -4,10 +4,12 @@
 
 #include "app/Screen.h"
 #include "board/Board.h"
+#include "screens/BoardPointerLook.h"
 #include "screens/GameMenu.h"
 #include "screens/HintScroll.h"
 #include "screens/LevelCompleteScreen.h"
 #include "screens/Player.h"
+#include "screens/RunSummary.h"
 #include "sprites/Counter.h"
 
 class TAnimation;
@@ -35,6 +37,15 @@ public:
     float OutroCounter = 0.0f;  // ticks left of the level's outro; 0 = none
     float OutroLength = 0.0f;
     int RestartPending = 0;
+    // The level's target was met: the run has moved on to the next level and is saved, so
+    // nothing the player does from here on can lose the won level.
+    int LevelWon = 0;
+    TLevelResults WonResults;  // the won level's figures, shown once the outro is over
+    TPlayer WonRun;            // the run as saved when the level was won
+    // The run was lost by giving up (not by a dead board); the game-over screen says which.
+    int GaveUp = 0;
+    // The lost run went to the game-over screen, which closes it.
+    int LostRunHandedOver = 0;
     TBoard Board;
     std::string LevelFile;  // a level file played instead of the campaign's levels
     int StartLevel = 0;     // the run starts at this level instead of the profile's (0: no)
@@ -78,36 +89,51 @@ public:
     void CoreStart() override;
     void Kill() override;
     int SetEscDestination() override;
+    // Escape is the Menu button's key in every state of the board.
     void Logic() override;
     void Draw() override;
     // "board DIGEST": the rule state of the board, the same for the same seed and moves.
     void TraceState(std::ostream& out) const override;
     std::string TraceSummary() const override;
-    // Ctrl+Q gives up (the game is lost), Ctrl+R restarts the level, Ctrl+J finishes it.
+    // Ctrl+Q quits the program as the window's close would. With the debug switch on, Q
+    // (or Ctrl+Q) gives up instead, R restarts the level and J finishes it.
     void SpecificKeys() override;
 
     // The run of the current player, from the profile.
     virtual void GameStart();
+    // One update of the board and its overlays.
+    virtual void PlayLogic();
     virtual void LevelStart();
     // The level's board from the campaign, or from the level file being tried.
     virtual int LevelLoad();
     virtual void ClearCounters();
     virtual void IntroCheck();
-    // The outro is over: the run moves to the next level and the profile is saved.
+    // The outro is over: the results scroll shows the won level's figures.
     virtual void NextLevelEnd();
-    // The won level's figures; the run moves on to the next level and is saved.
+    // The level is won: the run moves on to the next level (or, after the last one, is
+    // cleared for a new game) and the profile is saved. The won level's figures.
     virtual TLevelResults CompleteLevel();
     // The player clicked on after the results scroll: the next level, or the last page.
     virtual void LeadOn();
     // The music of the level's chapter.
     static std::string ChapterMusic(int chapter);
     static int ChapterOf(int level) { return (level - 1) / 5 + 1; }
-    // The death sequence ended the game: the game-over screen follows.
+    // The death sequence ended the game (or the player left the dying board through the
+    // pause menu): the game-over screen follows and closes the run.
     virtual void GameOver();
+    // The run as it stands, for the game-over screen and the high-score table.
+    TRunSummary RunSummary() const;
+    // The program is closing: the run is kept as leaving would keep it, and a run that has
+    // ended is closed at once (a lost run reset, a qualifying score entered under the
+    // player's own name, since no name can be asked for now).
+    virtual void ProgramClosing();
+    // Gives up: the run is lost as on a dead board.
+    virtual void GiveUp();
     // Keeps the run in the profile as it stood when the level in play began.
     virtual void SaveRun();
-    // Keeps the run as a player leaving now expects: a level in its outro counts as won,
-    // a lost run as lost, otherwise the level in play starts again next time.
+    // Keeps the run as a player leaving now expects: a won level stays won (it was saved
+    // when it was won), otherwise the level in play starts again next time. A lost run is
+    // closed by the game-over screen or ProgramClosing.
     virtual void SaveForLeaving();
     // The pause menu's update; true while it holds the board still.
     virtual bool GameMenuManage();
@@ -115,8 +141,8 @@ public:
     virtual void VisitScreen(TScreen* screen);
     // Save and Exit: the run is kept and the board is left.
     virtual void SaveAndExit();
-    // The pause menu may open: the level is in play (past its "go", not in its outro, not
-    // lost, not under the results).
+    // The pause menu may open (by the Menu button or Escape): the level is in play or its
+    // board is dying, past its "go", not in its outro, not under the results.
     bool GameMenuMayOpen() const;
     // The Menu and Hint buttons (and H for Hint), once the intro is over.
     virtual void MenuManage();
@@ -158,6 +184,15 @@ public:
     // The player loses (a dead board, or giving up): every life goes and the death
     // sequence starts with the board's burst.
     void Quit() override;
-    void RestartLevel() override { RestartPending = 1; }
+    void DeadBoardFade(float share) override;
+    void RestartLevel() override;
     void GaugeStreak(float x, float y, int n) override;
+    void PointerCarry(const std::shared_ptr<TImage>& strip, int frame) override;
+    void PointerCarriedFrame(const std::shared_ptr<TImage>& strip, int frame) override;
+    void PointerPlain(bool carrying) override;
+
+private:
+    // The bonus pointer's pictures, made for each board (the small pointer is read once per board).
+    TBoardPointerLook& PointerLook();
+    std::unique_ptr<TBoardPointerLook> pointerLook_;
 };

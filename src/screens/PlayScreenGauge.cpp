@@ -9,7 +9,7 @@
 #include "board/BoardAssets.h"
 #include "board/BoardEffects.h"
 #include "board/GameGrid.h"
-#include "media/Random.h"
+#include "media/Degrees.h"
 #include "resources/ChannelArray.h"
 #include "resources/GameSound.h"
 #include "screens/PlayScreen.h"

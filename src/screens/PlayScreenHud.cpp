@@ -11,7 +11,7 @@
 #include "board/Board.h"
 #include "board/GameGrid.h"
 #include "media/Graphics.h"
-#include "media/Random.h"
+#include "media/Degrees.h"
 #include "resources/GameFonts.h"
 #include "resources/GameImage.h"
 #include "resources/TextDraw.h"

@@ -9,4 +9,6 @@ struct TRunSummary {
     int Level = 1;
     int TotalKills = 0;
     double TotalTimeTicks = 0.0;  // logic updates played in the run
+    int GaveUp = 0;               // the player gave up (else the board had no move left)
+    int Finished = 0;             // every level was won
 };

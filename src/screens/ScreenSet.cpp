@@ -8,7 +8,7 @@ TScreenSet::TScreenSet() {
     Title.PlayFadesMusic = 0;
     Title.HighScoresDestination = &HighScores;
     Title.KeepMusicFrom = {&HighScores, &Map, &Options, &Instructions};
-    HighScores.Back = &Title;
+    HighScores.Back = HighScores.Home = &Title;
     Book.IntroFrom = &Title;
     Book.IntroDestination = &Map;
     // The map leads through the book into the level, and back to the title.
@@ -26,6 +26,10 @@ TScreenSet::TScreenSet() {
     Play.EscapeDestination = &Title;
     GameOver.Next = &Title;
     GameFinished.Next = &Title;
+    // A name entered at the end of a run shows the table with its line; a run that won every
+    // level is entered after the closing page, on the same name field as a lost one.
+    GameOver.TableScreen = &HighScores;
+    GameFinished.EntryScreen = &GameOver;
     // The options and the instructions, from the title or the pause menu, go back to
     // whichever opened them; the credits go back to the options.
     Title.OptionsDestination = &Options;
@@ -41,6 +45,13 @@ TScreenSet::TScreenSet() {
         return &Instructions;
     };
     Instructions.StoryBook = &Book;
+}
+
+void TScreenSet::ProgramClosing(TScreen* current) {
+    // The game screen may hold its level while the options or help are visited from it.
+    Play.ProgramClosing();
+    if (current == &GameOver) GameOver.ProgramClosing();
+    if (current == &GameFinished) GameFinished.ProgramClosing();
 }
 
 TScreen* TScreenSet::First() {

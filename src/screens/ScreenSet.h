@@ -28,4 +28,7 @@ public:
     TScreenSet();
     // The screen the program opens on: the title, or the board when a level was asked for.
     TScreen* First();
+    // The window is closing (or the player quit): whatever run is in hand is kept, and a
+    // run that has ended is closed without asking anything.
+    void ProgramClosing(TScreen* current);
 };

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "media/Random.h"
+#include "media/Degrees.h"
 #include "resources/LogicClock.h"
 
 int AnimFrame(float clock, float length, int frames, int direction) {

@@ -1,6 +1,6 @@
 #include "sprites/Animation.h"
 
-#include "media/Random.h"
+#include "media/Degrees.h"
 #include "resources/LogicClock.h"
 #include "sprites/AnimMath.h"
 

@@ -1,6 +1,6 @@
 #include "sprites/SineCounter.h"
 
-#include "media/Random.h"
+#include "media/Degrees.h"
 #include "resources/LogicClock.h"
 
 std::shared_ptr<TSineCounter> TSineCounter::Create(float start, float end, float speed, int runOnce) {

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "media/Graphics.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
+#include "media/Degrees.h"
 #include "persistence/GameText.h"
 #include "resources/Color.h"
 #include "resources/GameImage.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "media/Graphics.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "resources/Color.h"
 #include "resources/GameChannel.h"
 #include "resources/GameImage.h"

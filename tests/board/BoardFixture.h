@@ -9,7 +9,6 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
-#include "media/Random.h"
 
 // Records what the board asks of its screen.
 class RecordingHost : public TBoardHost {
@@ -80,10 +79,8 @@ protected:
     }
     // Pointer on the centre of a cell, left button held or not; one board update.
     void Pointer(int x, int y, bool down) {
-        Game->Mouse->x = Board.Grid->sx + 50 * x + 25;
-        Game->Mouse->y = Board.Grid->sy + 50 * y + 25;
-        Game->Mouse->b1 = down ? 1 : 0;
-        Board.Grid->Manage();
+        pointer = TPointerInput{Board.Grid->sx + 50 * x + 25, Board.Grid->sy + 50 * y + 25, down, false};
+        Board.Grid->Manage(pointer);
     }
     void Click(int x, int y) {
         Pointer(x, y, true);
@@ -93,7 +90,7 @@ protected:
     int RunUntilRest(int limit = 5000) {
         int frames = 0;
         do {
-            Board.Grid->Manage();
+            Board.Grid->Manage(pointer);
             ++frames;
         } while ((Board.Grid->BlockInput || Board.Grid->SwapCounter > 0) && frames < limit);
         return frames;
@@ -101,4 +98,5 @@ protected:
 
     TBoard Board;
     RecordingHost host;
+    TPointerInput pointer;  // where the last Pointer() left it
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "resources/ProgramRandom.h"
 #include "board/Board.h"
 
 namespace {

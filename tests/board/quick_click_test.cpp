@@ -1,6 +1,7 @@
 // A click whose press and release arrive in the same logic update (a quick tap, a
 // touchpad's tap-to-click) is a click for the board, read through the real event path.
 #include "BoardFixture.h"
+#include "screens/PointerOnBoard.h"
 
 namespace {
 class QuickClickTest : public BoardFixture {
@@ -16,7 +17,7 @@ protected:
         }
         Game->Mouse->ClearMouseHit();  // as each logic update starts
         Game->DoPeekEvent();
-        Board.Grid->Manage();
+        Board.Grid->Manage(PointerOnBoard(*Game->Mouse));
     }
 };
 }  // namespace

@@ -9,11 +9,6 @@
 
 using RulesTest = BoardFixture;
 
-TEST_F(RulesTest, ScoreTable) {
-    const int expected[] = {0, 10, 10, 10, 20, 30, 40, 50, 60, 70, 80, 80, 80};
-    for (int n = 0; n <= 12; ++n) EXPECT_EQ(ScoreForTotal(n), expected[n]) << n;
-}
-
 TEST_F(RulesTest, RunOfFiveScoresFiveTimesThirty) {
     Layout({"11111", "23232"});
     EXPECT_EQ(Board.Grid->DoMatches(0, 0), 5);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The fifty campaign levels as the game ships them (build/Data/levels): each is played by the
-# level checker's bot on a few fixed seeds and must meet its row of thresholds.tsv (win rate,
-# dead boards, games cut off by the move cap, median moves). The twenty-game table the
-# thresholds were set from is in data/levels/README.md.
+# level checker's bot on the seeds 1..20 at the checker's own move cap and must meet its row
+# of thresholds.tsv (win rate, dead boards, games cut off by the move cap, median moves): the
+# table of data/levels/README.md, about 25 s of one core.
 set -euo pipefail
 bin="$(dirname "$1")"
 levels="$bin/Data/levels"
@@ -16,7 +16,7 @@ done
 [[ ! -e "$levels/51.txt" ]] || { echo "FAIL: a level beyond the fifty of the campaign"; exit 1; }
 
 status=0
-"$bin/quellmarch-levelcheck" --games 5 --moves 500 --require "$levels/thresholds.tsv" "$levels" >"$out" || status=$?
+"$bin/quellmarch-levelcheck" --games 20 --require "$levels/thresholds.tsv" "$levels" >"$out" || status=$?
 cat "$out"
 [[ $status -eq 0 ]] || { echo "FAIL: the checker gave status $status"; exit 1; }
 # Every level has a row of its own (or the * row): fifty verdicts, all passed.

@@ -28,8 +28,9 @@ head = b''.join(struct.pack('<I', (x + B + k * S) % 2**32) for k, x in enumerate
 open(path, 'wb').write(head + struct.pack('<d', 0.0) + struct.pack('<3i', 0, 1, 1) + struct.pack('<100i', *[1] * 100))
 PY
 }
-# Finishes the level in play and clicks through its results to the map (from frame 500).
-finish_level() { printf '100 key Ctrl+J\n420 click 400 300\n470 click 400 300\n'; }
+# Finishes the level in play (with the debug switch on) and clicks its results away: the
+# scroll rolls up and the map follows at once (from frame 500).
+finish_level() { printf '100 key Ctrl+J\n447 click 400 300\n'; }
 
 # 0. A new player, named on the title, presses Play: the introduction (its picture, then two
 # pages, each written out by a click and turned by the next), the map, and through level
@@ -82,12 +83,12 @@ PY
 620 move 2 300
 SCRIPT
 } > map.txt
-"$game" --headless --level 1 --seed 3 --input map.txt --frames 590 --trace zoom.trace
+"$game" --headless --debug --level 1 --seed 3 --input map.txt --frames 590 --trace zoom.trace
 expect "the map after a won level" "$(line zoom.trace screen)" "screen levelselect" zoom.trace
 expect "the new player's map" "$(line zoom.trace map)" "map chapter 1 sublevel 2 open 1 stars 1 scroll -400 0" zoom.trace
 expect "the map's music" "$(line zoom.trace music)" "music title.ogg playing" zoom.trace
 rm -rf "$XDG_DATA_HOME"
-"$game" --headless --level 1 --seed 3 --input map.txt --frames 760 --trace edge.trace
+"$game" --headless --debug --level 1 --seed 3 --input map.txt --frames 760 --trace edge.trace
 expect "a locked chapter" "$(line edge.trace screen)" "screen levelselect" edge.trace
 expect "scrolled to the edge" "$(line edge.trace map)" "map chapter 1 sublevel 2 open 1 stars 1 scroll 0 0" edge.trace
 expect "level kept" "$(field edge.trace level)" 2 edge.trace
@@ -95,7 +96,7 @@ expect "level kept" "$(field edge.trace level)" 2 edge.trace
 # "Save and Exit" (the left arrow) keeps the run and leads to the title, the music playing on.
 rm -rf "$XDG_DATA_HOME"
 { finish_level; echo "560 click 107 500"; } > exit.txt
-"$game" --headless --level 1 --seed 3 --input exit.txt --frames 640 --trace exit.trace
+"$game" --headless --debug --level 1 --seed 3 --input exit.txt --frames 640 --trace exit.trace
 expect "Save and Exit" "$(line exit.trace screen)" "screen title" exit.trace
 expect "the title's music" "$(line exit.trace music)" "music title.ogg playing" exit.trace
 expect "the saved run" "$(field exit.trace level)" 2 exit.trace
@@ -110,13 +111,13 @@ rm -rf "$XDG_DATA_HOME"
 700 click 400 300
 SCRIPT
 } > play.txt
-"$game" --headless --level 1 --seed 3 --input play.txt --frames 630 --trace book.trace
+"$game" --headless --debug --level 1 --seed 3 --input play.txt --frames 630 --trace book.trace
 expect "the book" "$(line book.trace book)" "book chapter 1 sublevel 2 intro 0 page 1 of 1 writing 1" book.trace
 rm -rf "$XDG_DATA_HOME"
-"$game" --headless --level 1 --seed 3 --input play.txt --frames 660 --trace written.trace
+"$game" --headless --debug --level 1 --seed 3 --input play.txt --frames 660 --trace written.trace
 expect "a click writes the page" "$(line written.trace book)" "book chapter 1 sublevel 2 intro 0 page 1 of 1 writing 0" written.trace
 rm -rf "$XDG_DATA_HOME"
-"$game" --headless --level 1 --seed 3 --input play.txt --frames 780 --trace level.trace
+"$game" --headless --debug --level 1 --seed 3 --input play.txt --frames 780 --trace level.trace
 expect "into the level" "$(line level.trace screen)" "screen game" level.trace
 expect "level 2's music" "$(line level.trace music)" "music level3.ogg playing" level.trace
 expect "the level played" "$(field level.trace level)" 2 level.trace
@@ -125,7 +126,7 @@ expect "the level played" "$(field level.trace level)" 2 level.trace
 rm -rf "$XDG_DATA_HOME"
 write_profile 8 9 0 3 0
 finish_level > stars.txt
-"$game" --headless --level 8 --seed 3 --input stars.txt --frames 560 --trace stars.trace
+"$game" --headless --debug --level 8 --seed 3 --input stars.txt --frames 560 --trace stars.trace
 expect "chapter 2 half done" "$(line stars.trace map)" "map chapter 2 sublevel 4 open 2 stars 3 scroll -383 0" stars.trace
 
 # 4. The whole campaign open, playing level 12: chapter 7's marker (on screen at 123,160)
@@ -136,10 +137,11 @@ write_profile 12 51 0 3 0
 570 click 123 160
 SCRIPT
 } > chapter.txt
-"$game" --headless --level 12 --seed 3 --input chapter.txt --frames 560 --trace open.trace
+"$game" --headless --debug --level 12 --seed 3 --input chapter.txt --frames 560 --trace open.trace
 expect "all open" "$(line open.trace map)" "map chapter 3 sublevel 3 open 10 stars 2 scroll -250 0" open.trace
+expect "the chapter named over its marker" "$(line open.trace titled)" "titled Chapter 3: The Locked Orchard" open.trace
 write_profile 12 51 0 3 0
-"$game" --headless --level 12 --seed 3 --input chapter.txt --frames 660 --trace chapter.trace
+"$game" --headless --debug --level 12 --seed 3 --input chapter.txt --frames 660 --trace chapter.trace
 expect "chapter 7 chosen" "$(field chapter.trace level)" 31 chapter.trace
 expect "its picture page" "$(line chapter.trace book)" "book chapter 7 sublevel 1 intro 0 page 1 of 2 writing 0" chapter.trace
 echo "the map and the book: stars, locks, edges, leaving, and on into the levels"

@@ -18,7 +18,7 @@ line() { grep "^$2 " "$1" || true; }
 expect() { [[ "$2" == "$3" ]] || { echo "$1: expected '$3', found '$2'"; cat "${4:-/dev/null}"; exit 1; }; }
 
 # The menu's buttons, top to bottom, and the book pages' OK and credits buttons.
-RESUME="400 233"; OPTIONS="400 291"; HELP="400 349"; SAVE_EXIT="400 407"
+RESUME="400 190"; OPTIONS="400 242"; HELP="400 294"; SAVE_EXIT="400 450"
 BOOK_OK="414 532"; CREDITS="414 476"; TOGGLE="495 423"
 
 # 1. Escape opens the menu over the level; the board and the clock stand still under it.
@@ -81,7 +81,7 @@ cat > credits.txt <<SCRIPT
 SCRIPT
 "$game" --headless --seed 3 --level 1 --input credits.txt --frames 300 --trace credits.trace
 grep -q "^screen credits$" credits.trace || { echo "no credits"; cat credits.trace; exit 1; }
-expect "the credits page" "$(state credits.trace)" "credits=7 testers=3" credits.trace
+expect "the credits page" "$(state credits.trace)" "credits=6 madewith=5" credits.trace
 # The sliders act at once; the file is written when the player leaves the options.
 [[ ! -f "$ini" ]] || ! grep -q '^PARTICLES=91$' "$ini" || { echo "saved before leaving"; exit 1; }
 printf '400 key Escape\n' >> credits.txt
@@ -99,7 +99,7 @@ cat > help.txt <<SCRIPT
 SCRIPT
 "$game" --headless --seed 3 --level 1 --input help.txt --frames 420 --trace help.trace
 grep -q "^screen instructions$" help.trace || { echo "Help did not lead to the instructions"; cat help.trace; exit 1; }
-[[ "$(state help.trace)" =~ ^lessons=[1-9] ]] || { echo "the lessons did not run"; cat help.trace; exit 1; }
+[[ "$(state help.trace)" =~ ^lessons=[1-9][0-9]*\ captions=4$ ]] || { echo "the lessons did not run under their four captions"; cat help.trace; exit 1; }
 printf '430 click 300 300\n' >> help.txt
 "$game" --headless --seed 3 --level 1 --input help.txt --frames 520 --trace helped.trace
 grep -q "^screen game$" helped.trace || { echo "the instructions did not lead back"; cat helped.trace; exit 1; }

@@ -2,8 +2,8 @@
 # The hint scrolls, played by scripts of player actions in the headless program and checked
 # through the trace and the profile on disk: a new run's first level shows its feature as
 # the level opens; a player going on at level 2 sees its feature, then after 20 seconds
-# without a clearing the Hint button explained; each is kept in the profile at once and
-# never comes again for that player.
+# without a clearing the Hint button explained; each is kept in the profile once closed (by
+# a click or Escape, which keeps the board) and never comes again for that player.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work="$(mktemp -d)"
@@ -45,10 +45,11 @@ SCRIPT
 "$game" --headless --seed 3 --input new.txt --frames 640 --trace lion.trace
 expect "level 1" "$(line lion.trace screen)" "screen game" lion.trace
 expect "the lion's scroll" "$(line lion.trace hintscroll)" "hintscroll 0" lion.trace
-expect "kept at once" "$(seen Ann)" "0 15"
+expect "not seen while it is up" "$(seen Ann)" "15"
 rm -rf "$XDG_DATA_HOME"
 "$game" --headless --seed 3 --input new.txt --frames 720 --trace closed.trace
 expect "rolled up" "$(line closed.trace hintscroll)" "" closed.trace
+expect "seen once closed" "$(seen Ann)" "0 15"
 
 # 2. A player going on at level 2 (settings name the player): Play leads to the map, Enter
 # into the book, two clicks into the level and its key scroll, a click closes it. Then no
@@ -68,17 +69,28 @@ cat > level2.txt <<'SCRIPT'
 150 key Return
 240 click 400 300
 260 click 400 300
-350 click 400 300
+350 key Escape
 SCRIPT
 "$game" --headless --seed 3 --input level2.txt --frames 330 --trace key.trace
 expect "the key's scroll" "$(line key.trace hintscroll)" "hintscroll 1" key.trace
+# Escape closes the scroll as OK does: the board stays, its menu closed, the hint seen.
+cp fresh.dat "$shared/profiles/Player.dat"
+"$game" --headless --seed 3 --input level2.txt --frames 420 --trace escape.trace
+expect "Escape keeps the board" "$(line escape.trace screen)" "screen game" escape.trace
+expect "and closes the scroll" "$(line escape.trace hintscroll)" "" escape.trace
+[[ "$(sed -n 's/^state //p' escape.trace)" == "menu=closed "* ]] || { echo "Escape opened the menu"; exit 1; }
+expect "the key's hint seen" "$(seen Player)" "1 15"
 cp fresh.dat "$shared/profiles/Player.dat"
 "$game" --headless --seed 3 --input level2.txt --frames 1580 --trace wait.trace
 expect "19 seconds: nothing yet" "$(line wait.trace hintscroll)" "" wait.trace
 cp fresh.dat "$shared/profiles/Player.dat"
 "$game" --headless --seed 3 --input level2.txt --frames 1700 --trace button.trace
 expect "the Hint button's scroll" "$(line button.trace hintscroll)" "hintscroll 10" button.trace
-expect "both kept" "$(seen Player)" "1 10 15"
+expect "the key kept, the Hint button not yet closed" "$(seen Player)" "1 15"
+printf '1720 click 400 300\n' >> level2.txt
+cp fresh.dat "$shared/profiles/Player.dat"
+"$game" --headless --seed 3 --input level2.txt --frames 1780 --trace closed.trace
+expect "both kept once closed" "$(seen Player)" "1 10 15"
 
 # 3. The same player again: neither scroll comes back.
 "$game" --headless --seed 3 --input level2.txt --frames 330 --trace again.trace

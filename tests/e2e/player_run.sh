@@ -2,7 +2,7 @@
 # The player's run end to end: a player named in a hand-edited settings file (UTF-8, no
 # byte-order mark) continues a run from a profile on disk, swaps gems with the mouse (a row
 # of blind swaps in the middle of the board, some of which match), finishes the level
-# (Ctrl+J), and the trace and the saved profile agree on the new level and score; giving up (Ctrl+Q) ends the game,
+# (Ctrl+J with the debug switch), and the trace and the saved profile agree on the new level and score; giving up (Ctrl+Q, debug) ends the game,
 # resets the run on the same level with the map still open, and enters the score in the high-score table;
 # closing the window saves the profile.
 # A name in the settings that would leave the profiles folder is never used.
@@ -67,7 +67,7 @@ write_profile "$profile" 3 5 4321 3 50 2000   # level 3, levels 1..4 open, 10 s 
   done
   echo "$((f + 20)) key Ctrl+J"
 } > "$work/finish.txt"
-"$game" --headless --level 3 --seed 7 --frames 1100 --input "$work/finish.txt" --trace "$work/finish.trace"
+"$game" --headless --debug --level 3 --seed 7 --frames 1100 --input "$work/finish.txt" --trace "$work/finish.trace"
 cat "$work/finish.trace"
 line=$(grep '^player ' "$work/finish.trace")
 [[ "$line" =~ ^player\ Zoë\ level\ 4\ unlocked\ 4\ score\ ([0-9]+)\ lives\ 3\ kills\ ([0-9]+)\ time\ ([0-9]+)$ ]] ||
@@ -84,7 +84,7 @@ diff <(table_lines "$shared/quell.dat") "$work/table.trace"
 # Giving up ends the game five seconds later on the game-over screen; the next run starts
 # afresh on the level that was lost. OK there enters the score in the table.
 printf '150 key Ctrl+Q\n620 click 400 560\n' > "$work/quit.txt"
-"$game" --headless --level 4 --seed 7 --frames 700 --input "$work/quit.txt" --trace "$work/quit.trace"
+"$game" --headless --debug --level 4 --seed 7 --frames 700 --input "$work/quit.txt" --trace "$work/quit.trace"
 cat "$work/quit.trace"
 grep -q '^player Zoë level 4 unlocked 4 score 0 lives 3 kills 0 time 0$' "$work/quit.trace" ||
   { echo "the game over did not reset the run"; exit 1; }

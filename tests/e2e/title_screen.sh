@@ -91,8 +91,8 @@ grep -q "^PROFILE NAME=bea$" "$ini"
 [[ ! -e "$shared/profiles/Ann lee.dat" ]] || { echo "the gone player came back"; exit 1; }
 
 # 6. The end of the game: the closing page leads back to the title.
-printf '100 key Ctrl+J\n420 click 400 300\n470 click 400 300\n560 click 400 300\n' > last.txt
-"$game" --headless --seed 5 --level 50 --input last.txt --frames 720 --trace last.trace
+printf '100 key Ctrl+J\n420 click 400 300\n560 click 400 300\n' > last.txt
+"$game" --headless --debug --seed 5 --level 50 --input last.txt --frames 720 --trace last.trace
 grep -q "^screen title$" last.trace || { echo "the closing page did not lead to the title"; cat last.trace; exit 1; }
 grep -q "^music title.ogg playing$" last.trace
 

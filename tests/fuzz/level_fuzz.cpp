@@ -31,7 +31,7 @@ public:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    TGame& game = FuzzGame::Get();
+    FuzzGame::Get();  // the headless application the board still runs in
     // A board per input, on a fixed seed, so that an input plays the same game whatever
     // ran before it.
     FuzzHost host;
@@ -47,11 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int update = 0; update < UPDATES; ++update) {
             // Every other update the pointer moves to a cell named by a byte of the input.
             const std::uint8_t pick = size ? data[(update * 31) % size] : 0;
-            game.Mouse->x = board.GridToScreenX(pick % MAX_GRID_WIDTH) + CELL_SIZE / 2;
-            game.Mouse->y = board.GridToScreenY(pick / MAX_GRID_WIDTH % MAX_GRID_HEIGHT) + CELL_SIZE / 2;
-            game.Mouse->b1 = update % 2;
+            const TPointerInput pointer{board.GridToScreenX(pick % MAX_GRID_WIDTH) + CELL_SIZE / 2,
+                                        board.GridToScreenY(pick / MAX_GRID_WIDTH % MAX_GRID_HEIGHT) + CELL_SIZE / 2,
+                                        update % 2 == 1, false};
             Delta = 1.0f;
-            board.Grid->Manage();
+            board.Grid->Manage(pointer);
             board.ManageWuzzets();
             board.EffectParticles.Manage();
             board.Bonuses.Manage();

@@ -28,7 +28,7 @@ protected:
         Board.Cells[x][y]->Gem->locked = 1;
         ++Board.Grid->Locked;
     }
-    std::pair<int, int> Chosen() { return Chosen(LevelBot(Board)); }
+    std::pair<int, int> Chosen() { return Chosen(LevelBot(Board.State())); }
     std::pair<int, int> Chosen(const LevelBot& bot) {
         BotMove m;
         if (!bot.Choose(m)) return {-1, -1};
@@ -69,7 +69,7 @@ TEST_F(BotTest, ListsTheMovesOfTheBoardsOwnSearchInItsOrder) {
         "4513152",
         "1241315",
     });
-    LevelBot bot(Board);
+    LevelBot bot(Board.State());
     const std::vector<BotMove> moves = bot.ListMoves();
     ASSERT_FALSE(moves.empty());
     // The n-th move of the hint search is the n-th listed: its hint cell is one of the two.
@@ -93,7 +93,7 @@ TEST_F(BotTest, LeavesOutSwapsIntoAnEmptyCellThatTheMouseCannotMake) {
     });
     Lock(1, 0);
     EXPECT_EQ(Board.Grid->NoMoreMoves(0), 1);
-    for (const BotMove& m : LevelBot(Board).ListMoves()) {
+    for (const BotMove& m : LevelBot(Board.State()).ListMoves()) {
         EXPECT_FALSE(m.x2 == 1 && m.y2 == 1);
         EXPECT_FALSE(m.x == 1 && m.y == 1);
     }
@@ -104,7 +104,7 @@ TEST_F(BotTest, UsesAUsefulBonusUntilBonusesTurnOutToDoNothing) {
     Layout(kTwoMoves);
     Put(0, 2, 8);  // a blast item beside two locks; a blast frees locks but breaks no brick
     Lock(0, 1), Lock(1, 1);
-    LevelBot bot(Board);
+    LevelBot bot(Board.State());
     BotMove m;
     ASSERT_TRUE(bot.Choose(m));
     EXPECT_EQ(m.bonus, 8);
@@ -117,7 +117,7 @@ TEST_F(BotTest, UsesAUsefulBonusUntilBonusesTurnOutToDoNothing) {
     Layout(kTwoMoves);
     Put(0, 2, 12);
     Brick(0, 1), Brick(1, 1), Brick(1, 2);
-    ASSERT_TRUE(LevelBot(Board).Choose(m));
+    ASSERT_TRUE(LevelBot(Board.State()).Choose(m));
     EXPECT_EQ(m.bonus, 12);
     EXPECT_EQ(m.bricks, 3);
 
@@ -129,7 +129,7 @@ TEST_F(BotTest, UsesAUsefulBonusUntilBonusesTurnOutToDoNothing) {
         "354",
     });
     Lock(1, 0);
-    ASSERT_TRUE(LevelBot(Board).Choose(m));
+    ASSERT_TRUE(LevelBot(Board.State()).Choose(m));
     EXPECT_EQ(m.bonus, 8);
     EXPECT_EQ(m.bricks + m.locks, 0);
 
@@ -137,7 +137,7 @@ TEST_F(BotTest, UsesAUsefulBonusUntilBonusesTurnOutToDoNothing) {
     Layout(kTwoMoves);
     Put(0, 2, 14);
     Lock(5, 2);
-    ASSERT_TRUE(LevelBot(Board).Choose(m));
+    ASSERT_TRUE(LevelBot(Board.State()).Choose(m));
     EXPECT_EQ(m.bonus, 14);
     EXPECT_EQ(std::make_pair(m.x2, m.y2), std::make_pair(5, 2));
 }
@@ -162,7 +162,7 @@ TEST_F(BotTest, SpendsAnItemWhenNoSwapBreaksABrick) {
         Brick(0, 2);
         for (auto [x, y] : c.bricks) Brick(x, y);
         BotMove m;
-        ASSERT_TRUE(LevelBot(Board).Choose(m)) << c.what;
+        ASSERT_TRUE(LevelBot(Board.State()).Choose(m)) << c.what;
         EXPECT_EQ(m.bonus, c.star ? 11 : 0) << c.what;
         EXPECT_EQ(std::make_pair(m.x, m.y), c.first) << c.what;
         if (c.star) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "media/Random.h"
+#include "media/LocalDate.h"
 #include "persistence/DateTime.h"
 
 namespace {

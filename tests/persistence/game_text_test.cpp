@@ -105,11 +105,11 @@ TEST_F(GameTextTest, ShippedTextHasEveryKey) {
         "Welcome", "Profile Exists", "Cannot Create", "Cannot Delete", "Confirm Delete", "Chapter",
         "Save and Exit", "Play Next Level", "Introduction Text", "Introduction", "Level", "Score",
         "Matches", "Time", "Gauge Full", "No More Moves", "End Game Text1", "End Game Text2",
-        "Credits", "Producer/Designer", "Programmer", "3D Artist", "2D Artist", "Music",
-        "Sound Engineer", "Wuzzet Voices", "Testers", "Localization", "Localization Name",
-        // the people on the credits page
-        "Producer/Designer Name", "Programmer Name", "3D Artist Name", "2D Artist Name", "Music Name",
-        "Sound Engineer Name", "Wuzzet Voices Name", "Tester Names"};
+        "Credits", "Producer/Designer", "Programmer", "2D Artist", "Music", "Sound Engineer",
+        "Wuzzet Voices", "Localization", "Localization Name",
+        // what made each part, and what the game is made with
+        "Producer/Designer Name", "Programmer Name", "2D Artist Name", "Music Name", "Sound Engineer Name",
+        "Wuzzet Voices Name", "Made With", "Made With List"};
     for (int i = 1; i <= 4; ++i) keys.push_back("Instructions " + std::to_string(i));
     for (int i = 0; i <= 10; ++i) {
         keys.push_back("Chapter " + std::to_string(i));

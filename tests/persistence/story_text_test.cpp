@@ -31,6 +31,28 @@ TEST(StoryTextTest, FindsEveryPassageOfASoundFile) {
     EXPECT_EQ(story.Passage(2, 5), "Ten.");   // ends at the closing heading
 }
 
+// The closing words follow the last heading; the last level's passage does not take them.
+TEST(StoryTextTest, TheEpilogueFollowsTheLastHeading) {
+    const struct {
+        const char* what;
+        std::string text, epilogue;
+    } cases[] = {
+        {"shipped form", kSound + "The end.\r\n\r\nReally.\r\n", "The end.\r\n\r\nReally."},
+        {"no epilogue", kSound, ""},
+        {"no closing heading", "Chapter1\r\n1)\r\nOne.\r\n", ""},
+        {"heading at the very end", "Chapter END", ""},
+        {"LF only", "Chapter END\nFin.\n", "Fin."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TStoryText story(c.text);
+        EXPECT_EQ(story.Epilogue(), c.epilogue);
+    }
+    const TStoryText story(kSound + "The end.\r\n");
+    EXPECT_EQ(story.Passage(2, 5), "Ten.");
+    EXPECT_EQ(story.EpilogueLines(), (std::vector<std::string>{"The end."}));
+}
+
 struct HostileCase {
     const char* what;
     std::string text;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -143,13 +144,15 @@ TEST_F(ShippedStoryTest, FiftyPassagesThatFitTheBook) {
             ASSERT_TRUE(i + 1 < raw.size() && raw[i + 1] == '\n') << "a bare CR at byte " << i;
         }
     }
-    // A heading after the last passage closes it.
+    // A heading after the last passage closes it; the closing words that follow it are told
+    // once the last level is won, not before it.
     const Lines fileLines = SplitTextLines(raw);
     ASSERT_FALSE(fileLines.empty());
-    EXPECT_EQ(fileLines.back().rfind("Chapter", 0), 0u);
-    EXPECT_NE(fileLines.back(), "Chapter10");
+    EXPECT_NE(std::find(fileLines.begin(), fileLines.end(), "Chapter END"), fileLines.end());
 
     const TStoryText story = TStoryText::Load(path.string());
+    EXPECT_FALSE(story.Epilogue().empty()) << "the game's closing words";
+    EXPECT_EQ(story.Passage(10, 5).find(story.Epilogue()), std::string::npos);
     std::ostringstream table;
     int onePage = 0;
     for (int chapter = 1; chapter <= 10; ++chapter) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../app/GameFixture.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "resources/GameFonts.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"

@@ -1,6 +1,7 @@
 // The hint scrolls on the game screen: the level's new feature at its start, the full gauge,
 // the last few brick layers and the Hint button after 20 seconds without a clearing; each
-// once per player, marked in the profile on disk at once, the board waiting while it is up.
+// once per player, marked in the profile on disk once the player has closed it (by a click
+// or Escape), the board waiting while it is up.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "board/GameGrid.h"
 #include "persistence/HighScoreList.h"
 #include "persistence/Profile.h"
+#include "media/KeyCodes.h"
 #include "screens/PlayScreen.h"
 #include "sprites/Animation.h"
 
@@ -48,10 +50,12 @@ protected:
             screen->Logic();
         }
     }
-    // Waits for the scroll to open, clicks it shut and waits for it to roll up.
-    void CloseScroll() {
+    // Waits for the scroll to open, clicks it shut (or presses Escape) and waits for it to
+    // roll up.
+    void CloseScroll(bool escape = false) {
         Tick(static_cast<int>(T(THintScroll::UNROLL_MS)) + 2);
-        MouseHit();
+        if (escape) KeyHits[KEY_ESCAPE] = 1;
+        else MouseHit();
         Tick();
         Tick(static_cast<int>(T(THintScroll::UNROLL_MS)) + 2);
     }
@@ -79,12 +83,16 @@ TEST_F(HintScrollTest, EachLevelOfTheFirstEightShowsItsFeatureOnceAndTheBoardWai
         }
         ASSERT_TRUE(screen->HintScroll.Active);
         EXPECT_EQ(screen->HintScroll.Hint, level - 1);
-        EXPECT_EQ(SeenOnDisk(level - 1), 1) << "marked and saved as it opens";
+        EXPECT_EQ(SeenOnDisk(level - 1), 0) << "not seen until the player has closed it";
         const float intro = screen->IntroAnim->Counter;
         Tick(50);
         EXPECT_FLOAT_EQ(screen->IntroAnim->Counter, intro) << "the level waits under the scroll";
-        CloseScroll();
+        // Escape closes it as a click does, and keeps the board.
+        CloseScroll(level % 2 == 0);
         EXPECT_FALSE(screen->HintScroll.Active);
+        EXPECT_FALSE(screen->GameMenu.Active);
+        EXPECT_FALSE(Game->Fading()) << "nothing leaves the board";
+        EXPECT_EQ(SeenOnDisk(level - 1), 1) << "marked and saved once closed";
         PassIntro();
         EXPECT_FALSE(screen->IntroAnim->Active);
         // The same level again: the player has seen it.
@@ -139,8 +147,8 @@ TEST_F(HintScrollTest, TwentySecondsWithoutAClearingExplainTheHintButton) {
     Tick(static_cast<int>(T(1500)));
     ASSERT_TRUE(screen->HintScroll.Active);
     EXPECT_EQ(screen->HintScroll.Hint, THintScroll::HINT_BUTTON);
-    EXPECT_EQ(SeenOnDisk(THintScroll::HINT_BUTTON), 1);
     CloseScroll();
+    EXPECT_EQ(SeenOnDisk(THintScroll::HINT_BUTTON), 1);
     Tick(static_cast<int>(T(21000)));
     EXPECT_FALSE(screen->HintScroll.Active) << "once per player";
 }

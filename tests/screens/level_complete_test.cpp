@@ -43,7 +43,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(LevelCompleteTest, UnrollsThenOKRollsUpThenAClickLeadsOn) {
+TEST_F(LevelCompleteTest, UnrollsThenOKRollsUpAndLeadsOnWithoutAnotherClick) {
     ShowLevel(1234);
     EXPECT_EQ(scroll.Active, TLevelCompleteScreen::Shown);
     EXPECT_TRUE(scroll.OKButton->Disabled);
@@ -59,26 +59,19 @@ TEST_F(LevelCompleteTest, UnrollsThenOKRollsUpThenAClickLeadsOn) {
     Tick();
     EXPECT_TRUE(scroll.RollingUp);
     EXPECT_TRUE(scroll.OKButton->Disabled);
+    EXPECT_FALSE(scroll.LeadOn) << "nothing leads on while the scroll rolls up";
     Tick(UnrollTicks());
-    EXPECT_EQ(scroll.Active, TLevelCompleteScreen::WaitingForClick);
-    EXPECT_FLOAT_EQ(scroll.Closedness(), 1.0f);
-    EXPECT_FALSE(scroll.LeadOn);
-
-    MouseHit();
-    Tick();
     EXPECT_EQ(scroll.Active, TLevelCompleteScreen::Hidden);
-    EXPECT_TRUE(scroll.LeadOn);
+    EXPECT_TRUE(scroll.LeadOn) << "no empty screen waits for a click after the roll-up";
 }
 
-TEST_F(LevelCompleteTest, EscapeRollsUpAndEnterLeadsOn) {
+TEST_F(LevelCompleteTest, EscapeRollsUpAndLeadsOn) {
     ShowLevel(10);
     Tick(UnrollTicks());
     KeyHits[KEY_ESCAPE] = 1;
     Tick();
     EXPECT_TRUE(scroll.RollingUp);
     Tick(UnrollTicks());
-    KeyHits[KEY_ENTER] = 1;
-    Tick();
     EXPECT_TRUE(scroll.LeadOn);
 }
 

@@ -10,7 +10,7 @@
 #include "../support/TestTempDir.h"
 #include "app/Globals.h"
 #include "board/Board.h"
-#include "board/BoardLimits.h"
+#include "rules/RulesLimits.h"
 #include "board/BoardEffects.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
@@ -20,7 +20,7 @@
 #include "media/HeadlessAudio.h"
 #include "media/HeadlessGraphics.h"
 #include "media/KeyCodes.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "persistence/HighScoreList.h"
 #include "persistence/Profile.h"
 #include "resources/ChannelArray.h"
@@ -222,6 +222,7 @@ TEST_F(PlayScreenHudTest, ANewOrRestartedLevelStartsWithAnEmptyGaugeAndNoPending
     EXPECT_EQ(screen->Board.Grid->DiagonalTextCounter, 0);
 
     for (int i = 0; i < 2; ++i) FreeCreature();
+    ASSERT_EQ(screen->NextLevel(), 1);
     screen->NextLevelEnd();
     EXPECT_EQ(screen->Player.Level, 2);
     PassIntro();

@@ -14,7 +14,7 @@
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "resources/GameImage.h"
 #include "resources/ImageBank.h"
 

@@ -6,7 +6,7 @@
 #include "BenchmarkDisplay.h"
 #include "app/Game.h"
 #include "app/Globals.h"
-#include "media/Random.h"
+#include "resources/ProgramRandom.h"
 #include "resources/GameImage.h"
 #include "sprites/ParticleList.h"
 

@@ -48,9 +48,11 @@ void DrawBrickTile(cairo_t* cr, double x, double y, double size);
 void DrawArmourTile(cairo_t* cr, double x, double y, double size);
 // A vine leaf with its base at (x, y) pointing along `angle`; `shade` picks one of three greens.
 void DrawLeaf(cairo_t* cr, double x, double y, double length, double angle, int shade);
-// Chain across a cell and the padlock over it.
+// Short chains over the four corners of a cell, and a padlock.
 void DrawChain(cairo_t* cr, int colour, double x, double y, double size);
 void DrawPadlock(cairo_t* cr, double cx, double cy, double size, double open = 0);
+// The padlock of a locked gem, small in the bottom right corner of its cell.
+void DrawCornerPadlock(cairo_t* cr, double x, double y, double size);
 
 // Warm golden highlight colours used for shine across all groups.
 inline Rgb Gold() { return Hex(0xF2B634); }

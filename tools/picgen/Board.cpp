@@ -27,14 +27,15 @@ void Bevel(cairo_t* cr, double x, double y, double w, double h, double r, double
 
 void DrawBrickTile(cairo_t* cr, double x, double y, double size) {
     const double k = size / 50;
-    // A worn clay flagstone, muted and mid-dark (lightness about 47 of 100), so that every
-    // gem, lion and creature reads before the ground it sits on. Only a soft rim and two
-    // faint joints: a busy pattern under moving gems tires the eye.
+    // A worn sandstone flagstone, muted and mid-light (lightness about 52 of 100): clearly
+    // lighter than a cleared cell's dark glass, so a player sees at a glance what is left to
+    // clear, yet greyer and flatter than every gem, so the gems still win the eye. Only a
+    // soft rim and two faint joints: a busy pattern under moving gems tires the eye.
     cairo_rectangle(cr, x, y, size, size);
     cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x + size, y + size);
-    AddStop(g, 0, Hex(0x8C7463));
-    AddStop(g, 0.55, Hex(0x7C6556));
-    AddStop(g, 1, Hex(0x6A564A));
+    AddStop(g, 0, Hex(0x9C8674));
+    AddStop(g, 0.55, Hex(0x8E7A6A));
+    AddStop(g, 1, Hex(0x7F6C5E));
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
@@ -44,8 +45,8 @@ void DrawBrickTile(cairo_t* cr, double x, double y, double size) {
         const double pr = (6 + 8 * Hash01(i, 3, 91)) * k;
         cairo_pattern_t* m = cairo_pattern_create_radial(px, py, 0, px, py, pr);
         const bool light = i % 2 == 0;
-        AddStop(m, 0, light ? Hex(0xA08A78) : Hex(0x54443A), 0.22);
-        AddStop(m, 1, light ? Hex(0xA08A78) : Hex(0x54443A), 0);
+        AddStop(m, 0, light ? Hex(0xB8A492) : Hex(0x6E5E50), 0.2);
+        AddStop(m, 1, light ? Hex(0xB8A492) : Hex(0x6E5E50), 0);
         cairo_set_source(cr, m);
         cairo_arc(cr, px, py, pr, 0, kTau);
         cairo_fill(cr);
@@ -61,7 +62,7 @@ void DrawBrickTile(cairo_t* cr, double x, double y, double size) {
         cairo_move_to(cr, x0 + 0.8 * k, y0 + 1.1 * k);
         cairo_line_to(cr, x1 + 0.8 * k, y1 + 1.1 * k);
         cairo_set_line_width(cr, 0.8 * k);
-        SetColour(cr, Hex(0xC8B09A), 0.14);
+        SetColour(cr, Hex(0xD8C4AE), 0.16);
         cairo_stroke(cr);
     };
     joint(x + 4 * k, y + 27 * k, x + 46 * k, y + 26 * k);
@@ -72,7 +73,7 @@ void DrawBrickTile(cairo_t* cr, double x, double y, double size) {
 
 namespace {
 // One pointed leaf with a midrib, its base at (x, y), pointing along `angle`.
-void Leaf(cairo_t* cr, double x, double y, double length, double angle, Rgb colour) {
+void Leaf(cairo_t* cr, double x, double y, double length, double angle, Rgb colour, Rgb outline = Hex(0x1E3012)) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -87,7 +88,7 @@ void Leaf(cairo_t* cr, double x, double y, double length, double angle, Rgb colo
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
-    SetColour(cr, Hex(0x1E3012), 0.8);
+    SetColour(cr, outline, 0.8);
     cairo_set_line_width(cr, std::max(0.6, length * 0.06));
     cairo_stroke(cr);
     cairo_move_to(cr, length * 0.08, 0);
@@ -99,6 +100,11 @@ void Leaf(cairo_t* cr, double x, double y, double length, double angle, Rgb colo
 }
 }  // namespace
 
+namespace {
+// The vine mat's leaves: pale sage and straw, well clear of the emerald gem's deep green.
+const Rgb kVineLeaves[3] = {Hex(0xA8B46A), Hex(0x94A45C), Hex(0xBCC078)};
+}  // namespace
+
 void DrawLeaf(cairo_t* cr, double x, double y, double length, double angle, int shade) {
     const Rgb shades[] = {Hex(0x6E8A3A), Hex(0x5C7A30), Hex(0x84984A)};
     Leaf(cr, x, y, length, angle, shades[((shade % 3) + 3) % 3]);
@@ -107,17 +113,19 @@ void DrawLeaf(cairo_t* cr, double x, double y, double length, double angle, int 
 void DrawArmourTile(cairo_t* cr, double x, double y, double size) {
     const double k = size / 50;
     // Vines overgrowing the brick: a second layer a match must cut before the brick breaks.
-    // A green mat and a wreath of sage leaves round the rim make the cell read as overgrown
-    // at a glance, even with a gem on it; the leaves are duller than the emerald gem.
+    // A pale, dry straw-and-sage mat, lighter than the bare brick (so the three grounds step
+    // cleared < brick < vines in lightness, even in greyscale) and much lighter than the
+    // deep emerald, so green gems and creatures stand out on it; a wreath of leaves round
+    // the rim makes the cell read as overgrown at a glance, even with a gem on it.
     DrawBrickTile(cr, x, y, size);
     cairo_rectangle(cr, x, y, size, size);
-    cairo_pattern_t* moss = cairo_pattern_create_radial(x + size / 2, y + size / 2, size * 0.2, x + size / 2,
-                                                        y + size / 2, size * 0.72);
-    AddStop(moss, 0, Hex(0x2E4A18), 0.35);
-    AddStop(moss, 1, Hex(0x22381A), 0.8);
-    cairo_set_source(cr, moss);
+    cairo_pattern_t* mat = cairo_pattern_create_radial(x + size / 2, y + size / 2, size * 0.15, x + size / 2,
+                                                       y + size / 2, size * 0.75);
+    AddStop(mat, 0, Hex(0xCACAA0), 0.82);
+    AddStop(mat, 1, Hex(0xB6B88C), 0.9);
+    cairo_set_source(cr, mat);
     cairo_fill(cr);
-    cairo_pattern_destroy(moss);
+    cairo_pattern_destroy(mat);
     struct Stem {
         double x0, y0, c1x, c1y, c2x, c2y, x1, y1;
     };
@@ -131,17 +139,17 @@ void DrawArmourTile(cairo_t* cr, double x, double y, double size) {
         cairo_move_to(cr, x + st.x0 * k, y + st.y0 * k);
         cairo_curve_to(cr, x + st.c1x * k, y + st.c1y * k, x + st.c2x * k, y + st.c2y * k, x + st.x1 * k, y + st.y1 * k);
         cairo_set_line_width(cr, 3.6 * k);
-        SetColour(cr, Hex(0x1E2C0E));
+        SetColour(cr, Hex(0x66703C));
         cairo_stroke_preserve(cr);
         cairo_set_line_width(cr, 1.8 * k);
-        SetColour(cr, Hex(0x6A7A32));
+        SetColour(cr, Hex(0xB4BE74));
         cairo_stroke(cr);
     }
     // Tendril curls.
     for (int i = 0; i < 2; ++i) {
         const double cx = x + (i ? 38 : 12) * k, cy = y + (i ? 40 : 12) * k;
         cairo_arc(cr, cx, cy, 3 * k, i ? 0 : kPi, (i ? 0 : kPi) + 1.6 * kPi);
-        SetColour(cr, Hex(0x8A9A42));
+        SetColour(cr, Hex(0x6E7A3A));
         cairo_set_line_width(cr, 1.2 * k);
         cairo_stroke(cr);
     }
@@ -160,7 +168,7 @@ void DrawArmourTile(cairo_t* cr, double x, double y, double size) {
             default: px = inset; py = size - u * size; along = -kPi / 2; break;
         }
         const double angle = along + (Hash01(i, 3, 43) - 0.5) * 1.4 + (i % 2 ? 0.5 : -0.5);
-        DrawLeaf(cr, x + px, y + py, (10 + 4 * Hash01(i, 4, 43)) * k, angle, i);
+        Leaf(cr, x + px, y + py, (10 + 4 * Hash01(i, 4, 43)) * k, angle, kVineLeaves[i % 3], Hex(0x5E6C32));
     }
 }
 
@@ -169,41 +177,45 @@ void DrawChain(cairo_t* cr, int colour, double x, double y, double size) {
     // Every lock wears the same iron chain: the gem's colour shows through the links, and a
     // tint would only suggest a meaning the chains do not have.
     (void)colour;
-    // Two chains crossing the cell from corner to corner; links alternate face-on and edge-on.
-    for (int diag = 0; diag < 2; ++diag) {
+    // A short chain across each corner only, from the rim towards the gem, so that the gem's
+    // shape and colour stay in plain sight; the bottom right one runs into the padlock.
+    for (int corner = 0; corner < 4; ++corner) {
+        const double sx = corner % 2 ? 1 : -1, sy = corner / 2 ? 1 : -1;
         cairo_save(cr);
-        cairo_translate(cr, x + size / 2, y + size / 2);
-        cairo_rotate(cr, diag ? -kPi / 4 : kPi / 4);
-        const int links = 7;
-        for (int i = 0; i < links; ++i) {
-            const double lx = (i - (links - 1) / 2.0) * 10 * k;
-            const bool faceOn = i % 2 == 0;
+        cairo_translate(cr, x + size / 2 + sx * 19 * k, y + size / 2 + sy * 19 * k);
+        cairo_rotate(cr, sx * sy > 0 ? kPi / 4 : -kPi / 4);
+        for (int i = 0; i < 2; ++i) {
+            const double lx = (i - 0.5) * 8 * k;
             cairo_save(cr);
             cairo_translate(cr, lx, 0);
-            if (faceOn) {
-                RoundedRect(cr, -6.5 * k, -4.2 * k, 13 * k, 8.4 * k, 4.2 * k);
+            if (i == 0) {
+                RoundedRect(cr, -5 * k, -3.4 * k, 10 * k, 6.8 * k, 3.4 * k);
                 SetColour(cr, Hex(0x22222A));
-                cairo_set_line_width(cr, 5 * k);
+                cairo_set_line_width(cr, 4 * k);
                 cairo_stroke_preserve(cr);
-                cairo_pattern_t* g = cairo_pattern_create_linear(0, -4 * k, 0, 4 * k);
+                cairo_pattern_t* g = cairo_pattern_create_linear(0, -3.4 * k, 0, 3.4 * k);
                 AddStop(g, 0, Hex(0xDDE2EA));
                 AddStop(g, 1, Hex(0x5A6070));
                 cairo_set_source(cr, g);
-                cairo_set_line_width(cr, 3.2 * k);
+                cairo_set_line_width(cr, 2.4 * k);
                 cairo_stroke(cr);
                 cairo_pattern_destroy(g);
             } else {
-                RoundedRect(cr, -6.5 * k, -1.9 * k, 13 * k, 3.8 * k, 1.9 * k);
+                RoundedRect(cr, -5 * k, -1.6 * k, 10 * k, 3.2 * k, 1.6 * k);
                 SetColour(cr, Hex(0x2A2A30));
                 cairo_fill_preserve(cr);
                 SetColour(cr, Hex(0xA0A8B4));
-                cairo_set_line_width(cr, 1 * k);
+                cairo_set_line_width(cr, 0.9 * k);
                 cairo_stroke(cr);
             }
             cairo_restore(cr);
         }
         cairo_restore(cr);
     }
+}
+
+void DrawCornerPadlock(cairo_t* cr, double x, double y, double size) {
+    DrawPadlock(cr, x + size * 0.78, y + size * 0.72, size * 0.36, 0);
 }
 
 void DrawPadlock(cairo_t* cr, double cx, double cy, double size, double open) {
@@ -295,12 +307,13 @@ void RegisterBoard(Registry& r) {
     });
     r.Add("graphics/CellPane.png", [](const PictureEntry& e) {
         return DrawSingle(e, [](cairo_t* cr) {
-            // Smoked walnut glass over the background, warm to sit with the wood and gold;
-            // only the cell's own 50 pixels, so panes never overlap.
+            // Deep smoked walnut glass, warm to sit with the wood and gold, and nearly opaque:
+            // a cleared cell must read clearly darker than a brick whatever the chapter's
+            // background behind it. Only the cell's own 50 pixels, so panes never overlap.
             cairo_rectangle(cr, 1, 1, 50, 50);
             cairo_pattern_t* g = cairo_pattern_create_linear(1, 1, 51, 51);
-            AddStop(g, 0, Hex(0x3E2A1C), 0.70);
-            AddStop(g, 1, Hex(0x1E140E), 0.80);
+            AddStop(g, 0, Hex(0x34241A), 0.86);
+            AddStop(g, 1, Hex(0x1E140E), 0.90);
             cairo_set_source(cr, g);
             cairo_fill(cr);
             cairo_pattern_destroy(g);
@@ -436,8 +449,9 @@ void RegisterBoard(Registry& r) {
     });
     r.Add("graphics/lock.png", [](const PictureEntry& e) {
         return DrawSingle(e, [](cairo_t* cr) {
-            SoftShadow(cr, 50, 50, [](cairo_t* m) { DrawPadlock(m, 25, 28, 26, 0); }, 1.5, 2, 3, 0.5);
-            DrawPadlock(cr, 25, 28, 26, 0);
+            // Small and in a corner: the gem under it must stay recognisable.
+            SoftShadow(cr, 50, 50, [](cairo_t* m) { DrawCornerPadlock(m, 0, 0, 50); }, 1.2, 1.5, 2, 0.5);
+            DrawCornerPadlock(cr, 0, 0, 50);
         });
     });
 }

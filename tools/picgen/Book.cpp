@@ -97,6 +97,133 @@ void OpenBook(Surface& s) {
 }
 
 // A chapter's picture page: the region painted in a framed window, its title beneath.
+// The heroine, a girl in a teal dress with a long red scarf, standing on `ground` at x,
+// `h` pixels tall, one hand raised towards the trapped creature beside her (`facing` +1
+// to the right, -1 to the left).
+void Heroine(cairo_t* cr, double x, double ground, double h, int facing) {
+    const double k = h / 100;
+    cairo_save(cr);
+    cairo_translate(cr, x, ground);
+    cairo_scale(cr, facing * k, k);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const Rgb ink = Hex(0x2A1A12), skin = Hex(0xF2CCA6), hair = Hex(0x9A4A22), dress = Hex(0x2E8A8A),
+              scarf = Hex(0xD8402E), boots = Hex(0x5A3418);
+    // Ground shadow.
+    cairo_save(cr);
+    cairo_scale(cr, 22, 4);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    SetColour(cr, Hex(0x1E1408), 0.4);
+    cairo_fill(cr);
+    // Legs and boots.
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, side * 6, -30);
+        cairo_line_to(cr, side * 7, -6);
+        SetColour(cr, Hex(0x3A3040));
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        RoundedRect(cr, side * 7 - 5 + (side > 0 ? 2 : -1), -8, 11, 8, 3);
+        SetColour(cr, boots);
+        cairo_fill_preserve(cr);
+        SetColour(cr, ink);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    // The raised arm (behind the dress on the far side), then the dress.
+    cairo_move_to(cr, 6, -66);
+    cairo_curve_to(cr, 18, -70, 26, -74, 32, -84);
+    SetColour(cr, ink);
+    cairo_set_line_width(cr, 7.5);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, dress);
+    cairo_set_line_width(cr, 5.5);
+    cairo_stroke(cr);
+    cairo_arc(cr, 33, -86, 3.6, 0, 2 * kPi);
+    SetColour(cr, skin);
+    cairo_fill_preserve(cr);
+    SetColour(cr, ink);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -8, -70);
+    cairo_curve_to(cr, -14, -50, -20, -36, -22, -26);
+    cairo_curve_to(cr, -8, -22, 8, -22, 22, -26);
+    cairo_curve_to(cr, 20, -36, 14, -50, 8, -70);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(-20, -70, 20, -26);
+    AddStop(g, 0, Lighten(dress, 0.3));
+    AddStop(g, 1, Darken(dress, 0.3));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    SetColour(cr, ink);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    // The near arm hangs at her side.
+    cairo_move_to(cr, -8, -66);
+    cairo_curve_to(cr, -14, -58, -16, -50, -15, -42);
+    SetColour(cr, ink);
+    cairo_set_line_width(cr, 7.5);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, Darken(dress, 0.1));
+    cairo_set_line_width(cr, 5.5);
+    cairo_stroke(cr);
+    cairo_arc(cr, -15, -40, 3.4, 0, 2 * kPi);
+    SetColour(cr, skin);
+    cairo_fill(cr);
+    // The scarf round her neck, its long end blowing out behind her.
+    cairo_move_to(cr, -9, -72);
+    cairo_curve_to(cr, -4, -68, 4, -68, 9, -72);
+    SetColour(cr, scarf);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -7, -70);
+    cairo_curve_to(cr, -18, -68, -26, -62, -34, -64);
+    cairo_line_to(cr, -32, -58);
+    cairo_curve_to(cr, -24, -56, -16, -62, -6, -64);
+    cairo_close_path(cr);
+    SetColour(cr, scarf);
+    cairo_fill_preserve(cr);
+    SetColour(cr, ink);
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    // Head, hair with a plait, face.
+    cairo_arc(cr, 0, -84, 12, 0, 2 * kPi);
+    SetColour(cr, skin);
+    cairo_fill_preserve(cr);
+    SetColour(cr, ink);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -13, -82);
+    cairo_curve_to(cr, -15, -100, 12, -104, 13, -86);
+    cairo_curve_to(cr, 6, -92, -2, -92, -6, -88);
+    cairo_curve_to(cr, -8, -86, -10, -84, -13, -82);
+    cairo_close_path(cr);
+    SetColour(cr, hair);
+    cairo_fill_preserve(cr);
+    SetColour(cr, ink);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {  // the plait down her back
+        cairo_arc(cr, -12 - i * 1.5, -78 + i * 6, 3.4 - i * 0.4, 0, 2 * kPi);
+        SetColour(cr, hair);
+        cairo_fill_preserve(cr);
+        SetColour(cr, ink);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, 5, -84, 1.6, 0, 2 * kPi);
+    SetColour(cr, ink);
+    cairo_fill(cr);
+    cairo_arc(cr, 4, -78, 3, 0.2 * kPi, 0.8 * kPi);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_arc(cr, 8, -80, 2.4, 0, 2 * kPi);
+    SetColour(cr, Hex(0xF08A7A), 0.5);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 TPixmap ChapterPage(const PictureEntry& e, int chapter) {
     Surface s(e.width, e.height);
     OpenBook(s);
@@ -115,6 +242,20 @@ TPixmap ChapterPage(const PictureEntry& e, int chapter) {
         cairo_restore(scene.cr());
     }
     if (chapter == 0) {
+        // The valley in shadow: a dark cloud hangs over it and the light has gone grey and
+        // cold; only the fleeing creatures still glow.
+        cairo_t* sc = scene.cr();
+        cairo_pattern_t* dusk = cairo_pattern_create_linear(0, 0, 0, fh);
+        AddStop(dusk, 0, Hex(0x1A1430), 0.78);
+        AddStop(dusk, 0.55, Hex(0x2A2440), 0.55);
+        AddStop(dusk, 1, Hex(0x1A1A2A), 0.4);
+        cairo_set_source(sc, dusk);
+        cairo_paint(sc);
+        cairo_pattern_destroy(dusk);
+        PaintCloud(sc, fw * 0.5, fh * 0.12, fw * 1.1, fh * 0.3, 4040, 0.9, 2);
+        cairo_rectangle(sc, 0, 0, fw, fh);
+        SetColour(sc, Hex(0x141020), 0.35);
+        cairo_fill(sc);
         for (int i = 0; i < 7; ++i)
             DrawCreature(scene.cr(), i, 40 + i * 47, 220 + 10 * std::sin(i * 1.3), 56, CreaturePose::Running, i * 3, 23);
     } else {
@@ -136,6 +277,14 @@ TPixmap ChapterPage(const PictureEntry& e, int chapter) {
         DrawGem(scene.cr(), colour, fw / 2.0, fh * 0.72, 60, GemLayer::Back);
         DrawCreature(scene.cr(), colour, fw / 2.0, fh * 0.72, 72, CreaturePose::Inside, 0, 23);
         DrawGem(scene.cr(), colour, fw / 2.0, fh * 0.72, 60, GemLayer::Front);
+        // The heroine on the left, reaching for the gem, and her companion on the right,
+        // a small orange creature peering at it too.
+        Heroine(scene.cr(), fw * 0.24, fh * 0.72 + 31, 104, 1);
+        cairo_save(scene.cr());
+        cairo_translate(scene.cr(), fw * 0.72, 0);
+        cairo_scale(scene.cr(), -1, 1);  // running towards the gem
+        DrawCreature(scene.cr(), 1, 0, fh * 0.72 + 8, 60, CreaturePose::Running, 4, 23);
+        cairo_restore(scene.cr());
     }
     PaintGrain(scene.surface(), 0.05, 3, 820 + chapter);
     SoftShadow(cr, e.width, e.height, [&](cairo_t* m) { cairo_rectangle(m, fx, fy, fw, fh); cairo_fill(m); }, 2, 3, 5, 0.5);

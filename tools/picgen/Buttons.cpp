@@ -35,6 +35,8 @@ const ButtonSpec kButtons[] = {
     {"resume", "Resume", GreenButton, 24, false},
     {"options", "Options", GoldButton, 24, false},
     {"help", "Help", GoldButton, 24, false},
+    {"restartlevel", "Restart Level", GoldButton, 22, true},
+    {"giveup", "Give Up", RedButton, 24, true},
     {"saveandexit", "Save and Exit", GoldButton, 22, false},
     {"clear", "Clear", RedButton, 22, false},
 };

@@ -4,17 +4,19 @@
 #include "Registry.h"
 
 namespace {
-// Base lightness (0..100) steps by about eleven from gem to gem, so that greyscale and every
-// kind of colour blindness still tell all seven apart: purple 28, green 40, red 51, blue 62,
-// orange 71, yellow 85, pearl 93.
+// Lightness (0..100, the mean over the drawn gem) steps by at least eight from gem to gem
+// and by twelve between the heart and the emerald, the red-green pair, so that greyscale
+// and every kind of colour blindness still tell all seven apart: purple 27, green 36,
+// red 53, blue 62, orange 71, yellow 80, pearl 88. The heart is a warm, light red so that
+// red-blind eyes, which see red dark, still find it well above the deep emerald.
 const GemColour kPalette[7] = {
-    {Hex(0xE3343A), Hex(0xFF9C92), Hex(0x6E0A16), "red heart"},
-    {Hex(0xF59A30), Hex(0xFFDCA4), Hex(0x8A4206), "orange hexagon"},
-    {Hex(0xF6D232), Hex(0xFFF8C4), Hex(0x8E6A06), "yellow triangle"},
-    {Hex(0x1A7034), Hex(0x7ADC8A), Hex(0x043218), "green emerald cut"},
-    {Hex(0x3A9AF0), Hex(0xBCE2FF), Hex(0x0E3C8A), "blue drop"},
-    {Hex(0x5E1C9A), Hex(0xC08AF0), Hex(0x240646), "purple diamond"},
-    {Hex(0xEEEAF8), Hex(0xFFFFFF), Hex(0x8680B0), "pearl round"},
+    {Hex(0xF45C58), Hex(0xFFB8AC), Hex(0x861A24), "red heart"},
+    {Hex(0xFCBC5A), Hex(0xFFEAC2), Hex(0xA6621A), "orange hexagon"},
+    {Hex(0xFCE86C), Hex(0xFFFDE0), Hex(0xB09226), "yellow triangle"},
+    {Hex(0x105C28), Hex(0x56B86A), Hex(0x032610), "green emerald cut"},
+    {Hex(0x5AB8FA), Hex(0xD4EFFF), Hex(0x2458A4), "blue drop"},
+    {Hex(0x52168A), Hex(0xAC76E2), Hex(0x1E043A), "purple diamond"},
+    {Hex(0xFBFAFF), Hex(0xFFFFFF), Hex(0xB0AAD2), "pearl round"},
 };
 
 void AddPolygon(std::vector<Pt>& out, const std::vector<Pt>& corners, int splits) {

@@ -50,7 +50,7 @@ void DrawDiagram(cairo_t* cr, double x, double y, double cell, const Diagram& d)
             else if (g >= 8) DrawBonusItem(cr, g, cx + cell / 2, cy + cell / 2, cell * 0.88, 0);
             if (g < 0) {
                 DrawChain(cr, colour - 1, cx, cy, cell);
-                DrawPadlock(cr, cx + cell / 2, cy + cell * 0.56, cell * 0.52, 0);
+                DrawCornerPadlock(cr, cx, cy, cell);
             }
         }
 }

@@ -22,7 +22,7 @@ const Pt kMarkers[10] = {{879, 137}, {783, 185}, {650, 200}, {529, 234}, {400, 2
 // The route from marker to marker. Chapters 7 and 8 sit between 5 and 9, so the road from
 // 5 to 6 swings north around their hills and the road from 6 climbs back into them from the
 // south-west: that way the road never crosses itself and passes no marker it does not visit.
-// It sets out from the gate of the brick road in the north-east and ends at the glowing heart.
+// It sets out from the village in the north-east and ends at the glowing heart.
 const Pt kRoute[] = {{1004, 100}, {940, 116}, {879, 137}, {830, 168}, {783, 185}, {715, 212}, {650, 200}, {590, 222}, {529, 234},
                      {512, 288}, {462, 322}, {400, 298}, {436, 250}, {472, 172}, {448, 96},  {368, 60},
                      {280, 80},  {222, 150}, {186, 250}, {135, 358}, {188, 384}, {240, 330}, {262, 250},
@@ -173,37 +173,44 @@ void Hill(cairo_t* cr, double x, double y, double size, Rgb grass) {
 // One feature of region `region` standing at (x, y).
 void Feature(cairo_surface_t* surface, cairo_t* cr, int region, double x, double y, std::uint32_t seed) {
     const double u = Hash01(seed, 9, 3);
-    const double size = 20 + 12 * Hash01(seed, 8, 3);
+    const double size = 16 + 20 * Hash01(seed, 8, 3);
+    // No two trees alike: each leaf colour drifts lighter or darker, warmer or cooler.
+    const double shade = Hash01(seed, 7, 3) - 0.5, warmth = Hash01(seed, 6, 3) - 0.5;
+    auto leaf = [&](std::uint32_t hex) {
+        const Rgb c = Hex(hex);
+        const Rgb toned = shade > 0 ? Lighten(c, shade * 0.4) : Darken(c, -shade * 0.4);
+        return Mix(toned, warmth > 0 ? Hex(0xC8B040) : Hex(0x2E6A6A), std::fabs(warmth) * 0.25);
+    };
     switch (region) {
         case 0:
-            if (u < 0.55) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, Hex(0x4E9A36), {}, seed);
+            if (u < 0.55) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, leaf(0x4E9A36), {}, seed);
             else Blooms(cr, x, y, u < 0.8 ? Hex(0xFFFFFF) : Hex(0xFFE048), false, seed);
             break;
-        case 1: PaintTree(surface, cr, x, y, size * 1.2, TreeKind::Birch, Hex(0x9CC850), {}, seed); break;
-        case 2: PaintTree(surface, cr, x, y, size * 0.9, TreeKind::Fruit, Hex(0x5E9434), Hex(0xE04A2A), seed); break;
+        case 1: PaintTree(surface, cr, x, y, size * 1.2, TreeKind::Birch, leaf(0x9CC850), {}, seed); break;
+        case 2: PaintTree(surface, cr, x, y, size * 0.9, TreeKind::Fruit, leaf(0x5E9434), Hex(0xE04A2A), seed); break;
         case 3:
             if (u < 0.8) Blooms(cr, x, y, u < 0.4 ? Hex(0xFF5A22) : Hex(0xFF9A22), false, seed);
-            else PaintTree(surface, cr, x, y, size * 0.7, TreeKind::Bush, Hex(0x6A9A34), {}, seed);
+            else PaintTree(surface, cr, x, y, size * 0.7, TreeKind::Bush, leaf(0x6A9A34), {}, seed);
             break;
         case 4:
             if (u < 0.3) Hill(cr, x, y + 6, size * 1.3, Hex(0x8AB86A));
             else if (u < 0.5) WallBit(cr, x, y, (Hash01(seed, 4, 3) - 0.5) * 0.8, seed);
             else if (u < 0.8) Sheep(cr, x, y, seed);
-            else PaintTree(surface, cr, x, y, size, TreeKind::Windswept, Hex(0x4E8438), {}, seed);
+            else PaintTree(surface, cr, x, y, size, TreeKind::Windswept, leaf(0x4E8438), {}, seed);
             break;
-        case 5: PaintTree(surface, cr, x, y, size, TreeKind::Fir, Hex(0x2E5A54), {}, seed); break;
-        case 6: PaintTree(surface, cr, x, y, size * 1.1, TreeKind::Fir, Hex(0x2A6A4A), {}, seed); break;
+        case 5: PaintTree(surface, cr, x, y, size, TreeKind::Fir, leaf(0x2E5A54), {}, seed); break;
+        case 6: PaintTree(surface, cr, x, y, size * 1.1, TreeKind::Fir, leaf(0x2A6A4A), {}, seed); break;
         case 7:
             if (u < 0.75) DrawMountain(cr, x, y, size * 2.2, seed);
-            else PaintTree(surface, cr, x, y, size * 0.8, TreeKind::Fir, Hex(0x2E5A44), {}, seed);
+            else PaintTree(surface, cr, x, y, size * 0.8, TreeKind::Fir, leaf(0x2E5A44), {}, seed);
             break;
         case 8:
-            if (u < 0.5) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, Hex(0x1E5A56), {}, seed);
+            if (u < 0.5) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, leaf(0x1E5A56), {}, seed);
             else Blooms(cr, x, y, u < 0.82 ? Hex(0x70E8FF) : Hex(0xC8A0FF), true, seed);
             break;
         default:
-            if (u < 0.3) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, Hex(0xF0A0C0), {}, seed);
-            else if (u < 0.5) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, Hex(0x5AA040), {}, seed);
+            if (u < 0.3) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, leaf(0xF0A0C0), {}, seed);
+            else if (u < 0.5) PaintTree(surface, cr, x, y, size, TreeKind::Broadleaf, leaf(0x5AA040), {}, seed);
             else Blooms(cr, x, y, u < 0.7 ? Hex(0xFFFFFF) : Hex(0x90D0FF), false, seed);
             break;
     }
@@ -265,6 +272,10 @@ void RegisterMap(Registry& r) {
                 const double a = -kPi / 2 + k * kTau / 8;
                 const Pt p{kMarkers[m].x + std::cos(a) * 66, kMarkers[m].y + 30 + std::sin(a) * 50};
                 if (p.x < 50 || p.x > w - 50 || p.y < 80 || p.y > h - 30) continue;
+                // Never under a marker's star, which is drawn over the map.
+                double nearest;
+                NearestMarker(p.x, p.y - 20, &nearest);
+                if (nearest < 58) continue;
                 const double clear = DistanceToPath(path, p.x, p.y);
                 if (clear > best) { best = clear; landmarks[m] = p; }
             }
@@ -291,7 +302,8 @@ void RegisterMap(Registry& r) {
                 if (std::hypot((x - 150) / 100, (y - 478) / 56) < 1 || std::hypot((x - 790) / 68, (y - 650) / 36) < 1)
                     continue;
                 const double grove = Fbm(x / 110.0, y / 110.0, 3, 72);
-                if (Hash01(id, 3, 71) > std::clamp((grove - 0.32) * 2.4, 0.05, 0.95)) continue;
+                // Groves and open country, not an even carpet of stamped trees.
+                if (Hash01(id, 3, 71) > std::clamp((grove - 0.42) * 2.2, 0.02, 0.8)) continue;
                 spots.push_back({x, y, n, id});
             }
         std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.y < b.y; });

@@ -58,42 +58,6 @@ void Cottage(cairo_t* cr, double x, double y, double s, Rgb roof) {
     cairo_fill(cr);
 }
 
-// Gate of the brick road: two round towers and an arch, with a pennant.
-void Gate(cairo_t* cr, double x, double y) {
-    Shadow(cr, x, y, 34, 8);
-    for (int side : {-1, 1}) {
-        const double tx = x + side * 18;
-        cairo_rectangle(cr, tx - 8, y - 38, 16, 38);
-        FillLit(cr, tx - 8, y - 38, tx + 8, y, Hex(0xE8D4B0), Hex(0x9A8060));
-        cairo_move_to(cr, tx - 10, y - 37);
-        cairo_line_to(cr, tx, y - 52);
-        cairo_line_to(cr, tx + 10, y - 37);
-        cairo_close_path(cr);
-        FillLit(cr, tx - 10, y - 52, tx + 10, y - 37, Hex(0xE06A4A), Hex(0x7A2A1A));
-    }
-    cairo_move_to(cr, x - 10, y);
-    cairo_line_to(cr, x - 10, y - 20);
-    cairo_arc(cr, x, y - 20, 10, kPi, 0);
-    cairo_line_to(cr, x + 10, y);
-    cairo_close_path(cr);
-    SetColour(cr, Hex(0x4A2E18));
-    cairo_fill(cr);
-    cairo_rectangle(cr, x - 10, y - 34, 20, 6);
-    SetColour(cr, Hex(0xC8B08A));
-    cairo_fill(cr);
-    cairo_move_to(cr, x + 18, y - 52);
-    cairo_line_to(cr, x + 18, y - 64);
-    SetColour(cr, Hex(0x4A2E18));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    cairo_move_to(cr, x + 18, y - 64);
-    cairo_line_to(cr, x + 29, y - 61);
-    cairo_line_to(cr, x + 18, y - 58);
-    cairo_close_path(cr);
-    SetColour(cr, Hex(0xF2B634));
-    cairo_fill(cr);
-}
-
 void Windmill(cairo_t* cr, double x, double y) {
     Shadow(cr, x, y, 26, 7);
     cairo_move_to(cr, x - 13, y);
@@ -356,19 +320,123 @@ void Heart(cairo_t* cr, double x, double y) {
     FillLit(cr, x - 16, y - 10, x + 16, y, Hex(0xE8E0CC), Hex(0x8A8070));
     DrawGem(cr, 0, x, y - 30, 40);
 }
+
+// The village where the brick road sets out: cottages round a green with a well.
+void Village(cairo_t* cr, double x, double y) {
+    const struct { double dx, dy, s; std::uint32_t roof; } houses[] = {
+        {-40, -8, 24, 0xC8563A}, {-8, -18, 22, 0x8A5A3A}, {26, -10, 26, 0xB8462E},
+        {-26, 16, 26, 0x9A6A3A}, {30, 20, 24, 0xC8563A}};
+    for (const auto& h : houses) Cottage(cr, x + h.dx, y + h.dy, h.s, Hex(h.roof));
+    // The well on the green.
+    Shadow(cr, x + 2, y + 6, 8, 3);
+    cairo_save(cr);
+    cairo_translate(cr, x + 2, y + 2);
+    cairo_scale(cr, 6, 3);
+    cairo_arc(cr, 0, 0, 1, 0, kTau);
+    cairo_restore(cr);
+    SetColour(cr, Hex(0x8A8478));
+    cairo_fill(cr);
+    cairo_move_to(cr, x - 4, y + 2);
+    cairo_line_to(cr, x - 4, y - 8);
+    cairo_line_to(cr, x + 8, y - 8);
+    cairo_line_to(cr, x + 8, y + 2);
+    SetColour(cr, Hex(0x5A3A1E));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x - 6, y - 7);
+    cairo_line_to(cr, x + 2, y - 12);
+    cairo_line_to(cr, x + 10, y - 7);
+    SetColour(cr, Hex(0xB8462E));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+// A thorny thicket: dark, bristling bushes crowding round the tangled tree.
+void Thicket(cairo_t* cr, double x, double y) {
+    for (int i = 0; i < 9; ++i) {
+        const double a = kPi * (0.05 + 0.9 * i / 8.0);
+        const double bx = x - std::cos(a) * 44, by = y + 6 - std::sin(a) * 14 + (i % 2) * 6;
+        const double r = 9 + 4 * Hash01(i, 1, 77);
+        Shadow(cr, bx, by + 2, r, r * 0.3);
+        DabPath(cr, bx, by - r * 0.5, r, 0.8, 0, 770 + i);
+        SetColour(cr, Mix(Hex(0x1E3A22), Hex(0x3A5A2E), Hash01(i, 2, 77)));
+        cairo_fill(cr);
+        for (int t = 0; t < 7; ++t) {  // thorns sticking out of the bush
+            const double ta = kTau * (t + Hash01(i, t, 78)) / 7;
+            const double tx = bx + std::cos(ta) * r * 0.8, ty = by - r * 0.5 + std::sin(ta) * r * 0.6;
+            cairo_move_to(cr, tx, ty);
+            cairo_line_to(cr, tx + std::cos(ta) * 4, ty + std::sin(ta) * 3);
+        }
+        SetColour(cr, Hex(0x6A2A1A));
+        cairo_set_line_width(cr, 1.1);
+        cairo_stroke(cr);
+    }
+}
+
+// The old castle of Quellmarch: a curtain wall between two towers, and the keep behind.
+void MapCastle(cairo_t* cr, double x, double y) {
+    Shadow(cr, x, y, 40, 9);
+    auto tower = [&](double tx, double w, double h, Rgb roof) {
+        cairo_rectangle(cr, tx - w / 2, y - h, w, h);
+        FillLit(cr, tx - w / 2, y - h, tx + w / 2, y, Hex(0xECE2CC), Hex(0x8A8070));
+        cairo_move_to(cr, tx - w * 0.62, y - h + 1);
+        cairo_line_to(cr, tx, y - h - w * 0.95);
+        cairo_line_to(cr, tx + w * 0.62, y - h + 1);
+        cairo_close_path(cr);
+        FillLit(cr, tx - w * 0.6, y - h - w, tx + w * 0.6, y - h, Lighten(roof, 0.25), Darken(roof, 0.3));
+        cairo_rectangle(cr, tx - w * 0.12, y - h * 0.7, w * 0.24, h * 0.16);
+        SetColour(cr, Hex(0xFFE08A));
+        cairo_fill(cr);
+    };
+    tower(x, 20, 58, Hex(0x6A4A8A));  // the keep
+    cairo_move_to(cr, x, y - 58 - 19);
+    cairo_line_to(cr, x, y - 90);
+    SetColour(cr, Hex(0x4A2E18));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x, y - 90);
+    cairo_line_to(cr, x + 11, y - 87);
+    cairo_line_to(cr, x, y - 84);
+    cairo_close_path(cr);
+    SetColour(cr, Hex(0xF2B634));
+    cairo_fill(cr);
+    // The curtain wall with its battlements and gate.
+    cairo_move_to(cr, x - 30, y);
+    cairo_line_to(cr, x - 30, y - 24);
+    for (int i = 0; i < 9; ++i) {
+        const double mx = x - 30 + i * 60 / 9.0;
+        cairo_line_to(cr, mx, y - (i % 2 ? 24 : 29));
+        cairo_line_to(cr, mx + 60 / 9.0, y - (i % 2 ? 24 : 29));
+    }
+    cairo_line_to(cr, x + 30, y);
+    cairo_close_path(cr);
+    FillLit(cr, x - 30, y - 29, x + 30, y, Hex(0xE4DAC4), Hex(0x8A8070));
+    cairo_move_to(cr, x - 7, y);
+    cairo_line_to(cr, x - 7, y - 10);
+    cairo_arc(cr, x, y - 10, 7, kPi, 0);
+    cairo_line_to(cr, x + 7, y);
+    cairo_close_path(cr);
+    SetColour(cr, Hex(0x4A2E18));
+    cairo_fill(cr);
+    tower(x - 32, 14, 38, Hex(0x6A4A8A));
+    tower(x + 32, 14, 38, Hex(0x6A4A8A));
+}
 }  // namespace
 
-void DrawMountain(cairo_t* cr, double x, double y, double size, std::uint32_t seed) {
+namespace {
+void Peak(cairo_t* cr, double x, double y, double size, std::uint32_t seed) {
     const double half = size * (0.75 + 0.25 * Hash01(1, 1, seed));
     const double px = x + (Hash01(2, 2, seed) - 0.5) * size * 0.25, top = y - size;
-    // The ridge from the west foot over the summit to the east foot, a little jagged.
-    const int n = 7;
+    // The ridge from the west foot over the summit to the east foot, broken into crags and
+    // notches so that it reads as rock, not a cone.
+    const int n = 13;
     Pt ridge[n];
     for (int i = 0; i < n; ++i) {
         const double t = i / (n - 1.0);
         const double rx = x - half + t * 2 * half;
         const double peak = 1 - std::fabs(rx - px) / half;
-        ridge[i] = {rx, y - size * std::max(0.0, peak) - (i % 2 ? 0.06 : 0) * size * peak};
+        const double crag = (i % 2 ? 0.1 : -0.02) + 0.08 * (Hash01(i, 3, seed) - 0.5);
+        ridge[i] = {rx, y - size * std::max(0.0, peak) - crag * size * peak};
     }
     ridge[n / 2] = {px, top};
     Shadow(cr, x, y, half * 1.1, size * 0.12);
@@ -422,14 +490,18 @@ void DrawMountain(cairo_t* cr, double x, double y, double size, std::uint32_t se
     cairo_fill(cr);
     cairo_pattern_destroy(cap);
 }
+}  // namespace
+
+void DrawMountain(cairo_t* cr, double x, double y, double size, std::uint32_t seed) {
+    // A small range: two lower shoulders behind and beside the main peak.
+    Peak(cr, x - size * 0.42, y - size * 0.04, size * 0.58, seed + 1);
+    Peak(cr, x + size * 0.46, y - size * 0.02, size * 0.66, seed + 2);
+    Peak(cr, x, y, size, seed);
+}
 
 void DrawLandmark(cairo_surface_t* surface, cairo_t* cr, int chapter, double x, double y) {
     switch (chapter) {
-        case 1:  // the gate where the brick road sets out, between two cottages
-            Cottage(cr, x - 44, y + 10, 30, Hex(0xC8563A));
-            Cottage(cr, x + 46, y + 16, 26, Hex(0x8A5A3A));
-            Gate(cr, x, y);
-            break;
+        case 1: Village(cr, x, y); break;
         case 2:
             Shadow(cr, x, y, 36, 10);
             PaintTree(surface, cr, x, y, 74, TreeKind::Broadleaf, Hex(0x5E9A3A), {}, 2020);
@@ -438,9 +510,15 @@ void DrawLandmark(cairo_surface_t* surface, cairo_t* cr, int chapter, double x, 
         case 4: Fireflowers(cr, x, y); break;
         case 5: Windmill(cr, x, y); break;
         case 6: Falls(cr, x, y); break;
-        case 7: TangledTree(cr, x, y); break;
+        case 7:
+            TangledTree(cr, x, y - 4);
+            Thicket(cr, x, y);
+            break;
         case 8: Stormcrown(cr, x, y); break;
         case 9: Ruins(cr, x, y); break;
-        default: Heart(cr, x, y); break;
+        default:
+            MapCastle(cr, x + 64, y - 14);
+            Heart(cr, x, y);
+            break;
     }
 }

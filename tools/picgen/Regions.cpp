@@ -689,6 +689,180 @@ void BrickRoad(Ctx& c, std::uint32_t seed) {
 // ---------------------------------------------------------------- the ten regions
 
 
+// ---------------------------------------------------------------- story landmarks
+
+// The old castle of Quellmarch: a curtain wall with two round towers and the tall keep
+// behind, far off and veiled by the air, lit from the left. `x` is its centre and `ground`
+// its foot (pixels); `h` the keep's height.
+void Castle(Ctx& c, double x, double ground, double h, Rgb wall, Rgb light) {
+    cairo_t* cr = c.cr;
+    auto block = [&](double x0, double y0, double w, double hh, int merlons) {
+        // A wall block with crenellations along its top.
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, ground);
+        cairo_line_to(cr, x0, y0);
+        const double step = w / (2 * merlons - 1);
+        for (int i = 0; i < 2 * merlons - 1; ++i) {
+            const double top = i % 2 == 0 ? y0 - hh * 0.08 : y0;
+            cairo_line_to(cr, x0 + i * step, top);
+            cairo_line_to(cr, x0 + (i + 1) * step, top);
+        }
+        cairo_line_to(cr, x0 + w, y0);
+        cairo_line_to(cr, x0 + w, ground);
+        cairo_close_path(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x0 + w, 0);
+        AddStop(g, 0, light);
+        AddStop(g, 0.35, Mix(light, wall, 0.6));
+        AddStop(g, 1, wall);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    };
+    auto roof = [&](double cx, double y0, double w, double hh) {
+        cairo_move_to(cr, cx - w * 0.62, y0);
+        cairo_line_to(cr, cx, y0 - hh);
+        cairo_line_to(cr, cx + w * 0.62, y0);
+        cairo_close_path(cr);
+        SetColour(cr, Mix(Hex(0x6A3A5A), wall, 0.45));
+        cairo_fill(cr);
+        cairo_move_to(cr, cx, y0 - hh);
+        cairo_line_to(cr, cx, y0 - hh - h * 0.12);
+        SetColour(cr, wall);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx, y0 - hh - h * 0.12);
+        cairo_line_to(cr, cx + h * 0.09, y0 - hh - h * 0.095);
+        cairo_line_to(cr, cx, y0 - hh - h * 0.07);
+        SetColour(cr, Hex(0xE8B040));
+        cairo_fill(cr);
+    };
+    auto windows = [&](double x0, double y0, double w, int n) {
+        for (int i = 0; i < n; ++i) {
+            const double wx = x0 + w * (i + 0.5) / n;
+            RoundedRect(cr, wx - h * 0.012, y0, h * 0.024, h * 0.05, h * 0.012);
+            SetColour(cr, Hex(0xFFE8A0), 0.85);
+            cairo_fill(cr);
+        }
+    };
+    const double keepW = h * 0.3;
+    block(x - keepW / 2, ground - h, keepW, h, 4);                      // the keep
+    roof(x, ground - h * 1.08, keepW * 0.55, h * 0.22);
+    windows(x - keepW / 2, ground - h * 0.8, keepW, 2);
+    block(x - h * 0.85, ground - h * 0.42, h * 1.7, h * 0.42, 11);      // the curtain wall
+    for (int side = -1; side <= 1; side += 2) {                         // round towers
+        const double tx = x + side * h * 0.85, tw = h * 0.22;
+        block(tx - tw / 2, ground - h * 0.7, tw, h * 0.7, 3);
+        roof(tx, ground - h * 0.76, tw, h * 0.2);
+        windows(tx - tw / 2, ground - h * 0.55, tw, 1);
+    }
+    // The gate.
+    cairo_move_to(cr, x - h * 0.1, ground);
+    cairo_line_to(cr, x - h * 0.1, ground - h * 0.16);
+    cairo_arc(cr, x, ground - h * 0.16, h * 0.1, kPi, 0);
+    cairo_line_to(cr, x + h * 0.1, ground);
+    cairo_close_path(cr);
+    SetColour(cr, Darken(wall, 0.45));
+    cairo_fill(cr);
+}
+
+// A bolt of lightning from (x, y0) down to y1 (pixels), with a glow and a side fork.
+void Lightning(Ctx& c, double x, double y0, double y1, std::uint32_t seed) {
+    cairo_t* cr = c.cr;
+    std::vector<Pt> bolt{{x, y0}};
+    const int steps = 9;
+    for (int i = 1; i <= steps; ++i)
+        bolt.push_back({bolt.back().x + (Hash01(i, 1, seed) - 0.45) * (y1 - y0) * 0.16, y0 + (y1 - y0) * i / steps});
+    auto path = [&](std::size_t from, std::size_t to, double dx) {
+        cairo_move_to(cr, bolt[from].x, bolt[from].y);
+        for (std::size_t i = from + 1; i <= to; ++i) cairo_line_to(cr, bolt[i].x + dx * (i - from), bolt[i].y);
+    };
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int pass = 0; pass < 3; ++pass) {
+        path(0, steps, 0);
+        path(3, 6, (y1 - y0) * 0.05);
+        const double widths[] = {14, 6, 2};
+        const double alphas[] = {0.16, 0.35, 1.0};
+        SetColour(cr, pass == 2 ? Rgb{1, 1, 1} : Hex(0xC8D8FF), alphas[pass]);
+        cairo_set_line_width(cr, widths[pass]);
+        cairo_stroke(cr);
+    }
+}
+
+// Slanting rain over the whole picture.
+void Rain(Ctx& c, int drops, double alpha, std::uint32_t seed) {
+    cairo_t* cr = c.cr;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 1);
+    for (int i = 0; i < drops; ++i) {
+        const double x = c.X(Hash01(i, 1, seed) * 1.1), y = c.Y(Hash01(i, 2, seed)), len = c.Y(0.02 + 0.03 * Hash01(i, 3, seed));
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - len * 0.3, y + len);
+        SetColour(cr, Hex(0xDCE4F0), alpha * (0.5 + 0.5 * Hash01(i, 4, seed)));
+        cairo_stroke(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+// A bramble stem climbing from (x, y) along `angle`, bristling with thorns.
+void Bramble(Ctx& c, double x, double y, double length, double angle, double curl, std::uint32_t seed) {
+    cairo_t* cr = c.cr;
+    const int steps = 30;
+    std::vector<Pt> stem{{x, y}};
+    double a = angle;
+    for (int i = 1; i <= steps; ++i) {
+        a += curl / steps + (Hash01(i, 1, seed) - 0.5) * 0.15;
+        stem.push_back({stem.back().x + std::cos(a) * length / steps, stem.back().y + std::sin(a) * length / steps});
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(cr, stem[0].x, stem[0].y);
+        for (const Pt& p : stem) cairo_line_to(cr, p.x, p.y);
+        SetColour(cr, pass ? Hex(0x8A4A3A) : Hex(0x2A1410));
+        cairo_set_line_width(cr, pass ? 2.4 : 4.6);
+        cairo_stroke(cr);
+    }
+    for (int i = 2; i < steps; i += 2) {
+        const Pt p = stem[i], q = stem[i + 1];
+        const double along = std::atan2(q.y - p.y, q.x - p.x), side = i % 4 ? 1 : -1;
+        const double ta = along + side * 1.1, tl = 7 + 4 * Hash01(i, 2, seed);
+        cairo_move_to(cr, p.x + std::cos(along) * 2.5, p.y + std::sin(along) * 2.5);
+        cairo_line_to(cr, p.x + std::cos(ta) * tl, p.y + std::sin(ta) * tl);
+        cairo_line_to(cr, p.x - std::cos(along) * 2.5, p.y - std::sin(along) * 2.5);
+        cairo_close_path(cr);
+        SetColour(cr, Hex(0x5A241C));
+        cairo_fill_preserve(cr);
+        SetColour(cr, Hex(0x1E0C08), 0.8);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+// The rock lip a waterfall pours over: a ledge of stone across its top, lit above.
+void FallsLip(Ctx& c, double x, double y, double width) {
+    cairo_t* cr = c.cr;
+    const double cx = c.X(x), cy = c.Y(y), hw = c.X(width) * 0.85;
+    cairo_move_to(cr, cx - hw, cy + 2);
+    cairo_curve_to(cr, cx - hw * 0.5, cy - 6, cx + hw * 0.5, cy - 7, cx + hw, cy + 1);
+    cairo_line_to(cr, cx + hw * 0.9, cy + 9);
+    cairo_curve_to(cr, cx + hw * 0.4, cy + 6, cx - hw * 0.4, cy + 7, cx - hw * 0.9, cy + 10);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - 7, 0, cy + 10);
+    AddStop(g, 0, Hex(0xB8B0D0));
+    AddStop(g, 0.4, Hex(0x5A5878));
+    AddStop(g, 1, Hex(0x2A2A40));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // The water bending over the lip: a bright band just below the stone.
+    cairo_move_to(cr, cx - hw * 0.6, cy + 8);
+    cairo_curve_to(cr, cx - hw * 0.2, cy + 5, cx + hw * 0.2, cy + 5, cx + hw * 0.6, cy + 8);
+    SetColour(cr, Hex(0xE8F4FF), 0.85);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+
 void Meadowlands(Ctx& c) {  // 1: The Brick Road, a spring morning
     c.haze = Hex(0xDDEEF2);
     Sky(c, Hex(0x5EA6E6), c.haze, 0.5, Hex(0xFFF6D0), 0.8);
@@ -822,8 +996,12 @@ void StarlightFalls(Ctx& c) {  // 6: Starlight Falls at dusk
     auto cliffs = PaintLand(c, {.base = 0.62, .amp = 0.1, .colour = Hex(0x4A4E6E), .light = Hex(0xA8A0C0), .haze = 0.05,
                                 .valleyMist = 0.35, .peaks = {{0.1, 0.36}, {0.9, 0.38}}}, c.seed + 2);
     // The falls pour over the cliff tops.
-    Falls(c, 0.17, cliffs[static_cast<int>(c.X(0.17))] / c.h + 0.004, 0.63, 0.045, Hex(0x90B8E0), c.seed);
-    Falls(c, 0.83, cliffs[static_cast<int>(c.X(0.83))] / c.h + 0.004, 0.63, 0.04, Hex(0x90B8E0), c.seed + 1);
+    const double leftTop = cliffs[static_cast<int>(c.X(0.17))] / c.h + 0.004,
+                 rightTop = cliffs[static_cast<int>(c.X(0.83))] / c.h + 0.004;
+    Falls(c, 0.17, leftTop, 0.63, 0.045, Hex(0x90B8E0), c.seed);
+    Falls(c, 0.83, rightTop, 0.63, 0.04, Hex(0x90B8E0), c.seed + 1);
+    FallsLip(c, 0.17, leftTop, 0.045);
+    FallsLip(c, 0.83, rightTop, 0.04);
     Lake(c, 0.62, 0.82, Hex(0x3A4A88), 0.8, c.seed);
     auto near = PaintLand(c, {.base = 0.82, .amp = 0.05, .freq = 1.5, .colour = Hex(0x3A5A5A), .light = Hex(0x7A9A98),
                               .texture = 0.6}, c.seed + 4);
@@ -874,18 +1052,28 @@ void TangledVale(Ctx& c) {  // 7: The Tangled Vale, a misty fir forest in the mo
         vine.density = 1.4;
         Foliage(c, leaves, vine, c.seed + 90 + i);
     }
+    // Brambles climbing in from the corners and up the sides: the vale is tangled with thorns.
+    for (int i = 0; i < 10; ++i) {
+        const bool left = i % 2 == 0;
+        const double x = left ? c.X(0.0 + 0.02 * Hash01(i, 5, c.seed)) : c.X(1.0 - 0.02 * Hash01(i, 5, c.seed));
+        const double y = c.Y(0.55 + 0.45 * Hash01(i, 6, c.seed));
+        const double angle = left ? -0.9 - 0.5 * Hash01(i, 7, c.seed) : kPi + 0.9 + 0.5 * Hash01(i, 7, c.seed);
+        Bramble(c, x, y, c.Y(0.22 + 0.2 * Hash01(i, 8, c.seed)), angle, left ? 1.4 : -1.4, c.seed + 40 + i);
+    }
     LightShafts(c, 4, Hex(0xFFFAE0), 0.14, c.seed);
 }
 
-void StormcrownPeaks(Ctx& c) {  // 8: Stormcrown Peaks, a storm breaking up over the summits
-    c.haze = Hex(0xC8D4E4);
-    Sky(c, Hex(0x5A7AA8), c.haze, 0.5, Hex(0xFFF0C8), 1.0);
-    Clouds(c, {0.0, 0.24, 0.55, 70, Hex(0xFAF8F4), Hex(0x6A7898), 0.95, 2.6}, c.seed);
+void StormcrownPeaks(Ctx& c) {  // 8: Stormcrown Peaks, a thunderstorm over the summits
+    c.haze = Hex(0x8A94A8);
+    Sky(c, Hex(0x232A3C), c.haze, 0.5, Hex(0xB8C4E0), 0.35);
+    Clouds(c, {0.0, 0.3, 0.75, 70, Hex(0x9AA2B8), Hex(0x262A3A), 0.97, 2.6}, c.seed);
+    Lightning(c, c.X(0.1), c.Y(0.12), c.Y(0.42), c.seed + 11);
+    Lightning(c, c.X(0.86), c.Y(0.16), c.Y(0.38), c.seed + 12);
     PaintLand(c, {.base = 0.5, .amp = 0.1, .colour = Hex(0x5A6A8E), .light = Hex(0xE8E4E0), .haze = 0.12,
                   .valleyMist = 0.35, .soft = 1.5, .peaks = {{0.15, 0.2}, {0.42, 0.13}, {0.7, 0.18}, {0.95, 0.24}},
                   .snow = 0.1}, c.seed + 1);
-    Clouds(c, {0.3, 0.5, 0.35, 40, Hex(0xFFFFFF), Hex(0xA0A8C0), 0.8, 4}, c.seed + 7);
-    auto mid = PaintLand(c, {.base = 0.62, .amp = 0.1, .freq = 2, .colour = Hex(0x4E7A5A), .light = Hex(0xA8C890),
+    Clouds(c, {0.3, 0.5, 0.45, 40, Hex(0xA8B0C4), Hex(0x4A5068), 0.85, 4}, c.seed + 7);
+    auto mid = PaintLand(c, {.base = 0.62, .amp = 0.1, .freq = 2, .colour = Hex(0x3A5A4A), .light = Hex(0x7A9480),
                              .haze = 0.2, .valleyMist = 0.3, .soft = 1.5}, c.seed + 2);
     TreeLine(c, mid, 0, 1, 22, c.Y(0.07), TreeKind::Fir, {Hex(0x2E5A44), {}, 0.3}, c.seed + 3);
     auto near = PaintLand(c, {.base = 0.78, .amp = 0.06, .freq = 1.5, .colour = Hex(0x6A7A58), .light = Hex(0xC0C898),
@@ -905,7 +1093,7 @@ void StormcrownPeaks(Ctx& c) {  // 8: Stormcrown Peaks, a storm breaking up over
     }
     Flowers(c, near, 70, {Hex(0x7AA0FF), Hex(0xFFFFFF), Hex(0xFFD0E0)}, 0.8, false, c.seed);
     Tree(c, c.X(0.95), c.Y(0.9), c.Y(0.55), TreeKind::Fir, {Hex(0x2E5E48)}, c.seed + 5);
-    LightShafts(c, 3, Hex(0xFFF4D0), 0.16, c.seed);
+    Rain(c, 900, 0.35, c.seed + 13);
 }
 
 void SunkenGardens(Ctx& c) {  // 9: The Sunken Gardens by moonlight
@@ -1004,7 +1192,9 @@ void HeartOfQuellmarch(Ctx& c) {  // 10: the source spring on the summit at gold
     PaintLand(c, {.base = 0.52, .amp = 0.08, .colour = Hex(0x8878A8), .light = Hex(0xFFE0D0), .haze = 0.2,
                   .valleyMist = 0.4, .soft = 1.5,
                   .peaks = {{0.08, 0.27}, {0.3, 0.33}, {0.62, 0.3}, {0.86, 0.22}}, .snow = 0.06}, c.seed + 1);
-    // The summit stands above a sea of cloud.
+    // The old castle and its keep crown the far heights, above a sea of cloud.
+    Castle(c, c.X(0.8), c.Y(0.44), c.Y(0.3), Hex(0x8A7A9E), Hex(0xFFE2C8));
+    Castle(c, c.X(0.14), c.Y(0.46), c.Y(0.14), Hex(0x9A8AAE), Hex(0xFFE8D4));
     Clouds(c, {0.38, 0.62, 0.62, 45, Hex(0xFFFAF4), Hex(0xC898B4), 1.0, 4}, c.seed + 5);
     auto summit = PaintLand(c, {.base = 0.64, .amp = 0.07, .freq = 1.4, .colour = Hex(0x5E9A4E),
                                 .light = Hex(0xE8E080), .texture = 0.6}, c.seed + 2);

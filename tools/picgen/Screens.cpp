@@ -111,9 +111,9 @@ void Dialog(cairo_t* cr, int w, int h, const std::string& title) {
     DrawGem(cr, 0, w / 2.0, 86, 12);
 }
 
-void InstructionsPanel(cairo_t* cr, double x, double y, const std::string& text, double textX) {
+void InstructionsPanel(cairo_t* cr, double x, double y) {
     // A small game board of 3 x 2 cells in a carved wooden frame, where the demonstration
-    // plays: the cells look like the game's own bare cells, dark and calm, so that the gems
+    // plays (the game letters its caption above it at run time, from the text table): the cells look like the game's own bare cells, dark and calm, so that the gems
     // drawn over them read first.
     SoftShadow(cr, 800, 600, [&](cairo_t* m) { RoundedRect(m, x - 10, y - 10, 170, 120, 10); cairo_fill(m); }, 2, 3, 4,
                0.45);
@@ -176,7 +176,6 @@ void InstructionsPanel(cairo_t* cr, double x, double y, const std::string& text,
         cairo_fill(cr);
         cairo_pattern_destroy(k);
     }
-    DrawParagraph(cr, text, textX, y + 130, 270, Font::Bold, 17, 24, Hex(0x4A2A0A));
 }
 }  // namespace
 
@@ -322,24 +321,25 @@ void RegisterScreens(Registry& r) {
         SetColour(cr, Hex(0x8A5A1A));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        // A climbing vine down the middle ties the four lessons together.
-        cairo_move_to(cr, 400, 130);
-        for (int i = 1; i <= 16; ++i) cairo_line_to(cr, 400 + 7 * std::sin(i * 0.9), 130 + i * 24);
+        // A climbing vine down the middle ties the four lessons together; it ends well
+        // above the OK button, which the game places at the foot of the page.
+        cairo_move_to(cr, 400, 160);
+        for (int i = 1; i <= 13; ++i) cairo_line_to(cr, 400 + 7 * std::sin(i * 0.9), 160 + i * 24);
         SetColour(cr, Hex(0x5A6A2A), 0.8);
         cairo_set_line_width(cr, 2.2);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
-        for (int i = 1; i < 16; ++i) {
-            if (i == 8) continue;
-            DrawLeaf(cr, 400 + 7 * std::sin(i * 0.9), 130 + i * 24, 13, i % 2 ? -0.5 : kPi + 0.5, i);
+        for (int i = 1; i < 13; ++i) {
+            if (i == 7) continue;
+            DrawLeaf(cr, 400 + 7 * std::sin(i * 0.9), 160 + i * 24, 13, i % 2 ? -0.5 : kPi + 0.5, i);
         }
-        DrawGem(cr, 0, 400, 322, 30);
-        DrawGem(cr, 4, 400, 130, 18);
-        DrawGem(cr, 2, 400, 520, 18);
-        InstructionsPanel(cr, 158, 140, "Swap neighbouring gems to line up three or more alike.", 234);
-        InstructionsPanel(cr, 518, 140, "Matches on bricks break them. Break them all to win!", 586);
-        InstructionsPanel(cr, 158, 330, "Clear a gem with a Wuzzet inside to set it free.", 234);
-        InstructionsPanel(cr, 518, 330, "Matches fill the gauge. When it glows, swap diagonally!", 586);
+        DrawGem(cr, 0, 400, 328, 30);
+        DrawGem(cr, 4, 400, 158, 18);
+        DrawGem(cr, 2, 400, 476, 18);
+        InstructionsPanel(cr, 158, 184);
+        InstructionsPanel(cr, 518, 184);
+        InstructionsPanel(cr, 158, 384);
+        InstructionsPanel(cr, 518, 384);
         PaintGrain(s.surface(), 0.02, 2, 903);
         return s.ToPixmap();
     });

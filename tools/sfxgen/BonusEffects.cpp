@@ -38,14 +38,21 @@ Signal LionRoar() {
     return out;
 }
 
-Signal Horn() {
-    // "Ta-daa" on a bright horn: a short pickup to a held note with a fifth above.
-    Signal out = BrassNote(Hz(62), 0.16, 0.8);
-    Signal held = BrassNote(Hz(67), 0.75, 1.0);
-    MixAt(held, BrassNote(Hz(74), 0.75, 0.8), 0.0, 0.45);
-    MixAt(out, held, 0.17);
-    out = OnePoleHighPass(out, 120);
-    out = Reverb(out, 0.5, 0.45, 0.22, 0.6);
+Signal FireWhoosh() {
+    // A fireball flying along the row: a roaring band of noise that swells and sweeps up as
+    // it passes, with the crackle of flames and a low "whoomph" as it ignites.
+    const double length = 0.9;
+    auto sweep = [](double t) { return 350 + 1400 * std::pow(t / 0.9, 0.7); };
+    Signal out = Whoosh(61, sweep, 1.6, length);
+    Signal roar = LowPass(Noise(63).Brown(length), Constant(420));
+    MixAt(out, roar, 0.0, 0.9);
+    out *= Adsr(0.06, 0.25, 0.7, 0.45, length);
+    Signal ignite = LowPass(Noise(65).Pink(0.35), Glide(2500, 300, 0.3)) * Pluck(0.004, 0.12, 0.35);
+    MixAt(ignite, Osc(Wave::Sine, Glide(110, 55, 0.25), 0.35) * Pluck(0.004, 0.1, 0.35), 0.0, 0.9);
+    MixAt(out, ignite, 0.0, 1.0);
+    // Crackle: sparse, sharp clicks riding on the flame.
+    MixAt(out, Crumble(67, 40, 0.75, 2500, 6000), 0.05, 0.35);
+    out = Reverb(out, 0.35, 0.5, 0.15, 0.3);
     Declick(out);
     return out;
 }
@@ -80,21 +87,20 @@ Signal StarTwinkle() {
     return out;
 }
 
-Signal PaintSplash() {
-    // A wet "splosh": a dropping bloop in a burst of darkening noise, then droplets.
-    const double length = 0.35;
-    Noise noise(97);
-    Signal splash = LowPass(noise.White(length), Glide(7000, 500, 0.2), 1.2) * Pluck(0.002, 0.07, length);
-    Signal bloop = Osc(Wave::Sine, Glide(650, 170, 0.12), 0.25) * Pluck(0.002, 0.07, 0.25);
-    Signal out = splash * 0.7;
-    MixAt(out, bloop, 0.0, 0.8);
-    Noise drops(101);
-    for (int i = 0; i < 9; ++i) {
-        const double f = drops.Uniform(900, 2000);
-        Signal drop = Osc(Wave::Sine, Glide(f, f * 1.8, 0.03), 0.05) * Pluck(0.001, 0.015, 0.05);
-        MixAt(out, drop, drops.Uniform(0.08, 0.5), drops.Uniform(0.15, 0.35));
-    }
-    out = Reverb(out, 0.3, 0.5, 0.15, 0.3);
+Signal HeavyChop() {
+    // Two great axes come down at once: a deep swing, a heavy thud into stone, then the
+    // stone cracking and its pieces tumbling and settling.
+    const double swing = 0.14;
+    Signal out = Whoosh(97, Glide(300, 1300, swing), 1.3, swing) * Adsr(0.1, 0.0, 1.0, 0.01, swing) * 0.5;
+    Signal impact = Struck(150, {{1.0, 1.0, 0.09}, {2.3, 0.6, 0.04}, {3.7, 0.35, 0.02}}, 0.35, 0.0008);
+    MixAt(impact, Osc(Wave::Sine, Glide(95, 38, 0.12), 0.3) * Pluck(0.001, 0.08, 0.3), 0.0, 1.2);
+    Noise noise(99);
+    MixAt(impact, BandPass(noise.White(0.05), Constant(900), 0.9) * Pluck(0.0003, 0.015, 0.05), 0.0, 1.0);
+    MixAt(out, impact, swing);
+    // The crack, then chunks of stone falling: low, coarse grains that thin out.
+    MixAt(out, Crumble(101, 70, 0.6, 180, 1500), swing + 0.03, 1.0);
+    MixAt(out, Crumble(103, 30, 0.45, 1500, 3500), swing + 0.05, 0.4);
+    out = Reverb(out, 0.35, 0.55, 0.15, 0.3);
     Declick(out);
     return out;
 }

@@ -29,10 +29,10 @@ Signal EchoPop();
 
 // Bonus items
 Signal LionRoar();
-Signal Horn();
+Signal FireWhoosh();
 Signal TornadoRush();
 Signal StarTwinkle();
-Signal PaintSplash();
+Signal HeavyChop();
 Signal AxeChopBrick();
 Signal AxeChop();
 

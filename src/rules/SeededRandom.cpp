@@ -1,31 +1,10 @@
-#include "media/Random.h"
+#include "rules/SeededRandom.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <ctime>
-#include <numbers>
 #include <utility>
 
 namespace {
-
 constexpr int DEFAULT_SEED = 4660;
-
-double ToRadians(double degrees) {
-    // Reduced first, so that large angles keep their precision.
-    return std::fmod(degrees, 360.0) * (std::numbers::pi / 180.0);
-}
-
-const char* const MONTHS[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-std::tm LocalNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
 }  // namespace
 
 // PCG32 (XSH-RR output over a 64-bit LCG): small, fast, statistically sound, and the
@@ -33,11 +12,6 @@ std::tm LocalNow() {
 namespace {
 constexpr std::uint64_t MULTIPLIER = 6364136223846793005ULL;
 constexpr std::uint64_t INCREMENT = 1442695040888963407ULL;
-
-TRandom& ProgramGenerator() {
-    static TRandom generator;
-    return generator;
-}
 }  // namespace
 
 TRandom::TRandom() { Seed(DEFAULT_SEED); }
@@ -85,27 +59,4 @@ double TRandom::Rnd(double min, double max) {
     // Rounding can carry min + unit * (max - min) onto max itself; keep the range half open.
     if (max > min && value >= max) return std::nextafter(max, min);
     return value;
-}
-
-void SeedRnd(int seed) { ProgramGenerator().Seed(seed); }
-int RndSeed() { return ProgramGenerator().SeedInForce(); }
-int Rand(int min, int max) { return ProgramGenerator().Rand(min, max); }
-double Rnd(double min, double max) { return ProgramGenerator().Rnd(min, max); }
-
-double SinDeg(double degrees) { return std::sin(ToRadians(degrees)); }
-double CosDeg(double degrees) { return std::cos(ToRadians(degrees)); }
-double TanDeg(double degrees) { return std::tan(ToRadians(degrees)); }
-
-std::string CurrentDate() {
-    const std::tm now = LocalNow();
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d %s %04d", now.tm_mday, MONTHS[now.tm_mon], now.tm_year + 1900);
-    return text;
-}
-
-std::string CurrentTime() {
-    const std::tm now = LocalNow();
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
-    return text;
 }

@@ -1,4 +1,4 @@
-#include "board/MoveSearch.h"
+#include "rules/MoveSearch.h"
 
 #include <algorithm>
 
@@ -28,21 +28,21 @@ bool ThreeInLine(int from, int to, At at, int& colour) {
 int TMoveSearch::TypeAfterSwap(int x, int y, int sx, int sy, int tx, int ty) const {
     if (x == sx && y == sy) x = tx, y = ty;
     else if (x == tx && y == ty) x = sx, y = sy;
-    const TCell* c = board_.CellAt(x, y);
-    if (!c || !c->active || !c->Gem) return 0;
-    const int t = c->Gem->GemType;
+    const TGemRecord* g = board_.GemAt(x, y);
+    if (!g) return 0;
+    const int t = g->type;
     return t >= 1 && t <= GEM_COLOURS ? t : 0;
 }
 
 bool TMoveSearch::SwapMakesRun(int x, int y, int x2, int y2, int diagonal, TMove& move) const {
-    const TCell* source = board_.CellAt(x, y);
-    const TCell* target = board_.CellAt(x2, y2);
+    const TCellRecord* source = board_.At(x, y);
+    const TCellRecord* target = board_.At(x2, y2);
     if (!target || !target->active) return false;
-    // The mouse never swaps into an empty cell, so neither may a hint or the dead-board
+    // The pointer never swaps into an empty cell, so neither may a hint or the dead-board
     // test: a board whose only "moves" are such swaps is dead for the player.
-    if (!source || !source->Gem || !target->Gem) return false;
-    if (target->Gem->locked || target->Gem->GemType == -1) return false;
-    const int lastX = board_.Grid->levelwidth - 1, lastY = board_.Grid->levelheight - 1;
+    if (!source || source->gem.type == 0 || target->gem.type == 0) return false;
+    if (target->gem.locked || target->gem.type == -1) return false;
+    const int lastX = board_.width - 1, lastY = board_.height - 1;
     auto at = [&](int cx, int cy) { return TypeAfterSwap(cx, cy, x, y, x2, y2); };
     int colour = 0;
     bool run = false;
@@ -65,7 +65,7 @@ bool TMoveSearch::SwapMakesRun(int x, int y, int x2, int y2, int diagonal, TMove
     move.diagonal = diagonal;
     move.colour = colour;
     // The hint points at the gem whose move completes the run.
-    const bool sourceCompletes = source->Gem->GemType == colour;
+    const bool sourceCompletes = source->gem.type == colour;
     move.hintX = sourceCompletes ? x : x2;
     move.hintY = sourceCompletes ? y : y2;
     return true;

@@ -1,0 +1,6 @@
+#pragma once
+
+// Trigonometry in degrees.
+double SinDeg(double degrees);
+double CosDeg(double degrees);
+double TanDeg(double degrees);
