@@ -28,8 +28,6 @@
 TGame* Game = nullptr;
 
 namespace {
-constexpr int SAVE_ATTEMPTS = 5;
-constexpr int SAVE_RETRY_MS = 200;
 
 int Nearest(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 
@@ -113,6 +111,7 @@ void TGame::Init(int forcedSoundDriver, int) {
     }
     Ini->Load();
     IniExtract();
+    TakeDisplayAsShown();  // what the file holds is what the last run showed
 
     if (FileType(ProfilePath) != FILETYPE_DIR) {
         if (!CreateDir(ProfilePath, false)) {
@@ -140,13 +139,7 @@ int TGame::MakeGoodExitAttempt() {
     return SaveFileAtomically(Game->SubPath + "GoodExit.dat", "") ? 1 : 0;
 }
 
-int TGame::MakeGoodExit() {
-    for (int attempt = 0; attempt < SAVE_ATTEMPTS; ++attempt) {
-        if (MakeGoodExitAttempt()) return 1;
-        Delay(SAVE_RETRY_MS);
-    }
-    return 0;
-}
+int TGame::MakeGoodExit() { return MakeGoodExitAttempt(); }
 
 void TGame::Kill() {
     if (MusicChannel) MusicChannel->Stop();
@@ -307,6 +300,7 @@ int TGame::LogicWrapper() {
     ReadKeys();
     if (InstantExit) return -1;
     if (Paused || Suspended) return 0;
+    if (ManageNotice()) return 1;
     GameFade->Manage();
     if (!Fading() || GameFade->AllowAnim) {
         ScreenChange();
@@ -395,6 +389,7 @@ int TGame::ScreenDraw() {
     if (!FrameWanted()) return RestFrame();
     Cls();
     if (CurrentTScreen) CurrentTScreen->Draw();
+    DrawNotice();
     if (!Fading()) ShowPaused();
     // In the background the system's own pointer shows over the window instead.
     const bool pointer = !Suspended;
@@ -417,6 +412,7 @@ int TGame::PostDraw() {
 int TGame::PresentFrame(int sync) {
     if (Session) Session->BeforeFlip();
     Flip(sync);
+    NoteDisplayShown();
     if (Session) Session->AfterFlip();
     return 1;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@ class TIniFile;
 class TLoadingScreen;
 class THighScoreList;
 class TProfile;
+class TDialog;
 class TGameWidgetHost;
 class TGameSpriteHost;
 class TGameSoundOutput;
@@ -176,6 +178,27 @@ public:
     virtual int IniUpdateAttempt(int markChanged);
     virtual void CheckGoodExit();
     virtual int CheckGoodExitAttempt();
+    // A display change (mode, full screen, window size, driver) is on trial until the new
+    // picture has been shown for a while: a crash before then puts the old one back at the
+    // next start. Called after every flip; ends the trial once it has lasted long enough.
+    void NoteDisplayShown();
+    // The display the settings now hold counts as shown without trouble.
+    void TakeDisplayAsShown();
+    // --- A message over every screen (GameNotice) ---
+    // From now on a failed save is told to the player (the first one of the run only).
+    void ListenForSaveFailures();
+    // Opens a waiting message and runs the open one; 1 while one is open (play waits).
+    int ManageNotice();
+    void DrawNotice();
+    std::shared_ptr<TDialog> Notice;
+    std::string PendingNotice;
+    int SaveFailuresSeen = -1;  // failures before listening began; -1: not listening, or told
+    int NoticesShown = 0;
+    std::string LastNotice;  // the text of the last message shown
+    // The display settings as last shown without trouble, as settings lines ("" until read).
+    std::string ShownDisplay;
+    int DisplayOnTrial = 0;
+    std::uint32_t DisplayTrialStart = 0;
     virtual void ParticlesSet(int amount, int save);
     virtual void ParticlesChange(int step);
 

@@ -1,6 +1,8 @@
 // The application's settings: the 26 keys of the settings file, saving on every change and
-// the start-up markers that undo a settings change which made the game crash.
+// the start-up markers that undo a display change which made the game crash.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "app/Game.h"
@@ -9,27 +11,41 @@
 #include "media/Clock.h"
 #include "media/Files.h"
 #include "persistence/ErrorMessage.h"
+#include "persistence/GameText.h"
 #include "persistence/NameRules.h"
 #include "persistence/SafeFile.h"
 #include "resources/ShippedFiles.h"
 
 namespace {
-constexpr int ATTEMPTS = 5;
-constexpr int RETRY_MS = 200;
 constexpr const char* GOOD_EXIT = "GoodExit.dat";
 constexpr const char* INI_CHANGED = "inichanged.dat";
 
-// Retries `attempt` until it returns non-zero, at most five times, 200 ms apart.
-template <typename Attempt>
-int Retry(Attempt attempt) {
-    for (int i = 0; i < ATTEMPTS; ++i) {
-        if (i > 0) Delay(RETRY_MS);
-        if (attempt()) return 1;
-    }
-    return 0;
+// The settings that can leave the game without a picture. Only these are undone after a
+// crash: volumes, detail, language and the player are the player's choices and stay.
+constexpr const char* DISPLAY_KEYS[] = {"FULL SCREEN", "WIDESCREEN", "BORDERLESS WINDOW", "DRIVER", "WINDOW SIZE"};
+// How long a new display must have been shown before a crash no longer counts against it.
+constexpr std::uint32_t TRIAL_MS = 5000;
+
+std::string DisplayLines(const TIniFile& ini) {
+    std::string text;
+    for (const char* key : DISPLAY_KEYS) text += std::string(key) + "=" + ini.Get(key) + "\n";
+    return text;
 }
 
-bool CreateMarker(const std::string& path) { return SaveFileAtomically(path, ""); }
+bool IsDisplayKey(const std::string& name) {
+    return std::any_of(std::begin(DISPLAY_KEYS), std::end(DISPLAY_KEYS),
+                       [&](const char* key) { return name == key; });
+}
+
+// The settings text with the display lines of `undo` put back.
+std::string WithDisplayUndone(std::string settings, const std::string& undo) {
+    for (const std::string& line : SplitTextLines(undo)) {
+        const auto equals = line.find('=');
+        if (equals == std::string::npos || !IsDisplayKey(line.substr(0, equals))) continue;
+        settings = IniTextReplacing(settings, line.substr(0, equals), line.substr(equals + 1));
+    }
+    return settings;
+}
 
 bool Gone(const std::string& path) { return FileType(path) == FILETYPE_NONE || DeleteFile(path); }
 
@@ -141,15 +157,31 @@ void TGame::IniExtract() {
 
 int TGame::IniUpdateAttempt(int markChanged) {
     IniFill();
-    // A save that failed five times is already in the error log; with nothing new on the
-    // disk there is no change for the crash marker to guard.
-    if (!Ini->Save()) return 1;
-    if (markChanged && !CreateMarker(SubPath + INI_CHANGED)) return 0;
+    const std::string display = DisplayLines(*Ini);
+    if (ShownDisplay.empty()) ShownDisplay = display;
+    if (markChanged && display != ShownDisplay && !DisplayOnTrial) {
+        // The way back is on the disk before the new display is: a crash in between finds it.
+        if (!SaveFileAtomically(SubPath + INI_CHANGED, ShownDisplay)) return 0;
+        DisplayOnTrial = 1;
+        DisplayTrialStart = MilliSecs();
+    }
+    // A failed save is already logged and told; the game goes on with the settings in memory.
+    Ini->Save();
     return 1;
 }
 
-int TGame::IniUpdate(int markChanged) {
-    return Retry([&] { return IniUpdateAttempt(markChanged); });
+int TGame::IniUpdate(int markChanged) { return IniUpdateAttempt(markChanged); }
+
+void TGame::TakeDisplayAsShown() {
+    IniFill();
+    ShownDisplay = DisplayLines(*Ini);
+}
+
+void TGame::NoteDisplayShown() {
+    if (!DisplayOnTrial || MilliSecs() - DisplayTrialStart < TRIAL_MS) return;
+    DisplayOnTrial = 0;
+    ShownDisplay = DisplayLines(*Ini);
+    Gone(SubPath + INI_CHANGED);
 }
 
 int TGame::CheckGoodExitAttempt() {
@@ -158,27 +190,19 @@ int TGame::CheckGoodExitAttempt() {
     if (FileType(good) != FILETYPE_NONE) {
         if (!DeleteFile(good)) return 0;
     } else if (FileType(changed) != FILETYPE_NONE) {
-        // The last run changed its settings and then crashed: the defaults come back, with
-        // the player's name kept. The replacement is complete before the old file goes.
+        // The last run changed its display and crashed before the new one had been shown
+        // for long: the marker holds the display it had before, which comes back. Everything
+        // else the player chose stays.
         const std::string ini = SettingsFileBase(SubPath) + ".ini";
-        const std::string name = IniReadValue(ini, "profile name");
-        std::string text;
-        const auto defaults = Resources.Locate(shipped::DefaultSettings());
-        if (!defaults || !IniTextWithValue(*defaults, "profile name", name, text)) {
-            TGame defaults;
-            defaults.ProfileName = name;
-            defaults.IniFill();
-            text = defaults.Ini->Text();
-        }
+        const auto undo = LoadText(changed);
+        const auto settings = LoadText(ini);
         // Kept on failure, so that the next start tries again.
-        if (!SaveFileAtomically(ini, text)) return 0;
+        if (undo && settings && !SaveFileAtomically(ini, WithDisplayUndone(*settings, *undo))) return 0;
     }
     return Gone(changed) ? 1 : 0;
 }
 
-void TGame::CheckGoodExit() {
-    Retry([this] { return CheckGoodExitAttempt(); });
-}
+void TGame::CheckGoodExit() { CheckGoodExitAttempt(); }
 
 void TGame::ParticlesSet(int amount, int save) {
     Particles = Percent(amount);

@@ -6,15 +6,12 @@
 #include <limits>
 
 #include "app/Paths.h"
-#include "media/Clock.h"
 #include "media/Files.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "persistence/SafeFile.h"
 
 namespace {
-constexpr int ATTEMPTS = 5;
-constexpr int RETRY_MS = 200;
 // Written before the text so that names and values outside ASCII read back unchanged.
 constexpr const char* UTF8_MARK = "\xEF\xBB\xBF";
 constexpr const char* LINE_BREAK = "\n";
@@ -53,14 +50,9 @@ std::string TIniFile::Get(const std::string& name) const {
 
 int TIniFile::SaveAttempt() { return SaveFileAtomically(Path(), Text()) ? 1 : 0; }
 
-int TIniFile::Save() {
-    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        if (attempt > 0) Delay(RETRY_MS);
-        if (SaveAttempt()) return 1;
-    }
-    ErrorLogWrite("Failed to save file " + Path());
-    return 0;
-}
+// One attempt: a failure is logged and told by SaveFileAtomically, and retrying on the
+// frame path would only freeze the game.
+int TIniFile::Save() { return SaveAttempt(); }
 
 void TIniFile::ReadText(const std::string& text) {
     for (std::string fileLine : SplitTextLines(text)) {
@@ -83,12 +75,7 @@ int TIniFile::LoadAttempt() {
 }
 
 int TIniFile::Load() {
-    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        // A missing file will not appear by waiting: the defaults apply at once.
-        if (attempt > 0 && FileType(Path()) == FILETYPE_NONE) break;
-        if (attempt > 0) Delay(RETRY_MS);
-        if (LoadAttempt()) break;
-    }
+    LoadAttempt();
     Save();
     return 0;
 }
@@ -108,10 +95,15 @@ bool IniTextWithValue(const std::string& source, const std::string& key, const s
                       std::string& text) {
     const auto content = LoadText(source);
     if (!content) return false;
+    text = IniTextReplacing(*content, key, value);
+    return true;
+}
+
+std::string IniTextReplacing(const std::string& content, const std::string& key, const std::string& value) {
     const std::string wanted = UpperCase(key);
-    text = UTF8_MARK;
+    std::string text = UTF8_MARK;
     bool found = false;
-    for (const std::string& line : SplitTextLines(*content)) {
+    for (const std::string& line : SplitTextLines(content)) {
         if (UpperCase(SplitLine(line).name) == wanted) {
             text += wanted + "=" + value + LINE_BREAK;
             found = true;
@@ -120,7 +112,7 @@ bool IniTextWithValue(const std::string& source, const std::string& key, const s
         }
     }
     if (!found) text += wanted + "=" + value + LINE_BREAK;
-    return true;
+    return text;
 }
 
 int IniCopyWithValue(const std::string& source, const std::string& target, const std::string& key,

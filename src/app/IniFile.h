@@ -27,7 +27,7 @@ public:
     // log and the game goes on with the settings it has in memory. 1 when saved.
     virtual int Save();
     virtual int SaveAttempt();
-    // Up to five attempts, then always Save(), so the file is rewritten in list order.
+    // Reads the file, then always Save(), so the file is rewritten in list order.
     virtual int Load();
     virtual int LoadAttempt();
     // Takes the values of the listed names from decoded file text; other lines are ignored.
@@ -47,6 +47,8 @@ std::string IniReadValue(const std::string& file, const std::string& key);
 // the source lacks it, so the value is never lost); false when the source cannot be read.
 bool IniTextWithValue(const std::string& source, const std::string& key, const std::string& value,
                       std::string& text);
+// `content` with the line of `key` replaced by KEY=value (added at the end when it lacks one).
+std::string IniTextReplacing(const std::string& content, const std::string& key, const std::string& value);
 // Writes that text to `target` (through a temporary file). 0 when the source cannot be
 // read or the target cannot be written, else 1.
 int IniCopyWithValue(const std::string& source, const std::string& target, const std::string& key,

@@ -17,6 +17,7 @@
 #include "resources/ProgramRandom.h"
 #include "persistence/HighScoreList.h"
 #include "persistence/Profile.h"
+#include "ui/Dialog.h"
 
 TRunSession* Session = nullptr;
 
@@ -209,6 +210,9 @@ void TRunSession::WriteTrace() const {
         // The program has stopped its channels by now; what counts is the piece last started.
         const bool playing = Game->MusicRestart == 0 && Game->MusicStopped == 0;
         out << "music " << Game->MusicFileName << (playing ? " playing" : " stopped") << "\n";
+        if (Game->NoticesShown)
+            out << "notice shown " << Game->NoticesShown << ((Game->Notice && Game->Notice->Active) ? " open " : " closed ")
+                << Game->LastNotice << "\n";
         WritePlayerTrace(out);
         if (Game->CurrentTScreen) Game->CurrentTScreen->TraceState(out);
     }
@@ -226,15 +230,30 @@ void TRunSession::WriteTrace() const {
 void TRunSession::MarkLoaded() { loadedMs_ = ProcessAgeMs(); }
 
 void TRunSession::WritePlayerTrace(std::ostream& out) const {
-    if (const auto& p = Game->CurrentProfile) {
+    // What the files hold, not what is in memory: a save that failed shows here.
+    std::shared_ptr<TProfile> p;
+    if (Game->CurrentProfile) {
+        p = TProfile::Create(Game->CurrentProfile->Name, Game->CurrentProfile->Folder);
+        const auto bytes = LoadBytes(p->Path());
+        if (bytes) p->Decode(bytes->data(), bytes->size());
+        else p.reset();
+    }
+    if (p) {
         const double seconds = std::floor(p->TimeTaken * Game->FixedRateLogic->MS / 1000.0);
         out << "player " << p->Name << " level " << p->CurrentLevel << " unlocked " << p->LockedLevel - 1 << " score "
             << p->Score << " lives " << p->Lives << " kills " << p->Kills << " time "
             << static_cast<long long>(std::min(seconds, 1e18)) << "\n";
     }
+    std::shared_ptr<THighScoreList> table;
     if (Game->HighScores) {
+        table = std::make_shared<THighScoreList>(*Game->HighScores);
+        const auto bytes = LoadBytes(table->filepath);
+        if (bytes) table->Decode(bytes->data(), bytes->size());
+        else table.reset();
+    }
+    if (table) {
         out << "hiscores\n";
-        for (const THighScore& entry : Game->HighScores->Entries)
+        for (const THighScore& entry : table->Entries)
             out << entry.name << ' ' << entry.score << ' ' << entry.level << "\n";
     }
 }

@@ -10,6 +10,7 @@
 #include "board/GemList.h"
 #include "resources/GameChannel.h"
 #include "resources/GameImage.h"
+#include "rules/Segments.h"
 #include "sprites/SineCounter.h"
 
 TGameGrid::TGameGrid(TBoard& board)
@@ -68,18 +69,10 @@ void TGameGrid::TopRowClear() {
 }
 
 void TGameGrid::TopRowYCalc() {
+    const TSegments segments = FindSegments(Board.State());
     for (int x = 0; x < MAX_GRID_WIDTH; ++x) {
-        int n = 0;
-        for (int y = 0; y < levelheight && x < levelwidth; ++y) {
-            const TCell* cell = Board.CellAt(x, y);
-            const TCell* above = Board.CellAt(x, y - 1);
-            if (!cell || !cell->active) continue;
-            if (y != 0 && above && above->active) continue;
-            // Ten rows hold at most five runs of cells, so the table never overflows.
-            if (n < MAX_SEGMENTS) Board.SegmentTop[x][n++] = y;
-        }
-        if (n == 0) Board.SegmentTop[x][0] = -1;
-        Board.SegmentCount[x] = n;
+        Board.SegmentCount[x] = segments.count[x];
+        for (int j = 0; j < MAX_SEGMENTS; ++j) Board.SegmentTop[x][j] = segments.top[x][j];
     }
 }
 

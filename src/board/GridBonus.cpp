@@ -9,6 +9,7 @@
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
+#include "rules/BonusReach.h"
 
 int TGameGrid::DestroyGem(TGem& gem) {
     // A gem already on its way out must not explode (and score its creature) twice.
@@ -37,13 +38,13 @@ void TGameGrid::BonusClick(int x, int y) {
     switch (bonus->GemType) {
     case BONUS_BLAST:  // blast: the eight neighbours, clipped at the edges
         bonus->Activate();
-        for (int ny = y - 1; ny <= y + 1; ++ny)
-            for (int nx = x - 1; nx <= x + 1; ++nx)
-                if (nx != x || ny != y) unlocked |= DestroySquare(nx, ny);
+        ForEachCellInReach(BONUS_BLAST, x, y, levelwidth, levelheight,
+                           [&](int nx, int ny) { unlocked |= DestroySquare(nx, ny); });
         Board.PlaySound(ExplodeSound);
         break;
     case BONUS_ROW:  // row: the whole row, the bonus included
-        for (int col = 0; col < levelwidth; ++col) unlocked |= DestroySquare(col, y);
+        ForEachCellInReach(BONUS_ROW, x, y, levelwidth, levelheight,
+                           [&](int nx, int ny) { unlocked |= DestroySquare(nx, ny); });
         Board.RowBlast(left, top);
         Board.PlaySound(HornSound);
         break;
@@ -53,12 +54,10 @@ void TGameGrid::BonusClick(int x, int y) {
         Board.PlaySound(TornadoSound);
         break;
     case BONUS_PAINT:  // paint pot: a brick layer off every cell of the 3 x 3 square, locks excepted
-        for (int ny = y - 1; ny <= y + 1; ++ny)
-            for (int nx = x - 1; nx <= x + 1; ++nx) {
-                const TCell* c = Board.CellAt(nx, ny);
-                if (!c || !c->active || (c->Gem && c->Gem->locked)) continue;
-                layers |= RemoveGold(nx, ny);
-            }
+        ForEachCellInReach(BONUS_PAINT, x, y, levelwidth, levelheight, [&](int nx, int ny) {
+            const TCell* c = Board.CellAt(nx, ny);
+            if (c && c->active && !(c->Gem && c->Gem->locked)) layers |= RemoveGold(nx, ny);
+        });
         bonus->Activate();
         Board.PaintSplash(left, top);
         Board.PlaySound(PaintpotSound);

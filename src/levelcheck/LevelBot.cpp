@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "rules/BonusReach.h"
 #include "rules/MoveSearch.h"
 #include "rules/RunFinder.h"
 
@@ -74,26 +75,19 @@ bool LevelBot::RateBonus(BotMove& move) const {
     move.bricks = move.locks = move.creatures = move.cleared = 0;
     move.x2 = move.y2 = -1;
     switch (move.bonus) {
-    case BONUS_BLAST:  // blast: the eight neighbours
-        for (int ox = -1; ox <= 1; ++ox)
-            for (int oy = -1; oy <= 1; ++oy)
-                if (ox || oy) AddBlastWorth(Board, x + ox, y + oy, move);
-        break;
-    case BONUS_ROW:  // row: the whole row
-        for (int col = 0; col < Board.width; ++col)
-            if (col != x) AddBlastWorth(Board, col, y, move);
-        break;
-    case BONUS_TORNADO:  // tornado: every gem of its column
-        for (int row = 0; row < Board.height; ++row)
-            if (row != y) AddBlastWorth(Board, x, row, move);
+    case BONUS_BLAST:    // blast: the eight neighbours
+    case BONUS_ROW:      // row: the rest of the row
+    case BONUS_TORNADO:  // tornado: every other gem of its column
+        ForEachCellInReach(move.bonus, x, y, Board.width, Board.height, [&](int cx, int cy) {
+            if (cx != x || cy != y) AddBlastWorth(Board, cx, cy, move);
+        });
         break;
     case BONUS_PAINT:  // paint pot: one layer off every unlocked cell of the 3 x 3 square
-        for (int ox = -1; ox <= 1; ++ox)
-            for (int oy = -1; oy <= 1; ++oy) {
-                const TCellRecord* c = Board.At(x + ox, y + oy);
-                const TGemRecord* g = GemAt(Board, x + ox, y + oy);
-                if (c && c->active && !(g && g->locked) && Layers(*c) > 0) ++move.bricks;
-            }
+        ForEachCellInReach(BONUS_PAINT, x, y, Board.width, Board.height, [&](int cx, int cy) {
+            const TCellRecord* c = Board.At(cx, cy);
+            const TGemRecord* g = GemAt(Board, cx, cy);
+            if (c && c->active && !(g && g->locked) && Layers(*c) > 0) ++move.bricks;
+        });
         break;
     case BONUS_STAR:  // star: destroys one target gem; worth it on a lock
     case BONUS_AXE:   // axe: one layer off an unlocked target

@@ -251,3 +251,15 @@ std::string AppFile() {
 }
 
 std::string AppDir() { return ExtractDir(AppFile()); }
+
+namespace {
+SaveFailureRecord saveFailures;
+}  // namespace
+
+void NoteSaveFailure(const std::string& path, const std::string& reason) {
+    ++saveFailures.count;
+    saveFailures.path = path;
+    saveFailures.reason = reason;
+}
+
+const SaveFailureRecord& SaveFailures() { return saveFailures; }

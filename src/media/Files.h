@@ -43,6 +43,15 @@ std::string CurrentDir();
 std::string AppFile();   // the program's own file path
 std::string AppDir();    // the folder it lies in
 
+// The saves that failed since the program started: how many, and the latest one's file and
+// reason. The files' owners report them; the application reads them to tell the player.
+struct SaveFailureRecord {
+    int count = 0;
+    std::string path, reason;
+};
+void NoteSaveFailure(const std::string& path, const std::string& reason);
+const SaveFailureRecord& SaveFailures();
+
 // A binary file stream. Numbers are little-endian (the only byte order stored files use);
 // a "littleendian::" prefix on the path is accepted and stripped.
 class TStream {

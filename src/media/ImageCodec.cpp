@@ -136,21 +136,39 @@ void JpegEmitMessage(j_common_ptr cinfo, int level) {
 
 void JpegSilent(j_common_ptr) {}
 
+// A progressive file may repeat its scans without end, each one a pass over every pixel:
+// a few hundred kilobytes can then cost minutes. Real pictures have about ten scans.
+constexpr int MAX_JPEG_SCANS = 100;
+// Work allowed for one picture, in pixels times scans: a 4096 x 4096 picture of twelve scans.
+constexpr long long MAX_JPEG_PIXEL_SCANS = 4096LL * 4096 * 12;
+
+void JpegProgress(j_common_ptr common) {
+    if (!common->is_decompressor) return;
+    auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+    const long long scans = cinfo->input_scan_number;
+    const long long pixels = static_cast<long long>(cinfo->image_width) * cinfo->image_height;
+    if (scans > MAX_JPEG_SCANS || pixels * scans > MAX_JPEG_PIXEL_SCANS)
+        std::longjmp(reinterpret_cast<JpegErrorManager*>(common->err)->jump, 1);
+}
+
 std::optional<TPixmap> DecodeJPEG(std::span<const std::uint8_t> bytes) {
     auto state = std::make_unique<jpeg_decompress_struct>();
     auto errors = std::make_unique<JpegErrorManager>();
     auto result = std::make_unique<TPixmap>();
     auto row = std::make_unique<std::vector<std::uint8_t>>();
+    auto progress = std::make_unique<jpeg_progress_mgr>();
     jpeg_decompress_struct& cinfo = *state;
     cinfo.err = jpeg_std_error(&errors->base);
     errors->base.error_exit = JpegErrorExit;
     errors->base.emit_message = JpegEmitMessage;
     errors->base.output_message = JpegSilent;
+    progress->progress_monitor = JpegProgress;
     if (setjmp(errors->jump)) {
         jpeg_destroy_decompress(&cinfo);
         return std::nullopt;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.progress = progress.get();
     jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_save_markers(&cinfo, JPEG_APP0 + 14, 0);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {

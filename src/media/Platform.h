@@ -9,6 +9,8 @@ enum class MediaBackend {
 
 // Called once before any other media service.
 bool MediaInit(MediaBackend backend);
+// Why MediaInit failed, in words for the player ("No display found").
+const std::string& MediaInitProblem();
 MediaBackend CurrentMediaBackend();
 void MediaShutdown();
 
@@ -20,8 +22,16 @@ void Notify(const std::string& title, const std::string& text, bool serious = fa
 // process holds it (a second copy of the program is running).
 bool AcquireSingleInstanceLock(const std::string& lockFile);
 
-// The per-user writable data root: $XDG_DATA_HOME, or ~/.local/share, with a trailing "/".
+// Where the lock of the copy that uses `saveFolder` lies: in $XDG_RUNTIME_DIR when it is a
+// private folder of this user, else in the save folder itself.
+std::string SingleInstanceLockPath(const std::string& saveFolder);
+
+// The per-user writable data root: $XDG_DATA_HOME, or ~/.local/share (the home folder from
+// the account when HOME is unset), with a trailing "/"; "" when the account has no home.
 std::string UserDataRoot();
+
+// The file or folder exists and belongs to the user the program runs as.
+bool OwnedByThisUser(const std::string& path);
 
 // The operating system's name for the settings' driver rules: "Linux" here.
 std::string OSName();

@@ -1,5 +1,9 @@
 #include "persistence/ErrorMessage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,13 +43,19 @@ std::string ErrorLogFolder() { return logFolder; }
 void ErrorLogWrite(const std::string& text) { ErrorLogWrite(logFolder, text); }
 
 bool ErrorLogWrite(const std::string& folder, const std::string& text) {
-    const std::string path = InFolder(folder, "ErrorLog.txt");
-    if (FileType(path) == FILETYPE_NONE && !CreateFile(path)) return false;
-    auto log = TStream::Open(path, "r+b");
-    if (!log) return false;
-    log->Seek(log->Size());
-    log->WriteLine(LOG_SEPARATOR);
-    log->WriteLine("Date: " + CurrentDate() + "   Time: " + CurrentTime());
-    log->WriteLine(text);
-    return log->Flush() && log->Good() && log->Close();
+    const std::string path = ResolvePath(InFolder(folder, "ErrorLog.txt"));
+    // Never through a link: a log planted as a link to another file must not grow that file.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const std::string entry = std::string(LOG_SEPARATOR) + "\r\n" + "Date: " + CurrentDate() + "   Time: " +
+                              CurrentTime() + "\r\n" + text + "\r\n";
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < entry.size()) {
+        const ssize_t n = ::write(fd, entry.data() + done, entry.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && ok;
 }

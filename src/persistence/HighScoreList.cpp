@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "media/Clock.h"
 #include "media/Files.h"
 #include "media/TextDecoding.h"
 #include "media/Utf8.h"
@@ -11,8 +10,6 @@
 #include "persistence/SafeFile.h"
 
 namespace {
-constexpr int ATTEMPTS = 5;
-constexpr int RETRY_MS = 200;
 
 std::int32_t GetInt(const std::uint8_t* p) {
     return static_cast<std::int32_t>(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
@@ -80,12 +77,21 @@ void THighScoreList::Decode(const std::uint8_t* bytes, std::size_t size) {
     Entries.clear();
     std::size_t at = 0;
     while (at < size && static_cast<int>(Entries.size()) < TABLE_SIZE) {
-        const auto* end = std::find(bytes + at, bytes + size, std::uint8_t{0});
+        // Each record stands or falls on its own: one that does not hold together (a name
+        // without its end, a negative score, a level the game does not have) is dropped and
+        // the search goes on a byte later, so the good records after it are still found.
+        const std::size_t window = std::min(size, at + MAX_NAME_BYTES + 1);
+        const auto* end = std::find(bytes + at, bytes + window, std::uint8_t{0});
         const std::size_t terminator = static_cast<std::size_t>(end - bytes);
-        if (terminator + 1 + 8 > size) break;  // cut short: dropped
+        if (terminator + 1 + 8 > size) break;  // cut short: nothing whole follows
+        const std::int32_t score = GetInt(bytes + terminator + 1), level = GetInt(bytes + terminator + 5);
+        if (terminator == window || terminator == at || score < 0 || level < 0 || level > MAX_LEVEL) {
+            ++at;
+            continue;
+        }
         std::string name;
         for (std::size_t i = at; i < terminator; ++i) AppendUtf8(name, static_cast<std::uint8_t>(bytes[i] + NAME_SHIFT));
-        Add(name, GetInt(bytes + terminator + 1), GetInt(bytes + terminator + 5));
+        Add(name, score, level);
         at = terminator + 9;
     }
     PadAndOrder();
@@ -113,15 +119,9 @@ void THighScoreList::Load() {
 }
 
 int THighScoreList::Save() {
-    const std::string bytes = Encode();
-    for (int i = 0; i < ATTEMPTS; ++i) {
-        if (i > 0) Delay(RETRY_MS);
-        if (SaveFileAtomically(filepath, bytes)) return 1;
-    }
-    // A full or read-only disk must not end the game just as a run is entered: the table
-    // lives on in memory.
-    ErrorLogWrite("Failed to save file " + filepath);
-    return 0;
+    // A full or read-only disk must not end the game just as a run is entered: the failure
+    // is logged and told, and the table lives on in memory.
+    return SaveFileAtomically(filepath, Encode()) ? 1 : 0;
 }
 
 void THighScoreList::CreateDefault() {

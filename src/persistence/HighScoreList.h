@@ -16,6 +16,8 @@ public:
     static constexpr int TABLE_SIZE = 10;
     static constexpr std::uint8_t NAME_SHIFT = 23;
     static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;  // read at most
+    static constexpr std::size_t MAX_NAME_BYTES = 64;          // a longer name is damage
+    static constexpr int MAX_LEVEL = 50;                       // the game's levels; 0 for an empty entry
 
     std::vector<THighScore> Entries;
     std::string filepath;
@@ -29,8 +31,8 @@ public:
     void Insert(const std::string& name, int score, int level);
     // Reads the file; a missing or unreadable one gives the default table, which is saved.
     void Load();
-    // Writes the table atomically, up to five attempts 200 ms apart; a save that still fails
-    // is logged and the table in memory stays as it is. 1 on success.
+    // Writes the table atomically; a save that fails is logged and told, and the table in
+    // memory stays as it is. 1 on success.
     int Save();
     void CreateDefault();
     void Zero(int count);
@@ -41,8 +43,10 @@ public:
     int AddRun(const std::string& name, int score, int level);
 
     std::string Encode() const;
-    // Takes the whole records the bytes hold (a record cut short at the end is dropped, past
-    // the tenth they are ignored), pads the table with default entries and keeps it in order.
+    // Takes the whole records the bytes hold that make sense (a name of 1..MAX_NAME_BYTES
+    // bytes, score >= 0, level 0..MAX_LEVEL; each other record is dropped on its own, one cut
+    // short at the end too, past the tenth they are ignored), pads the table with default
+    // entries and keeps it in order.
     void Decode(const std::uint8_t* bytes, std::size_t size);
 
     static std::vector<THighScore> DefaultEntries();

@@ -5,14 +5,11 @@
 #include <cstring>
 #include <limits>
 
-#include "media/Clock.h"
 #include "media/Files.h"
 #include "persistence/NameRules.h"
 #include "persistence/SafeFile.h"
 
 namespace {
-constexpr int ATTEMPTS = 5;
-constexpr int RETRY_MS = 200;
 constexpr int MAX_LIVES = 99;
 
 void PutInt(std::string& out, std::uint32_t value) {
@@ -25,14 +22,6 @@ std::uint32_t GetInt(const std::uint8_t* p) {
 
 std::uint32_t Scramble(int k) { return TProfile::SCRAMBLE_BASE + static_cast<std::uint32_t>(k) * TProfile::SCRAMBLE_STEP; }
 
-template <typename Attempt>
-int Retry(Attempt attempt) {
-    for (int i = 0; i < ATTEMPTS; ++i) {
-        if (i > 0) Delay(RETRY_MS);
-        if (attempt()) return 1;
-    }
-    return 0;
-}
 }  // namespace
 
 std::shared_ptr<TProfile> TProfile::Create(const std::string& name, const std::string& folder) {
@@ -118,8 +107,9 @@ int TProfile::SaveAttempt() {
 }
 
 int TProfile::Save() {
-    if (!IsSafeProfileName(Name)) return 0;
-    return Retry([this] { return SaveAttempt(); });
+    // One attempt: a save that fails is logged and told (SaveFileAtomically), and waiting
+    // to try again would freeze play without making a full or read-only disk any better.
+    return SaveAttempt();
 }
 
 int TProfile::LoadAttempt() {
@@ -138,6 +128,5 @@ int TProfile::LoadAttempt() {
 
 int TProfile::Load() {
     if (!IsSafeProfileName(Name)) return 0;
-    if (FileType(Path()) == FILETYPE_NONE) return Save();
-    return Retry([this] { return LoadAttempt(); });
+    return LoadAttempt();
 }

@@ -49,8 +49,8 @@ public:
     int ShowHint(int hint, int save);
 
     std::string Path() const;
-    // Writes the file atomically, up to five attempts 200 ms apart. 1 on success; a failure
-    // leaves the old file and the profile in memory as they were.
+    // Writes the file atomically. 1 on success; a failure is logged and reported, and leaves
+    // the old file and the profile in memory as they were.
     int Save();
     int SaveAttempt();
     // Reads the file; a missing file is created from the values in memory. An unreadable one

@@ -1,16 +1,78 @@
 #include "persistence/SafeFile.h"
 
-#include "media/Files.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-bool SaveFileAtomically(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + ".tmp";
-    bool written = false;
-    if (auto stream = TStream::Open(temporary, "wb")) {
-        const bool complete = stream->WriteBytes(bytes.data(), bytes.size()) == bytes.size();
-        written = complete && stream->Flush() && stream->Good();
-        written = stream->Close() && written;
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "media/Files.h"
+#include "persistence/SaveFailure.h"
+
+namespace {
+
+std::string Reason(int error) { return std::strerror(error); }
+
+bool WriteAll(int fd, const std::string& bytes, int& error) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
     }
-    if (written && RenameFile(temporary, path)) return true;
-    DeleteFile(temporary);
+    return true;
+}
+
+// The rename is only lasting once the folder's own entry is on the disk.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool SaveFileAtomically(const std::string& path, const std::string& bytes, std::string* reason) {
+    const std::string target = ResolvePath(path);
+    const auto slash = target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    // mkostemp creates the file with O_CREAT | O_EXCL: an existing name, a link included, is
+    // never opened, and the random part keeps anyone from planting one in advance.
+    std::string pattern = folder + "/." + name + ".XXXXXX";
+    std::vector<char> temporary(pattern.begin(), pattern.end());
+    temporary.push_back('\0');
+
+    int error = 0;
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+    } else {
+        bool written = WriteAll(fd, bytes, error);
+        if (written && ::fsync(fd) != 0) {
+            error = errno;
+            written = false;
+        }
+        if (::close(fd) != 0 && written) {
+            error = errno;
+            written = false;
+        }
+        if (written && ::rename(temporary.data(), target.c_str()) == 0) {
+            SyncFolder(folder);
+            return true;
+        }
+        if (written) error = errno;
+        ::unlink(temporary.data());
+    }
+    const std::string why = Reason(error ? error : EIO);
+    if (reason) *reason = why;
+    ReportSaveFailure(path, why);
     return false;
 }

@@ -47,6 +47,21 @@
 
 namespace {
 constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
+constexpr const char* ALREADY_RUNNING = "Quellmarch is already running";
+constexpr int ALREADY_RUNNING_STATUS = 4;
+
+// The save folder and the one that holds it must be the player's own: a folder someone else
+// made could send the saves anywhere that user chooses.
+std::string SaveFolderProblem(const std::string& folder) {
+    const std::string parent = ExtractDir(folder.substr(0, folder.size() - 1));
+    for (const std::string& path : {folder, parent}) {
+        if (FileType(path) != FILETYPE_DIR) return "The folder for your progress could not be created: " + folder;
+        if (!OwnedByThisUser(path))
+            return "The folder " + path + " belongs to another user, so the game will not keep your progress there. "
+                   "Remove it, or set XDG_DATA_HOME to a folder of your own.";
+    }
+    return "";
+}
 
 std::unique_ptr<TRunSession> session;
 std::unique_ptr<TGame> game;
@@ -166,7 +181,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     if (dataRoot && chdir(dataRoot->c_str()) != 0) std::perror("quellmarch: cannot enter the data folder");
 
     if (!MediaInit(options->headless ? MediaBackend::Headless : MediaBackend::Real)) {
-        Notify(GAME_TITLE, "The window system could not be started.", true);
+        Notify(GAME_TITLE, MediaInitProblem(), true);
         return 1;
     }
     // Errors appear as a system message until the display is open, then in the game window.
@@ -179,10 +194,24 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
         return 2;
     }
 
-    // A second copy ends here, silently, before any window opens.
-    const std::string shared = UserDataRoot() + SHARED_FOLDER + "/";
+    const std::string root = UserDataRoot();
+    if (root.empty()) {
+        Notify(GAME_TITLE, "No home folder was found to keep your progress in. Set HOME or XDG_DATA_HOME.", true);
+        return 1;
+    }
+    const std::string shared = root + SHARED_FOLDER + "/";
     CreateDir(shared, true);
-    if (!AcquireSingleInstanceLock(shared + "Quellmarch.lock")) return 0;
+    if (const std::string problem = SaveFolderProblem(shared); !problem.empty()) {
+        Notify(GAME_TITLE, problem, true);
+        return 1;
+    }
+    // A second copy ends here, before any window opens. Automated runs neither take nor
+    // heed the lock: they must work beside a game the player has open.
+    if (!options->headless && !AcquireSingleInstanceLock(SingleInstanceLockPath(shared))) {
+        std::fprintf(stderr, "quellmarch: %s\n", ALREADY_RUNNING);
+        Notify(GAME_TITLE, ALREADY_RUNNING, false);
+        return ALREADY_RUNNING_STATUS;
+    }
     if (!dataRoot) {
         SetErrorLogFolder(shared);
         ErrorMessage(MissingDataMessage(dataCandidates), 1);
@@ -194,6 +223,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
 
     game = std::make_unique<TGame>();
     Game = game.get();
+    Game->ListenForSaveFailures();
     Game->SetSubPathWrapper(SHARED_FOLDER, 1);
     Game->CheckGoodExit();
     Game->Init(0, 1);

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <string_view>
 
 namespace {
 
 // Decimal with an optional sign; digits stop at the first other character, no digits
 // read 0, and values beyond the int range are clamped.
-int ParseLevelInt(const std::string& text) {
+int ParseLevelInt(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     bool negative = false;
@@ -22,15 +23,20 @@ int ParseLevelInt(const std::string& text) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+// No line of a real level comes near this; a longer one is damage, and only its start is
+// read, so a huge line costs no more than a long one.
+constexpr std::size_t MAX_LINE_LENGTH = 4096;
+
 // Values of a line: the text before each "," in turn, until nothing is left.
 std::vector<int> SplitValues(const std::string& line) {
     std::vector<int> values;
-    std::string rest = line;
+    const std::string_view text = std::string_view(line).substr(0, MAX_LINE_LENGTH);
+    std::size_t at = 0;
     do {
-        const auto comma = rest.find(',');
-        values.push_back(ParseLevelInt(rest.substr(0, comma)));
-        rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
-    } while (!rest.empty());
+        const auto comma = text.find(',', at);
+        values.push_back(ParseLevelInt(text.substr(at, comma == std::string_view::npos ? comma : comma - at)));
+        at = comma == std::string_view::npos ? text.size() : comma + 1;
+    } while (at < text.size());
     return values;
 }
 

@@ -54,7 +54,7 @@ void TGameOverScreen::Start() {
 void TGameOverScreen::ResetProfileRun() {
     // The next run starts afresh, on the level this one was lost on. (A finished run was
     // cleared when its last level was won.)
-    if (!Run.Finished) THighScoreEntry::ResetLostRun(Game->CurrentProfile);
+    if (!Run.Finished && Run.Campaign) THighScoreEntry::ResetLostRun(Game->CurrentProfile);
 }
 
 void TGameOverScreen::Kill() {

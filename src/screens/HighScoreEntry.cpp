@@ -46,7 +46,7 @@ std::string SafeName(const std::string& typed, int maxLength) {
 }  // namespace
 
 void THighScoreEntry::EnterUnasked(const std::shared_ptr<THighScoreList>& table, const TRunSummary& run) {
-    if (table && table->Qualifies(run.Score)) table->AddRun(SafeName(run.Name, MaxNameLength), run.Score, run.Level);
+    if (table && run.Campaign && table->Qualifies(run.Score)) table->AddRun(SafeName(run.Name, MaxNameLength), run.Score, run.Level);
 }
 
 void THighScoreEntry::ResetLostRun(const std::shared_ptr<TProfile>& profile) {
@@ -59,7 +59,7 @@ void THighScoreEntry::ResetLostRun(const std::shared_ptr<TProfile>& profile) {
 
 void THighScoreEntry::CloseLostRun(const std::shared_ptr<TProfile>& profile,
                                    const std::shared_ptr<THighScoreList>& table, const TRunSummary& run) {
-    ResetLostRun(profile);
+    if (run.Campaign) ResetLostRun(profile);
     EnterUnasked(table, run);
 }
 
@@ -71,7 +71,7 @@ void THighScoreEntry::Create(const std::shared_ptr<THighScoreList>& table, const
     Added = 0;
     AddedRow = -1;
     InputName.reset();
-    HighScore = Table && Table->Qualifies(Run.Score) ? 1 : 0;
+    HighScore = Table && Run.Campaign && Table->Qualifies(Run.Score) ? 1 : 0;
     if (!HighScore) return;
     InputName = std::make_shared<TTextInput>();
     InputName->Init(Font31, "", static_cast<int>((ScreenWidth - FieldWidth) / 2), TopY + 72);

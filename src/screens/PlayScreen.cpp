@@ -447,6 +447,7 @@ TRunSummary TPlayScreen::RunSummary() const {
         run.TotalTimeTicks += Player.TimeTaken;
     }
     run.GaveUp = GaveUp;
+    run.Campaign = LevelFile.empty() ? 1 : 0;
     return run;
 }
 

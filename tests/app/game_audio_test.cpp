@@ -133,7 +133,7 @@ TEST_F(GameAudio, ToggleMusicDoesNothingWhilePausedAndSavesOtherwise) {
     Game->ToggleMusic();
     EXPECT_EQ(Game->Music, 0);
     EXPECT_NE(Read(Game->Ini->Path()).find("\nMUSIC=0\n"), std::string::npos);
-    EXPECT_TRUE(Exists(Shared() + "inichanged.dat"));
+    EXPECT_FALSE(Exists(Shared() + "inichanged.dat")) << "the music switch is no display change to undo";
 }
 
 TEST_F(GameAudio, VolumesClampAndSwitchesGateTheEffects) {

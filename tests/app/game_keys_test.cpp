@@ -195,7 +195,7 @@ TEST_F(GameKeys, FrameworkKeysActOnlyWhenTheGameLetsThem) {
     PressKey(KEY_M);
     Update();
     EXPECT_EQ(Game->Music, 0);
-    EXPECT_TRUE(Exists(Shared() + "inichanged.dat"));
+    EXPECT_NE(Read(Game->Ini->Path()).find("\nMUSIC=0\n"), std::string::npos);
     PressKey(KEY_MINUS);
     Update();
     EXPECT_EQ(Game->SoundVolume, 90);

@@ -6,8 +6,10 @@
 #include <climits>
 #include <sstream>
 
+#include "../support/KillDuringSave.h"
 #include "TempFolderFixture.h"
 #include "app/IniFile.h"
+#include "media/Files.h"
 
 namespace {
 
@@ -189,59 +191,69 @@ TEST_F(Settings, FirstStartCopiesTheDefaultFileAndEndsWithAllKeys) {
     EXPECT_TRUE(Game->MusicChannel && Game->SpeechChannel && Game->EscapeChannel);
 }
 
-TEST_F(Settings, AChangeLeavesTheCrashMarkerAndAGoodExitItsOwn) {
-    Game->Ini->FileName = SettingsFileBase(Shared());
-    EXPECT_EQ(Game->IniUpdate(0), 1);
-    EXPECT_FALSE(Exists(Shared() + "inichanged.dat"));
-    Game->Music = 0;
-    EXPECT_EQ(Game->IniUpdate(1), 1);
-    EXPECT_TRUE(Exists(Shared() + "inichanged.dat"));
-    EXPECT_NE(Read(Game->Ini->Path()).find("\nMUSIC=0\n"), std::string::npos);
-    EXPECT_EQ(TGame::MakeGoodExit(), 1);
-    EXPECT_TRUE(Exists(Shared() + "GoodExit.dat"));
-}
-
-TEST_F(Settings, StartUpMarkersDecideWhetherTheDefaultsComeBack) {
+TEST_F(Settings, ACrashUndoesOnlyADisplayChangeNotYetShownForLong) {
     struct Case {
         const char* what;
-        bool good, changed, defaults;
-        bool restored;  // the settings file was replaced
+        bool displayChanged;
+        std::uint32_t shownMs;  // how long the new display was on screen before the end
+        bool cleanExit;
+        bool displayUndone;
     };
     const Case cases[] = {
-        {"clean exit last time", true, true, true, false},
-        {"clean exit, no change", true, false, true, false},
-        {"crash after a settings change", false, true, true, true},
-        {"crash after a change, no default file", false, true, false, true},
-        {"first run or crash without change", false, false, true, false},
+        {"volumes and detail changed, then a crash", false, 0, false, false},
+        {"full screen left, crash a second later", true, 1000, false, true},
+        {"full screen left, crash after it was shown for long", true, 6000, false, false},
+        {"full screen left, clean exit at once", true, 0, true, false},
     };
     const std::string ini = SettingsFileBase(Shared()) + ".ini";
-    const std::string custom = "MUSIC=0\nPROFILE NAME=Zed\nFULL SCREEN=0\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Write(ini, custom);
         std::filesystem::remove(Shared() + "GoodExit.dat");
-        std::filesystem::remove(Shared() + "inichanged.dat");
-        std::filesystem::remove(Program() + "data/Default.ini");
-        if (c.good) Write(Shared() + "GoodExit.dat", "");
-        if (c.changed) Write(Shared() + "inichanged.dat", "");
-        // A default file without the name still gives the player back his name.
-        if (c.defaults) Write(Program() + "data/Default.ini", "MUSIC=1\nFULL SCREEN=0\n");
+        Game->Ini->FileName = SettingsFileBase(Shared());
+        Game->FullScreen = 1;
+        Game->SoundVolume = Game->MusicVolume = 100;
+        Game->Particles = 80;
+        Game->DisplayOnTrial = 0;
+        Game->TakeDisplayAsShown();
+        ASSERT_EQ(Game->IniUpdate(0), 1);
 
-        Game->CheckGoodExit();
-
-        EXPECT_FALSE(Exists(Shared() + "GoodExit.dat"));
-        EXPECT_FALSE(Exists(Shared() + "inichanged.dat"));
-        const std::string text = Read(ini);
-        if (!c.restored) {
-            EXPECT_EQ(text, custom);
-            continue;
+        Game->SoundVolume = 12;
+        Game->MusicVolume = 3;
+        Game->ParticlesSet(0, 1);
+        EXPECT_FALSE(Exists(Shared() + "inichanged.dat")) << "nothing risky has changed";
+        if (c.displayChanged) {
+            Game->FullScreen = 0;
+            Game->IniUpdate(1);
+            EXPECT_TRUE(Exists(Shared() + "inichanged.dat"));
         }
-        EXPECT_NE(text.find("MUSIC=1\n"), std::string::npos);
-        EXPECT_NE(text.find("PROFILE NAME=Zed\n"), std::string::npos);
-        // Without a default file the built-in defaults apply, full screen included.
-        EXPECT_EQ(text.find("FULL SCREEN=1\n") != std::string::npos, !c.defaults);
-        EXPECT_FALSE(Exists(ini + ".tmp"));
+        clock.Advance(c.shownMs);
+        Game->NoteDisplayShown();
+        if (c.cleanExit) {
+            EXPECT_EQ(TGame::MakeGoodExit(), 1);
+        }
+
+        Game->CheckGoodExit();  // the next start
+
+        const std::string text = Read(ini);
+        EXPECT_NE(text.find("\nSOUND VOLUME=12\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nMUSIC VOLUME=3\n"), std::string::npos);
+        EXPECT_NE(text.find("\nPARTICLES=0\n"), std::string::npos);
+        const bool fullScreen = text.find("\nFULL SCREEN=1\n") != std::string::npos;
+        EXPECT_EQ(fullScreen, !c.displayChanged || c.displayUndone);
+        EXPECT_FALSE(Exists(Shared() + "inichanged.dat"));
+        EXPECT_FALSE(Exists(Shared() + "GoodExit.dat"));
     }
+}
+
+TEST_F(Settings, AnEmptyMarkerFromAnOlderVersionUndoesNothing) {
+    const std::string ini = SettingsFileBase(Shared()) + ".ini";
+    const std::string custom = "MUSIC=0\nPROFILE NAME=Zed\nFULL SCREEN=0\n";
+    Write(ini, custom);
+    Write(Shared() + "inichanged.dat", "");
+    Write(Program() + "data/Default.ini", "MUSIC=1\nFULL SCREEN=1\n");
+    Game->CheckGoodExit();
+    EXPECT_EQ(Read(ini), custom);
+    EXPECT_FALSE(Exists(Shared() + "inichanged.dat"));
 }
 
 TEST_F(Settings, AWriteInterruptedHalfWayKeepsTheOldFile) {
@@ -263,18 +275,21 @@ TEST_F(Settings, AWriteInterruptedHalfWayKeepsTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the broken write was reported as a success";
     EXPECT_EQ(Read(Game->Ini->Path()), old);
-    EXPECT_FALSE(Exists(Game->Ini->Path() + ".tmp"));
+    EXPECT_EQ(RemoveTemporariesBeside(Game->Ini->Path()), 0);
 }
 
-TEST_F(Settings, ASaveThatKeepsFailingIsLoggedOnceAndTheGameGoesOn) {
+TEST_F(Settings, AFailedSaveIsLoggedWithItsReasonAtOnceAndTheGameGoesOn) {
     Game->SubPath = Shared() + "missing/";
     Game->Ini->FileName = Game->SubPath + "game";
     const std::uint32_t before = clock.Now();
+    const int failures = SaveFailures().count;
     EXPECT_EQ(Game->IniUpdate(1), 1);  // given up, not fatal
     EXPECT_TRUE(lastError.empty());
+    EXPECT_EQ(clock.Now(), before) << "a failed save waited";
+    EXPECT_EQ(SaveFailures().count, failures + 1);
     EXPECT_EQ(LogEntries(Shared()), 1);
-    EXPECT_EQ(clock.Now() - before, 4u * 200u);  // five attempts, 200 ms apart
-    EXPECT_NE(Read(Shared() + "ErrorLog.txt").find("Failed to save file " + Game->Ini->Path()), std::string::npos);
+    EXPECT_NE(Read(Shared() + "ErrorLog.txt").find("Failed to save file " + Game->Ini->Path() + ": No such file"),
+              std::string::npos);
 }
 
 TEST_F(Settings, ParticleAmountIsClampedAndSaved) {

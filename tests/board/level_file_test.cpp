@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -146,6 +147,23 @@ TEST_F(LevelFileTest, MalformedFilesAreClampedNotTrusted) {
     ASSERT_EQ(LoadLevel("60\n0\n1,1\n0,0\n40\n"), 1);
     EXPECT_TRUE(Board.Cells[0][0]->armour && Board.Cells[0][0]->gold);
     EXPECT_EQ(Board.Cells[0][0]->bonus, 0);
+}
+
+TEST_F(LevelFileTest, HugeLinesCostLittleAndOnlyTheirStartIsRead) {
+    using Clock = std::chrono::steady_clock;
+    std::string values;
+    while (values.size() < (1u << 20)) values += "1,";
+    const std::string cases[] = {
+        "90\n" + values + "\n7,6\n0,0\n1,1,1\n",  // a megabyte of bonus types
+        "90\n9\n7,6\n0,0\n" + values + "\n",       // a megabyte of one row
+    };
+    for (const std::string& text : cases) {
+        const auto start = Clock::now();
+        EXPECT_EQ(LoadLevel(text), 1);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        EXPECT_LT(ms, 1000) << "a 1 MB line took " << ms << " ms";
+        EXPECT_EQ(Board.Grid->levelwidth, 7);
+    }
 }
 
 TEST_F(LevelFileTest, MissingFileIsFatalWithItsPath) {

@@ -22,14 +22,14 @@ cat > play.txt <<'SCRIPT'
 120 key P          # pause ...
 130 key P          # ... and on again
 200 key Escape
-230 click 400 407   # Save and Exit
+230 click 400 450   # Save and Exit
 290 key Escape
 SCRIPT
 "$game" --headless --level 1 --seed 3 --input play.txt --record play.rec --trace play.trace --screenshot 100:shot.png
 [[ -s play.rec && -s play.trace && -s shot.png ]] || { echo "relative option paths did not land here"; ls; exit 1; }
 frames=$(awk '/^frames/ {print $2}' play.trace)
 (( frames > 290 && frames < 390 )) || { echo "Escape at frame 290 ended the run after $frames frames"; exit 1; }
-grep -q "^mouse 400 407$" play.trace
+grep -q "^mouse 400 450$" play.trace
 # The quick clicks reached the program: every press and release is in the recording.
 [[ $(grep -c "^e [0-9]* 1025 1 " play.rec) -eq 3 && $(grep -c "^e [0-9]* 1026 1 " play.rec) -eq 3 ]]
 "$game" --headless --level 1 --replay play.rec --trace replay.trace

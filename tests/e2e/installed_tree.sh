@@ -31,12 +31,14 @@ mkdir "$work/cwd"
 grep -q "^frames 90$" "$work/cwd/trace.txt"
 [[ -f "$saves/GoodExit.dat" ]]
 grep -q "^PARTICLES=37" "$saves/quellmarch.ini" || { echo "the first start missed the default settings"; exit 1; }
-# A crash after a settings change brings the installed defaults back, the player's name kept.
-sed -i 's/^PARTICLES=.*/PARTICLES=90/; s/^PROFILE NAME=.*/PROFILE NAME=Ann/' "$saves/quellmarch.ini"
+# A crash soon after a display change brings the display back and keeps the other choices.
+sed -i 's/^PARTICLES=.*/PARTICLES=90/; s/^PROFILE NAME=.*/PROFILE NAME=Ann/; s/^FULL SCREEN=.*/FULL SCREEN=1/' \
+    "$saves/quellmarch.ini"
 rm "$saves/GoodExit.dat"
-touch "$saves/inichanged.dat"
+printf 'FULL SCREEN=0\n' > "$saves/inichanged.dat"
 (cd "$work/cwd" && "$tree/bin/quellmarch" --headless --frames 5)
-grep -q "^PARTICLES=37" "$saves/quellmarch.ini" || { echo "the crash recovery missed the default settings"; exit 1; }
+grep -q "^FULL SCREEN=0" "$saves/quellmarch.ini" || { echo "the crash recovery missed the display"; exit 1; }
+grep -q "^PARTICLES=90" "$saves/quellmarch.ini" || { echo "the crash recovery lost a choice"; exit 1; }
 grep -q "^PROFILE NAME=Ann" "$saves/quellmarch.ini" || { echo "the crash recovery lost the player's name"; exit 1; }
 # A player's start: the splashes read the installed branding folder and the publisher's files.
 (cd "$work/cwd" && "$tree/bin/quellmarch" --headless --intro --frames 30 --trace intro.trace)

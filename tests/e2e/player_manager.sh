@@ -22,7 +22,7 @@ players() { ls "$profiles" | tr '\n' ' '; }
 
 # 1. The first player, named and played; the pause menu's Save and Exit saves the run and
 # returns.
-printf '30 text ann\n50 click 400 475\n80 key Return\n200 key Escape\n230 click 400 407\n' > first.txt
+printf '30 text ann\n50 click 400 475\n80 key Return\n200 key Escape\n230 click 400 450\n' > first.txt
 "$game" --headless --seed 2 --input first.txt --frames 300 --trace first.trace
 expect "first player" "$(state first.trace)" "welcome Welcome, Ann" first.trace
 grep -q "^player Ann level 1 " first.trace
@@ -65,7 +65,9 @@ SCRIPT
 cp -a "$shared" before
 "$game" --headless --seed 2 --input delete.txt --frames 80 --trace asked.trace
 expect "after deleting" "$(state asked.trace)" "players [Bob] selected Bob" asked.trace
-grep -q "^player Ann " asked.trace || { echo "deleting changed the current player"; exit 1; }
+# The trace's player line reads the disk, where Ann is gone; the settings still name her.
+! grep -q "^player " asked.trace || { echo "a deleted player still shows on disk"; exit 1; }
+grep -q "^PROFILE NAME=Ann$" "$ini" || { echo "deleting changed the current player"; exit 1; }
 rm -rf "$shared" && mv before "$shared"
 "$game" --headless --seed 2 --input delete.txt --frames 130 --trace delete.trace
 expect "after Cancel" "$(state delete.trace)" "welcome Welcome, Bob" delete.trace

@@ -53,6 +53,7 @@ expect "closing in the outro keeps the won level" "$(field close.trace level)" 2
 expect "and opens the next" "$(field close.trace unlocked)" 2 close.trace
 rm -rf "$XDG_DATA_HOME"
 "$game" --headless --debug --level 1 --seed 3 --input win.txt --frames 780 --trace win.trace
+cp "$shared/profiles/Player.dat" won.dat  # a run under way, for the level file below
 
 # 2. Lose the run with Ctrl+Q on level 2: five seconds of the dying board, the game-over
 # screen with its totals, and OK. A table of zero scores lets any run qualify.
@@ -106,6 +107,16 @@ cp "$(dirname "$game")/Data/levels/7.txt" mine.txt
 "$game" --headless --seed 6 --level-file mine.txt --frames 120 --trace mine.trace
 grep -q "^screen game$" mine.trace
 grep -q "^music level3.ogg playing$" mine.trace
+# Trying a level file is no part of the campaign: losing it (and giving a name for the
+# table) leaves the player's profile and the table byte for byte as they were.
+cp won.dat "$shared/profiles/Player.dat"
+cp "$shared/profiles/Player.dat" player.before
+cp "$shared/quell.dat" table.before
+"$game" --headless --debug --seed 6 --level-file mine.txt --input lose.txt --frames 500 --trace mineover.trace
+grep -q "^screen gameover$" mineover.trace || { echo "the level file was not lost"; cat mineover.trace; exit 1; }
+"$game" --headless --debug --seed 6 --level-file mine.txt --input lose.txt --frames 800
+cmp -s player.before "$shared/profiles/Player.dat" || { echo "losing a level file changed the profile"; exit 1; }
+cmp -s table.before "$shared/quell.dat" || { echo "losing a level file changed the high scores"; exit 1; }
 printf 'REM,nothing\n0\n0\n5,5\n0,0\n0,0,0,0,0\n' > empty.txt
 status=0; "$game" --headless --level-file empty.txt --frames 120 2> err.txt || status=$?
 [[ $status -eq 1 ]] || { echo "an unplayable level file gave status $status"; exit 1; }

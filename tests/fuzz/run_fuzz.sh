@@ -15,6 +15,10 @@ mkdir -p "$work/corpus" "$work/crashes"
 # libvorbisfile leaks a few bytes on some broken files; see the suppression file.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+# Targets whose costly faults lie in long inputs may try inputs that long (max_len.txt).
+max_len=()
+length="$(awk -v t="$(basename "$corpus")" '$1 == t { print $2 }' "$here/max_len.txt")"
+[[ -n "$length" ]] && max_len=(-max_len="$length")
 # One input may take at most 10 s and 2 GB: a slow or greedy input is a fault to mend.
 exec "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-  -artifact_prefix="$work/crashes/" "$@" "$work/corpus" "$corpus"
+  -artifact_prefix="$work/crashes/" "${max_len[@]}" "$@" "$work/corpus" "$corpus"

@@ -120,6 +120,22 @@ TEST(ImageCodec, JpegBombsAreRefusedWithoutDecodingThem) {
     EXPECT_TRUE(DecodeImage(*EncodePNG(TPixmap::Create(8192, 1))).has_value());
 }
 
+TEST(ImageCodec, AProgressiveJpegThatRepeatsItsScansIsRefusedQuickly) {
+    using Clock = std::chrono::steady_clock;
+    // The same form with a real picture's few scans decodes: the limits leave it alone.
+    const auto sound = DecodeImage(RepeatedScanJpeg(1024, 4));
+    ASSERT_TRUE(sound.has_value());
+    EXPECT_EQ(sound->width, 1024);
+    const std::pair<int, int> bombs[] = {{1024, 3000}, {4096, 3000}};
+    for (const auto& [side, repeats] : bombs) {
+        SCOPED_TRACE(std::to_string(side) + " pixels square, " + std::to_string(repeats) + " scans");
+        const auto start = Clock::now();
+        EXPECT_FALSE(DecodeImage(RepeatedScanJpeg(side, repeats)).has_value());
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        EXPECT_LT(ms, 1000) << "decoding took " << ms << " ms";
+    }
+}
+
 TEST(ImageCodec, PngRoundTripIsExactAndDeterministic) {
     const TPixmap original = TestPattern(13, 7);
     auto bytes = EncodePNG(original);

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "../support/KillDuringSave.h"
 #include "../support/TestTempDir.h"
 #include "media/Clock.h"
 #include "persistence/ErrorMessage.h"

@@ -113,6 +113,14 @@ TEST_F(HighScoreListTest, DamagedFilesLoadWhatIsWhole) {
         {"a name longer than the file is read is dropped", three + std::string(1 << 20, 'x') + Record("", 1, 1), {"Ann"},
          {9500, 7000, 6000, 5000, 4500, 4000, 3000, 2000, 1500, 1000}},
         {"an empty file gives the default table", "", {}, {10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000}},
+        // Each record stands on its own: a bad one costs only itself.
+        {"a name without its end keeps the good records after it",
+         Record("Ann", 9500, 5) + Record("Zed", 9400, 5).erase(3, 1) + Record("Bob", 4500, 3) + Record("Cy", 1500, 2),
+         {"Ann"}, {9500, 7000, 6000, 5000, 4500, 4000, 3000, 2000, 1500, 1000}},
+        {"a negative score or an impossible level is dropped alone",
+         Record("Neg", -5, 3) + Record("Ann", 9500, 5) + Record("Far", 8000, 2147483647) + Record("Bob", 4500, 3) +
+             Record("Cy", 1500, 2),
+         {"Ann"}, {9500, 7000, 6000, 5000, 4500, 4000, 3000, 2000, 1500, 1000}},
     };
     for (const Case& c : cases) {
         auto table = LoadFrom(c.bytes);
@@ -145,13 +153,13 @@ TEST_F(HighScoreListTest, NamesAreCutAndStopAtCharactersTheFontsCannotDraw) {
     EXPECT_EQ(back->Entries[0].name, "Zo\xC3\xAB ");
 }
 
-TEST_F(HighScoreListTest, AFailedSaveIsRetriedLoggedOnceAndTheTableLivesOn) {
+TEST_F(HighScoreListTest, AFailedSaveIsLoggedWithoutWaitingAndTheTableLivesOn) {
     auto table = THighScoreList::Create(folder + "missing/quell", 10);
     const std::uint32_t before = clock.Now();
     table->Load();  // cannot be saved either
-    EXPECT_EQ(clock.Now() - before, 4u * 200u) << "five attempts, 200 ms apart";
+    EXPECT_EQ(clock.Now(), before) << "a failed save waited";
     EXPECT_EQ(LogEntries(), 1);
-    EXPECT_NE(Read(folder + "ErrorLog.txt").find("Failed to save file " + folder + "missing/quell.dat"),
+    EXPECT_NE(Read(folder + "ErrorLog.txt").find("Failed to save file " + folder + "missing/quell.dat: "),
               std::string::npos);
     EXPECT_EQ(Scores(*table), defaultScores);
     EXPECT_EQ(table->AddRun("Ada", 1500, 2), 1);
@@ -166,7 +174,7 @@ TEST_F(HighScoreListTest, ASaveInterruptedHalfWayLeavesTheOldFileWhole) {
     for (auto& entry : table->Entries) entry.name = "Someone";
     EXPECT_EQ(SaveWithFileSizeLimit(40, [&] { return table->Save(); }), 0);
     EXPECT_EQ(Read(folder + "quell.dat"), old);
-    EXPECT_FALSE(std::filesystem::exists(folder + "quell.dat.tmp"));
+    EXPECT_EQ(RemoveTemporariesBeside(folder + "quell.dat"), 0);
 }
 
 }  // namespace

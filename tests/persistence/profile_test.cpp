@@ -208,15 +208,17 @@ TEST_F(ProfileTest, ASaveInterruptedHalfWayLeavesTheOldFileWhole) {
     EXPECT_EQ(SaveWithFileSizeLimit(200, [&] { return profile->SaveAttempt(); }), 0)
         << "the broken write was reported as a success";
     EXPECT_EQ(Read(folder + "Ada.dat"), old);
-    EXPECT_FALSE(std::filesystem::exists(folder + "Ada.dat.tmp"));
+    EXPECT_EQ(RemoveTemporariesBeside(folder + "Ada.dat"), 0);
 }
 
-TEST_F(ProfileTest, AnUnwritableFolderIsRetriedFiveTimesThenGivenUpQuietly) {
+TEST_F(ProfileTest, AFailedSaveIsLoggedWithItsReasonWithoutWaiting) {
     auto profile = TProfile::Create("Ada", folder + "missing/");
     const std::uint32_t before = clock.Now();
     EXPECT_EQ(profile->Save(), 0);
-    EXPECT_EQ(clock.Now() - before, 4u * 200u);
+    EXPECT_EQ(clock.Now(), before) << "a failed save waited";
     EXPECT_EQ(profile->Score, 0) << "the profile in memory is unchanged";
+    EXPECT_NE(Read(folder + "ErrorLog.txt").find("Failed to save file " + folder + "missing/Ada.dat: No such file"),
+              std::string::npos);
 }
 
 }  // namespace

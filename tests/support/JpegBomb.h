@@ -19,3 +19,39 @@ inline const std::vector<std::uint8_t> kProgressiveBomb = {
     0x00, 0x00, 0xFF, 0xDA, 0x00, 0x0C, 0x03, 0x01, 0x00, 0x02, 0x10, 0x03,
     0x10, 0x00, 0x00, 0x01, 0x03, 0xFF, 0xD9,
 };
+
+// A progressive grey JPEG of `side` x `side` pixels whose AC scan is repeated `repeats`
+// times. Every scan is a few bytes (runs of empty blocks) but a pass over every block, so
+// the work grows with the repeats while the file hardly does.
+inline std::vector<std::uint8_t> RepeatedScanJpeg(int side, int repeats) {
+    std::vector<std::uint8_t> out = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};
+    out.insert(out.end(), 64, 1);  // quantisation table: all ones
+    const std::uint8_t hi = static_cast<std::uint8_t>(side >> 8), lo = static_cast<std::uint8_t>(side & 255);
+    const std::vector<std::uint8_t> frame = {0xFF, 0xC2, 0x00, 0x0B, 0x08, hi, lo, hi, lo, 0x01, 0x01, 0x11, 0x00};
+    out.insert(out.end(), frame.begin(), frame.end());
+    // One code each, "0": the DC table's difference 0, the AC table's run of 2^14 + extra blocks.
+    const std::vector<std::uint8_t> tables = {0xFF, 0xC4, 0x00, 0x14, 0x00, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00,
+                                              0xFF, 0xC4, 0x00, 0x14, 0x10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xE0};
+    out.insert(out.end(), tables.begin(), tables.end());
+    const long long blocks = static_cast<long long>((side + 7) / 8) * ((side + 7) / 8);
+    auto scan = [&](std::uint8_t ss, std::uint8_t se, const std::vector<bool>& bits) {
+        const std::vector<std::uint8_t> header = {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, ss, se, 0x00};
+        out.insert(out.end(), header.begin(), header.end());
+        for (std::size_t i = 0; i < bits.size(); i += 8) {
+            std::uint8_t byte = 0;
+            for (std::size_t j = 0; j < 8; ++j) byte = static_cast<std::uint8_t>(byte << 1 | (i + j < bits.size() ? bits[i + j] : 1));
+            out.push_back(byte);
+            if (byte == 0xFF) out.push_back(0x00);
+        }
+    };
+    scan(0, 0, std::vector<bool>(static_cast<std::size_t>(blocks), false));  // every DC difference 0
+    std::vector<bool> runs;
+    for (long long covered = 0; covered < blocks; covered += 32767) {
+        runs.push_back(false);                 // the run code
+        runs.insert(runs.end(), 14, true);     // 2^14 + 16383 blocks
+    }
+    for (int i = 0; i < repeats; ++i) scan(1, 63, runs);
+    out.push_back(0xFF);
+    out.push_back(0xD9);
+    return out;
+}

@@ -13,6 +13,22 @@
 #include <string>
 #include <vector>
 
+// Removes the temporary files a save of `path` left beside it (".NAME.XXXXXX"); how many.
+inline int RemoveTemporariesBeside(const std::string& path) {
+    const std::filesystem::path target(path);
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += '.';
+    int found = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        ++found;
+        std::filesystem::remove(entry.path(), error);
+    }
+    return found;
+}
+
 // What a save left on the disk each time its process was killed in the middle of it.
 struct KillRounds {
     std::vector<std::string> contents;  // the file at `path` after each kill
@@ -49,7 +65,7 @@ inline KillRounds KillDuringSave(const std::string& path, const std::function<vo
         waitpid(child, &status, 0);
         std::ifstream in(path, std::ios::binary);
         result.contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (std::filesystem::exists(path + ".tmp")) ++result.temporaryLeft;
+        if (RemoveTemporariesBeside(path) > 0) ++result.temporaryLeft;
     }
     return result;
 }

@@ -122,7 +122,7 @@ pid=""
 # the run ends by itself on the options, which show the toggle on.
 cat > "$work/toggle.txt" <<'SCRIPT'
 100 key Escape
-140 click 400 291
+140 click 400 242
 200 click 495 423
 SCRIPT
 "$game" --seed 7 --level 1 --input "$work/toggle.txt" --frames 300 --trace "$work/toggle.trace" &

@@ -71,10 +71,12 @@ for line in range(6):
         assert ink == 0, f"line {line} of the player list shows something ({ink})"
 
 table = image("table")
-settled = lambda r, g, b: g > 220 and r < 160 and b < 160
-heading = lambda r, g, b: b > 220 and r < 190 and g < 190
-assert count(table, settled, 80, 720, 200, 400) > 1500, "the table's lines are not in place"
-assert count(table, settled, 0, 80, 200, 400) == 0, "a line is still on its way"
-assert count(table, heading, 80, 720, 168, 198) > 60, "no column headings"
+settled = lambda r, g, b: r > 230 and g > 230 and b > 230
+heading = lambda r, g, b: r > 220 and 180 < g < 240 and b < 170
+panel = lambda r, g, b: r + g + b < 120
+assert count(table, settled, 80, 720, 200, 405) > 1500, "the table's lines are not in place"
+assert count(table, settled, 0, 48, 200, 405) == 0, "a line is still on its way"
+assert count(table, heading, 80, 720, 160, 192) > 60, "no column headings"
+assert count(table, panel, 60, 740, 200, 405) > 60000, "no panel behind the table"
 print("prompt, title, players and table look right")
 PY

@@ -1,0 +1,42 @@
+// A message for the player over whatever screen is up: the first save that fails after the
+// game starts is told here, once, in the game's own dialog. Play waits while it is open.
+#include "app/Game.h"
+#include "app/Globals.h"
+#include "media/Files.h"
+#include "persistence/SaveFailure.h"
+#include "resources/Color.h"
+#include "resources/GameFonts.h"
+#include "resources/Shadow.h"
+#include "ui/DialogOK.h"
+
+namespace {
+constexpr int NOTICE_WRAP = 460;
+}  // namespace
+
+void TGame::ListenForSaveFailures() { SaveFailuresSeen = SaveFailures().count; }
+
+int TGame::ManageNotice() {
+    // Every failure is in the error log already; the player hears of the first one.
+    if (SaveFailuresSeen >= 0 && SaveFailures().count > SaveFailuresSeen) {
+        SaveFailuresSeen = -1;
+        PendingNotice = SaveFailureMessage(SaveFailures().path, SaveFailures().reason);
+    }
+    if (!PendingNotice.empty() && GraphicsOpen && Font20 && !(Notice && Notice->Active)) {
+        auto box = std::make_shared<TDialogOK>();
+        box->Init(PendingNotice, Font20, NOTICE_WRAP);
+        box->SetupCaption(TColor::Create(255, 255, 255), TShadow::Create(2, 2, 0.6f));
+        box->DimBackground = 0.5f;
+        box->Start();
+        Notice = std::move(box);
+        LastNotice = std::move(PendingNotice);
+        PendingNotice.clear();
+        ++NoticesShown;
+    }
+    if (!Notice || !Notice->Active) return 0;
+    Notice->Manage();
+    return 1;
+}
+
+void TGame::DrawNotice() {
+    if (Notice && Notice->Active) Notice->Draw();
+}
