@@ -404,9 +404,8 @@ int TGame::ScreenDraw() {
 }
 
 int TGame::PostDraw() {
-    // Reading one pixel back makes the driver finish the queued drawing, so the display
-    // does not run frames ahead of the input.
-    if (FullScreen && CurrentMediaBackend() == MediaBackend::Real) GrabPixmap(0, 0, 1, 1);
+    // In full screen the flip itself makes the driver finish a frame it presents, so the
+    // display does not run frames ahead of the input.
     return PresentFrame(FlipSync);
 }
 

@@ -101,6 +101,7 @@ void TRunSession::SaveScreenshots() {
 }
 
 void TRunSession::BeforeFlip() {
+    presentsBefore_ = media::FlipCount();
     SaveScreenshots();
     if (options_.tracePath.empty() || CurrentMediaBackend() != MediaBackend::Headless) return;
     // Fold what this frame drew into the trace's digest (FNV-1a over the records' fields).
@@ -120,6 +121,10 @@ void TRunSession::BeforeFlip() {
 void TRunSession::AfterFlip() {
     ++frame_;
     pumpInFrame_ = 0;
+    if (media::FlipCount() > presentsBefore_) {
+        ++presented_;
+        lastPresented_ = frame_;
+    }
 
     std::uint32_t elapsed = 0;
     if (!options_.replayPath.empty()) {
@@ -217,6 +222,8 @@ void TRunSession::WriteTrace() const {
     // Measures of this machine and moment, not of the run: the only lines two matching
     // runs may differ in.
     if (loadedMs_ >= 0) out << "loaded " << loadedMs_ << "\n";
+    if (CurrentMediaBackend() == MediaBackend::Real)
+        out << "presented " << presented_ << " last " << lastPresented_ << "\n";
     out << "peakrss " << PeakResidentKB() << "\n";
 }
 

@@ -63,6 +63,9 @@ private:
     ManualClock clock_;
     bool manual_ = false;
     long long frame_ = 0;       // frames flipped so far
+    // Of those, the frames the display presented (in a window, a frame the screen already
+    // shows is not), and the last one it presented.
+    long long presented_ = 0, lastPresented_ = 0, presentsBefore_ = 0;
     int pumpInFrame_ = 0;
     std::uint32_t boundary_ = 0;  // clock value at the last frame boundary
     std::uint32_t start_ = 0;

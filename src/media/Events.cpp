@@ -207,10 +207,11 @@ int WaitEvent() {
     return PollEvent();
 }
 
-void WaitForWindowEvent(int timeoutMs) {
-    if (!queue.empty() || CurrentMediaBackend() != MediaBackend::Real || !SDL_WasInit(SDL_INIT_EVENTS)) return;
+bool WaitForWindowEvent(int timeoutMs) {
+    if (!queue.empty()) return true;
+    if (CurrentMediaBackend() != MediaBackend::Real || !SDL_WasInit(SDL_INIT_EVENTS)) return false;
     // Leaves the event in SDL's queue for the next pump to translate.
-    SDL_WaitEventTimeout(nullptr, timeoutMs);
+    return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
 }
 
 int PeekEvent() { return queue.empty() ? int(EVENT_NONE) : queue.front().id; }

@@ -60,8 +60,9 @@ int PollEvent();
 // Like PollEvent, but sleeps until an event arrives (headless: returns EVENT_NONE).
 int WaitEvent();
 // Sleeps until the window system has an event or `timeoutMs` pass, without taking the
-// event; returns at once when events are queued, and in the headless back-end.
-void WaitForWindowEvent(int timeoutMs);
+// event; returns at once when events are queued, and in the headless back-end. True when
+// an event is waiting.
+bool WaitForWindowEvent(int timeoutMs);
 // The next event without taking it; EVENT_NONE when the queue is empty.
 int PeekEvent();
 const TEvent& CurrentEvent();

@@ -11,7 +11,11 @@ void FramePacer::SetHertz(int hertz) {
 }
 
 void FramePacer::Wait() {
-    if (hertz_ <= 0) return;
+    if (const int ahead = Advance(); ahead > 0) Delay(ahead);
+}
+
+int FramePacer::Advance() {
+    if (hertz_ <= 0) return 0;
     const std::uint32_t now = MilliSecs();
     if (!started_) {
         started_ = true;
@@ -26,10 +30,9 @@ void FramePacer::Wait() {
     }
     // Signed difference so that the 2^32 wrap of the clock does not matter.
     const auto ahead = static_cast<std::int32_t>(due_ - now);
-    if (ahead > 0)
-        Delay(ahead);
-    else
-        due_ = now;
+    if (ahead > 0) return ahead;
+    due_ = now;
+    return 0;
 }
 
 void VSyncProbe::Reset(int refreshHertz) {

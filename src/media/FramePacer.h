@@ -13,6 +13,9 @@ public:
     void Reset() { started_ = false; }
     // Sleeps until the next frame is due.
     void Wait();
+    // Moves the schedule on by one frame and returns the milliseconds until that frame is
+    // due (0 when it is already late), for a caller that waits in its own way.
+    int Advance();
 
 private:
     int hertz_ = 60;

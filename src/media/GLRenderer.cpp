@@ -249,22 +249,46 @@ void GLRenderer::ApplyBlend(int blend) {
 
 void GLRenderer::Submit(const TextureHandle* texture, int blend, const Vertex* vertices,
                         int vertexCount, const std::uint16_t* indices, int indexCount) {
+    ledger_.Draw(state_, texture && texture->glName ? texture->glName : white_, blend, vertices, vertexCount, indices,
+                 indexCount);
+}
+
+void GLRenderer::ApplyState(const FrameLedger::State& state) {
+    if (appliedKnown_ && state == applied_) return;
+    if (!appliedKnown_ || state.scaleX != applied_.scaleX || state.scaleY != applied_.scaleY) {
+        glUseProgram(maskProgram_);
+        glUniform2f(uMaskScale_, state.scaleX, state.scaleY);
+        glUseProgram(program_);
+        glUniform2f(uScale_, state.scaleX, state.scaleY);
+        if (currentProgram_ != program_) glUseProgram(currentProgram_);
+    }
+    glScissor(state.scissor[0], state.scissor[1], state.scissor[2], state.scissor[3]);
+    applied_ = state;
+    appliedKnown_ = true;
+}
+
+void GLRenderer::RunDraw(const FrameLedger::State& state, unsigned texture, int blend, const Vertex* vertices,
+                         int vertexCount, const std::uint16_t* indices, int indexCount) {
+    ApplyState(state);
     ApplyBlend(blend);
-    glBindTexture(GL_TEXTURE_2D, texture && texture->glName ? texture->glName : white_);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glBufferSubData(GL_ARRAY_BUFFER, 0, vertexCount * sizeof(Vertex), vertices);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexCount * sizeof(std::uint16_t), indices);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void GLRenderer::RunClear(const FrameLedger::State& state, int r, int g, int b) {
+    ApplyState(state);
+    glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GLRenderer::SetProjection(float virtualWidth, float virtualHeight, int displayWidth,
                                int displayHeight) {
     displayW_ = displayWidth;
     displayH_ = displayHeight;
-    glUseProgram(maskProgram_);
-    glUniform2f(uMaskScale_, 2.0f / virtualWidth, 2.0f / virtualHeight);
-    glUseProgram(program_);
-    glUniform2f(uScale_, 2.0f / virtualWidth, 2.0f / virtualHeight);
-    if (currentProgram_ != program_) glUseProgram(currentProgram_);
+    state_.scaleX = 2.0f / virtualWidth;
+    state_.scaleY = 2.0f / virtualHeight;
 }
 
 void GLRenderer::Layout() {
@@ -314,7 +338,7 @@ void GLRenderer::ClearBars() {
     clear(outX_ + outW_, 0, drawableW_ - outX_ - outW_, drawableH_);             // right
     clear(0, 0, drawableW_, outY_);                                              // bottom
     clear(0, outY_ + outH_, drawableW_, drawableH_ - outY_ - outH_);             // top
-    SetClip(clip_[0], clip_[1], clip_[2], clip_[3]);
+    appliedKnown_ = false;  // the scissor moved
 }
 
 void GLRenderer::SetClip(int x, int y, int w, int h) {
@@ -323,7 +347,10 @@ void GLRenderer::SetClip(int x, int y, int w, int h) {
     clip_[2] = w;
     clip_[3] = h;
     ToWindow(x, y, w, h);
-    glScissor(x, y, w, h);
+    state_.scissor[0] = x;
+    state_.scissor[1] = y;
+    state_.scissor[2] = w;
+    state_.scissor[3] = h;
 }
 
 void GLRenderer::SyncDrawableSize() {
@@ -332,18 +359,20 @@ void GLRenderer::SyncDrawableSize() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w <= 0 || h <= 0 || (w == drawableW_ && h == drawableH_)) return;
+    ledger_.Commit(*this);  // what was held so far lands where it was meant to
+    ledger_.Invalidate();
     drawableW_ = w;
     drawableH_ = h;
     Layout();
     SetClip(clip_[0], clip_[1], clip_[2], clip_[3]);
 }
 
-void GLRenderer::Clear(int r, int g, int b) {
-    glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
+void GLRenderer::Clear(int r, int g, int b) { ledger_.Clear(state_, r, g, b); }
 
 void GLRenderer::Upload(TextureHandle& texture, const TImage& image) {
+    // Draws held back may use the texture as it was; the picture on screen may show it.
+    ledger_.Commit(*this);
+    ledger_.Invalidate();
     const int w = texture.width, h = texture.height;
     const bool create = texture.glName == 0 || texture.contextGeneration != generation_;
     if (create) {
@@ -402,6 +431,7 @@ void GLRenderer::UploadFrameBorder(int x, int y, int fw, int fh, const TPixmap& 
 void GLRenderer::DeleteTexture(unsigned name) {
     // Images may be released at exit, after the context is gone.
     if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_GL_GetCurrentContext() != context_) return;
+    ledger_.Commit(*this);  // draws held back may use it
     const GLuint n = name;
     glDeleteTextures(1, &n);
 }
@@ -411,9 +441,15 @@ void GLRenderer::ReadPixels(int x, int y, int w, int h, TPixmap& out) {
     ToWindow(wx, wy, ww, wh);
     out = TPixmap::Create(ww, wh, PixelFormat::RGBA8);
     if (ww <= 0 || wh <= 0) return;
+    ledger_.Commit(*this);
     glReadBuffer(GL_BACK);
     glReadPixels(wx, wy, ww, wh, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
     out.FlipVertically();  // GL rows start at the bottom
+}
+
+void GLRenderer::FinishDrawing() {
+    std::uint8_t pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
 bool GLRenderer::Swap(int interval) {

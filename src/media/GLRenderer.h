@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "media/FrameLedger.h"
 #include "media/SpriteBatch.h"
 
 struct SDL_Window;
@@ -15,8 +16,10 @@ namespace media {
 class TextureHandle;
 
 // The SDL window with its OpenGL context (GL 2.1 / GLSL 1.20, which Mesa's software
-// renderer runs), one shader for every blend mode, and streamed vertex buffers.
-class GLRenderer final : public BatchSink {
+// renderer runs), one shader for every blend mode, and streamed vertex buffers. A frame's
+// clears and draws are held in a ledger until it ends, and a frame the screen already shows
+// is neither drawn nor presented again.
+class GLRenderer final : public BatchSink, private FrameLedger::Executor {
 public:
     static constexpr int MIN_WINDOW_W = 320, MIN_WINDOW_H = 240;
     // A display of width x height in a window of windowW x windowH (0: the display's size).
@@ -48,6 +51,13 @@ public:
     // A position in window coordinates to display pixels; one in a border reads as the
     // nearest edge of the display.
     void WindowToDisplay(int& x, int& y) const;
+    // Ends the frame: true when it has been drawn and is to be presented, false when the
+    // screen already shows it.
+    bool EndFrame() { return ledger_.End(*this); }
+    // The screen lost the last presented picture (exposed): the next frame is presented.
+    void ScreenLost() { ledger_.Invalidate(); }
+    // Waits until the drawn frame is finished (a read of one pixel).
+    void FinishDrawing();
     // Presents the frame; returns false when the swap interval could not be set.
     bool Swap(int interval);
     // Follows the window's drawable when the window system resized it.
@@ -61,6 +71,11 @@ private:
     // Compiles and links the vertex shader with `fragmentSource`; 0 on failure.
     unsigned Link(const char* fragmentSource, int& uScale);
     void ApplyBlend(int blend);
+    // Brings the GL scissor and projection to `state`.
+    void ApplyState(const FrameLedger::State& state);
+    void RunClear(const FrameLedger::State& state, int r, int g, int b) override;
+    void RunDraw(const FrameLedger::State& state, unsigned texture, int blend, const Vertex* vertices,
+                 int vertexCount, const std::uint16_t* indices, int indexCount) override;
     void ToWindow(int& x, int& y, int& w, int& h) const;
     void Layout();
     void ClearBars();
@@ -78,6 +93,10 @@ private:
     int currentBlend_ = -1;
     int swapInterval_ = -2;
     bool swapIntervalOk_ = true;
+    FrameLedger ledger_;
+    FrameLedger::State state_;    // what commands recorded now run under
+    FrameLedger::State applied_;  // what GL has
+    bool appliedKnown_ = false;
     std::vector<std::uint8_t> border_;  // one frame's edge row or column while uploading
 };
 

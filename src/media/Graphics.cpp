@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "media/Clock.h"
+#include "media/Events.h"
 #include "media/FontText.h"
 #include "media/GLRenderer.h"
 #include "media/GraphicsInternal.h"
@@ -38,6 +39,10 @@ void NoteWindowResized() {
     if (!gfx.gl) return;
     gfx.batch.Flush();
     gfx.gl->SyncDrawableSize();
+}
+
+void NoteScreenLost() {
+    if (GraphicsContext& gfx = Gfx(); gfx.gl) gfx.gl->ScreenLost();
 }
 
 void PhysicalClipRect(int& x, int& y, int& w, int& h) {
@@ -379,6 +384,18 @@ void Flip(int sync) {
         softHertz = gfx.gl->RefreshHertz();  // pace to the display instead of spinning
     else if (sync < 0 && !gfx.fullScreen)
         softHertz = gfx.hertz;
+    if (!gfx.gl->EndFrame()) {
+        // The screen already shows this frame: nothing is drawn or presented. The game waits
+        // for the time the next frame is due, as a swap would have, but the window system
+        // (a click, a key, a move of the pointer) wakes it at once, and the frame answering
+        // it is then presented without waiting for the schedule.
+        gfx.pacer.SetHertz(softHertz > 0 ? softHertz : gfx.gl->RefreshHertz());
+        const int ahead = gfx.pacer.Advance();
+        if (ahead > 0 && WaitForWindowEvent(ahead)) gfx.pacer.Reset();
+        return;
+    }
+    // In full screen the display does not run frames ahead of the input.
+    if (gfx.fullScreen) gfx.gl->FinishDrawing();
     if (softHertz > 0) {
         gfx.pacer.SetHertz(softHertz);
         gfx.pacer.Wait();

@@ -29,7 +29,8 @@ struct DrawRecord {
 // Draws since the last flip, and those of the frame that the last flip completed.
 std::span<const DrawRecord> CurrentFrameDraws();
 std::span<const DrawRecord> LastFrameDraws();
-// Flips since the display was opened.
+// Frames presented since the display was opened; in a window a frame the screen already
+// shows is not presented again.
 long long FlipCount();
 
 // Headless full screen fails while this is set, as a window system may refuse it.

@@ -191,7 +191,10 @@ namespace media {
 namespace {
 bool windowExposed = false;
 }
-void NoteWindowExposed() { windowExposed = true; }
+void NoteWindowExposed() {
+    windowExposed = true;
+    NoteScreenLost();
+}
 }  // namespace media
 
 bool TakeWindowExposed() { return std::exchange(media::windowExposed, false); }

@@ -14,6 +14,8 @@ void WindowToDisplay(int& x, int& y);
 
 // The event pump reports that the window system wants the window's picture again.
 void NoteWindowExposed();
+// The window's picture is gone: the next frame is presented even if it is the same.
+void NoteScreenLost();
 // The window changed size: the drawing follows at once.
 void NoteWindowResized();
 

@@ -4,8 +4,11 @@ player's machine pays for it: the share of a core the whole process uses (all th
 from /proc), the screen updates the window receives per second (X DAMAGE), its memory, and
 how long the window stays black at start. Prints one JSON object.
 
-Usage: idle_probe.py GAME SECONDS SETTLE [STATE...]   states: idle unfocused hidden
+Usage: idle_probe.py [--arg ARG]... [--pointer X Y] GAME SECONDS SETTLE [STATE...]
+  states: idle unfocused hidden; --arg passes ARG to the game (repeat for each); --pointer
+  rests the player's pointer at (X, Y) of the window (default 400 300) while measuring.
 """
+import argparse
 import json
 import os
 import signal
@@ -85,15 +88,23 @@ def find_mapped(d, deadline):
 
 
 def main():
-    game, seconds, settle = sys.argv[1], float(sys.argv[2]), float(sys.argv[3])
-    states = sys.argv[4:] or ["idle", "unfocused", "hidden"]
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--arg", action="append", default=[])
+    parser.add_argument("--pointer", nargs=2, type=int, default=[400, 300])
+    parser.add_argument("game")
+    parser.add_argument("seconds", type=float)
+    parser.add_argument("settle", type=float)
+    parser.add_argument("states", nargs="*")
+    options = parser.parse_args()
+    game, seconds, settle = options.game, options.seconds, options.settle
+    states = options.states or ["idle", "unfocused", "hidden"]
     d = display.Display()
     d.damage_query_version()  # the server answers no other damage request before this
     root = d.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
     d.sync()
     launch = time.monotonic()
-    proc = subprocess.Popen([game], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = subprocess.Popen([game] + options.arg, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     result = {}
     try:
         window = find_mapped(d, launch + 30)
@@ -117,6 +128,8 @@ def main():
         result["black_ms"] = round((first[0] - mapped) * 1000) if first else None
 
         window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        # The player's hand rests on the mouse: the pointer stays where it was put.
+        window.warp_pointer(*options.pointer)
         d.sync()
         w.pump(time.monotonic() + settle)
         for state in states:
