@@ -10,7 +10,7 @@
 #include "media/Input.h"
 #include "media/Platform.h"
 
-void EndProgram() {
+void EndProgram(int status) {
     TGame::MakeGoodExit();
     ShowMouse();
     if (Game) Game->Kill();
@@ -19,5 +19,5 @@ void EndProgram() {
     ShutdownAudio();
     MediaShutdown();
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }

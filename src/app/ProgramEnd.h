@@ -1,4 +1,5 @@
 #pragma once
 
 // Ends the program normally: the good-exit marker, the pointer back, everything released.
-[[noreturn]] void EndProgram();
+// The status is the process's exit status (a diverged replay ends with its own).
+[[noreturn]] void EndProgram(int status = 0);

@@ -153,7 +153,9 @@ void TRunSession::AfterFlip() {
 void TRunSession::EndReplayDiverged() {
     std::fprintf(stderr, "The replay ran past the end of its recording at frame %lld: the run diverged.\n",
                  frame_);
-    std::exit(3);
+    // Through the program's own end: exit() here would run the destructors of the objects
+    // whose methods are still on the stack.
+    EndProgram(3);
 }
 
 bool TRunSession::LoadReplay(std::string& error) {

@@ -37,12 +37,14 @@ frames=$(awk '/^frames/ {print $2}' "$work/first.trace")
 grep -q "^mouse 400 320$" "$work/first.trace"
 [[ -f "$work/share/Zorvane Games/Quellmarch/GoodExit.dat" ]]
 
-# A replay that runs past its recording says so and fails.
+# A replay that runs past its recording says so and ends with its own status, cleanly
+# (not killed by a signal), with its trace written.
 head -n 20 "$work/first.rec" > "$work/short.rec"
-if "$game" --headless --replay "$work/short.rec" 2>"$work/err"; then
-  echo "a truncated replay passed"; exit 1
-fi
+status=0
+"$game" --headless --replay "$work/short.rec" --trace "$work/short.trace" 2>"$work/err" || status=$?
+(( status == 3 )) || { echo "a truncated replay ended with status $status"; exit 1; }
 grep -q "diverged" "$work/err"
+grep -q "^frames " "$work/short.trace"
 
 # A recording with a value no window system delivers is refused before the run starts.
 printf 'quellmarch-replay 1\ne 0 1028 2000000000 0 0 0\ne 0 1028 2000000000 0 0 0\nf 16\n' > "$work/wheel.rec"
