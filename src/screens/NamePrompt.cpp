@@ -5,6 +5,7 @@
 #include "media/KeyCodes.h"
 #include "media/Graphics.h"
 #include "media/Degrees.h"
+#include "media/TextDecoding.h"
 #include "persistence/GameText.h"
 #include "persistence/NameRules.h"
 #include "persistence/ProfileFolder.h"
@@ -41,16 +42,7 @@ std::string Filled(std::string text, const std::string& place, const std::string
 
 std::string Utf8Of(char32_t ch) {
     std::string out;
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
+    AppendUtf8(out, ch);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "media/Graphics.h"
 #include "media/ImageFont.h"
+#include "media/TextDecoding.h"
 #include "media/Utf8.h"
 #include "resources/Color.h"
 #include "resources/Shadow.h"
@@ -11,24 +12,6 @@
 
 namespace {
 constexpr int BACKSPACE = 8, ENTER = 13, ESCAPE = 27;
-
-void AppendUtf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (ch >> 18));
-        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-}
 
 // Removes the last character whole, however many bytes it takes.
 void DropLastCharacter(std::string& text) {
