@@ -103,6 +103,8 @@ void TGame::Init(int forcedSoundDriver, int) {
     // access rights for other users.
 
     Ini->FileName = SettingsFileBase(SubPath);
+    // Not one of the keys the file is filled from (those alone survive a load), so read alone.
+    DebugSetting = IniIntValue(IniReadValue(Ini->Path(), "Debug")) != 0;
     IniFill();
     const auto defaults = Resources.Locate(shipped::DefaultSettings());
     if (FileType(Ini->Path()) == FILETYPE_NONE && defaults) {

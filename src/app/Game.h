@@ -139,6 +139,9 @@ public:
     void (*UserResumeFunction)() = nullptr;
     std::unique_ptr<TFixedRateLogic> FixedRateLogic;
     int Debug = 0;
+    // "Debug" in the settings: the debug switch on at every start, for level designers.
+    // Written back only while on, so players' files never carry it.
+    int DebugSetting = 0;
     std::shared_ptr<TImageFont> DebugImageFont;
     int DebugImageFontGap = 12;
     int DebugShadow = 1;

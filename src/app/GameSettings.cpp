@@ -106,6 +106,7 @@ void TGame::IniFill() {
     add("Custom Mouse Pointer", CustomMousePointer);
     // Added after the first 26 keys; older files simply lack it.
     Ini->Add("Window Size", std::to_string(WindowedWidth) + "x" + std::to_string(WindowedHeight));
+    if (DebugSetting) add("Debug", DebugSetting);
 }
 
 void TGame::IniExtract() {

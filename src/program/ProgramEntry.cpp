@@ -244,9 +244,9 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     Game->MaxLevels = 50;
     Game->IgnoreFrameworkKeys = 1;
     Game->IgnoreDebugKey = 1;
-    // The debug switch (the board's level keys), for tests and level designers; the panel
-    // shows only the frame rate.
-    if (options->debug) {
+    // The debug switch (the board's level keys), for tests and level designers, from the
+    // command line or the settings; the panel shows only the frame rate.
+    if (options->debug || Game->DebugSetting) {
         Game->Debug = 1;
         Game->DebugShowFPSOnly = 1;
     }

@@ -35,7 +35,7 @@ PY
 }
 
 # The pause menu's buttons, top to bottom, and the yes/no question's buttons.
-RESTART="400 346"; GIVEUP="400 398"; SAVE_EXIT="400 450"; YES="330 322"; NO="470 322"
+RESTART="400 346"; GIVEUP="400 398"; SAVE_EXIT="400 450"; YES="330 345"; NO="470 345"
 
 # 1. Escape in the level's "go" (the Menu button is not offered yet) does nothing, and
 # nothing leaves the board; once the level plays, Escape opens the menu.
@@ -112,6 +112,13 @@ printf '100 key Ctrl+J\n' > nodebug.txt
 "$game" --headless --level 4 --seed 7 --input nodebug.txt --frames 500 --trace nodebug.trace
 expect "no win without the debug switch" "$(line nodebug.trace player)" "player Player level 4 unlocked 4 score 54321 lives 5 kills 80 time 10" nodebug.trace
 [[ "$(state nodebug.trace)" == *" level=4 "* ]]
+# The switch can also come from the settings, for level designers, and it stays there.
+fresh 4 5 54321 5 80
+printf 'Debug=1\n' > "$shared/quellmarch.ini"
+"$game" --headless --level 4 --seed 7 --input nodebug.txt --frames 500 --trace setdebug.trace
+[[ "$(line setdebug.trace player)" == "player Player level 5 "* ]] ||
+  { echo "Debug=1 in the settings did not turn the level keys on"; cat setdebug.trace; exit 1; }
+grep -qix "Debug=1" "$shared/quellmarch.ini" || { echo "the settings lost Debug=1"; exit 1; }
 
 # Ctrl+Q is the desktop's quit: the run is kept as it stood and the program ends, status 0.
 fresh 4 5 54321 5 80
