@@ -20,7 +20,7 @@ struct TVorbisStream::State {
         const std::size_t wanted = size * count;
         const std::size_t left = state->bytes->size() - state->pos;
         const std::size_t taken = wanted < left ? wanted : left;
-        std::memcpy(out, state->bytes->data() + state->pos, taken);
+        if (taken > 0) std::memcpy(out, state->bytes->data() + state->pos, taken);  // empty data has no pointer
         state->pos += taken;
         return size ? taken / size : 0;
     }

@@ -91,6 +91,12 @@ void THighScoreList::Decode(const std::uint8_t* bytes, std::size_t size) {
         }
         std::string name;
         for (std::size_t i = at; i < terminator; ++i) AppendUtf8(name, static_cast<std::uint8_t>(bytes[i] + NAME_SHIFT));
+        // A name that keeps nothing the fonts can draw would be saved empty, and an empty
+        // name is damage when read back: such a record is damage now.
+        if (CleanName(name).empty()) {
+            ++at;
+            continue;
+        }
         Add(name, score, level);
         at = terminator + 9;
     }
