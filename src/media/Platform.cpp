@@ -76,7 +76,15 @@ void MediaShutdown() {
 void Notify(const std::string& title, const std::string& text, bool serious) {
     if (backend == MediaBackend::Real && sdlStarted) {
         const Uint32 flags = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-        if (SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr) == 0) return;
+        // The box waits for a person and reads no events of ours, so the library's own
+        // handlers would turn a terminate or an interrupt into an event nobody reads: while it
+        // is up, those signals end the program as they end any other.
+        const auto oldTerm = std::signal(SIGTERM, SIG_DFL);
+        const auto oldInt = std::signal(SIGINT, SIG_DFL);
+        const int shown = SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr);
+        std::signal(SIGTERM, oldTerm);
+        std::signal(SIGINT, oldInt);
+        if (shown == 0) return;
     }
     // No window system to show it (or the headless back-end): never wait for a person.
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());

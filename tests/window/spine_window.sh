@@ -24,8 +24,11 @@ size = struct.unpack('>II', data[16:24])
 assert size == (800, 600), size
 PY
 
-second=0; timeout 10 "$game" --frames 1000000 || second=$?
-[[ $second -eq 0 ]] || { echo "the second copy ended with status $second"; exit 1; }
+# A second copy says so and does not run: its message waits for a person, so it is either
+# closed or ended by the time limit's terminate signal, which must end it.
+second=0; timeout -k 5 10 "$game" --frames 1000000 2>"$work/second.err" || second=$?
+(( second == 4 || second == 124 )) || { echo "the second copy ended with status $second"; exit 1; }
+grep -q "Quellmarch is already running" "$work/second.err"
 
 /usr/bin/python3 "$here/close_window.py" Quellmarch "$pid"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
