@@ -11,6 +11,7 @@
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "screens/Player.h"
+#include "screens/RimmedPanel.h"
 #include "ui/Button.h"
 #include "ui/TextInput.h"
 
@@ -137,15 +138,9 @@ void THighScoreEntry::Draw() {
         DrawTextCentredX("Please enter your name:", static_cast<float>(TopY + 38), 1);
         // A dark box with a light rim, the name centred in it with its cursor.
         const float boxX = (ScreenWidth - FieldWidth) / 2, boxY = static_cast<float>(TopY + 66);
-        SetColor(20, 16, 10);
-        SetAlpha(0.75f);
-        DrawRect(boxX, boxY, FieldWidth, FieldHeight);
-        SetAlpha(1);
-        SetColor(255, 214, 120);
-        DrawLine(boxX, boxY, boxX + FieldWidth, boxY);
-        DrawLine(boxX, boxY + FieldHeight, boxX + FieldWidth, boxY + FieldHeight);
-        DrawLine(boxX, boxY, boxX, boxY + FieldHeight);
-        DrawLine(boxX + FieldWidth, boxY, boxX + FieldWidth, boxY + FieldHeight);
+        DrawRimmedPanel({.x = boxX, .y = boxY, .w = FieldWidth, .h = FieldHeight,
+                         .fillR = 20, .fillG = 16, .fillB = 10, .fillAlpha = 0.75f,
+                         .rimR = 255, .rimG = 214, .rimB = 120});
         SetColor(255, 255, 255);
         SetImageFont(InputName->Font);
         InputName->X = static_cast<int>((ScreenWidth - InputName->GetWidth("_")) / 2.0f);

@@ -12,6 +12,7 @@
 #include "resources/TextState.h"
 #include "screens/NamePrompt.h"
 #include "screens/OKButton.h"
+#include "screens/RimmedPanel.h"
 #include "ui/Button.h"
 #include "ui/DialogYesNo.h"
 #include "ui/Menu.h"
@@ -130,15 +131,9 @@ void THighScoresScreen::Draw() {
     // A panel behind the table, with a gold rim, holds the lines together.
     const float panelX = col1 - 30.0f, panelY = StartY - 48.0f;
     const float panelW = (col3 - col1) + 60.0f, panelH = height + 64.0f;
-    SetColor(30, 22, 12);
-    SetAlpha(0.85f);
-    DrawRect(panelX, panelY, panelW, panelH);
-    SetAlpha(1.0f);
-    SetColor(200, 160, 80);
-    DrawLine(panelX, panelY, panelX + panelW, panelY);
-    DrawLine(panelX, panelY + panelH, panelX + panelW, panelY + panelH);
-    DrawLine(panelX, panelY, panelX, panelY + panelH);
-    DrawLine(panelX + panelW, panelY, panelX + panelW, panelY + panelH);
+    DrawRimmedPanel({.x = panelX, .y = panelY, .w = panelW, .h = panelH,
+                     .fillR = 30, .fillG = 22, .fillB = 12, .fillAlpha = 0.85f,
+                     .rimR = 200, .rimG = 160, .rimB = 80});
     DrawLine(col1 - 10.0f, StartY - 8.0f, col3 + 10.0f, StartY - 8.0f);
     TextShadowX = TextShadowY = 2;
     TextShadowAlpha = 0.6f;
