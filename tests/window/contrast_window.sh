@@ -43,17 +43,8 @@ rm -rf "$XDG_DATA_HOME"
 
 PYTHONPATH="$here" python3 - "$shots" <<'PY'
 import sys
-from pngrows import read_rgb
+from pngrows import read_rgb, luminance as lum, contrast as ratio
 shots = sys.argv[1]
-def lum(c):
-    def ch(v):
-        v /= 255
-        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
-    r, g, b = (ch(v) for v in c)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-def ratio(a, b):
-    la, lb = sorted((lum(a), lum(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
 def dist(a, b):
     return sum((x - y) ** 2 for x, y in zip(a, b)) ** 0.5
 images = {}

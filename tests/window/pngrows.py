@@ -38,3 +38,18 @@ def read_rgb(path):
         rows.append(line if channels == 3 else bytearray(v for i, v in enumerate(line) if i % 4 != 3))
         prev = line
     return width, height, rows
+
+
+def luminance(rgb):
+    """Relative luminance of an sRGB colour (0..255 channels), as contrast ratios use it."""
+    def lin(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (lin(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    """The contrast ratio of two colours, 1 to 21."""
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)

@@ -61,22 +61,13 @@ for shot in results gameover pointer table finished; do
 done
 PYTHONPATH="$here" python3 - "$shots" <<'PY'
 import sys
-from pngrows import read_rgb
+from pngrows import read_rgb, contrast
 def image(name):
     w, h, rows = read_rgb(f"{sys.argv[1]}/{name}.png")
     assert (w, h) == (800, 600), (w, h)
     return lambda x, y: tuple(rows[y][3 * x:3 * x + 3])
 def count(img, test, x0, x1, y0, y1):
     return sum(1 for y in range(y0, y1) for x in range(x0, x1) if test(*img(x, y)))
-def luminance(rgb):
-    def lin(c):
-        c /= 255
-        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (lin(c) for c in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
 
 results = image("results")
 parchment = lambda r, g, b: r > 170 and g > 140 and b > 90 and r >= g >= b
