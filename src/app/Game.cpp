@@ -31,6 +31,16 @@ namespace {
 
 int Nearest(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 
+bool IsPlayerInput(int id) {
+    switch (id) {
+    case EVENT_MOUSEMOVE: case EVENT_MOUSEDOWN: case EVENT_MOUSEUP: case EVENT_MOUSEWHEEL:
+    case EVENT_KEYDOWN: case EVENT_KEYUP: case EVENT_KEYCHAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The games alive, oldest first: the newest one serves the layers below.
 std::vector<TGame*> LiveGames;
 
@@ -316,6 +326,7 @@ int TGame::LogicWrapper() {
 int TGame::DoPeekEvent() {
     while (PollEvent() != EVENT_NONE) {
         const TEvent& event = CurrentEvent();
+        if (IsPlayerInput(event.id)) DecorPace.NoteInput(MilliSecs());
         switch (event.id) {
         case EVENT_MOUSEMOVE:
             if (UsingVirtualResolution) {
@@ -389,6 +400,7 @@ int TGame::ScreenDraw() {
         return 0;
     }
     if (!FrameWanted()) return RestFrame();
+    if (!DecorFrameWanted()) return HeldFrame();
     Cls();
     if (CurrentTScreen) CurrentTScreen->Draw();
     DrawNotice();

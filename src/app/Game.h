@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DecorPace.h"
 #include "app/FixedRateLogic.h"
 #include "app/GameFade.h"
 #include "app/MousePointer.h"
@@ -280,6 +281,11 @@ public:
     virtual int RestTimeout();
     // A pass without drawing: waits for the window system instead of flipping.
     virtual int RestFrame();
+    // 0 when the screen only shows decoration and this pass falls between the frames that
+    // decoration needs (DecorPace); HeldFrame then ends the pass without drawing.
+    virtual int DecorFrameWanted();
+    virtual int HeldFrame();
+    TDecorPace DecorPace;
     // Flips the frame through the run session (frame count, screenshots, clock).
     // Every flip of the program goes through here.
     virtual int PresentFrame(int sync);

@@ -3,9 +3,13 @@
 // every pixel of every frame on the processor, so drawing a picture nobody sees, or the
 // same paused picture sixty times a second, costs a laptop its battery.
 #include "app/Game.h"
+#include "app/Globals.h"
 #include "app/RunSession.h"
+#include "media/Clock.h"
 #include "media/Events.h"
+#include "media/Graphics.h"
 #include "media/Platform.h"
+#include "ui/Dialog.h"
 
 namespace {
 // In the background the logic stands still: only the window system wakes the game (focus
@@ -36,6 +40,25 @@ int TGame::RestFrame() {
     // The pass still counts as a frame: the clock of a headless run or a replay moves on.
     if (Session) Session->BeforeFlip();
     if (!Session || Session->LiveInput()) WaitForWindowEvent(RestTimeout());
+    if (Session) Session->AfterFlip();
+    return 0;
+}
+
+int TGame::DecorFrameWanted() {
+    const std::uint32_t now = MilliSecs();
+    if (Session && Session->PictureWanted()) return 1;  // a frame to be saved is drawn
+    // Without a window nothing is saved by drawing less, and a headless run's record of
+    // its draws stays what it was.
+    if (!HoldsFrames()) return 1;
+    const bool atRest = !Fading() && !Paused && !(Notice && Notice->Active) && CurrentTScreen && CurrentTScreen->AtRest();
+    return DecorPace.Draw(now, atRest) ? 1 : 0;
+}
+
+int TGame::HeldFrame() {
+    DrawTime->Calc();
+    // The pass counts as a frame, as a frame the screen already shows does.
+    if (Session) Session->BeforeFlip();
+    HoldFrame(FlipSync);
     if (Session) Session->AfterFlip();
     return 0;
 }

@@ -40,6 +40,9 @@ public:
     // milliseconds (0 = the standard length). The base ends the program.
     virtual int SetEscDestination();
     virtual void SpecificKeys();
+    // Nothing on the screen moves but decoration, which may then be drawn less often. The
+    // base says no: a screen that does not know always shows its motion in full.
+    virtual bool AtRest() { return false; }
     // One line of what the screen holds (a choice, a typed name), written to the run's
     // trace so that scripted runs can check it; "" for nothing.
     virtual std::string TraceSummary() const { return ""; }

@@ -80,6 +80,10 @@ public:
     // The rules' digest of this board (BoardDigest): two boards that played the same game
     // give the same value.
     std::uint64_t Digest() const;
+    // Nothing on the board moves but its decoration (glints, glows, blinking creatures, the
+    // full gauge's sparkle): no swap, fall, clearing, burst, hint, bonus on the pointer or
+    // dead-board sequence. A screen showing such a board may draw it less often.
+    bool AtRest() const;
 
     // --- Sounds on the board's channels (BoardAssets.cpp) ---
     void CreateChannels();

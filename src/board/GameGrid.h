@@ -102,6 +102,10 @@ public:
     virtual void TopRowYCalc();
     virtual void FindEdges();
     virtual void Draw();
+    // The two halves of Draw: the cells with their borders, bricks and armour, which stand
+    // still while the board rests; then the gems and the selection over them.
+    void DrawCells();
+    void DrawPieces();
     virtual void Kill();
     virtual void DeleteGem(int x, int y);
 

@@ -7,6 +7,11 @@
 #include "sprites/SineCounter.h"
 
 void TGameGrid::Draw() {
+    DrawCells();
+    DrawPieces();
+}
+
+void TGameGrid::DrawCells() {
     SetBlend(ALPHABLEND);
     SetColor(220, 220, 220);
     for (int x = 0; x < levelwidth; ++x)
@@ -18,6 +23,9 @@ void TGameGrid::Draw() {
         for (int y = 0; y < levelheight; ++y)
             if (TCell* c = Board.CellAt(x, y)) c->Draw();
     SetAlpha(1);
+}
+
+void TGameGrid::DrawPieces() {
     if (Board.Gems) Board.Gems->Draw();
     if (Mode == 1 && CursorImage) {
         const float px = static_cast<float>(Board.GridToScreenX(cx)), py = static_cast<float>(Board.GridToScreenY(cy));

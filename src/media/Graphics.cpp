@@ -361,6 +361,40 @@ void MinimizeWindow() {
     if (gfx.gl) SDL_MinimizeWindow(gfx.gl->Window());
 }
 
+namespace {
+bool WantsVSync(const GraphicsContext& gfx, int sync) {
+    return sync > 0 || (sync < 0 && gfx.fullScreen && gfx.hertz != 0);
+}
+
+// The rate frames are paced at by the game itself (0: by the swap).
+int SoftHertz(const GraphicsContext& gfx, int sync) {
+    if (WantsVSync(gfx, sync) && !gfx.vsyncAvailable) return gfx.gl->RefreshHertz();  // not spinning
+    if (sync < 0 && !gfx.fullScreen) return gfx.hertz;
+    return 0;
+}
+
+// The screen already shows the frame: nothing is drawn or presented. The game waits for the
+// time the next frame is due, as a swap would have, but the window system (a click, a key, a
+// move of the pointer) wakes it at once, and the frame answering it is then presented
+// without waiting for the schedule.
+void WaitAsShown(GraphicsContext& gfx, int softHertz) {
+    gfx.pacer.SetHertz(softHertz > 0 ? softHertz : gfx.gl->RefreshHertz());
+    const int ahead = gfx.pacer.Advance();
+    if (ahead > 0 && WaitForWindowEvent(ahead)) gfx.pacer.Reset();
+}
+}  // namespace
+
+bool HoldsFrames() {
+    const GraphicsContext& gfx = Gfx();
+    return gfx.state && !gfx.headless && gfx.gl;
+}
+
+void HoldFrame(int sync) {
+    GraphicsContext& gfx = Gfx();
+    if (!HoldsFrames()) return;
+    WaitAsShown(gfx, SoftHertz(gfx, sync));
+}
+
 void Flip(int sync) {
     GraphicsContext& gfx = Gfx();
     if (!gfx.state) return;
@@ -378,20 +412,10 @@ void Flip(int sync) {
         gfx.pixelsLetGo = false;
         malloc_trim(0);
     }
-    const bool wantVSync = sync > 0 || (sync < 0 && gfx.fullScreen && gfx.hertz != 0);
-    int softHertz = 0;
-    if (wantVSync && !gfx.vsyncAvailable)
-        softHertz = gfx.gl->RefreshHertz();  // pace to the display instead of spinning
-    else if (sync < 0 && !gfx.fullScreen)
-        softHertz = gfx.hertz;
+    const bool wantVSync = WantsVSync(gfx, sync);
+    const int softHertz = SoftHertz(gfx, sync);
     if (!gfx.gl->EndFrame()) {
-        // The screen already shows this frame: nothing is drawn or presented. The game waits
-        // for the time the next frame is due, as a swap would have, but the window system
-        // (a click, a key, a move of the pointer) wakes it at once, and the frame answering
-        // it is then presented without waiting for the schedule.
-        gfx.pacer.SetHertz(softHertz > 0 ? softHertz : gfx.gl->RefreshHertz());
-        const int ahead = gfx.pacer.Advance();
-        if (ahead > 0 && WaitForWindowEvent(ahead)) gfx.pacer.Reset();
+        WaitAsShown(gfx, softHertz);
         return;
     }
     // In full screen the display does not run frames ahead of the input.
@@ -508,6 +532,32 @@ void GrabImage(const std::shared_ptr<TImage>& image, int x, int y, int frame) {
             target.WritePixel(xx, yy, grabbed.ReadPixel(xx * grabbed.width / image->width,
                                                         yy * grabbed.height / image->height));
     image->dirty = true;
+}
+
+bool ScreenLayerFits() {
+    const GraphicsContext& gfx = Gfx();
+    if (!gfx.state || !gfx.gl) return false;
+    const TMax2DGraphics& s = *gfx.state;
+    const int w = static_cast<int>(s.vres_width), h = static_cast<int>(s.vres_height);
+    return s.vres_width == static_cast<float>(w) && s.vres_height == static_cast<float>(h) && s.g_width == w &&
+           s.g_height == h && gfx.gl->DrawableWidth() == w && gfx.gl->DrawableHeight() == h;
+}
+
+bool GrabScreenLayer(std::shared_ptr<TImage>& image) {
+    if (!ScreenLayerFits()) return false;
+    const TMax2DGraphics& s = *Gfx().state;
+    const int w = static_cast<int>(s.vres_width), h = static_cast<int>(s.vres_height);
+    TPixmap grabbed = GrabPixmap(0, 0, w, h);
+    if (grabbed.width != w || grabbed.height != h) return false;
+    if (!image || image->width != w || image->height != h || image->FrameCount() != 1) {
+        image = CreateImage(w, h, 1, 0);  // sampled texel for pixel, never blurred
+        if (!image) return false;
+        SetImageHandle(image, 0, 0);
+    }
+    media::KeepPixels(*image);
+    image->pixmaps[0] = std::move(grabbed);
+    image->dirty = true;
+    return true;
 }
 
 // --- Drawing state ---

@@ -75,6 +75,12 @@ bool DesktopSize(int& w, int& h);
 void SetWindowBorderless(bool borderless);
 // sync 1: wait for vertical blank; 0: don't; -1: default (software pacing in a window).
 void Flip(int sync = -1);
+// Ends a pass that drew nothing: the window keeps the frame it shows, and the pass is paced
+// as a frame the screen already shows (the window system's input cuts the wait short).
+// Nothing happens without a window (headless).
+void HoldFrame(int sync = -1);
+// True when a window is open, where holding a frame saves its drawing.
+bool HoldsFrames();
 bool VSyncAvailable();
 
 void SetVirtualResolution(float width, float height);
@@ -89,6 +95,14 @@ void Cls();
 // back-end finish its queued drawing. A pixmap saves as PNG with SavePixmapPNG.
 TPixmap GrabPixmap(int x, int y, int w, int h);
 void GrabImage(const std::shared_ptr<TImage>& image, int x, int y, int frame = 0);
+// Keeps what the back buffer holds so far as `image` (made, or remade, at the virtual
+// screen's size), for a screen to draw in one go instead of the layers it drew. False,
+// keeping nothing, when the display is scaled (the picture would not come back pixel for
+// pixel) or there is no window.
+bool GrabScreenLayer(std::shared_ptr<TImage>& image);
+// True when the virtual screen covers the window pixel for pixel, where a kept layer
+// comes back exactly as it was drawn.
+bool ScreenLayerFits();
 
 // --- Drawing state ---
 void SetColor(int r, int g, int b);

@@ -288,6 +288,14 @@ void TLevelSelectScreen::TraceState(std::ostream& out) const {
     if (MessageLeft > 0) out << "map says " << Message << "\n";
 }
 
+bool TLevelSelectScreen::AtRest() {
+    // The view scrolls on its own while the pointer rests near an edge.
+    const bool viewStill = Camera.ScrollX == restScrollX_ && Camera.ScrollY == restScrollY_;
+    restScrollX_ = Camera.ScrollX;
+    restScrollY_ = Camera.ScrollY;
+    return Phase == Browsing && viewStill && MessageLeft <= 0;
+}
+
 void TLevelSelectScreen::Draw() {
     SetBlend(SOLIDBLEND);
     SetColor(255, 255, 255);

@@ -66,6 +66,9 @@ public:
     void Kill() override;
     void Logic() override;
     void Draw() override;
+    // Browsing with the view still and no refusal shown: only the clouds and the markers'
+    // glow move.
+    bool AtRest() override;
     int SetEscDestination() override;
     // "map chapter C sublevel S open O stars N scroll X Y"
     void TraceState(std::ostream& out) const override;
@@ -89,4 +92,5 @@ private:
     void DrawCaptions();
     void DrawMessage();
     float ZoomLeft() const;
+    float restScrollX_ = 0.0f, restScrollY_ = 0.0f;  // the view when AtRest last looked
 };

@@ -11,6 +11,7 @@
 #include "screens/LevelCompleteScreen.h"
 #include "screens/Player.h"
 #include "screens/RunSummary.h"
+#include "screens/StillLayer.h"
 #include "sprites/Counter.h"
 
 class TAnimation;
@@ -83,6 +84,7 @@ public:
     std::shared_ptr<TGameText> Text;
     std::string GaugeFullText, NoMoreText;
     std::vector<float> HintPoly;  // the hint arrow's corners, reused from frame to frame
+    TStillLayer BoardLayer;       // the background and the cells, kept while the board rests
 
     TPlayScreen();
     void Load() override;
@@ -100,6 +102,8 @@ public:
     // Ctrl+Q quits the program as the window's close would. With the debug switch on, Q
     // (or Ctrl+Q) gives up instead, R restarts the level and J finishes it.
     void SpecificKeys() override;
+    // The level is in play and its board at rest, with nothing over it but the HUD.
+    bool AtRest() override;
 
     // The run of the current player, from the profile.
     virtual void GameStart();

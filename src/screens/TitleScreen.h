@@ -52,6 +52,8 @@ public:
     void Kill() override;
     void Logic() override;
     void Draw() override;
+    // Only the fireflies and a hovered button's glow move, with no dialog open.
+    bool AtRest() override { return !EnterName && !PlayerManager; }
     // The welcome line on its dark band.
     void DrawWelcome();
     // "welcome NAME", "prompt [TYPED]" (with " refused" while a refusal shows) or

@@ -5,7 +5,11 @@
 # to none of them, where the same board with the pointer moving on every frame presents each
 # one; and a click at the end of the quiet spell is presented in the very frame the script
 # delivers it. Frames are counted by the game itself (`--trace`), so a loaded machine slows
-# the run down but does not change the figures.
+# the run down but does not change the figures. The same board left in play under a resting
+# pointer shows only its decoration moving, which is drawn a dozen times a second instead of
+# on every frame, and a click after that quiet spell is still presented in its own frame
+# (the share of frames presented grows on a machine too slow for 60 frames a second, hence
+# the loose bound).
 set -euo pipefail
 game="$1"
 work="$(mktemp -d)"
@@ -15,7 +19,7 @@ export ALSOFT_DRIVERS=null
 cd "$work"
 
 field() { awk -v k="$2" '$1 == "presented" { for (i = 1; i < NF; ++i) if ($i == k) print $(i + 1) }' "$1"; }
-run() { rm -rf "$XDG_DATA_HOME"; "$game" --level 1 --seed 3 --input "$1" --frames 400 --trace "$2"; }
+run() { rm -rf "$XDG_DATA_HOME"; "$game" --level 1 --seed 3 --input "$1" --frames "${3:-400}" --trace "$2"; }
 
 # The pointer comes to rest at frame 100, P pauses the board at 120 (its dimming settles
 # long before 200); from 200 to 399 nothing moves, and at 400 a click.
@@ -36,4 +40,13 @@ echo "presented over 400 frames: at rest $rest, with the pointer moving $moving"
 (( moving >= rest + 180 )) || { echo "the moving pointer was not presented on every frame ($moving against $rest)"; exit 1; }
 last="$(field rest.trace last)"
 (( last == 400 )) || { echo "the click at frame 400 was not presented in its frame (last presented: $last)"; exit 1; }
-echo "a still picture rests, motion is presented on every frame, the first click after a rest at once"
+
+# The board in play: the pointer rests from frame 100; the level's opening is over well
+# before frame 300; at 900 a click selects a gem.
+printf '100 move 500 400\n900 click 520 420\n' >board.txt
+run board.txt board.trace 900
+board="$(field board.trace presented)" last="$(field board.trace last)"
+echo "presented over 900 frames with the board at rest: $board"
+(( board <= 675 )) || { echo "a board at rest was drawn on nearly every frame ($board of 900)"; exit 1; }
+(( last == 900 )) || { echo "the click after the board's rest was not presented in its frame (last presented: $last)"; exit 1; }
+echo "a still picture rests, motion is presented on every frame, a board at rest is drawn less often, the first click after a rest at once"
