@@ -17,6 +17,7 @@
 #include "ui/Button.h"
 #include "resources/ResourceRegistry.h"
 #include "resources/ShippedFiles.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr int ARROW_W = 95, ARROW_H = 40, ARROW_FRAMES = 19, ARROW_MS = 1000;
@@ -80,7 +81,7 @@ void TBookScreen::Load() {
     } else {
         pages = CutStoryPages(passage, PAGE_WIDTH, [](const std::string& line) { return 10.0f * line.size(); });
     }
-    Writer.Begin(std::move(pages), Game->CalcAnimLength(LETTER_MS));
+    Writer.Begin(std::move(pages), LogicClock().TicksForMs(LETTER_MS));
     TotalPages = PicturePage + Writer.Pages.PageCount();
 }
 

@@ -23,6 +23,7 @@
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
 #include "resources/ShippedFiles.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr int ARROW_W = 95, ARROW_H = 40, ARROW_FRAMES = 19, ARROW_MS = 1000;
@@ -242,7 +243,7 @@ void TLevelSelectScreen::ChapterClicked(int index) {
 void TLevelSelectScreen::Refuse(const std::string& why) {
     PlaySound(Invalid);
     Message = why;
-    MessageLeft = Game->CalcAnimLength(MESSAGE_MS);
+    MessageLeft = LogicClock().TicksForMs(MESSAGE_MS);
 }
 
 void TLevelSelectScreen::LevelSelected(int level) {
@@ -376,7 +377,7 @@ void TLevelSelectScreen::DrawMessage() {
     SetImageFont(Font20);
     const float width = static_cast<float>(TextWidth(Message)), height = static_cast<float>(TextHeight());
     // Fades over its last half second, on a dark band that keeps it plain on any part of the map.
-    const float alpha = std::min(1.0f, MessageLeft / Game->CalcAnimLength(500));
+    const float alpha = std::min(1.0f, MessageLeft / LogicClock().TicksForMs(500));
     SetColor(0, 0, 0);
     SetAlpha(0.65f * alpha);
     DrawRect(ScreenWidth / 2.0f - width / 2 - MESSAGE_PAD, MESSAGE_Y - MESSAGE_PAD / 2, width + 2 * MESSAGE_PAD,

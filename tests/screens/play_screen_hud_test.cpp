@@ -35,6 +35,7 @@
 #include "sprites/Animation.h"
 #include "ui/Button.h"
 #include "resources/ShippedFiles.h"
+#include "resources/LogicClock.h"
 
 namespace {
 class PlayScreenHudTest : public GameFixture {
@@ -131,7 +132,7 @@ protected:
         PointerOn(*screen->HintButton, 0);
         Tick();
     }
-    float T(int ms) { return Game->CalcAnimLength(ms); }
+    float T(int ms) { return LogicClock().TicksForMs(ms); }
 
     std::shared_ptr<TProfile> Saved() {
         auto profile = TProfile::Create("Tester", saves);
