@@ -490,6 +490,11 @@ void TPlayScreen::SpecificKeys() {
         RestartPending = 1;
     } else if (FrameworkKeyHit(KEY_J) && Board.Grid && OutroCounter <= 0) {
         Board.Grid->LevelEndStart();
+    } else if (FrameworkKeyHit(KEY_G) && Board.Grid && OutroCounter <= 0 &&
+               Board.Grid->DiagonalGauge < Board.Grid->DiagonalGaugeMax) {
+        // Fills the gauge at once, to try the diagonal swap without freeing five creatures.
+        Board.Grid->DiagonalGauge = Board.Grid->DiagonalGaugeMax;
+        GaugeFull();
     }
 }
 
