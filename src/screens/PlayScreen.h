@@ -51,6 +51,8 @@ public:
     TBoard Board;
     std::string LevelFile;  // a level file played instead of the campaign's levels
     int StartLevel = 0;     // the run starts at this level instead of the profile's (0: no)
+    // The run's seed: the same seed and the same moves play the same game.
+    int RunSeed = 0;
 
     // The results scroll over the board after a won level.
     TLevelCompleteScreen LevelComplete;
@@ -100,7 +102,7 @@ public:
     void TraceState(std::ostream& out) const override;
     std::string TraceSummary() const override;
     // Ctrl+Q quits the program as the window's close would. With the debug switch on, Q
-    // (or Ctrl+Q) gives up instead, R restarts the level and J finishes it.
+    // (or Ctrl+Q) gives up instead, R restarts the level, J finishes it and G fills the gauge.
     void SpecificKeys() override;
     // The level is in play and its board at rest, with nothing over it but the HUD.
     bool AtRest() override;
