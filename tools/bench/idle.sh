@@ -2,10 +2,11 @@
 # What the game costs a player's machine while nobody plays: runs the real game in a window
 # (under a private Xvfb unless DISPLAY is set) on the screens players rest on, several times
 # each, and prints the medians of the process's CPU share (all threads: CPU time over wall
-# time), the screen updates per second and the memory: the board at levels 1, 12 and 46, the
-# title, the campaign map and the pause menu in front with the pointer resting on the window,
-# the board unfocused and hidden, and how long the window stays black at start. The runs of
-# the screens are interleaved, so a change in the machine's load spreads over all of them.
+# time), the screen updates per second, the CPU time per update and the memory: the board
+# at levels 1, 12 and 46, the title, the campaign map and the pause menu in front with the
+# pointer resting on the window, the board unfocused and hidden, and how long the window
+# stays black at start. The runs of the screens are interleaved, so a change in the
+# machine's load spreads over all of them.
 # A benchmark to read, not a test: the figures depend on the machine.
 # Usage: tools/bench/idle.sh [--runs N] [--seconds S] [--settle S] [GAME]
 set -euo pipefail
@@ -16,7 +17,7 @@ while (($#)); do
     --runs) runs="$2"; shift 2 ;;
     --seconds) seconds="$2"; shift 2 ;;
     --settle) settle="$2"; shift 2 ;;
-    -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
     *) game="$1"; shift ;;
   esac
 done
@@ -64,9 +65,15 @@ def med(values):
     return statistics.median(present) if present else None
 screens = list(dict.fromkeys(r["screen"] for r in runs))
 print(f"medians of {len(runs) // len(screens)} runs per screen; load average at the end {sys.argv[2]}")
-print(f"{'screen':<22} {'CPU share':>10} {'updates/s':>10} {'RSS MB':>8} {'private MB':>11}")
+print(f"{'screen':<22} {'CPU share':>10} {'updates/s':>10} {'ms/update':>10} {'RSS MB':>8} {'private MB':>11}")
+def per_update(r):
+    # CPU per screen update: unlike the share, it hardly depends on how many frames a
+    # loaded machine lets the game draw. Passes that draw nothing are counted in it too.
+    return r["cpu"] * 1000 / r["fps"] if r["fps"] else None
 def row(label, rows):
+    ms = med(per_update(r) for r in rows)
     print(f"{label:<22} {med(r['cpu'] for r in rows):>10.3f} {med(r['fps'] for r in rows):>10.1f} "
+          f"{'-' if ms is None else f'{ms:.1f}':>10} "
           f"{med(r['rss_mb'] for r in rows):>8.1f} {med(r['private_mb'] for r in rows):>11.1f}")
 for screen in screens:
     mine = [r["result"] for r in runs if r["screen"] == screen]
