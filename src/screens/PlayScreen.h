@@ -96,6 +96,7 @@ public:
     void Draw() override;
     // "board DIGEST": the rule state of the board, the same for the same seed and moves.
     void TraceState(std::ostream& out) const override;
+    std::uint64_t StateDigest() const override { return Board.Digest(); }
     std::string TraceSummary() const override;
     // Ctrl+Q quits the program as the window's close would. With the debug switch on, Q
     // (or Ctrl+Q) gives up instead, R restarts the level and J finishes it.
