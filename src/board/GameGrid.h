@@ -94,7 +94,9 @@ public:
     virtual void Clear();
     virtual void CreateCells();
     virtual void Centre();
-    // Reads level `level` from the levels folder ("<level>.txt"); 0 when the level cannot be played.
+    // Reads level `level` from the levels folder ("<level>.txt"); 0 when the level cannot be
+    // played (reported), -1 when its file cannot be read (left to the caller to tell: what
+    // the player can do then is the screen's business).
     virtual int Load(int level);
     // Reads a level from its text; `path` names it in error reports.
     virtual int LoadFromText(const std::string& text, const std::string& path);

@@ -49,6 +49,20 @@ done
 grep -q "shown as a plain page" "$shared/ErrorLog.txt"
 grep -q "played as silence" "$shared/ErrorLog.txt"
 
+# A saved run whose level cannot be read: the player is told in the game's own dialog and,
+# once it is answered, taken to the map; the run stays at that level on disk.
+damaged
+rm "tree/Data/levels/2.txt"
+printf '60 click 400 371\n' > answer.txt
+tree/quellmarch --headless --level 2 --seed 3 --frames 40 --trace told.trace
+expect "the level waits" "$(line told.trace screen)" "screen game" told.trace
+line told.trace notice | grep -q "^notice shown 1 open Level 2 could not be read (Data/levels/2.txt)" ||
+  { echo "the unreadable level was not told"; cat told.trace; exit 1; }
+tree/quellmarch --headless --level 2 --seed 3 --input answer.txt --frames 200 --trace map.trace
+expect "the map after the message" "$(line map.trace screen)" "screen levelselect" map.trace
+line map.trace player | grep -q "^player Player level 2 " || { echo "the run moved"; cat map.trace; exit 1; }
+grep -q "Error loading file Data/levels/2.txt" "$shared/ErrorLog.txt"
+
 # The board's bricks are not decoration: a damaged one ends the program, naming it.
 damaged "graphics/Brick.png"
 status=0
