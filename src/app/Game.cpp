@@ -18,7 +18,6 @@
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/Platform.h"
-#include "resources/ProgramRandom.h"
 #include "media/SaturatingAdd.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/SafeFile.h"
@@ -48,7 +47,6 @@ void InstallServices(TGame& game) {
 
 TGame::TGame()
     : Ini(std::make_shared<TIniFile>()),
-      VersionNumber(GameVersion),
       FixedRateLogic(std::make_unique<TFixedRateLogic>()),
       LogicTime(std::make_unique<TDebugVar>()),
       DrawTime(std::make_unique<TDebugVar>()),
@@ -57,9 +55,10 @@ TGame::TGame()
       ExitScreen(std::make_unique<TExitScreen>()),
       GameFade(std::make_unique<TGameFade>()),
       Mouse(std::make_unique<TMousePointer>()) {
+    Settings.VersionNumber = GameVersion;
     FixedRateLogic->CalcMS();
-    PausedMusicState = Music;
-    PausedSpeechState = Speech;
+    PausedMusicState = Settings.Music;
+    PausedSpeechState = Settings.Speech;
     WidgetHost = std::make_unique<TGameWidgetHost>(*this);
     SpriteView = std::make_unique<TGameSpriteHost>(*this);
     EffectOutput = std::make_unique<TGameSoundOutput>(*this);
@@ -86,8 +85,6 @@ TGame::~TGame() {
 // --- Start-up and shut-down ---
 
 void TGame::Init(int forcedSoundDriver, int) {
-    SeedRnd(static_cast<int>(MilliSecs()));
-    if (Session) Session->ApplySeed();
     FixedRateLogic->Label = "Ticks   ";
     LogicTime->Label = "Logic   ";
     DrawTime->Label = "Draw    ";
@@ -105,7 +102,7 @@ void TGame::Init(int forcedSoundDriver, int) {
 
     Ini->FileName = SettingsFileBase(SubPath);
     // Not one of the keys the file is filled from (those alone survive a load), so read alone.
-    DebugSetting = IniIntValue(IniReadValue(Ini->Path(), "Debug")) != 0;
+    Settings.DebugSetting = IniIntValue(IniReadValue(Ini->Path(), "Debug")) != 0;
     IniFill();
     const auto defaults = Resources.Locate(shipped::DefaultSettings());
     if (FileType(Ini->Path()) == FILETYPE_NONE && defaults) {
@@ -130,7 +127,7 @@ void TGame::Init(int forcedSoundDriver, int) {
     if (forcedSoundDriver >= 1 && forcedSoundDriver <= 3)
         ChangeSoundDriver(FORCED_DRIVERS[forcedSoundDriver - 1], 0);
     else
-        ChangeSoundDriver(SoundDriver == "None" ? "FreeAudio" : SoundDriver, 0);
+        ChangeSoundDriver(Settings.SoundDriver == "None" ? "FreeAudio" : Settings.SoundDriver, 0);
     OSVersion = OSName();
     FixedRateLogic->Create();
     MusicChannel = TChannel::Allocate();
@@ -271,7 +268,7 @@ void TGame::SlowMotionOff() {
     FixedRateLogic->Init();
 }
 
-void TGame::SetFlipSync() { FlipSync = VSync ? 1 : 0; }
+void TGame::SetFlipSync() { FlipSync = Settings.VSync ? 1 : 0; }
 
 // --- Screens, loop, drawing ---
 
@@ -309,7 +306,7 @@ int TGame::LogicWrapper() {
         ScreenChange();
         if (InstantExit) return -1;
         CurrentTScreen->Logic();
-        if (Fade == 0) ScreenChange();
+        if (Settings.Fade == 0) ScreenChange();
     }
     return 1;
 }
@@ -378,7 +375,8 @@ int TGame::DoPeekEvent() {
     // A suspend the window did not really undergo is cancelled. A replay takes the window's
     // answer from its recording.
     auto focused = [] { return CurrentMediaBackend() == MediaBackend::Real && WindowHasInputFocus(); };
-    if (!FullScreen && Suspended && SuspendedEvent && (Session ? Session->WindowFocus(false, focused) : focused()))
+    if (!Settings.FullScreen && Suspended && SuspendedEvent &&
+        (Session ? Session->WindowFocus(false, focused) : focused()))
         SuspendedEvent = 0;
     AudioPoll();  // notices a sound device that went away
     return 0;

@@ -125,7 +125,7 @@ void OpenDisplay() {
     if (DesktopSize(desktopW, desktopH)) {
         Game->DesktopWidth = desktopW;
         Game->DesktopHeight = desktopH;
-        if (!ChooseWindowSize(desktopW, desktopH, Game->WindowedWidth, Game->WindowedHeight, ScreenWidth,
+        if (!ChooseWindowSize(desktopW, desktopH, Game->Settings.WindowedWidth, Game->Settings.WindowedHeight, ScreenWidth,
                               ScreenHeight, windowW, windowH)) {
             Notify(GAME_TITLE,
                    "Cannot find a suitable resolution. Desktop Resolution= " + std::to_string(desktopW) + "x" +
@@ -223,6 +223,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     SetWindowTitle(GAME_TITLE);
     GraphicsOpen = 0;
 
+    SeedRnd(session->Seed(static_cast<int>(MilliSecs())));
     game = std::make_unique<TGame>();
     Game = game.get();
     Game->ListenForSaveFailures();
@@ -231,9 +232,9 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     Game->Init(0, 1);
 
     // These switches start off at every start, whatever the file says.
-    Game->PortalSplash = 0;
-    Game->Region = 0;
-    Game->SubRegion = 0;
+    Game->Settings.PortalSplash = 0;
+    Game->Settings.Region = 0;
+    Game->Settings.SubRegion = 0;
     Game->IniFill();
     Game->Ini->Save();
 
@@ -247,7 +248,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     Game->IgnoreDebugKey = 1;
     // The debug switch (the board's level keys), for tests and level designers, from the
     // command line or the settings; the panel shows only the frame rate.
-    if (options->debug || Game->DebugSetting) {
+    if (options->debug || Game->Settings.DebugSetting) {
         Game->Debug = 1;
         Game->DebugShowFPSOnly = 1;
     }
@@ -278,8 +279,9 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
         firstPicture.Show();
         firstPicture.Release();
     }
-    SeedRnd(static_cast<int>(MilliSecs()));
-    Session->ApplySeed();
+    const int seed = session->Seed(static_cast<int>(MilliSecs()));
+    SeedRnd(seed);
+    screens->Play.RunSeed = seed;
     HideMouse();
     // The game's own pointer, with its trail of sparks, takes the system pointer's place.
     Game->Mouse->Load("pointer");

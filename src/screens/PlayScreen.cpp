@@ -22,7 +22,6 @@
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
-#include "resources/ProgramRandom.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "persistence/Profile.h"
@@ -76,8 +75,7 @@ void TPlayScreen::Load() {
     LoadBoardPictures();
     LoadBoardSounds();
     AttachBoardPictures();
-    // The run's seed: the same seed and the same moves play the same game.
-    Board.Seed(RndSeed());
+    Board.Seed(RunSeed);
     Board.CreateChannels();
     if (ImageBank) {
         UI = ImageBank->LoadNoMid("UI");
@@ -358,7 +356,7 @@ void TPlayScreen::Quit() {
 }
 
 void TPlayScreen::DeadBoardFade(float share) {
-    if (Game->MusicChannel) Game->MusicChannel->SetVolume(share * Game->MusicVolume / 100.0f);
+    if (Game->MusicChannel) Game->MusicChannel->SetVolume(share * Game->Settings.MusicVolume / 100.0f);
 }
 
 void TPlayScreen::RestartLevel() {
