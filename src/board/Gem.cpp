@@ -73,7 +73,6 @@ void TGem::InitIdleAnims() {
     }
 }
 
-int TGem::CompareY(const TGem& a, const TGem& b) { return a.y < b.y ? 1 : 0; }
 
 void TGem::MidHandle(int on) {
     auto handle = [on](const std::shared_ptr<TGameImage>& image) {

@@ -47,7 +47,6 @@ public:
     static void InitArrays();
     static void Load();
     static void InitIdleAnims();
-    static int CompareY(const TGem& a, const TGem& b);
     static void MidHandle(int on);
 
     virtual void CalcCoords(int gx, int gy);
