@@ -37,6 +37,7 @@
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
+#include "resources/ResourceRegistry.h"
 #include "resources/ShippedFiles.h"
 #include "resources/LogicClock.h"
 
@@ -254,7 +255,6 @@ void TPlayScreen::ClearCounters() {
         IntroAnim->Active = 0;
         IntroAnim->Counter = 0;
     }
-    GaugeFillDelay.Counters.clear();
     DiagonalGaugeParticleCounter = 0;
     HintShowCounter = 0;
 }
@@ -270,17 +270,17 @@ void TPlayScreen::LevelStart() {
     TGem::MidHandle(0);
     Board.NewGrid();
     pointerLook_.reset();
-    if (!LevelLoad()) {
-        // A level without a playing cell was reported; play the next one instead.
+    const int loaded = LevelLoad();
+    if (loaded <= 0) {
         Board.Gems = std::make_unique<TGemList>(Board);
-        OutroLength = OutroCounter = 1;
+        // An unreadable level leads back to the map (PlayLogic); a level without a playing
+        // cell was reported, and the next one is played instead.
+        if (loaded < 0) LevelUnreadable = 1;
+        else OutroLength = OutroCounter = 1;
         return;
     }
     Player.Target = Board.Grid->Gold;
     FillGridWithMove(Board);
-    Board.Grid->DiagonalMoves = 0;
-    Board.Grid->DiagonalGauge = 0;
-    Board.Gems->SortAll();
     Board.ClearParticles();
     Board.Bonuses.Clear();
     Board.Grid->RestorePointer();
@@ -329,8 +329,10 @@ void TPlayScreen::ClearingDone(int brick) {
         OfferHint(THintScroll::HINT_FEW_BRICKS);
 }
 
+bool TPlayScreen::LevelMayEnd() { return Player.Alive && OutroCounter <= 0 && !(IntroAnim && IntroAnim->Active); }
+
 int TPlayScreen::NextLevel() {
-    if (!Player.Alive || OutroCounter > 0 || (IntroAnim && IntroAnim->Active)) return 0;
+    if (!LevelMayEnd()) return 0;
     OutroLength = OutroCounter = LogicClock().TicksForMs(4500);
     Player.NoChecks = 1;
     // The level is kept from this moment, whatever the player does during the outro.
@@ -376,7 +378,19 @@ void TPlayScreen::PointerCarriedFrame(const std::shared_ptr<TImage>& strip, int 
 void TPlayScreen::PointerPlain(bool carrying) { PointerLook().Plain(carrying); }
 
 int TPlayScreen::LevelLoad() {
-    if (LevelFile.empty()) return Board.Grid->Load(Player.Level);
+    if (LevelFile.empty()) {
+        const int loaded = Board.Grid->Load(Player.Level);
+        if (loaded < 0) {
+            const std::string path = Resources().Locate(shipped::Level(Player.Level)).value_or("");
+            ErrorLogWrite("Error loading file " + path);
+            // Not the end of the game: the run stays as saved and the map offers the levels
+            // it has opened.
+            Game->PendingNotice = "Level " + std::to_string(Player.Level) + " could not be read (" + path +
+                                  "). Your game is kept: choose where to go on from the map. If this happens "
+                                  "again, please reinstall the game.";
+        }
+        return loaded;
+    }
     const auto text = LoadText(LevelFile);
     if (!text) {
         ErrorMessage("Error loading file " + LevelFile, 1);
@@ -535,7 +549,16 @@ void TPlayScreen::Logic() {
     FrameworkKeyHit(KEY_ESCAPE);
 }
 
+void TPlayScreen::LeaveUnreadableLevel() {
+    LevelUnreadable = 0;
+    Game->DestinationTScreen = AfterLevelComplete  ? AfterLevelComplete
+                               : EscapeDestination ? EscapeDestination
+                                                   : Game->ExitScreen.get();
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+}
+
 void TPlayScreen::PlayLogic() {
+    if (LevelUnreadable) return LeaveUnreadableLevel();
     if (GameMenuManage()) return;
     if (LevelComplete.Active) {
         LevelComplete.Manage();
@@ -587,7 +610,7 @@ void TPlayScreen::PlayLogic() {
     Board.SparkleParticles.Move();
     Board.EffectParticles.Manage();
     Board.ScoreParticles.Move();
-    Board.Bonuses.Manage();
+    Board.ManageTornadoes();
     IntroCheck();
 }
 
@@ -608,7 +631,7 @@ std::string TPlayScreen::TraceSummary() const {
 bool TPlayScreen::AtRest() {
     const bool intro = IntroAnim && IntroAnim->Active;
     return Board.Grid && !intro && OutroCounter <= 0 && !LevelWon && Player.Alive && !GameMenu.Active &&
-           !HintScroll.Active && !LevelComplete.Active && GaugeFillDelay.Counters.empty() && Board.AtRest();
+           !HintScroll.Active && !LevelComplete.Active && Board.AtRest();
 }
 
 void TPlayScreen::Draw() {

@@ -42,6 +42,9 @@ public:
     // The level's target was met: the run has moved on to the next level and is saved, so
     // nothing the player does from here on can lose the won level.
     int LevelWon = 0;
+    // The campaign level's file could not be read: the player is told and sent to the map,
+    // the run kept as it was.
+    int LevelUnreadable = 0;
     TLevelResults WonResults;  // the won level's figures, shown once the outro is over
     TPlayer WonRun;            // the run as saved when the level was won
     // The run was lost by giving up (not by a dead board); the game-over screen says which.
@@ -78,7 +81,6 @@ public:
     std::shared_ptr<TGameImage> BrickRoad, UI, TimeImage, LevelImage, XActive1Image, XActive2Image, XInactiveImage;
     float DiagonalGaugeParticleCounter = 0.0f;
     int DiagonalGaugeParticleCounterMax = 20;  // ticks between sparkles of the full gauge
-    TCounterList GaugeFillDelay;               // one counter per gauge point on its way
     std::shared_ptr<TAnimation> IntroAnim;
     std::shared_ptr<TSprite> Go, WellDone;
     std::shared_ptr<TGameSound> SoundGaugeFull, SoundInvalid;
@@ -100,6 +102,7 @@ public:
     void Draw() override;
     // "board DIGEST": the rule state of the board, the same for the same seed and moves.
     void TraceState(std::ostream& out) const override;
+    std::uint64_t StateDigest() const override { return Board.Digest(); }
     std::string TraceSummary() const override;
     // Ctrl+Q quits the program as the window's close would. With the debug switch on, Q
     // (or Ctrl+Q) gives up instead, R restarts the level, J finishes it and G fills the gauge.
@@ -113,7 +116,9 @@ public:
     virtual void PlayLogic();
     virtual void LevelStart();
     // The level's board from the campaign, or from the level file being tried.
+    // 1 loaded; 0 not playable (reported); -1 the campaign level's file unreadable (reported).
     virtual int LevelLoad();
+    void LeaveUnreadableLevel();
     virtual void ClearCounters();
     virtual void IntroCheck();
     // The outro is over: the results scroll shows the won level's figures.
@@ -166,7 +171,7 @@ public:
 
     // --- The diagonal gauge and the heads-up display ---
     virtual void HUDEffects();
-    virtual void GaugeFull();
+    void GaugeFull() override;
     virtual void GaugeSparkle(float x, float y);
     virtual float GetHUDY();
     virtual void HUDDraw();
@@ -192,6 +197,7 @@ public:
     // Restarts the Hint button's clock; with a few brick layers left, a hint about them.
     void ClearingDone(int brick) override;
     int PlayerLevel() override { return Player.Level; }
+    bool LevelMayEnd() override;
     int NextLevel() override;
     int OutroRunning() override { return OutroCounter > 0 ? 1 : 0; }
     // The player loses (a dead board, or giving up): every life goes and the death
