@@ -10,7 +10,10 @@
 // drawing is paced: the logic runs every pass, so what the game does never depends on it.
 class TDecorPace {
 public:
-    static constexpr int Hertz = 12;
+    // The glints and glows are slow swells and the clock turns once a second; the trapped
+    // creatures' blinks (15 pictures a second) and the bonus loops skip a picture or two,
+    // which at rest reads as the same motion. Each frame costs a software renderer 5-10 ms.
+    static constexpr int Hertz = 10;
     static constexpr std::uint32_t PeriodMs = 1000 / Hertz;
     // Input and motion must have been quiet this long before the pace drops.
     static constexpr std::uint32_t SettleMs = 1000;
