@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "board/BoardArt.h"
 #include "board/BoardHost.h"
 #include "rules/BoardState.h"
 #include "rules/RulesLimits.h"
@@ -46,6 +47,7 @@ public:
     TBonusList Bonuses;
     // The effect layers, run and drawn by the screen that shows the board.
     TParticleList DebrisParticles, SparkleParticles, EffectParticles, WuzzetParticles, ScoreParticles;
+    TBoardArt Art;  // what it draws and plays; bare until the screen hands it over
     std::shared_ptr<TChannelArray> GemChannels;
     std::shared_ptr<TGameChannel> AlarmChannel, ExplodeChannel;
     TRandom RulesRandom;    // new gems, bonus and creature rolls, the opening fill

@@ -110,5 +110,5 @@ int TGameGrid::RemoveGold(int x, int y) {
 }
 
 void TGameGrid::PlayWuzzetSound() {
-    if (WuzzetPlaying > 0 && WuzzetPlaying <= GEM_COLOURS) Board.PlaySound(TGem::WuzzetSounds[WuzzetPlaying]);
+    if (WuzzetPlaying > 0 && WuzzetPlaying <= GEM_COLOURS) Board.PlaySound(Board.Art.WuzzetSounds[WuzzetPlaying]);
 }

@@ -102,7 +102,7 @@ void TGameGrid::ManageNoMoreMoves() {
     }
     if (NoMoreCounter <= 0) {
         NoMoreCounter = 0;
-        TGem::MidHandle(0);
+        Board.Art.MidHandleGems(0);
         NoMore = 0;
         Board.Host->RestartLevel();
     }

@@ -101,7 +101,7 @@ int TGameGrid::CheckMouse(const TPointerInput& pointer) {
     }
     if (DiagonalMoves && !freshPress) {
         const int ix = pointer.x - sx - CELL_SIZE * mx, iy = pointer.y - sy - CELL_SIZE * my;
-        if (TCell::DiagonalMask.ReadPixel(ix, iy) == 0) return 1;
+        if (Board.Art.DiagonalMask.ReadPixel(ix, iy) == 0) return 1;
     }
     const int ax = std::abs(mx - cx), ay = std::abs(my - cy);
     const bool orthogonal = ax + ay == 1;

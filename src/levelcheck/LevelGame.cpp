@@ -34,7 +34,6 @@ public:
         : Board(static_cast<int>(seed)) {
         Board.SetHost(&host);
         Delta = 1.0f;
-        TGem::MidHandle(0);
         Board.NewGrid();
         outcome.loaded = Board.Grid->LoadFromText(text, path) == 1;
         if (!outcome.loaded) {

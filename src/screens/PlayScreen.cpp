@@ -10,6 +10,7 @@
 #include "app/Globals.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
+#include "resources/Assets.h"
 #include "board/BoardEffects.h"
 #include "board/BoardFill.h"
 #include "board/BoardPictures.h"
@@ -73,7 +74,7 @@ void TPlayScreen::Load() {
     HintScroll.Load();
     LoadBoardPictures();
     LoadBoardSounds();
-    AttachBoardPictures();
+    Board.Art = TBoardArt::From(Assets());
     // The run's seed: the same seed and the same moves play the same game.
     Board.Seed(RndSeed());
     Board.CreateChannels();
@@ -266,7 +267,7 @@ void TPlayScreen::LevelStart() {
     ClearCounters();
     if (MenuButton) MenuButton->MoveTo(MenuButton->x, MenuY);
     if (HintButton) HintButton->MoveTo(HintButton->x, MenuY);
-    TGem::MidHandle(0);
+    Board.Art.MidHandleGems(0);
     Board.NewGrid();
     pointerLook_.reset();
     if (!LevelLoad()) {
