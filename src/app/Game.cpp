@@ -24,6 +24,7 @@
 #include "persistence/SafeFile.h"
 #include "resources/Color.h"
 #include "resources/ShippedFiles.h"
+#include "resources/LogicClock.h"
 
 TGame* Game = nullptr;
 
@@ -455,9 +456,3 @@ void TGame::SyncLogicClock() {
     DriveLogicClock().Speed = CurrentSpeed;
 }
 
-float TGame::CalcAnimLength(int ms) { return ms / FixedRateLogic->MS / CurrentSpeed; }
-float TGame::CalcAnimLengthFromFloat(float ms) { return ms / FixedRateLogic->MS / CurrentSpeed; }
-
-int TGame::CalcMilliSecsFromFrames(int ticks, int useSpeed) {
-    return static_cast<int>(ticks * FixedRateLogic->MS * (useSpeed ? CurrentSpeed : 1.0f));
-}

@@ -289,9 +289,6 @@ public:
     virtual void ShowLoadingIndicator();
 
     // --- Durations ---
-    virtual float CalcAnimLength(int ms);
-    virtual float CalcAnimLengthFromFloat(float ms);
-    virtual int CalcMilliSecsFromFrames(int ticks, int useSpeed);
     // The logic clock follows the tick length and the speed (slow motion) of this game.
     void SyncLogicClock();
 

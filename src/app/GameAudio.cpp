@@ -12,6 +12,7 @@
 #include "persistence/LoadWrappers.h"
 #include "resources/ChannelArray.h"
 #include "resources/GameSound.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr float QUIET_VOLUME = 0.1f;  // a sound being replaced plays on quietly
@@ -46,7 +47,7 @@ void TGame::MusicSet(std::shared_ptr<TSound> sound, const std::string& file, int
 void TGame::MusicPlay(int fadeIn, int customVolume, int startSilent) {
     CustomMusicVolume = customVolume;
     if (Music && MusicChannel && MusicSample) {
-        MusicFadeInCounter = fadeIn ? CalcAnimLength(static_cast<int>(MusicFadeIn - 1)) : 0.0f;
+        MusicFadeInCounter = fadeIn ? LogicClock().TicksForMs(static_cast<int>(MusicFadeIn - 1)) : 0.0f;
         MusicChannel = MusicSample->Cue(MusicChannel);
         MusicFadeInApply();
         if (startSilent) MusicChannel->SetVolume(0.0f);
@@ -78,12 +79,12 @@ int TGame::GetMusicVolume() {
 }
 
 float TGame::MusicFadeInCalc() {
-    const float length = CalcAnimLength(static_cast<int>(MusicFadeIn));
+    const float length = LogicClock().TicksForMs(static_cast<int>(MusicFadeIn));
     return length > 0 ? (length - MusicFadeInCounter) / length : 1.0f;
 }
 
 float TGame::MusicFadeOutCalc() {
-    const float length = CalcAnimLength(static_cast<int>(MusicFadeOut));
+    const float length = LogicClock().TicksForMs(static_cast<int>(MusicFadeOut));
     return length > 0 ? (length - MusicFadeOutCounter) / length : 1.0f;
 }
 
@@ -111,7 +112,7 @@ void TGame::MusicFadeOutManage() {
 
 void TGame::MusicFadeOutSet(float ms) {
     MusicFadeOut = ms;
-    MusicFadeOutCounter = CalcAnimLengthFromFloat(ms);
+    MusicFadeOutCounter = LogicClock().TicksForMs(ms);
 }
 
 void TGame::MusicSetVolume(int volume, int save) {
@@ -159,7 +160,7 @@ int TGame::MusicOn() {
 // The pause fade dims the music while a pause comes on and brings it back afterwards:
 // direction 1 fades out, -1 fades in, 0 rests.
 float TGame::PauseFadeCalc() {
-    const float length = CalcAnimLengthFromFloat(PauseFadeLength);
+    const float length = LogicClock().TicksForMs(PauseFadeLength);
     if (length <= 0) return PauseFadeDirection == 1 ? 0.0f : 1.0f;
     return std::clamp(1.0f - PauseFadeCounter / length, 0.0f, 1.0f);
 }
@@ -170,7 +171,7 @@ void TGame::PauseFadeApply() {
 
 void TGame::PauseFadeManage() {
     if (PauseFadeDirection == 0) return;
-    const float length = CalcAnimLengthFromFloat(PauseFadeLength);
+    const float length = LogicClock().TicksForMs(PauseFadeLength);
     PauseFadeCounter += PauseFadeDirection * Delta;
     if (PauseFadeCounter <= 0 || PauseFadeCounter >= length) {
         PauseFadeCounter = std::clamp(PauseFadeCounter, 0.0f, length);

@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "media/Input.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr int WINDOW_SIZE_REST_MS = 500;
@@ -70,7 +71,7 @@ void TGame::WindowSizeManage() {
     if (!IsFullScreen() && !WindowMaximized() && WindowSize(w, h) && (w != WindowedWidth || h != WindowedHeight)) {
         WindowedWidth = w;
         WindowedHeight = h;
-        WindowSizeSaveCounter = CalcAnimLength(WINDOW_SIZE_REST_MS);
+        WindowSizeSaveCounter = LogicClock().TicksForMs(WINDOW_SIZE_REST_MS);
     }
     if (WindowSizeSaveCounter <= 0.0f) return;
     WindowSizeSaveCounter -= Delta;

@@ -10,12 +10,13 @@
 #include "media/Graphics.h"
 #include "resources/ChannelArray.h"
 #include "resources/Color.h"
+#include "resources/LogicClock.h"
 
 int TGameFade::Init(float lengthMs, int out, std::shared_ptr<TChannel> channel, int allowAnim,
                     int startCounter, std::shared_ptr<TGameChannel> channel2) {
     // A running fade is never restarted or replaced.
     if (Active) return 0;
-    Length = static_cast<int>(Game->CalcAnimLength(static_cast<int>(lengthMs)));
+    Length = static_cast<int>(LogicClock().TicksForMs(static_cast<int>(lengthMs)));
     Counter = static_cast<float>(startCounter);
     Active = 1;
     Out = out;

@@ -30,7 +30,6 @@ bool TGameWidgetHost::ScreenFading() { return game_.Fading() != 0; }
 int TGameWidgetHost::GetIgnoreEscapeKey() { return game_.IgnoreEscapeKey; }
 void TGameWidgetHost::SetIgnoreEscapeKey(int on) { game_.IgnoreEscapeKey = on; }
 void TGameWidgetHost::SetBlockKeys(int on) { game_.BlockKeys = on; }
-float TGameWidgetHost::TicksForMs(float ms) { return game_.CalcAnimLengthFromFloat(ms); }
 float TGameWidgetHost::Delta() { return ::Delta; }
 float TGameWidgetHost::SoundVolume() { return static_cast<float>(game_.SoundVolume); }
 

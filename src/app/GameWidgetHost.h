@@ -23,7 +23,6 @@ public:
     int GetIgnoreEscapeKey() override;
     void SetIgnoreEscapeKey(int on) override;
     void SetBlockKeys(int on) override;
-    float TicksForMs(float ms) override;
     float Delta() override;
     std::shared_ptr<TGameChannel> PlaySound(const std::shared_ptr<TGameSound>& sound, float volume) override;
     float SoundVolume() override;

@@ -41,6 +41,7 @@ void TBoard::Reset() {
     // Gems hold no cells and cells hold gems: the gems go first, then the grid lets go of
     // its channel, then the cells.
     Bonuses.Clear();
+    Score = 0;  // points of this attempt only, as the rules count them
     Gems.reset();
     Grid.reset();
     for (auto& column : Cells)

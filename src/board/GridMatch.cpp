@@ -86,7 +86,8 @@ int TGameGrid::DrawBonusType() {
 
 void TGameGrid::ScoreSpriteCreate(int x, int y, int n, int wuzzet) {
     const int points = ScoreForTotal(n) + (wuzzet ? CREATURE_POINTS : 0);
-    Board.Host->ScoreAdd(points);
+    // The board keeps its own count beside the player's: the digest includes it.
+    Board.AddScore(points);
     Board.ScorePopup(static_cast<float>(Board.GridToScreenX(x) + 25), static_cast<float>(Board.GridToScreenY(y) + 10),
                wuzzet ? CREATURE_SCORE_PICTURE : ScorePictureForTotal(n));
 }

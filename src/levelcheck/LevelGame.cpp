@@ -1,133 +1,91 @@
 #include "levelcheck/LevelGame.h"
 
-#include <memory>
-
-#include "app/Globals.h"
-#include "board/Board.h"
-#include "board/BoardFill.h"
-#include "board/BoardHost.h"
-#include "board/Bonus.h"
-#include "board/Cell.h"
-#include "board/GameGrid.h"
-#include "board/Gem.h"
-#include "board/GemList.h"
 #include "levelcheck/LevelBot.h"
-#include "media/Clock.h"
-#include "media/Input.h"
+#include "rules/BoardRules.h"
 
 namespace {
-// Stands in for the game screen: notes the level end and the dead board.
-class CheckerHost : public TBoardHost {
-public:
-    bool won = false, dead = false;
-    int NextLevel() override {
-        won = true;
-        return 1;
-    }
-    int OutroRunning() override { return won ? 1 : 0; }
-    void Quit() override { dead = true; }
-};
+// Opening fills tried before a layout that never offers a move is played as it fell.
+constexpr int MAX_OPENING_FILLS = 1000;
 
 class Session {
 public:
-    Session(const std::string& text, const std::string& path, std::uint32_t seed)
-        : Board(static_cast<int>(seed)) {
-        Board.SetHost(&host);
-        Delta = 1.0f;
-        Board.NewGrid();
-        outcome.loaded = Board.Grid->LoadFromText(text, path) == 1;
-        if (!outcome.loaded) {
-            Board.Gems = std::make_unique<TGemList>(Board);
-            return;
-        }
+    Session(const std::string& text, std::uint32_t seed) : Rules(static_cast<int>(seed)) {
+        outcome.loaded = Rules.Load(text) == 1;
+        if (!outcome.loaded) return;
         // The opening as the game screen makes it.
-        FillGridWithMove(Board);
-        Board.Grid->DiagonalMoves = 0;
-        Board.Grid->DiagonalGauge = 0;
-        Board.Gems->SortAll();
-        Board.Grid->SetupIntroFlash();
-        Pointer(0, 0, false);
+        Rules.FillWithMove(MAX_OPENING_FILLS);
+        Rules.ClearEvents();
     }
-    ~Session() { Board.SetHost(nullptr); }
-    bool Over() const { return host.won || host.dead; }
-    // One logic update; the headless clock moves on by one 200th of a second.
+    bool Over() const { return Rules.won || dead; }
+    // One logic update of one 200th of a second.
     void Tick() {
-        Delta = 1.0f;
-        Board.Grid->Manage(pointer);
-        // A tornado sweeps its column on the way down.
-        Board.Bonuses.Manage();
-        if (ManualClock* clock = CurrentManualClock()) clock->Set(static_cast<std::uint32_t>(++outcome.ticks * 5));
-        else ++outcome.ticks;
+        Rules.Step(1.0f);
+        for (const TRulesEvent& e : Rules.Events())
+            if (e.kind == TRulesEventKind::DeadBoard) dead = true;
+        Rules.ClearEvents();
+        ++outcome.ticks;
     }
-    bool Moving() const { return Board.Grid->BlockInput || Board.Grid->SwapCounter > 0 || Board.Bonuses.Count() > 0; }
     // Runs until the board rests or the game ends; false when it never rests.
     bool RunToRest() {
         for (int t = 0; t < MAX_REST_TICKS; ++t) {
             Tick();
-            if (Over() || !Moving()) return true;
+            if (Over() || Rules.Resting()) return true;
         }
         return false;
     }
-    void Pointer(int x, int y, bool down) {
-        pointer = TPointerInput{Board.Grid->sx + CELL_SIZE * x + CELL_SIZE / 2,
-                                Board.Grid->sy + CELL_SIZE * y + CELL_SIZE / 2, down, false};
-    }
-    // A press and a release on a cell, one logic update each, as a mouse click arrives.
+    // A click as a player makes it: pressed in one logic update, released in the next.
     void Click(int x, int y) {
-        Pointer(x, y, true);
+        Rules.Press(x, y);
         Tick();
-        Pointer(x, y, false);
         Tick();
     }
 
-    TBoard Board;
-    CheckerHost host;
+    TBoardRules Rules;
     GameOutcome outcome;
-    TPointerInput pointer;  // the checker's own pointer: no mouse of the application is moved
+    bool dead = false;
 };
 }  // namespace
 
-GameOutcome PlayLevelGame(const std::string& levelText, const std::string& path, std::uint32_t seed, int moveCap) {
-    Session s(levelText, path, seed);
+GameOutcome PlayLevelGame(const std::string& levelText, const std::string& /*path*/, std::uint32_t seed, int moveCap) {
+    Session s(levelText, seed);
     GameOutcome& out = s.outcome;
     if (!out.loaded) return out;
-    LevelBot bot(s.Board.State());
+    LevelBot bot(s.Rules.State());
     bool rested = s.RunToRest();
     while (rested && !s.Over() && out.moves < moveCap) {
-        bot.Board = s.Board.State();
+        bot.Board = s.Rules.State();
         BotMove move;
         if (!bot.Choose(move)) break;
-        const std::shared_ptr<TGem> bonusGem = move.bonus ? s.Board.Cells[move.x][move.y]->Gem : nullptr;
+        const TRulesCell* before = s.Rules.CellAt(move.x, move.y);
+        const int bonusGem = move.bonus && before && before->gem ? before->gem->id : 0;
         s.Click(move.x, move.y);
         if (move.x2 >= 0) s.Click(move.x2, move.y2);
         ++out.moves;
         rested = s.RunToRest();
-        // Particles only show; nothing reads them.
-        s.Board.ClearParticles();
         if (move.bonus) {
             // A bonus item still lying where it was did nothing; offering it again could loop.
-            const TCell* c = s.Board.CellAt(move.x, move.y);
-            const bool stayed = c && c->Gem == bonusGem && bonusGem && bonusGem->GemType == move.bonus;
+            const TRulesCell* c = s.Rules.CellAt(move.x, move.y);
+            const bool stayed = c && c->gem && c->gem->id == bonusGem && c->gem->type == move.bonus;
             if (stayed) {
                 bot.bonusesWork = false;
                 --out.moves;
-                if (s.Board.Grid->Mode) s.Click(s.Board.Grid->cx, s.Board.Grid->cy);  // let go of a waiting bonus
+                if (s.Rules.mode) s.Click(s.Rules.cx, s.Rules.cy);  // let go of a waiting bonus
                 s.RunToRest();
             } else {
                 ++out.bonuses;
             }
         }
     }
-    out.won = s.host.won;
-    out.dead = s.host.dead && !out.won;
+    out.won = s.Rules.won != 0;
+    out.dead = s.dead && !out.won;
     // Anything else: the move cap, a board that never rested, or nothing for the bot to do.
     out.stuck = !out.won && !out.dead;
     return out;
 }
 
-std::uint64_t PlayScriptedGame(const std::string& levelText, const std::string& path, std::uint32_t seed,
+std::uint64_t PlayScriptedGame(const std::string& levelText, const std::string& /*path*/, std::uint32_t seed,
                                const std::vector<ScriptedMove>& moves) {
-    Session s(levelText, path, seed);
+    Session s(levelText, seed);
     if (!s.outcome.loaded) return 0;
     s.RunToRest();
     for (const ScriptedMove& move : moves) {
@@ -135,5 +93,5 @@ std::uint64_t PlayScriptedGame(const std::string& levelText, const std::string& 
         if (move.x2 >= 0) s.Click(move.x2, move.y2);
         s.RunToRest();
     }
-    return s.Board.Digest();
+    return s.Rules.Digest();
 }

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-// One game of a level played by the checker's bot in the headless back-end: the level is
-// loaded and filled as the game screen does, the bot makes its moves through the pointer
-// path (click a gem, click a neighbour) with a pointer of its own and the board runs logic updates at Delta 1, with
-// no drawing, until it rests before the next move. Needs the application object (Game) and
-// a headless display, as the checker and the tests set them up.
+// One game of a level played by the checker's bot on the rules alone: the level is loaded
+// and filled as the game screen does, the bot makes its moves as a player's clicks (a gem,
+// then a neighbour; an item, then its target), each pressed in one logic update and
+// released in the next, and the rules run whole logic updates until the board rests before
+// the next move. Nothing is drawn or heard, and no application is needed.
 struct GameOutcome {
     bool loaded = false;  // false: the level text could not be played
     bool won = false;     // the last brick layer went and the level end started

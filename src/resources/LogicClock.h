@@ -8,6 +8,8 @@ struct TLogicClock {
     float TickMs = 5.0f;  // milliseconds per logic tick
     float Speed = 1.0f;   // below 1 in slow motion
     float TicksForMs(float ms) const { return ms / TickMs / Speed; }
+    // Milliseconds of real time that `ticks` logic ticks last at the current tick length.
+    float MsForTicks(float ticks) const { return ticks * TickMs; }
 };
 
 // There is one logic loop per process, so one clock: read it here. The application's

@@ -17,12 +17,13 @@
 #include "ui/Button.h"
 #include "resources/ResourceRegistry.h"
 #include "resources/ShippedFiles.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr int ARROW_W = 95, ARROW_H = 40, ARROW_FRAMES = 19, ARROW_MS = 1000;
 constexpr float BUTTON_DX = 11, BUTTON_DY = -30, OK_FURTHER_RIGHT = 15;
 constexpr float TITLE_X = 410, TITLE_Y = 65;
-constexpr float PAGE_LEFT = 245, DIVIDER_Y = 125, FIRST_LINE_Y = 152;
+constexpr float PAGE_LEFT = 245, FIRST_LINE_Y = 152;
 constexpr int INK_R = 58, INK_G = 38, INK_B = 24;
 constexpr int HINT_INSTRUCTIONS_SHOWN = 15;  // the profile's flag: the instructions were shown
 
@@ -80,7 +81,7 @@ void TBookScreen::Load() {
     } else {
         pages = CutStoryPages(passage, PAGE_WIDTH, [](const std::string& line) { return 10.0f * line.size(); });
     }
-    Writer.Begin(std::move(pages), Game->CalcAnimLength(LETTER_MS));
+    Writer.Begin(std::move(pages), LogicClock().TicksForMs(LETTER_MS));
     TotalPages = PicturePage + Writer.Pages.PageCount();
 }
 
@@ -186,8 +187,7 @@ void TBookScreen::DrawTextPage() {
     SetColor(INK_R, INK_G, INK_B);
     SetImageFont(TitleFont());
     DrawTextCentred(Title, TITLE_X, TITLE_Y - TextHeight() / 2.0f, 0);
-    SetColor(INK_R, INK_G, INK_B);
-    DrawLine(PAGE_LEFT, DIVIDER_Y, PAGE_LEFT + PAGE_WIDTH, DIVIDER_Y);
+    // The page's painted flourish under the title divides it from the story: no second rule.
     // The story in dark ink: white letters would fade into the parchment.
     SetImageFont(BodyFont());
     SetColor(INK_R, INK_G, INK_B);

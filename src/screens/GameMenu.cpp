@@ -16,6 +16,7 @@
 #include "ui/DialogYesNo.h"
 #include "ui/Menu.h"
 #include "screens/NamePrompt.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr float MENU_DROP = 20.0f;  // the column sits a little below the middle, clear of the top roller
@@ -114,7 +115,7 @@ TGameMenu::Result TGameMenu::ManageQuestion() {
 }
 
 TGameMenu::Result TGameMenu::Manage(bool mayOpen, bool runLost) {
-    const float step = Delta / Game->CalcAnimLength(FADE_MS);
+    const float step = Delta / LogicClock().TicksForMs(FADE_MS);
     if (Active && !opening_) {
         progress_ = std::max(0.0f, progress_ - step);
         if (progress_ <= 0.0f) Active = 0;

@@ -16,6 +16,7 @@
 #include "ui/Button.h"
 #include "ui/DialogYesNo.h"
 #include "ui/Menu.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr int SLIDE_MS = 500, REST_MS = 500, ROW_DELAY_MS = 30;
@@ -156,8 +157,7 @@ void THighScoresScreen::Draw() {
         // The run just entered has a bright band behind it; the player's own runs are gold,
         // everyone else's white.
         if (row == Highlight) {
-            const float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(Game->CalcMilliSecsFromFrames(
-                                                          static_cast<int>(highlightClock_), 0)) / 250.0f);
+            const float pulse = 0.5f + 0.5f * std::sin(std::trunc(LogicClock().MsForTicks(std::trunc(highlightClock_))) / 250.0f);
             SetColor(255, 200, 90);
             SetAlpha(0.25f + 0.2f * pulse);
             DrawRect(col1 - 16.0f, y - 1.0f, (col3 - col1) + 32.0f, static_cast<float>(LineGap));

@@ -11,6 +11,7 @@
 #include "board/Gem.h"
 #include "media/Graphics.h"
 #include "resources/GameImage.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr int RING_MS = 300, RING_FADE_MS = 100;
@@ -105,9 +106,9 @@ void TInstructionDemo::Draw(int phase, float progress, float phaseTicks, float c
     const Layout& l = LayoutOf(DemoKind);
     // Where each gem stands: the pair trades places during phase 1 and stays traded after.
     const float swap = phase == 0 ? 0.0f : phase == 1 ? progress : 1.0f;
-    const bool fallen = RowGone && phaseTicks > Game->CalcAnimLength(FALL_DELAY_MS);
+    const bool fallen = RowGone && phaseTicks > LogicClock().TicksForMs(FALL_DELAY_MS);
     const float fall =
-        fallen ? std::min(1.0f, (phaseTicks - Game->CalcAnimLength(FALL_DELAY_MS)) / Game->CalcAnimLength(FALL_MS))
+        fallen ? std::min(1.0f, (phaseTicks - LogicClock().TicksForMs(FALL_DELAY_MS)) / LogicClock().TicksForMs(FALL_MS))
                : 0.0f;
     for (int y = 0; y < ROWS; ++y) {
         for (int x = 0; x < COLUMNS; ++x) {
@@ -134,7 +135,7 @@ void TInstructionDemo::Draw(int phase, float progress, float phaseTicks, float c
     }
     // A ring swells from each burst gem and fades.
     const auto ring = BoardImage("particlering");
-    const float ringTicks = Game->CalcAnimLength(RING_MS), fadeTicks = Game->CalcAnimLength(RING_FADE_MS);
+    const float ringTicks = LogicClock().TicksForMs(RING_MS), fadeTicks = LogicClock().TicksForMs(RING_FADE_MS);
     if (RowGone && ring && phaseTicks < ringTicks) {
         const float alpha = phaseTicks < ringTicks - fadeTicks ? 1.0f : (ringTicks - phaseTicks) / fadeTicks;
         SetAlpha(std::clamp(alpha, 0.0f, 1.0f));

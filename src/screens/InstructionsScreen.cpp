@@ -15,6 +15,7 @@
 #include "screens/OKButton.h"
 #include "ui/Button.h"
 #include "ui/Menu.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr float HEADER_Y = 58;
@@ -51,7 +52,7 @@ void TInstructionsScreen::Load() {
                                                       DEMO_POSITIONS[i][1]);
         Demos[i]->Setup();
     }
-    WuzzetLength = Game->CalcAnimLength(CREATURE_CYCLE_MS);
+    WuzzetLength = LogicClock().TicksForMs(CREATURE_CYCLE_MS);
     LoadCaptions();
     // From the story book the music goes on into the level and fades with this page;
     // elsewhere the page keeps whatever plays.
@@ -114,7 +115,7 @@ void TInstructionsScreen::Kill() {
 
 float TInstructionsScreen::PhaseLength(int phase) const {
     static constexpr int LENGTHS[3] = {WAIT_MS, SWAP_MS, BURST_MS};
-    return Game->CalcAnimLength(LENGTHS[phase]);
+    return LogicClock().TicksForMs(LENGTHS[phase]);
 }
 
 float TInstructionsScreen::PhaseTicks() const {

@@ -19,15 +19,18 @@
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "screens/BookScreen.h"
+#include "screens/SoftBand.h"
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
 #include "resources/ShippedFiles.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr int ARROW_W = 95, ARROW_H = 40, ARROW_FRAMES = 19, ARROW_MS = 1000;
 constexpr float BUTTON_MARGIN = 60, BUTTON_BOTTOM = 80;
 constexpr float CAPTION_Y = 520;
+constexpr float CAPTION_BAND_ALPHA = 0.55f, CAPTION_BAND_FEATHER = 10;  // the dark under the map's words
 constexpr float TITLE_TOP = 90;      // a chapter's name above this would run into the header
 constexpr float POINTER_RIGHT = 20;  // where the pointer waits after the zoom, right of the marker
 constexpr float MESSAGE_MS = 2500, MESSAGE_Y = 470, MESSAGE_PAD = 12;
@@ -242,7 +245,7 @@ void TLevelSelectScreen::ChapterClicked(int index) {
 void TLevelSelectScreen::Refuse(const std::string& why) {
     PlaySound(Invalid);
     Message = why;
-    MessageLeft = Game->CalcAnimLength(MESSAGE_MS);
+    MessageLeft = LogicClock().TicksForMs(MESSAGE_MS);
 }
 
 void TLevelSelectScreen::LevelSelected(int level) {
@@ -351,8 +354,6 @@ void TLevelSelectScreen::DrawMarkers() {
     SetImageFont(Font31);
     TextShadowX = TextShadowY = 2;
     TextShadowAlpha = 0.6f;
-    if (LastMOIndex == MOIndex) SetColor(255, 255, 255);
-    else SetColor(220, 220, 220);
     // The number and, under it, the chapter's name: above the marker, unless the header is
     // there, then below it and its stars.
     const std::string& placeName = ChapterNames[static_cast<std::size_t>(std::clamp(LastMOIndex, 0, MAX_CHAPTERS - 1))];
@@ -362,7 +363,19 @@ void TLevelSelectScreen::DrawMarkers() {
     const float titleHeight = TextHeight();
     float titleY = at.Y - Unlocked->h * 0.6f - nameHeight - titleHeight;
     if (titleY < TITLE_TOP) titleY = at.Y + Unlocked->h * 0.75f;
-    DrawTextCentred(ChapterLabel + " " + std::to_string(LastMOIndex + 1), at.X, titleY, 1);
+    // The map is light and busy; a soft dark band keeps the white words plain on any part.
+    const std::string title = ChapterLabel + " " + std::to_string(LastMOIndex + 1);
+    float bandWidth = static_cast<float>(TextWidth(title));
+    if (!placeName.empty()) {
+        SetImageFont(Font20);
+        bandWidth = std::max(bandWidth, static_cast<float>(TextWidth(placeName)));
+        SetImageFont(Font31);
+    }
+    DrawSoftBand({at.X - bandWidth / 2, titleY + 2, bandWidth, titleHeight + nameHeight - 2, CAPTION_BAND_ALPHA,
+                  CAPTION_BAND_FEATHER});
+    if (LastMOIndex == MOIndex) SetColor(255, 255, 255);
+    else SetColor(220, 220, 220);
+    DrawTextCentred(title, at.X, titleY, 1);
     if (!placeName.empty()) {
         SetImageFont(Font20);
         DrawTextCentred(placeName, at.X, titleY + titleHeight, 1);
@@ -376,7 +389,7 @@ void TLevelSelectScreen::DrawMessage() {
     SetImageFont(Font20);
     const float width = static_cast<float>(TextWidth(Message)), height = static_cast<float>(TextHeight());
     // Fades over its last half second, on a dark band that keeps it plain on any part of the map.
-    const float alpha = std::min(1.0f, MessageLeft / Game->CalcAnimLength(500));
+    const float alpha = std::min(1.0f, MessageLeft / LogicClock().TicksForMs(500));
     SetColor(0, 0, 0);
     SetAlpha(0.65f * alpha);
     DrawRect(ScreenWidth / 2.0f - width / 2 - MESSAGE_PAD, MESSAGE_Y - MESSAGE_PAD / 2, width + 2 * MESSAGE_PAD,
@@ -392,8 +405,12 @@ void TLevelSelectScreen::DrawCaptions() {
     SetImageFont(Font20);
     TextShadowX = TextShadowY = 2;
     TextShadowAlpha = 0.35f;
-    SetColor(255, 255, 255);
-    DrawTextCentred(SaveAndExitLabel, BackButton->x + BackButton->w / 2.0f, CAPTION_Y, 1);
-    DrawTextCentred(PlayNextLabel, StartButton->x + StartButton->w / 2.0f, CAPTION_Y, 1);
+    const float height = static_cast<float>(TextHeight());
+    for (const auto& [label, button] : {std::pair{&SaveAndExitLabel, BackButton.get()}, std::pair{&PlayNextLabel, StartButton.get()}}) {
+        const float width = static_cast<float>(TextWidth(*label)), middle = button->x + button->w / 2.0f;
+        DrawSoftBand({middle - width / 2, CAPTION_Y + 2, width, height - 2, CAPTION_BAND_ALPHA, CAPTION_BAND_FEATHER});
+        SetColor(255, 255, 255);
+        DrawTextCentred(*label, middle, CAPTION_Y, 1);
+    }
     SetImageFont(nullptr);
 }

@@ -25,6 +25,7 @@
 #include "resources/ShippedFiles.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr int FIELD_WIDTH = 230;
@@ -108,7 +109,7 @@ int TNamePrompt::Manage() {
     }
     if (shakeLeft_ > 0) {
         shakeLeft_ = std::max(0.0f, shakeLeft_ - Widgets().Delta());
-        const float left = shakeLeft_ / Widgets().TicksForMs(SHAKE_MS);
+        const float left = shakeLeft_ / LogicClock().TicksForMs(SHAKE_MS);
         FieldShakeX = SHAKE_PIXELS * left * static_cast<float>(SinDeg(2160.0f * (1.0f - left)));
     } else {
         FieldShakeX = 0;
@@ -120,7 +121,7 @@ void TNamePrompt::KeyRefused() {
     const std::string limit = std::to_string(TextInput->MaxLength);
     if (TextInput->LastRefusal == TTextInput::REFUSED_FULL) Message = Filled(Texts.Full, "{limit}", limit);
     else Message = Filled(Texts.Character, "{char}", Utf8Of(TextInput->RefusedChar));
-    shakeLeft_ = Widgets().TicksForMs(SHAKE_MS);
+    shakeLeft_ = LogicClock().TicksForMs(SHAKE_MS);
     Widgets().PlaySound(RefusedSound, 1.0f);
 }
 

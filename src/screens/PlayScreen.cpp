@@ -40,6 +40,7 @@
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
 #include "resources/ShippedFiles.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr int GAME_OVER_FADE_FADES = 3;  // the game-over fade is three standard fades long
@@ -316,7 +317,7 @@ void TPlayScreen::HintButtonTutorial() {
     if ((IntroAnim && IntroAnim->Active) || OutroCounter > 0 || !Player.Alive || !Board.Grid || Board.Grid->NoMore)
         return;
     HintShowCounter += Delta;
-    if (HintShowCounter < Game->CalcAnimLength(HINT_TUTORIAL_MS)) return;
+    if (HintShowCounter < LogicClock().TicksForMs(HINT_TUTORIAL_MS)) return;
     HintShowCounter = 0;
     OfferHint(THintScroll::HINT_BUTTON);
 }
@@ -331,7 +332,7 @@ void TPlayScreen::ClearingDone(int brick) {
 
 int TPlayScreen::NextLevel() {
     if (!Player.Alive || OutroCounter > 0 || (IntroAnim && IntroAnim->Active)) return 0;
-    OutroLength = OutroCounter = Game->CalcAnimLength(4500);
+    OutroLength = OutroCounter = LogicClock().TicksForMs(4500);
     Player.NoChecks = 1;
     // The level is kept from this moment, whatever the player does during the outro.
     WonResults = CompleteLevel();
@@ -490,6 +491,11 @@ void TPlayScreen::SpecificKeys() {
         RestartPending = 1;
     } else if (FrameworkKeyHit(KEY_J) && Board.Grid && OutroCounter <= 0) {
         Board.Grid->LevelEndStart();
+    } else if (FrameworkKeyHit(KEY_G) && Board.Grid && OutroCounter <= 0 &&
+               Board.Grid->DiagonalGauge < Board.Grid->DiagonalGaugeMax) {
+        // Fills the gauge at once, to try the diagonal swap without freeing five creatures.
+        Board.Grid->DiagonalGauge = Board.Grid->DiagonalGaugeMax;
+        GaugeFull();
     }
 }
 
@@ -555,12 +561,12 @@ void TPlayScreen::PlayLogic() {
             return;
         }
         // The music fades out in the outro's first second.
-        const float left = OutroCounter, full = Game->CalcAnimLength(4500);
-        if (left > Game->CalcAnimLength(3500) && Game->MusicChannel)
-            Game->MusicChannel->SetVolume((1.0f - (full - left) / Game->CalcAnimLength(1000)) *
+        const float left = OutroCounter, full = LogicClock().TicksForMs(4500);
+        if (left > LogicClock().TicksForMs(3500) && Game->MusicChannel)
+            Game->MusicChannel->SetVolume((1.0f - (full - left) / LogicClock().TicksForMs(1000)) *
                                           Game->GetMusicVolume() / 100.0f);
         // Late in the outro the emptied board falls off the screen, gathering speed.
-        if (OutroCounter < Game->CalcAnimLength(2500)) {
+        if (OutroCounter < LogicClock().TicksForMs(2500)) {
             Board.Grid->yacc += 0.04f * Delta;
             for (int x = 0; x < Board.Grid->levelwidth; ++x)
                 for (int y = 0; y < Board.Grid->levelheight; ++y) Board.Cells[x][y]->sy += Board.Grid->yacc * Delta;

@@ -98,7 +98,7 @@ public:
     void TraceState(std::ostream& out) const override;
     std::string TraceSummary() const override;
     // Ctrl+Q quits the program as the window's close would. With the debug switch on, Q
-    // (or Ctrl+Q) gives up instead, R restarts the level and J finishes it.
+    // (or Ctrl+Q) gives up instead, R restarts the level, J finishes it and G fills the gauge.
     void SpecificKeys() override;
 
     // The run of the current player, from the profile.

@@ -13,10 +13,11 @@
 #include "resources/ChannelArray.h"
 #include "resources/GameSound.h"
 #include "screens/PlayScreen.h"
+#include "resources/LogicClock.h"
 
 void TPlayScreen::GaugeStreak(float x, float y, int n) {
     if (const auto& spark = GaugeStreakImage) {
-        const float frames = std::trunc(Game->CalcAnimLength(1000));
+        const float frames = std::trunc(LogicClock().TicksForMs(1000));
         for (int i = ScaledParticleCount(n); i > 0; --i) {
             const float sx = x + static_cast<float>(Board.EffectsRandom.Rnd(-15, 15)), sy = y + static_cast<float>(Board.EffectsRandom.Rnd(-15, 15));
             // Straight to the gauge in one second, light-blended, fading over a second and a half.

@@ -12,6 +12,7 @@
 #include "media/Graphics.h"
 #include "media/Degrees.h"
 #include "screens/PlayScreen.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr float FRAME_WIDTH = 4.0f;
@@ -54,9 +55,9 @@ void TPlayScreen::HintMarkDraw() {
     const TGameGrid* grid = Board.Grid.get();
     if (!grid || grid->HintCounter <= 0 || grid->HintX < 0 || grid->HintY < 0) return;
     const float shown = grid->HintLength - grid->HintCounter;
-    const float pulse = 0.5f - 0.5f * static_cast<float>(CosDeg(360.0f * shown / Game->CalcAnimLength(PULSE_MS)));
+    const float pulse = 0.5f - 0.5f * static_cast<float>(CosDeg(360.0f * shown / LogicClock().TicksForMs(PULSE_MS)));
     // Fades in over the first tenth of a second so it does not flash on.
-    const float in = std::min(1.0f, shown / Game->CalcAnimLength(100));
+    const float in = std::min(1.0f, shown / LogicClock().TicksForMs(100));
     const bool pair = grid->HintX2 >= 0 && grid->HintY2 >= 0;
     const float x1 = static_cast<float>(Board.GridToScreenX(grid->HintX));
     const float y1 = static_cast<float>(Board.GridToScreenY(grid->HintY));

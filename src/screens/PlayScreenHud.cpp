@@ -21,6 +21,7 @@
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
+#include "resources/LogicClock.h"
 
 namespace {
 // The text sizes of the HUD: the score fills its panel, level and time share the narrower
@@ -56,7 +57,7 @@ float LineHeight(const std::shared_ptr<TImageFont>& font) {
 
 float TPlayScreen::OutroSlide() const {
     if (OutroCounter <= 0) return 0.0f;
-    const float slide = Game->CalcAnimLength(1500);
+    const float slide = LogicClock().TicksForMs(1500);
     // Once the bar has slid off it stays off for the rest of the outro.
     return std::clamp((OutroLength - OutroCounter) / slide, 0.0f, 1.0f);
 }
@@ -133,7 +134,7 @@ void TPlayScreen::TimeDraw(float x, float y) {
 }
 
 void TPlayScreen::StatusTextDraw() {
-    const float slide = Game->CalcAnimLength(1500);
+    const float slide = LogicClock().TicksForMs(1500);
     const float firstPart = OutroLength - slide;
     if (WellDone && OutroCounter > firstPart && OutroCounter > 0) {
         const float r = (OutroCounter - firstPart) / slide;

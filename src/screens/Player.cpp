@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "persistence/Profile.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr int LEVELS_PER_CHAPTER = 5;
@@ -98,7 +100,7 @@ int TPlayer::Manage(bool levelDone) {
 void TPlayer::Die(const std::shared_ptr<TProfile>& profile) {
     Alive = 0;
     NoChecks = 1;
-    DeathAnimLength = static_cast<int>(Game->CalcAnimLength(5000));
+    DeathAnimLength = static_cast<int>(LogicClock().TicksForMs(5000));
     DeathCounter = static_cast<float>(DeathAnimLength);
     if (profile) {
         const int level = profile->CurrentLevel;
@@ -147,7 +149,7 @@ std::string TPlayer::LevelText() const {
 }
 
 std::string TPlayer::TimeText() const {
-    const int seconds = Game->CalcMilliSecsFromFrames(static_cast<int>(TimeTaken), 0) / 1000;
+    const int seconds = static_cast<int>(LogicClock().MsForTicks(std::trunc(TimeTaken))) / 1000;
     char text[32];
     std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
     return text;

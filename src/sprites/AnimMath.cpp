@@ -16,5 +16,3 @@ int AnimFrame(float clock, float length, int frames, int direction) {
 }
 
 float Smooth(float ratio) { return 0.5f + static_cast<float>(SinDeg((ratio - 0.5) * 180.0)) / 2.0f; }
-
-float MsToTicks(int ms) { return LogicClock().TicksForMs(static_cast<float>(ms)); }

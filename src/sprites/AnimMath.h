@@ -7,6 +7,3 @@ int AnimFrame(float clock, float length, int frames, int direction);
 
 // Ease in and out: 0 -> 0, 0.5 -> 0.5, 1 -> 1, slow at both ends.
 float Smooth(float ratio);
-
-// Milliseconds to logic ticks at the current game speed.
-float MsToTicks(int ms);

@@ -6,7 +6,7 @@
 
 void TAnimation::AddPhase(int ms) {
     if (TotalPhases >= MAX_PHASES) return;
-    Length[TotalPhases] = MsToTicks(ms);
+    Length[TotalPhases] = LogicClock().TicksForMs(ms);
     ++TotalPhases;
 }
 
@@ -86,7 +86,7 @@ float TAnimation::GetRatioInvSine() const { return static_cast<float>(SinDeg((1.
 float TAnimation::GetRatioInvSine180() const { return Smooth(GetRatioInv()); }
 
 void TAnimation::Init(int ms, int leaveActive, int reverse, int cycle, int pingpong) {
-    Length[0] = MsToTicks(ms);
+    Length[0] = LogicClock().TicksForMs(ms);
     CurrentPhase = 0;
     Finished = 0;
     TotalPhases = 1;
@@ -101,7 +101,7 @@ void TAnimation::Init(int ms, int leaveActive, int reverse, int cycle, int pingp
 void TAnimation::InsertPhase(int ms, int index) {
     if (TotalPhases >= MAX_PHASES || index < 0 || index > TotalPhases) return;
     for (int i = TotalPhases; i > index; --i) Length[i] = Length[i - 1];
-    Length[index] = MsToTicks(ms);
+    Length[index] = LogicClock().TicksForMs(ms);
     ++TotalPhases;
 }
 

@@ -10,7 +10,7 @@ void TCounter::Activate() {
 
 std::shared_ptr<TCounter> TCounter::Create(int ms, int activate) {
     auto counter = std::make_shared<TCounter>();
-    counter->CounterLength = static_cast<int>(MsToTicks(ms));
+    counter->CounterLength = static_cast<int>(LogicClock().TicksForMs(ms));
     if (activate) counter->Activate();
     return counter;
 }

@@ -8,11 +8,11 @@
 
 std::shared_ptr<TFlasher> TFlasher::Create(int totalMs, int onMs, int offMs, int delayMs) {
     auto flasher = std::make_shared<TFlasher>();
-    flasher->AnimCounter = MsToTicks(totalMs);
-    flasher->OnLength = static_cast<int>(MsToTicks(onMs));
-    flasher->OffLength = static_cast<int>(MsToTicks(offMs));
+    flasher->AnimCounter = LogicClock().TicksForMs(totalMs);
+    flasher->OnLength = static_cast<int>(LogicClock().TicksForMs(onMs));
+    flasher->OffLength = static_cast<int>(LogicClock().TicksForMs(offMs));
     flasher->FlashCounter = static_cast<float>(flasher->OnLength);
-    flasher->DelayEnd = static_cast<int>(flasher->AnimCounter - MsToTicks(delayMs));
+    flasher->DelayEnd = static_cast<int>(flasher->AnimCounter - LogicClock().TicksForMs(delayMs));
     return flasher;
 }
 

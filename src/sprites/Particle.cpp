@@ -31,8 +31,8 @@ void TParticle::Setup(const std::shared_ptr<TGameImage>& newImage, float newX, f
     y = newY;
     dx = newDx;
     dy = newDy;
-    if (lifeMs > 0) LifeCounter = MsToTicks(lifeMs);
-    FadeLength = FadeCounter = MsToTicks(static_cast<int>(fadeMs));
+    if (lifeMs > 0) LifeCounter = LogicClock().TicksForMs(lifeMs);
+    FadeLength = FadeCounter = LogicClock().TicksForMs(static_cast<int>(fadeMs));
     if (FadeLength > 0.0f) UseAlpha = 1;
     DoLightBlend = lightBlend;
     ygravity = newYGravity;
@@ -54,14 +54,14 @@ void TParticle::ResetForReuse() {
 }
 
 void TParticle::SetDelay(int ms) {
-    DelayCounter = MsToTicks(ms);
+    DelayCounter = LogicClock().TicksForMs(ms);
     if (DelayCounter > 0.0f) Hidden = 1;
 }
 
 std::shared_ptr<TParticlePhase> TParticle::AddPhase(int ms) {
     if (!PhaseList) PhaseList = std::make_shared<std::vector<std::shared_ptr<TParticlePhase>>>();
     auto phase = std::make_shared<TParticlePhase>();
-    phase->Length = MsToTicks(ms);
+    phase->Length = LogicClock().TicksForMs(ms);
     PhaseList->push_back(phase);
     return phase;
 }
@@ -107,9 +107,9 @@ void TParticle::ApplyPhase(const std::shared_ptr<TParticlePhase>& phase) {
 }
 
 void TParticle::SetFade(int fadeInMs, int sustainMs, int fadeOutMs, float initialAlpha) {
-    FadeInLength = MsToTicks(fadeInMs);
-    FadeSustainCounter = MsToTicks(sustainMs);
-    FadeLength = MsToTicks(fadeOutMs);
+    FadeInLength = LogicClock().TicksForMs(fadeInMs);
+    FadeSustainCounter = LogicClock().TicksForMs(sustainMs);
+    FadeLength = LogicClock().TicksForMs(fadeOutMs);
     UseAlpha = 1;
     if (fadeInMs > 0) {
         FadeIn = 1;

@@ -164,7 +164,7 @@ void TParticleList::Manage() {
 }
 
 void TParticleList::FadeAll(int ms) {
-    const float ticks = MsToTicks(ms);
+    const float ticks = LogicClock().TicksForMs(ms);
     Iterate([ticks](TParticle& p) {
         p.FadeLength = p.FadeCounter = ticks;
         p.UseAlpha = 1;
@@ -219,7 +219,7 @@ std::shared_ptr<TParticleGenerator> TParticleGenerator::Create(float x, float y,
     generator->x = x;
     generator->y = y;
     generator->Qty = qty - 1;
-    generator->Interval = generator->IntervalCounter = MsToTicks(intervalMs);
+    generator->Interval = generator->IntervalCounter = LogicClock().TicksForMs(intervalMs);
     generator->MakeParticleFunction = makeFunction;
     generator->Data1 = data1;
     generator->Data2 = data2;

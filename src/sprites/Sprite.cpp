@@ -93,7 +93,7 @@ void TSprite::RandomiseAnimPos() { AnimCounter = static_cast<float>(Rnd(0.01, An
 void TSprite::SetupAnim(int frames, int ms, int dir, int reverse, int random, int pingpong, int loop) {
     frame = 0;
     FramesTotal = frames;
-    AnimLength = static_cast<int>(MsToTicks(ms));
+    AnimLength = static_cast<int>(LogicClock().TicksForMs(ms));
     AnimCounterDir = dir;
     AnimReverse = reverse;
     PingPong = pingpong;
@@ -272,7 +272,7 @@ int TSprite::OutOfBounds() const {
 void TSprite::SetupScale(float xs, float ys, int ms) {
     ScaleXSpeed = xs;
     ScaleYSpeed = ys;
-    ScaleLength = static_cast<int>(MsToTicks(ms));
+    ScaleLength = static_cast<int>(LogicClock().TicksForMs(ms));
     ScaleCounter = static_cast<float>(ScaleLength);
 }
 
@@ -289,7 +289,7 @@ void TSprite::SetupRotation(float rotationSpeed, int ms, int loop, int random) {
         RotationLoop = 1;
         if (random) Rotation = static_cast<float>(Rnd(0.0, 360.0));
     } else {
-        RotationLength = static_cast<int>(MsToTicks(ms));
+        RotationLength = static_cast<int>(LogicClock().TicksForMs(ms));
         RotationCounter = static_cast<float>(RotationLength);
     }
 }

@@ -18,6 +18,7 @@
 #include "ui/KeyRepeat.h"
 #include "ui/WidgetHost.h"
 #include "resources/ResourceRegistry.h"
+#include "resources/LogicClock.h"
 
 TButton* DraggedButton = nullptr;
 
@@ -79,7 +80,7 @@ void TButton::LoadDisabled(const std::string& name) { ImageDisabled = LoadVarian
 
 void TButton::LoadMouseClick(const std::string& name, int ms) {
     ImageMouseClick = LoadVariant(name);
-    MouseClickDuration = Widgets().TicksForMs(static_cast<float>(ms));
+    MouseClickDuration = LogicClock().TicksForMs(static_cast<float>(ms));
 }
 
 void TButton::SetImages(const std::shared_ptr<TGameImage>& normal, const std::shared_ptr<TGameImage>& mouseOver,
@@ -89,7 +90,7 @@ void TButton::SetImages(const std::shared_ptr<TGameImage>& normal, const std::sh
     image = normal;
     ImageMouseOver = mouseOver;
     ImageMouseClick = click;
-    MouseClickDuration = click ? Widgets().TicksForMs(200.0f) : 0.0f;
+    MouseClickDuration = click ? LogicClock().TicksForMs(200.0f) : 0.0f;
     Init();
 }
 
@@ -126,7 +127,7 @@ void TButton::SetupScaleOnMO(float max, float upSpeed, float downSpeed, int dela
     ScaleOnMOMax = max;
     ScaleOnMOUpSpeed = upSpeed;
     ScaleOnMODownSpeed = downSpeed;
-    ScaleOnMODelayFrames = static_cast<int>(Widgets().TicksForMs(static_cast<float>(delayMs)));
+    ScaleOnMODelayFrames = static_cast<int>(LogicClock().TicksForMs(static_cast<float>(delayMs)));
     ScaleOnMODelayCounter = 0.0f;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/HeldKeyRepeat.h"
 
 #include "ui/WidgetHost.h"
+#include "resources/LogicClock.h"
 
 bool THeldKeyRepeat::Fires(int keyCode) {
     TWidgetHost& host = Widgets();
@@ -9,7 +10,7 @@ bool THeldKeyRepeat::Fires(int keyCode) {
     const bool down = host.KeyDown(keyCode) != 0;
     if (pressed) {
         held_ = down;
-        ticksLeft_ = host.TicksForMs(static_cast<float>(initialDelayMs_));
+        ticksLeft_ = LogicClock().TicksForMs(static_cast<float>(initialDelayMs_));
         return true;
     }
     if (!down) {
@@ -18,11 +19,11 @@ bool THeldKeyRepeat::Fires(int keyCode) {
     }
     if (!held_) {  // held without a counted press: it went down while the hits were cleared
         held_ = true;
-        ticksLeft_ = host.TicksForMs(static_cast<float>(initialDelayMs_));
+        ticksLeft_ = LogicClock().TicksForMs(static_cast<float>(initialDelayMs_));
         return false;
     }
     ticksLeft_ -= host.Delta();
     if (ticksLeft_ > 0.0f) return false;
-    ticksLeft_ += host.TicksForMs(static_cast<float>(delayMs_));
+    ticksLeft_ += LogicClock().TicksForMs(static_cast<float>(delayMs_));
     return true;
 }

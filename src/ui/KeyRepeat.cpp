@@ -1,6 +1,7 @@
 #include "ui/KeyRepeat.h"
 
 #include "ui/WidgetHost.h"
+#include "resources/LogicClock.h"
 
 namespace {
 // One update of a repeat clock; both repeat classes share it.
@@ -13,11 +14,11 @@ int Step(Repeat& repeat, bool held) {
         return 0;
     }
     auto reloadDelay = [&] {
-        repeat.DelayCounter = static_cast<int>(host.TicksForMs(static_cast<float>(repeat.DelayLength)));
+        repeat.DelayCounter = static_cast<int>(LogicClock().TicksForMs(static_cast<float>(repeat.DelayLength)));
     };
     int result = 0;
     if (repeat.LastState == 0) {
-        repeat.InitialDelayCounter = host.TicksForMs(static_cast<float>(repeat.InitialDelayLength));
+        repeat.InitialDelayCounter = LogicClock().TicksForMs(static_cast<float>(repeat.InitialDelayLength));
         result = 1;
     } else if (repeat.InitialDelayCounter > 0) {
         repeat.InitialDelayCounter -= host.Delta();

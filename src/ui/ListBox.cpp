@@ -11,6 +11,7 @@
 #include "resources/TextDraw.h"
 #include "ui/Box.h"
 #include "ui/WidgetHost.h"
+#include "resources/LogicClock.h"
 
 std::shared_ptr<TListBox> TListBox::Create(int gap, int centred, int drawBox, int doubleClickMs) {
     auto list = std::make_shared<TListBox>();
@@ -20,7 +21,7 @@ std::shared_ptr<TListBox> TListBox::Create(int gap, int centred, int drawBox, in
     list->Box->Active = 0;
     list->Box->Color = TColor::Create(0, 0, 0);
     list->HighlightCol = TColor::Create(0, 0, 150);
-    list->DoubleClickTime = Widgets().TicksForMs(static_cast<float>(doubleClickMs));
+    list->DoubleClickTime = LogicClock().TicksForMs(static_cast<float>(doubleClickMs));
     return list;
 }
 

@@ -9,6 +9,7 @@
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "ui/WidgetHost.h"
+#include "resources/LogicClock.h"
 
 namespace {
 constexpr int BACKSPACE = 8, ENTER = 13, ESCAPE = 27;
@@ -64,7 +65,7 @@ void TTextInput::Reset() {
 }
 
 void TTextInput::SetCursorFlashSpeed(int ms) {
-    CursorFlashSpeed = static_cast<int>(Widgets().TicksForMs(static_cast<float>(ms)));
+    CursorFlashSpeed = static_cast<int>(LogicClock().TicksForMs(static_cast<float>(ms)));
     CursorFlashCounter = 0.0f;
     CursorOn = 1;
 }

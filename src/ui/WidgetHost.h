@@ -8,7 +8,7 @@ class TGameChannel;
 
 // What the menus, dialogs, list box, slider and text input need from the application:
 // the pointer and keyboard of this logic update, the screen fade, the Escape and key
-// blocking switches, the tick length and sound output. The application installs its own;
+// blocking switches, and sound output. The application installs its own;
 // without one a plain host stands in whose state tests set directly.
 class TWidgetHost {
 public:
@@ -40,8 +40,6 @@ public:
     // While typing, the application's own keys (pause, Escape, ...) are not read.
     virtual void SetBlockKeys(int on) { blockKeys = on; }
 
-    // Logic ticks in `ms` milliseconds at the current speed (200 ticks a second by default).
-    virtual float TicksForMs(float ms) { return ms / 5.0f; }
     virtual float Delta() { return delta; }
     // Plays an effect at `volume`; returns its channel (null when silent or unheard).
     virtual std::shared_ptr<TGameChannel> PlaySound(const std::shared_ptr<TGameSound>& sound, float volume);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "GameFixture.h"
+#include "resources/LogicClock.h"
 
 using FixedRateLogicTest = GameFixture;
 
@@ -96,11 +97,11 @@ TEST_F(FixedRateLogicTest, MainLoopRunsWholeTicksThenThePartialOne) {
 }
 
 TEST_F(FixedRateLogicTest, DurationsFollowTheSpeed) {
-    EXPECT_FLOAT_EQ(Game->CalcAnimLength(500), 100.0f);
+    EXPECT_FLOAT_EQ(LogicClock().TicksForMs(500), 100.0f);
     Game->SlowMotionOn();
     EXPECT_FLOAT_EQ(Game->FixedRateLogic->MS, 20.0f);
-    EXPECT_FLOAT_EQ(Game->CalcAnimLength(500), 100.0f);  // 100 ticks of 20 ms: 2 s of real time
-    EXPECT_EQ(Game->CalcMilliSecsFromFrames(100, 1), 500);
+    EXPECT_FLOAT_EQ(LogicClock().TicksForMs(500), 100.0f);  // 100 ticks of 20 ms: 2 s of real time
+    EXPECT_FLOAT_EQ(LogicClock().MsForTicks(100), 2000.0f);
     Game->SlowMotionOff();
     EXPECT_FLOAT_EQ(Game->FixedRateLogic->MS, 5.0f);
 }

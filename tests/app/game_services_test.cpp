@@ -5,6 +5,7 @@
 #include "sprites/SpriteHost.h"
 #include "ui/WidgetHost.h"
 #include "resources/ResourceRegistry.h"
+#include "resources/LogicClock.h"
 
 using GameServices = GameFixture;
 
@@ -21,10 +22,12 @@ TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesR
     EXPECT_FLOAT_EQ(SpriteHost().ScrollX(), 12.0f);
     EXPECT_EQ(Resources().Folder(ResourceKind::Picture), "pictures/");
     EXPECT_FLOAT_EQ(SoundOutput().MasterVolume(), 0.5f);
-    EXPECT_FLOAT_EQ(MsToTicks(100), Game->CalcAnimLength(100));
-    EXPECT_FLOAT_EQ(Widgets().TicksForMs(100), Game->CalcAnimLength(100));
+    // Slow motion: ticks of 20 ms at a quarter of the speed.
+    EXPECT_FLOAT_EQ(LogicClock().TickMs, 20.0f);
+    EXPECT_FLOAT_EQ(LogicClock().Speed, 0.25f);
     Game->SlowMotionOff();
-    EXPECT_FLOAT_EQ(MsToTicks(100), 20.0f);
+    EXPECT_FLOAT_EQ(LogicClock().TickMs, 5.0f);
+    EXPECT_FLOAT_EQ(LogicClock().TicksForMs(100), 20.0f);
     Game->SlowMotionOn();
     {
         // A second game for a moment (the settings' defaults are read from one after a
@@ -33,8 +36,7 @@ TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesR
         EXPECT_EQ(ScaledParticleCount(10), 8);
     }
     EXPECT_EQ(ScaledParticleCount(10), 4);
-    EXPECT_FLOAT_EQ(Widgets().TicksForMs(100), Game->CalcAnimLength(100));
-    EXPECT_FLOAT_EQ(MsToTicks(100), Game->CalcAnimLength(100));
+    EXPECT_FLOAT_EQ(LogicClock().Speed, 0.25f);
 
     Game = nullptr;
     game.reset();
@@ -43,5 +45,6 @@ TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesR
     EXPECT_FLOAT_EQ(SpriteHost().ScrollX(), 0.0f);
     EXPECT_EQ(SoundOutput().Channels(), nullptr);
     EXPECT_FLOAT_EQ(SoundOutput().MasterVolume(), 1.0f);
-    EXPECT_FLOAT_EQ(MsToTicks(100), 20.0f);
+    EXPECT_FLOAT_EQ(LogicClock().Speed, 1.0f);
+    EXPECT_FLOAT_EQ(LogicClock().TicksForMs(100), 20.0f);
 }

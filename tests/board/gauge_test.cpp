@@ -10,6 +10,7 @@
 #include "resources/ChannelArray.h"
 #include "resources/GameChannel.h"
 #include "resources/Assets.h"
+#include "resources/LogicClock.h"
 
 namespace {
 class GaugeBoardTest : public BoardFixture {
@@ -91,7 +92,7 @@ TEST_F(GaugeBoardTest, OnlyADiagonalSwapUsesUpTheGauge) {
 
 TEST_F(GaugeBoardTest, AnUnusedDiagonalSwapIsAnnouncedAgainEveryMinute) {
     Level({"1211", "3153"});
-    const int minute = static_cast<int>(Game->CalcAnimLength(60000)), text = static_cast<int>(Game->CalcAnimLength(2000));
+    const int minute = static_cast<int>(LogicClock().TicksForMs(60000)), text = static_cast<int>(LogicClock().TicksForMs(2000));
     ASSERT_EQ(Board.Grid->DiagonalTextLength, text);
     // The board updates in which "gaugefull1" sounded (the log is read every update, since it
     // only keeps the recent past).

@@ -6,6 +6,7 @@
 #include "BoardFixture.h"
 #include "resources/ProgramRandom.h"
 #include "board/Board.h"
+#include "resources/LogicClock.h"
 
 namespace {
 const char* kSmall =
@@ -27,7 +28,7 @@ using LevelFileTest = BoardFixture;
 TEST_F(LevelFileTest, ReadsHeaderCodesAndGeometry) {
     ASSERT_EQ(LoadLevel(kSmall), 1);
     EXPECT_EQ(Board.Grid->LevelName, "Seven by six");
-    EXPECT_FLOAT_EQ(Board.Grid->TimeLimit, Game->CalcAnimLength(90000));
+    EXPECT_FLOAT_EQ(Board.Grid->TimeLimit, LogicClock().TicksForMs(90000));
     ASSERT_EQ(Board.BonusTypeCount, 2);
     EXPECT_EQ(Board.BonusTypes[0], 9);
     EXPECT_EQ(Board.BonusTypes[1], 12);
@@ -61,7 +62,7 @@ TEST_F(LevelFileTest, ReadsHeaderCodesAndGeometry) {
 TEST_F(LevelFileTest, NameLineIsOptionalAndBonusListMayBeEmpty) {
     ASSERT_EQ(LoadLevel("90\n0\n3,1\n0,0\n1,1,1\n"), 1);
     EXPECT_EQ(Board.Grid->LevelName, "");
-    EXPECT_FLOAT_EQ(Board.Grid->TimeLimit, Game->CalcAnimLength(90000));
+    EXPECT_FLOAT_EQ(Board.Grid->TimeLimit, LogicClock().TicksForMs(90000));
     EXPECT_EQ(Board.BonusTypeCount, 0);
     ASSERT_EQ(LoadLevel("REM,x\n90\n9,12\n3,1\n0,0\n1,1,1\n"), 1);
     EXPECT_EQ(Board.Grid->LevelName, "x");

@@ -6,6 +6,7 @@
 #include "BoardFixture.h"
 #include "app/Game.h"
 #include "board/Board.h"
+#include "resources/LogicClock.h"
 
 namespace {
 // Plays the player's death as the game screen does: losing starts the board's sequence.
@@ -42,8 +43,8 @@ TEST_F(NoMoreMovesTest, DeadBoardShakesFadesBurstsAndRestartsAfterFourSeconds) {
     EXPECT_EQ(Board.Grid->NoMore, 1);
     EXPECT_EQ(Board.Grid->BlockInput, 1);
 
-    const int total = static_cast<int>(std::lround(Game->CalcAnimLength(4000) / Delta));
-    const int burst = static_cast<int>(std::lround(Game->CalcAnimLength(1000) / Delta));
+    const int total = static_cast<int>(std::lround(LogicClock().TicksForMs(4000) / Delta));
+    const int burst = static_cast<int>(std::lround(LogicClock().TicksForMs(1000) / Delta));
     int frames = 0, explodedAt = -1;
     float maxJiggle = 0;
     while (dying.restarts == 0 && frames < 3 * total) {

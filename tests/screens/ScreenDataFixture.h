@@ -9,6 +9,7 @@
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
 #include "resources/ShippedFiles.h"
+#include "resources/LogicClock.h"
 
 class ScreenDataFixture : public GameFixture {
 protected:
@@ -33,7 +34,7 @@ protected:
         Delta = 1.0f;
         GameFixture::TearDown();
     }
-    float T(int ms) { return Game->CalcAnimLength(ms); }
+    float T(int ms) { return LogicClock().TicksForMs(ms); }
     // A quick click of the first button where the pointer is, seen by the next update.
     void MouseHit() {
         Game->Mouse->b1 = 0;

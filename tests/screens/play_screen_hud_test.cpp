@@ -35,6 +35,7 @@
 #include "sprites/Animation.h"
 #include "ui/Button.h"
 #include "resources/ShippedFiles.h"
+#include "resources/LogicClock.h"
 
 namespace {
 class PlayScreenHudTest : public GameFixture {
@@ -131,7 +132,7 @@ protected:
         PointerOn(*screen->HintButton, 0);
         Tick();
     }
-    float T(int ms) { return Game->CalcAnimLength(ms); }
+    float T(int ms) { return LogicClock().TicksForMs(ms); }
 
     std::shared_ptr<TProfile> Saved() {
         auto profile = TProfile::Create("Tester", saves);
@@ -540,4 +541,31 @@ TEST_F(PlayScreenHudTest, ALevelCannotEndDuringTheIntroOrWhileThePlayerDies) {
     screen->Quit();
     EXPECT_EQ(screen->NextLevel(), 0);
     EXPECT_EQ(screen->OutroCounter, 0.0f);
+}
+
+// The bricks counter and the level's goal agree on every campaign level: the counter reads 0
+// exactly when the last layer goes and the level is won, and never before.
+TEST_F(PlayScreenHudTest, TheBricksCounterReachesZeroExactlyWhenTheLastBrickGoes) {
+    for (int level = 1; level <= 50; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        screen->Kill();
+        screen->StartLevel = level;
+        screen->PreStart();
+        PassIntro();
+        auto& grid = *screen->Board.Grid;
+        ASSERT_GT(screen->BricksLeft(), 0);
+        for (int guard = 0; screen->BricksLeft() > 0 && guard < 1000; ++guard) {
+            EXPECT_EQ(grid.TargetMet, 0) << "won with " << screen->BricksLeft() << " bricks showing";
+            bool broke = false;
+            for (int x = 0; x < grid.levelwidth && !broke; ++x)
+                for (int y = 0; y < grid.levelheight && !broke; ++y) {
+                    const TCell& cell = *screen->Board.Cells[x][y];
+                    if (cell.active && (cell.gold || cell.armour)) broke = grid.RemoveGold(x, y) != 0;
+                }
+            ASSERT_TRUE(broke);
+        }
+        EXPECT_EQ(screen->BricksLeft(), 0);
+        EXPECT_EQ(grid.Gold, 0) << "layers the counter never showed";
+        EXPECT_EQ(grid.TargetMet, 1);
+    }
 }

@@ -8,6 +8,7 @@
 #include "../support/TestTempDir.h"
 #include "persistence/Profile.h"
 #include "screens/Player.h"
+#include "resources/LogicClock.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         std::filesystem::remove_all(folder);
         GameFixture::TearDown();
     }
-    float T(int ms) { return Game->CalcAnimLength(ms); }
+    float T(int ms) { return LogicClock().TicksForMs(ms); }
     std::shared_ptr<TProfile> OnDisk(const std::string& name) {
         auto profile = TProfile::Create(name, folder);
         profile->Load();

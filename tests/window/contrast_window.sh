@@ -36,10 +36,14 @@ shoot options '30 text ann\n50 key Return\n120 click 400 248\n' 200 195:options
 grep -q "^options says No sound device found$" options.trace || { echo "the options page says nothing of the missing device"; cat options.trace; exit 1; }
 log="$XDG_DATA_HOME/Zorvane Games/Quellmarch/ErrorLog.txt"
 (( $(grep -c "No sound device found" "$log") == 1 )) || { echo "the log should say it once"; cat "$log"; exit 1; }
-shoot book '30 text ann\n60 click 400 475\n80 key Return\n150 click 400 300\n170 click 400 300\n190 click 400 300\n210 click 400 300\n230 click 400 300\n320 key Return\n420 click 400 300\n440 click 400 300\n' \
-  470 465:book
+shoot book '30 text ann\n60 click 400 475\n80 key Return\n150 click 400 300\n170 click 400 300\n190 click 400 300\n210 click 400 300\n230 click 400 300\n300 move 400 400\n320 key Return\n420 click 400 300\n440 click 400 300\n460 click 400 300\n540 click 400 300\n' \
+  660 310:map 450:book 530:instructions 650:hint
 rm -rf "$XDG_DATA_HOME"
 "$game" --level 1 --seed 7 --frames 130 --screenshot 120:"$shots/hud.png"
+# The full gauge's news, by the debug key that fills the gauge, once level 3's scrolls are closed.
+rm -rf "$XDG_DATA_HOME"
+printf '150 key Return\n200 key Return\n250 key Return\n300 key G\n' > gauge.txt
+"$game" --debug --level 3 --seed 7 --input gauge.txt --frames 340 --screenshot 320:"$shots/gauge.png"
 
 PYTHONPATH="$here" python3 - "$shots" <<'PY'
 import sys
@@ -73,6 +77,22 @@ texts = [
     ("HUD: level", "hud", (440, 14, 500, 38), (255, 236, 170), False),
     ("HUD: time", "hud", (600, 14, 650, 38), (255, 236, 170), False),
     ("HUD: score", "hud", (30, 12, 170, 42), (255, 236, 170), True),
+    ("HUD: Diagonal move ready!", "gauge", (180, 55, 620, 110), (255, 230, 120), True),
+    ("map: chapter number", "map", (410, 200, 530, 235), (235, 235, 235), True),
+    ("map: chapter name", "map", (410, 240, 550, 262), (235, 235, 235), False),
+    ("map: Save and Exit", "map", (40, 520, 175, 545), (255, 255, 255), False),
+    ("map: Play Next Level", "map", (620, 520, 770, 545), (255, 255, 255), False),
+    ("title: Options button", "title", (340, 236, 460, 264), (74, 32, 6), False),
+    ("title: Play button", "title", (350, 500, 450, 545), (20, 58, 8), True),
+    ("options: Music label", "options", (370, 115, 460, 148), (58, 26, 4), True),
+    ("options: Full Screen label", "options", (275, 405, 425, 435), (58, 26, 4), True),
+    ("options: Off toggle", "options", (465, 410, 525, 437), (74, 8, 4), False),
+    ("options: Credits button", "options", (360, 462, 440, 490), (74, 32, 6), False),
+    ("options: OK button", "options", (390, 518, 440, 545), (20, 58, 8), True),
+    # The scroll's title is golden letters in a heavy dark outline: the outline is what reads.
+    ("hint scroll: title (outline)", "hint", (290, 165, 510, 190), (74, 34, 8), True),
+    ("hint scroll: text", "hint", (250, 330, 550, 410), (74, 42, 10), False),
+    ("How to Play: caption", "instructions", (120, 115, 350, 170), (74, 48, 28), False),
 ]
 failed = []
 for what, shot, box, ink_colour, heading in texts:

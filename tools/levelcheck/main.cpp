@@ -1,4 +1,4 @@
-// quellmarch-levelcheck: plays level files with a simple bot in the headless back-end and
+// quellmarch-levelcheck: plays level files with a simple bot on the game's rules alone and
 // prints, for each level, how it plays; with --require it checks each level against
 // thresholds. See kUsage below and the "Level checker" section of README.md.
 #include <algorithm>
@@ -14,13 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
-#include "app/Globals.h"
 #include "levelcheck/LevelGame.h"
-#include "media/Clock.h"
-#include "media/Graphics.h"
-#include "media/Platform.h"
-#include "persistence/ErrorMessage.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +24,7 @@ const char* const kUsage = R"(usage: quellmarch-levelcheck [--games N] [--moves 
        quellmarch-levelcheck [--seed S] --play MOVES LEVEL
 
 Plays each level file (a PATH is a level file or a folder of *.txt level files) N times
-with a bot in the headless back-end, on the fixed seeds S, S+1, ... S+N-1, and prints one
+with a bot on the game's rules alone, on the fixed seeds S, S+1, ... S+N-1, and prints one
 row per level:
   level    the file name
   games    games played
@@ -200,8 +194,6 @@ bool CollectLevels(const std::string& arg, std::vector<fs::path>& out) {
     return false;
 }
 
-void ReportError(const std::string& text, int) { std::fprintf(stderr, "quellmarch-levelcheck: %s\n", text.c_str()); }
-
 }  // namespace
 
 // "4,3-4,4 5,2": swaps and single clicks separated by spaces.
@@ -300,26 +292,7 @@ int main(int argc, char** argv) {
             return 2;
         }
 
-    // The headless back-end on a manual clock: nothing is drawn, nothing waits.
-    SetErrorHandler(ReportError);
-    SetErrorLogFolder(fs::temp_directory_path().string());
-    MediaInit(MediaBackend::Headless);
-    ManualClock clock(0);
-    UseManualClock(&clock);
-    Graphics(800, 600, 0, 60);
-    auto game = std::make_unique<TGame>();
-    Game = game.get();
-    Game->FixedRateLogic->Create();
-    Game->FixedRateLogic->Init();
-
-    if (play) {
-        const int status = PlayScripted(levels, seed, scripted);
-        Game = nullptr;
-        game.reset();
-        UseManualClock(nullptr);
-        EndGraphics();
-        return status;
-    }
+    if (play) return PlayScripted(levels, seed, scripted);
 
     std::printf("%-16s %5s %5s %6s %7s %5s %6s %7s%s\n", "level", "games", "win%", "moves", "secs", "dead%", "stuck%",
                 "bonuses", requirePath.empty() ? "" : "  check");
@@ -378,10 +351,5 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     if (!requirePath.empty()) std::printf("%d passed, %d failed\n", passed, failed);
-
-    Game = nullptr;
-    game.reset();
-    UseManualClock(nullptr);
-    EndGraphics();
     return failed > 0 ? 1 : 0;
 }

@@ -40,9 +40,9 @@ void DrawLogo(cairo_t* cr, int w, int h, double cx, double cy, double size) {
     }
 }
 
-TPixmap Label(const PictureEntry& e, const std::string& text, double size) {
+TPixmap InkLabel(const PictureEntry& e, const std::string& text, double size) {
     return DrawSingle(e, [&](cairo_t* cr) {
-        DrawTextCentred(cr, text, e.width / 2.0, e.height / 2.0, LabelStyle(size), e.width - 8);
+        DrawTextCentred(cr, text, e.width / 2.0, e.height / 2.0, InkLabelStyle(size), e.width - 8);
     });
 }
 
@@ -285,10 +285,10 @@ void RegisterScreens(Registry& r) {
         });
     });
     r.Add("graphics/Localised/OptionsTop.png", [](const PictureEntry& e) { return Headline(e, "Options", 50); });
-    r.Add("graphics/Localised/Music.png", [](const PictureEntry& e) { return Label(e, "Music", 28); });
-    r.Add("graphics/Localised/Sound.png", [](const PictureEntry& e) { return Label(e, "Sound", 28); });
-    r.Add("graphics/Localised/Details.png", [](const PictureEntry& e) { return Label(e, "Details", 28); });
-    r.Add("graphics/Localised/FullScreen.png", [](const PictureEntry& e) { return Label(e, "Full Screen", 28); });
+    r.Add("graphics/Localised/Music.png", [](const PictureEntry& e) { return InkLabel(e, "Music", 28); });
+    r.Add("graphics/Localised/Sound.png", [](const PictureEntry& e) { return InkLabel(e, "Sound", 28); });
+    r.Add("graphics/Localised/Details.png", [](const PictureEntry& e) { return InkLabel(e, "Details", 28); });
+    r.Add("graphics/Localised/FullScreen.png", [](const PictureEntry& e) { return InkLabel(e, "Full Screen", 28); });
     r.Add("graphics/Localised/instructions.png", [](const PictureEntry& e) { return Headline(e, "How to Play", 60); });
     r.Add("graphics/slider.png", [](const PictureEntry& e) {
         return DrawSingle(e, [&](cairo_t* cr) {

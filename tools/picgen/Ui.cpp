@@ -5,8 +5,10 @@
 #include "Noise.h"
 
 ButtonLook GoldButton() { return ButtonLook{}; }
-ButtonLook GreenButton() { return ButtonLook{Hex(0xC8F29A), Hex(0x3E9A32), Hex(0x1E4A10), Hex(0xFFFFF0)}; }
-ButtonLook RedButton() { return ButtonLook{Hex(0xFFC0A0), Hex(0xC8442C), Hex(0x5A140A), Hex(0xFFF6E8)}; }
+// Green and red bodies stay light enough under dark letters to read as well as the gold
+// ones; white letters on their middle tones did not.
+ButtonLook GreenButton() { return ButtonLook{Hex(0xDAF8BC), Hex(0x6CC04E), Hex(0x1E4A10), Hex(0x143A08)}; }
+ButtonLook RedButton() { return ButtonLook{Hex(0xFFD8C4), Hex(0xE88062), Hex(0x5A140A), Hex(0x4A0804)}; }
 
 namespace {
 Rgb Grey(Rgb c) {
@@ -199,6 +201,21 @@ TextStyle HeadlineStyle(double size) {
     s.outlineWidth = std::max(2.5, size * 0.07);
     s.shadowAlpha = 0.5;
     s.shadowOffset = std::max(2.0, size * 0.05);
+    return s;
+}
+
+TextStyle InkLabelStyle(double size) {
+    // Dark brown letters with a pale rim, for labels written straight on the parchment: the
+    // golden label style all but vanishes into the cream paper without its outline.
+    TextStyle s;
+    s.font = Font::Bold;
+    s.size = size;
+    s.top = Hex(0x6A3A12);
+    s.bottom = Hex(0x3A1A04);
+    s.outline = Hex(0xFFF4D6);
+    s.outlineWidth = std::max(1.5, size * 0.06);
+    s.shadowAlpha = 0.25;
+    s.shadowOffset = 1.5;
     return s;
 }
 

@@ -36,3 +36,4 @@ void DrawParchment(cairo_t* cr, int w, int h, double x, double y, double pw, dou
 // Big lettering for call-outs such as "Go!" and headers: Display font, golden fill, dark outline.
 TextStyle HeadlineStyle(double size);
 TextStyle LabelStyle(double size);
+TextStyle InkLabelStyle(double size);
