@@ -120,7 +120,7 @@ void TFade::Draw() {
         DrawImage(Image, static_cast<float>(X), static_cast<float>(Y));
         SetAlpha(1.0f);
     }
-    if (Channel) Channel->SetVolume(Ratio * Game->SoundVolume / 100.0f);
+    if (Channel) Channel->SetVolume(Ratio * Game->Settings.SoundVolume / 100.0f);
     Game->PresentFrame(FlipSync);
 }
 

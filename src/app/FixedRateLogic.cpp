@@ -47,7 +47,7 @@ void TFixedRateLogic::Calc() {
         return;
     }
     // A moved window: the time spent dragging is not game time.
-    if (Game && !Game->FullScreen && Game->WindowMovedSinceLastCheck()) {
+    if (Game && !Game->Settings.FullScreen && Game->WindowMovedSinceLastCheck()) {
         Init();
         Game->SetWindowCoords();
         Game->SetClientCoords();
@@ -79,7 +79,7 @@ void TFixedRateLogic::Calc() {
         if (JitterCorrection) {
             // With vertical sync the frame times cluster around the display period: a real
             // change of rate takes effect at once, a wobble of a millisecond is averaged away.
-            if (IgnoreHistoryOnSpeedChange && Game && Game->VSync == 1 &&
+            if (IgnoreHistoryOnSpeedChange && Game && Game->Settings.VSync == 1 &&
                 (TmpMS < average - 1 || TmpMS > average + 1))
                 average = TmpMS;
             NumTicks = average / MS;

@@ -48,7 +48,6 @@ void InstallServices(TGame& game) {
 
 TGame::TGame()
     : Ini(std::make_shared<TIniFile>()),
-      VersionNumber(GameVersion),
       FixedRateLogic(std::make_unique<TFixedRateLogic>()),
       LogicTime(std::make_unique<TDebugVar>()),
       DrawTime(std::make_unique<TDebugVar>()),
@@ -57,9 +56,10 @@ TGame::TGame()
       ExitScreen(std::make_unique<TExitScreen>()),
       GameFade(std::make_unique<TGameFade>()),
       Mouse(std::make_unique<TMousePointer>()) {
+    Settings.VersionNumber = GameVersion;
     FixedRateLogic->CalcMS();
-    PausedMusicState = Music;
-    PausedSpeechState = Speech;
+    PausedMusicState = Settings.Music;
+    PausedSpeechState = Settings.Speech;
     WidgetHost = std::make_unique<TGameWidgetHost>(*this);
     SpriteView = std::make_unique<TGameSpriteHost>(*this);
     EffectOutput = std::make_unique<TGameSoundOutput>(*this);
@@ -105,7 +105,7 @@ void TGame::Init(int forcedSoundDriver, int) {
 
     Ini->FileName = SettingsFileBase(SubPath);
     // Not one of the keys the file is filled from (those alone survive a load), so read alone.
-    DebugSetting = IniIntValue(IniReadValue(Ini->Path(), "Debug")) != 0;
+    Settings.DebugSetting = IniIntValue(IniReadValue(Ini->Path(), "Debug")) != 0;
     IniFill();
     const auto defaults = Resources.Locate(shipped::DefaultSettings());
     if (FileType(Ini->Path()) == FILETYPE_NONE && defaults) {
@@ -130,7 +130,7 @@ void TGame::Init(int forcedSoundDriver, int) {
     if (forcedSoundDriver >= 1 && forcedSoundDriver <= 3)
         ChangeSoundDriver(FORCED_DRIVERS[forcedSoundDriver - 1], 0);
     else
-        ChangeSoundDriver(SoundDriver == "None" ? "FreeAudio" : SoundDriver, 0);
+        ChangeSoundDriver(Settings.SoundDriver == "None" ? "FreeAudio" : Settings.SoundDriver, 0);
     OSVersion = OSName();
     FixedRateLogic->Create();
     MusicChannel = TChannel::Allocate();
@@ -271,7 +271,7 @@ void TGame::SlowMotionOff() {
     FixedRateLogic->Init();
 }
 
-void TGame::SetFlipSync() { FlipSync = VSync ? 1 : 0; }
+void TGame::SetFlipSync() { FlipSync = Settings.VSync ? 1 : 0; }
 
 // --- Screens, loop, drawing ---
 
@@ -309,7 +309,7 @@ int TGame::LogicWrapper() {
         ScreenChange();
         if (InstantExit) return -1;
         CurrentTScreen->Logic();
-        if (Fade == 0) ScreenChange();
+        if (Settings.Fade == 0) ScreenChange();
     }
     return 1;
 }
@@ -376,7 +376,7 @@ int TGame::DoPeekEvent() {
         }
     }
     // A suspend the window did not really undergo is cancelled.
-    if (!FullScreen && Suspended && SuspendedEvent && WindowHasInputFocus() &&
+    if (!Settings.FullScreen && Suspended && SuspendedEvent && WindowHasInputFocus() &&
         CurrentMediaBackend() == MediaBackend::Real)
         SuspendedEvent = 0;
     AudioPoll();  // notices a sound device that went away

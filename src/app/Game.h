@@ -7,6 +7,7 @@
 #include "app/GameFade.h"
 #include "app/MousePointer.h"
 #include "app/Screen.h"
+#include "app/Settings.h"
 #include "app/TrackingVar.h"
 #include "resources/ResourceRegistry.h"
 
@@ -35,10 +36,9 @@ public:
     virtual ~TGame();
 
     std::shared_ptr<TIniFile> Ini;
-    std::string VersionNumber;
-    int FullScreen = 1;
-    int WideScreen = 0;
-    int BorderlessWindow = 0;
+    // What the settings file holds. Music and speech here are the switches as they are now:
+    // a pause or the background turns them off for a while (see PausedMusicState).
+    TSettings Settings;
     int ForceWindowedMode = 0;
     int UseDesktopResolution = 0;
     int DrawWidescreenBorders = 0;
@@ -57,17 +57,13 @@ public:
     TScreen* CurrentTScreen = nullptr;
     TScreen* DestinationTScreen = nullptr;
     TScreen* LastTScreen = nullptr;
-    int VSync = 1;
     int FadeOnExit = 1;
     int NoTiming = 0;
     int NoTimingTicks = 1;
-    int Driver = 0;
     int FadeMouse = 0;
     int DesktopWidth = 0, DesktopHeight = 0;
     int WindowWidth = 0, WindowHeight = 0;
-    // The window's size as the player left it, kept in the settings for the next start
-    // (0: none chosen yet); a change is written once the size has rested a moment.
-    int WindowedWidth = 0, WindowedHeight = 0;
+    // A window size the player chose is written once the size has rested a moment.
     float WindowSizeSaveCounter = 0.0f;
     float VirtualRatioX = 1.0f, VirtualRatioY = 1.0f;
     float VR_virtualratio = 0.0f, VR_graphicsratio = 0.0f;
@@ -76,8 +72,6 @@ public:
     int UsingVirtualResolution = 0;
     float vxOff = 0.0f, vyOff = 0.0f;
     std::shared_ptr<TColor> ClsColor;
-    int CustomMousePointer = 1;
-    int FullScreenProcess = 0, FullScreenThread = 0, WindowedProcess = 0, WindowedThread = 0;
     int UseCorrectPath = 1;
     int CorrectPathID = 35;
     std::string SubPath = "ZorvaneGames/My Game/";
@@ -85,8 +79,6 @@ public:
     // start-up. Installed for the layers below as Resources() while this game lives.
     TResourceRegistry Resources;
     std::string ProfilePath;
-    int Sound = 1, Music = 1, Speech = 1;
-    int SoundVolume = 100, MusicVolume = 100, SpeechVolume = 100;
     int CustomMusicVolume = 0;
     std::shared_ptr<TSound> MusicSample;
     std::shared_ptr<TChannel> MusicChannel;
@@ -104,7 +96,6 @@ public:
     int FadeMusic = 1;
     std::shared_ptr<TGameSound> EscapeSound;
     std::shared_ptr<TChannel> EscapeChannel;
-    std::string SoundDriver = "OpenAL Generic Software";  // as the default settings file has it
     int NoSoundDeviceLogged = 0;  // "No sound device found" is in the error log (once a run)
     std::shared_ptr<TChannelArray> Channels;
     std::shared_ptr<TChannel> SpeechChannel;
@@ -112,11 +103,8 @@ public:
     std::shared_ptr<TSprite> SpritePaused;
     int FirstTime = 1;
     int InstantExit = 0;
-    int Fade = 1;
     int NoFade = 0;
     int NoDraw = 0;
-    int Particles = 80;
-    int PortalSplash = 0, PortalSplash2 = 0, IntroShow = 0;
     int Paused = 0;
     int DimWhenPaused = 1;
     int PauseOnLossOfFocus = 0, PauseOnLossOfFullScreenFocus = 0;
@@ -139,9 +127,6 @@ public:
     void (*UserResumeFunction)() = nullptr;
     std::unique_ptr<TFixedRateLogic> FixedRateLogic;
     int Debug = 0;
-    // "Debug" in the settings: the debug switch on at every start, for level designers.
-    // Written back only while on, so players' files never carry it.
-    int DebugSetting = 0;
     std::shared_ptr<TImageFont> DebugImageFont;
     int DebugImageFontGap = 12;
     int DebugShadow = 1;
@@ -166,8 +151,6 @@ public:
     std::unique_ptr<TGameSoundOutput> EffectOutput;
     std::shared_ptr<THighScoreList> HighScores;
     std::shared_ptr<TProfile> CurrentProfile;
-    std::string ProfileName;
-    int Region = 0, SubRegion = 0;
 
     // --- Start-up and shut-down ---
     virtual void Init(int forcedSoundDriver, int flag);

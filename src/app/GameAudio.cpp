@@ -25,7 +25,7 @@ int Percent(int value) { return std::clamp(value, 0, 100); }
 // --- Music ---
 
 void TGame::MusicLoad(const std::string& file, int looped) {
-    if (Music) {
+    if (Settings.Music) {
         MusicStop();
         MusicSample = LoadSampleChecked(Resources.Path(ResourceKind::Music, file), looped ? SOUND_LOOP : 0);
     }
@@ -35,7 +35,7 @@ void TGame::MusicLoad(const std::string& file, int looped) {
 }
 
 void TGame::MusicSet(std::shared_ptr<TSound> sound, const std::string& file, int looped) {
-    if (Music) {
+    if (Settings.Music) {
         MusicStop();
         MusicSample = std::move(sound);
     }
@@ -46,7 +46,7 @@ void TGame::MusicSet(std::shared_ptr<TSound> sound, const std::string& file, int
 
 void TGame::MusicPlay(int fadeIn, int customVolume, int startSilent) {
     CustomMusicVolume = customVolume;
-    if (Music && MusicChannel && MusicSample) {
+    if (Settings.Music && MusicChannel && MusicSample) {
         MusicFadeInCounter = fadeIn ? LogicClock().TicksForMs(static_cast<int>(MusicFadeIn - 1)) : 0.0f;
         MusicChannel = MusicSample->Cue(MusicChannel);
         MusicFadeInApply();
@@ -54,14 +54,14 @@ void TGame::MusicPlay(int fadeIn, int customVolume, int startSilent) {
         MusicChannel->SetPaused(false);
         MusicRestart = 0;
         MusicStopped = 0;
-    } else if (!Music) {
+    } else if (!Settings.Music) {
         MusicRestart = 1;
     }
     MusicName = MusicFileName;
 }
 
 void TGame::MusicStop() {
-    if (Music && MusicChannel && MusicChannel->Playing()) {
+    if (Settings.Music && MusicChannel && MusicChannel->Playing()) {
         MusicChannel->Stop();
         MusicChannel = TChannel::Allocate();
     }
@@ -74,8 +74,8 @@ void TGame::MusicNone() {
 }
 
 int TGame::GetMusicVolume() {
-    if (CustomMusicVolume == 0) return MusicVolume;
-    return MusicVolume * CustomMusicVolume / 100;
+    if (CustomMusicVolume == 0) return Settings.MusicVolume;
+    return Settings.MusicVolume * CustomMusicVolume / 100;
 }
 
 float TGame::MusicFadeInCalc() {
@@ -116,7 +116,7 @@ void TGame::MusicFadeOutSet(float ms) {
 }
 
 void TGame::MusicSetVolume(int volume, int save) {
-    MusicVolume = Percent(volume);
+    Settings.MusicVolume = Percent(volume);
     if (MusicChannel) MusicChannel->SetVolume(GetMusicVolume() / 100.0f);
     if (save == 1) {
         IniUpdate(1);
@@ -124,11 +124,11 @@ void TGame::MusicSetVolume(int volume, int save) {
     }
 }
 
-void TGame::MusicChangeVolume(int step) { MusicSetVolume(Percent(MusicVolume + step), 1); }
+void TGame::MusicChangeVolume(int step) { MusicSetVolume(Percent(Settings.MusicVolume + step), 1); }
 
 void TGame::ToggleMusic() {
     if (Paused) return;
-    if (Music) MusicOff();
+    if (Settings.Music) MusicOff();
     else MusicOn();
     IniUpdate(1);
     FixedRateLogic->Init();
@@ -136,7 +136,7 @@ void TGame::ToggleMusic() {
 
 int TGame::MusicOff() {
     if (SpecialChannel) SpecialChannel->SetPaused(true);
-    Music = 0;
+    Settings.Music = 0;
     if (MusicChannel) MusicChannel->SetPaused(true);
     // A piece that has not started yet stays due to start from the beginning when the
     // music comes back on; a playing one is resumed where it was.
@@ -145,8 +145,8 @@ int TGame::MusicOff() {
 
 int TGame::MusicOn() {
     if (SpecialChannel) SpecialChannel->SetPaused(false);
-    if (Music == 1) return 0;
-    Music = 1;
+    if (Settings.Music == 1) return 0;
+    Settings.Music = 1;
     if (MusicRestart == 1 || !MusicChannel) {
         // "none" names no piece: there is nothing to load.
         if (MusicFileName != NO_MUSIC) MusicLoad(MusicFileName, MusicLooped);
@@ -194,11 +194,11 @@ void TGame::ChannelsKill() {
 
 void TGame::ChangeSoundDriver(const std::string& name, int markChanged) {
     if (name.rfind("OpenAL", 0) == 0) EnableOpenALAudio();
-    SoundDriver = SetAudioDriver(name) ? name : "None";
+    Settings.SoundDriver = SetAudioDriver(name) ? name : "None";
     // A machine without sound is told once in the log; the options say it beside the
     // sliders. A run without a window has no device by design, and "Null" is chosen silence.
     const bool headless = CurrentMediaBackend() == MediaBackend::Headless;
-    if (!headless && SoundDriver != "Null" && !AudioDeviceAudible() && !NoSoundDeviceLogged) {
+    if (!headless && Settings.SoundDriver != "Null" && !AudioDeviceAudible() && !NoSoundDeviceLogged) {
         ErrorLogWrite(NO_SOUND_DEVICE);
         NoSoundDeviceLogged = 1;
     }
@@ -207,36 +207,36 @@ void TGame::ChangeSoundDriver(const std::string& name, int markChanged) {
 }
 
 void TGame::SoundPlay(const std::shared_ptr<TSound>& sound) {
-    if (!Sound || !sound) return;
+    if (!Settings.Sound || !sound) return;
     auto channel = sound->Cue();
-    channel->SetVolume(SoundVolume / 100.0f);
+    channel->SetVolume(Settings.SoundVolume / 100.0f);
     channel->SetPaused(false);  // the media layer keeps it alive to its end
 }
 
 void TGame::SoundPlaySameChannel(std::shared_ptr<TChannel>& channel, const std::shared_ptr<TSound>& sound) {
-    if (!Sound || !sound) return;
+    if (!Settings.Sound || !sound) return;
     if (channel && channel->Playing()) channel->SetVolume(QUIET_VOLUME);
     channel = sound->Cue(channel);
-    channel->SetVolume(SoundVolume / 100.0f);
+    channel->SetVolume(Settings.SoundVolume / 100.0f);
     channel->SetPaused(false);
 }
 
 void TGame::SoundPlayReturnChannel(std::shared_ptr<TChannel>& channel, const std::shared_ptr<TSound>& sound,
                                    float rate) {
-    if (!Sound || !sound) return;
+    if (!Settings.Sound || !sound) return;
     if (channel && channel->Playing()) channel->SetVolume(QUIET_VOLUME);
     channel = sound->Cue();
-    channel->SetVolume(SoundVolume / 100.0f);
+    channel->SetVolume(Settings.SoundVolume / 100.0f);
     channel->SetRate(rate);
     channel->SetPaused(false);
 }
 
 void TGame::GameSoundPlay(std::shared_ptr<TChannel>& channel, TGameSound* gameSound, float pan) {
-    if (!Sound || !gameSound || !gameSound->sound) return;
+    if (!Settings.Sound || !gameSound || !gameSound->sound) return;
     if (channel && channel->Playing()) channel->SetVolume(QUIET_VOLUME);
     channel = gameSound->sound->Cue(channel);
     if (!channel) return;
-    float volume = gameSound->volume * SoundVolume / 100.0f;
+    float volume = gameSound->volume * Settings.SoundVolume / 100.0f;
     // Effects started during a fade start at the faded level.
     if (GameFade && GameFade->Active) volume *= GameFade->Ratio;
     channel->SetVolume(volume);
@@ -246,24 +246,24 @@ void TGame::GameSoundPlay(std::shared_ptr<TChannel>& channel, TGameSound* gameSo
 }
 
 void TGame::SoundSetVolume(int volume, int save) {
-    SoundVolume = Percent(volume);
+    Settings.SoundVolume = Percent(volume);
     if (save == 1) {
         IniUpdate(1);
         FixedRateLogic->Init();
     }
 }
 
-void TGame::SoundChangeVolume(int step) { SoundSetVolume(SoundVolume + step, 1); }
+void TGame::SoundChangeVolume(int step) { SoundSetVolume(Settings.SoundVolume + step, 1); }
 
 void TGame::ToggleSound() {
-    if (Sound) SoundOff();
+    if (Settings.Sound) SoundOff();
     else SoundOn();
     IniUpdate(1);
     FixedRateLogic->Init();
 }
 
-void TGame::SoundOff() { Sound = 0; }
-void TGame::SoundOn() { Sound = 1; }
+void TGame::SoundOff() { Settings.Sound = 0; }
+void TGame::SoundOn() { Settings.Sound = 1; }
 
 void TGame::SetEscapeSound(const std::string& name) {
     EscapeSound = TGameSound::Create(Resources.Path(ResourceKind::Sound, name + ".wav"), 0);
@@ -283,40 +283,40 @@ void TGame::StopChannels() {
 // --- Speech ---
 
 void TGame::SpeechPlay(TGameSound* gameSound, int interrupt) {
-    if (!Speech || !SpeechChannel || !gameSound || !gameSound->sound) return;
+    if (!Settings.Speech || !SpeechChannel || !gameSound || !gameSound->sound) return;
     if (SpeechChannel->Playing() && !interrupt) return;
     SpeechChannel = gameSound->sound->Cue(SpeechChannel);
-    SpeechChannel->SetVolume(SpeechVolume / 100.0f);
+    SpeechChannel->SetVolume(Settings.SpeechVolume / 100.0f);
     SpeechChannel->SetPaused(false);
     SpeechStopped = 0;
 }
 
 void TGame::SpeechStop() {
-    if (Speech && SpeechChannel && SpeechChannel->Playing()) {
+    if (Settings.Speech && SpeechChannel && SpeechChannel->Playing()) {
         SpeechChannel->Stop();
         SpeechChannel = TChannel::Allocate();
     }
 }
 
 void TGame::SpeechSetVolume(int volume, int save) {
-    SpeechVolume = Percent(volume);
-    if (SpeechChannel) SpeechChannel->SetVolume(SpeechVolume / 100.0f);
+    Settings.SpeechVolume = Percent(volume);
+    if (SpeechChannel) SpeechChannel->SetVolume(Settings.SpeechVolume / 100.0f);
     if (save == 1) {
         IniUpdate(1);
         FixedRateLogic->Init();
     }
 }
 
-void TGame::SpeechChangeVolume(int step) { SpeechSetVolume(SpeechVolume + step, 1); }
+void TGame::SpeechChangeVolume(int step) { SpeechSetVolume(Settings.SpeechVolume + step, 1); }
 
 void TGame::SpeechOff() {
-    Speech = 0;
+    Settings.Speech = 0;
     if (SpeechChannel) SpeechChannel->SetPaused(true);
 }
 
 int TGame::SpeechOn() {
-    if (Speech) return 0;
-    Speech = 1;
+    if (Settings.Speech) return 0;
+    Settings.Speech = 1;
     if (SpeechChannel && !SpeechStopped) SpeechChannel->SetPaused(false);
     return 1;
 }

@@ -12,15 +12,15 @@ constexpr int WINDOW_SIZE_REST_MS = 500;
 }  // namespace
 
 int TGame::ToggleFullScreen() {
-    if (!FullScreen && ForceWindowedMode) return 0;
-    const int wanted = !FullScreen;
+    if (!Settings.FullScreen && ForceWindowedMode) return 0;
+    const int wanted = !Settings.FullScreen;
     if (!SetFullScreen(wanted != 0)) {
         // Full screen failed: the game stays in its window for the rest of the run.
         if (wanted) ForceWindowedMode = 1;
         return 0;
     }
-    FullScreen = wanted;
-    if (FullScreen && CustomMousePointer) HideMouse();
+    Settings.FullScreen = wanted;
+    if (Settings.FullScreen && Settings.CustomMousePointer) HideMouse();
     Mouse->ClearButtons();
     WindowWidth = GraphicsWidth();
     WindowHeight = GraphicsHeight();
@@ -31,7 +31,7 @@ int TGame::ToggleFullScreen() {
 }
 
 void TGame::ToggleVSync() {
-    VSync = !VSync;
+    Settings.VSync = !Settings.VSync;
     IniUpdate(1);
     SetFlipSync();
     FixedRateLogic->Init();
@@ -39,8 +39,8 @@ void TGame::ToggleVSync() {
 }
 
 void TGame::ToggleBorderless() {
-    BorderlessWindow = !BorderlessWindow;
-    SetWindowBorderless(BorderlessWindow != 0);
+    Settings.BorderlessWindow = !Settings.BorderlessWindow;
+    SetWindowBorderless(Settings.BorderlessWindow != 0);
     Mouse->ClearButtons();
     IniUpdate(1);
     FixedRateLogic->Init();
@@ -48,9 +48,9 @@ void TGame::ToggleBorderless() {
 }
 
 void TGame::ApplyDisplaySettings() {
-    SetWindowBorderless(BorderlessWindow != 0);
-    if (FullScreen && !SetFullScreen(true)) {
-        FullScreen = 0;
+    SetWindowBorderless(Settings.BorderlessWindow != 0);
+    if (Settings.FullScreen && !SetFullScreen(true)) {
+        Settings.FullScreen = 0;
         ForceWindowedMode = 1;
         // The next start must not try (and fail) again.
         IniUpdate(0);
@@ -59,18 +59,18 @@ void TGame::ApplyDisplaySettings() {
     WindowHeight = GraphicsHeight();
     // The size the window opened at is not news for the settings file.
     int w = 0, h = 0;
-    if (!FullScreen && WindowSize(w, h)) {
-        WindowedWidth = w;
-        WindowedHeight = h;
+    if (!Settings.FullScreen && WindowSize(w, h)) {
+        Settings.WindowedWidth = w;
+        Settings.WindowedHeight = h;
     }
 }
 
 void TGame::WindowSizeManage() {
     int w = 0, h = 0;
     // Full screen and a maximised window are the desktop's sizes, not the player's.
-    if (!IsFullScreen() && !WindowMaximized() && WindowSize(w, h) && (w != WindowedWidth || h != WindowedHeight)) {
-        WindowedWidth = w;
-        WindowedHeight = h;
+    if (!IsFullScreen() && !WindowMaximized() && WindowSize(w, h) && (w != Settings.WindowedWidth || h != Settings.WindowedHeight)) {
+        Settings.WindowedWidth = w;
+        Settings.WindowedHeight = h;
         WindowSizeSaveCounter = LogicClock().TicksForMs(WINDOW_SIZE_REST_MS);
     }
     if (WindowSizeSaveCounter <= 0.0f) return;

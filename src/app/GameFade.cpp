@@ -32,7 +32,7 @@ int TGameFade::Init(float lengthMs, int out, std::shared_ptr<TChannel> channel, 
     if (Out) Game->FadeMusic = 1;
     Ratio = Out ? 1.0f : 0.0f;
     if (startCounter > 0) CalcRatio();
-    if (Game->Fade == 0 || Game->NoFade == 1) Finish();
+    if (Game->Settings.Fade == 0 || Game->NoFade == 1) Finish();
     return 1;
 }
 
@@ -67,8 +67,8 @@ void TGameFade::CalcRatio() {
 
 void TGameFade::FadeChannels() {
     if (Channel) Channel->SetVolume(Ratio * Game->GetMusicVolume() / 100.0f);
-    if (Channel2 && Channel2->Channel) Channel2->Channel->SetVolume(Ratio * Game->SoundVolume / 100.0f);
-    if (Game->SpeechChannel) Game->SpeechChannel->SetVolume(Ratio * Game->SpeechVolume / 100.0f);
+    if (Channel2 && Channel2->Channel) Channel2->Channel->SetVolume(Ratio * Game->Settings.SoundVolume / 100.0f);
+    if (Game->SpeechChannel) Game->SpeechChannel->SetVolume(Ratio * Game->Settings.SpeechVolume / 100.0f);
 }
 
 void TGameFade::Finish() {
@@ -89,7 +89,7 @@ void TGameFade::Finish() {
         }
         Game->SpeechStop();
         // Keep the covered screen and the pointer visible while the next screen loads.
-        if (Game->Fade && !Game->NoFade) {
+        if (Game->Settings.Fade && !Game->NoFade) {
             if (Game->ClsColor) SetClsColor(Game->ClsColor->R, Game->ClsColor->G, Game->ClsColor->B);
             Cls();
             if (!Game->FadeMouse) Game->Mouse->Draw();

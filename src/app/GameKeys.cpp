@@ -56,10 +56,10 @@ void TGame::TogglePause() {
 }
 
 void TGame::Pause() {
-    PausedMusicState = Music;
-    PausedSpeechState = Speech;
-    if (Music) MusicOff();
-    if (Speech) SpeechOff();
+    PausedMusicState = Settings.Music;
+    PausedSpeechState = Settings.Speech;
+    if (Settings.Music) MusicOff();
+    if (Settings.Speech) SpeechOff();
     if (PausedUserFunction) PausedUserFunction();
     // Process priorities are left to the system on this platform.
 }
@@ -75,22 +75,22 @@ void TGame::UnPause() {
 int TGame::CheckWindow() {
     if (GameTerminated() == -1) return -1;
     if (SuspendedEvent && !Suspended) {
-        const bool pauseOnFocus = PauseOnLossOfFocus || (PauseOnLossOfFullScreenFocus && FullScreen);
+        const bool pauseOnFocus = PauseOnLossOfFocus || (PauseOnLossOfFullScreenFocus && Settings.FullScreen);
         if (pauseOnFocus && !Paused) {
             Paused = 1;
             Pause();
         }
         if (!Paused) {
             // In the background the music and speech go quiet; a pause keeps its own states.
-            PausedMusicState = Music;
-            PausedSpeechState = Speech;
-            if (Music) MusicOff();
-            if (Speech) SpeechOff();
+            PausedMusicState = Settings.Music;
+            PausedSpeechState = Settings.Speech;
+            if (Settings.Music) MusicOff();
+            if (Settings.Speech) SpeechOff();
             if (PausedUserFunction) PausedUserFunction();
         }
         Suspended = 1;
         // The game stops drawing its own pointer, so the system's shows over the window.
-        if (CustomMousePointer) ShowMouse();
+        if (Settings.CustomMousePointer) ShowMouse();
         if (UserSuspendFunction) UserSuspendFunction();
     }
     if (!SuspendedEvent && Suspended) {
@@ -100,14 +100,14 @@ int TGame::CheckWindow() {
         }
         FixedRateLogic->Init();
         Suspended = 0;
-        if (CustomMousePointer) HideMouse();
+        if (Settings.CustomMousePointer) HideMouse();
         if (UserResumeFunction) UserResumeFunction();
         ClearInput();
     }
     WindowSizeManage();
     if (!Suspended && !Paused) {
-        if (Music == 1 && !MusicLooped && MusicChannel && !MusicChannel->Playing()) MusicStopped = 1;
-        if (Speech == 1 && SpeechChannel && !SpeechChannel->Playing()) SpeechStopped = 1;
+        if (Settings.Music == 1 && !MusicLooped && MusicChannel && !MusicChannel->Playing()) MusicStopped = 1;
+        if (Settings.Speech == 1 && SpeechChannel && !SpeechChannel->Playing()) SpeechStopped = 1;
         MusicFadeInManage();
         MusicFadeOutManage();
     }
@@ -239,7 +239,7 @@ int TGame::ReadKeys() {
         }
         // G would swap the graphics back-ends; OpenGL is the only one on this platform.
         if (FrameworkKeyHit(KEY_H)) {
-            ChangeSoundDriver(NextSoundDriver(SoundDriver), 1);
+            ChangeSoundDriver(NextSoundDriver(Settings.SoundDriver), 1);
             FlushFrameworkKeys();
         }
         if (FrameworkKeyHit(KEY_C)) {

@@ -14,16 +14,16 @@ constexpr int HIGH_SCORE_NAME_LENGTH = 10;
 }  // namespace
 
 void TGame::SelectProfile(const std::string& name) {
-    ProfileName = name;
-    CurrentProfile = TProfile::Create(ProfileName, ProfilePath);
+    Settings.ProfileName = name;
+    CurrentProfile = TProfile::Create(Settings.ProfileName, ProfilePath);
     CurrentProfile->Load();
     IniUpdate(0);
 }
 
 std::shared_ptr<TProfile> TGame::StartCurrentProfile() {
     if (CurrentProfile) return CurrentProfile;
-    if (IsSafeProfileName(ProfileName)) {
-        CurrentProfile = TProfile::Create(ProfileName, ProfilePath);
+    if (IsSafeProfileName(Settings.ProfileName)) {
+        CurrentProfile = TProfile::Create(Settings.ProfileName, ProfilePath);
         CurrentProfile->Load();
     } else {
         SelectProfile(FIRST_PLAYER);

@@ -7,5 +7,5 @@ void TGameSoundOutput::Play(std::shared_ptr<TChannel>& channel, TGameSound& soun
     game_.GameSoundPlay(channel, &sound, pan);
 }
 
-float TGameSoundOutput::MasterVolume() { return game_.SoundVolume / 100.0f; }
+float TGameSoundOutput::MasterVolume() { return game_.Settings.SoundVolume / 100.0f; }
 TChannelArray* TGameSoundOutput::Channels() { return game_.Channels.get(); }

@@ -2,6 +2,6 @@
 
 #include "app/Game.h"
 
-int TGameSpriteHost::ParticlePercent() { return game_.Particles; }
+int TGameSpriteHost::ParticlePercent() { return game_.Settings.Particles; }
 float TGameSpriteHost::ScrollX() { return game_.ScrollX; }
 float TGameSpriteHost::ScrollY() { return game_.ScrollY; }

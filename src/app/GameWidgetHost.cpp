@@ -31,7 +31,7 @@ int TGameWidgetHost::GetIgnoreEscapeKey() { return game_.IgnoreEscapeKey; }
 void TGameWidgetHost::SetIgnoreEscapeKey(int on) { game_.IgnoreEscapeKey = on; }
 void TGameWidgetHost::SetBlockKeys(int on) { game_.BlockKeys = on; }
 float TGameWidgetHost::Delta() { return ::Delta; }
-float TGameWidgetHost::SoundVolume() { return static_cast<float>(game_.SoundVolume); }
+float TGameWidgetHost::SoundVolume() { return static_cast<float>(game_.Settings.SoundVolume); }
 
 std::shared_ptr<TGameChannel> TGameWidgetHost::PlaySound(const std::shared_ptr<TGameSound>& sound, float volume) {
     if (!sound || !game_.Channels) return nullptr;

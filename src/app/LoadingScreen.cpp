@@ -98,7 +98,7 @@ void TLoadingScreen::DrawFrame() {
 
 void TLoadingScreen::DrawLoading(int mode) {
     if (mode) Cls();
-    if (mode == 0 || Game->Music) {
+    if (mode == 0 || Game->Settings.Music) {
         const auto& text = DrawLoadingTextImage2 && LoadingTextImage2 ? LoadingTextImage2 : LoadingTextImage;
         if (text) {
             SetBlend(ALPHABLEND);

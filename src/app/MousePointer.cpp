@@ -85,7 +85,7 @@ void TMousePointer::CalcButtonTotals() {
 }
 
 void TMousePointer::Draw() {
-    if (!Game->FullScreen) UpdateCoords();
+    if (!Game->Settings.FullScreen) UpdateCoords();
     if (!Active) return;
     if (ParticleList) ParticleList->Draw();
     SetBlend(ALPHABLEND);
@@ -103,7 +103,7 @@ void TMousePointer::Draw() {
         DrawImage(Image2, x2, y2, Image2Frame);
         SetScale(1.0f, 1.0f);
     }
-    if (Image && Game->CustomMousePointer) {
+    if (Image && Game->Settings.CustomMousePointer) {
         DrawImage(Image, static_cast<float>(x), static_cast<float>(y), ImageFrame);
     } else if (!Image) {
         Plot(static_cast<float>(x), static_cast<float>(y));

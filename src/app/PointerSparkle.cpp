@@ -20,7 +20,7 @@ void PointerSparkle() {
     if (!moved || !mouse.ParticleList || !ImageBank) return;
     const auto spark = ImageBank->Entries.find("PARTICLE1");
     if (spark == ImageBank->Entries.end()) return;
-    if (Rand(1, 100) > Game->Particles) return;
+    if (Rand(1, 100) > Game->Settings.Particles) return;
     auto p = mouse.ParticleList->AddNew(static_cast<float>(mouse.x), static_cast<float>(mouse.y), spark->second,
                                         static_cast<float>(Rnd(-0.3, 0.3)), static_cast<float>(Rnd(-0.2, 0.2)), 0.01f,
                                         600, 1, 1, static_cast<float>(Rnd(1, 4)), static_cast<float>(Rnd(0.4, 0.8)));

@@ -75,12 +75,12 @@ void FolderSplashes(const std::string& folder, int timeIn, int timeFull, int tim
 }
 
 void StartSplashes() {
-    if (Game->PortalSplash) ShowPortalSplash(0, 0, 0, 0, 0);
+    if (Game->Settings.PortalSplash) ShowPortalSplash(0, 0, 0, 0, 0);
     FolderSplashes(shipped::BrandingFolder().name, 750, 750, 750);
-    if (Game->Fade) {
+    if (Game->Settings.Fade) {
         // The publisher's jingle plays once at full volume whatever the sound switch.
         PublisherSplash(shipped::PublisherPicture().name, shipped::PublisherJingle().name, 1, 0, 750, 1000, 750);
-        MakerSplash(Game->Sound, 0);
+        MakerSplash(Game->Settings.Sound, 0);
     }
     if (Session) Session->SetOpening("");
 }

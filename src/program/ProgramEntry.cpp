@@ -124,7 +124,7 @@ void OpenDisplay() {
     if (DesktopSize(desktopW, desktopH)) {
         Game->DesktopWidth = desktopW;
         Game->DesktopHeight = desktopH;
-        if (!ChooseWindowSize(desktopW, desktopH, Game->WindowedWidth, Game->WindowedHeight, ScreenWidth,
+        if (!ChooseWindowSize(desktopW, desktopH, Game->Settings.WindowedWidth, Game->Settings.WindowedHeight, ScreenWidth,
                               ScreenHeight, windowW, windowH)) {
             Notify(GAME_TITLE,
                    "Cannot find a suitable resolution. Desktop Resolution= " + std::to_string(desktopW) + "x" +
@@ -230,9 +230,9 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     Game->Init(0, 1);
 
     // These switches start off at every start, whatever the file says.
-    Game->PortalSplash = 0;
-    Game->Region = 0;
-    Game->SubRegion = 0;
+    Game->Settings.PortalSplash = 0;
+    Game->Settings.Region = 0;
+    Game->Settings.SubRegion = 0;
     Game->IniFill();
     Game->Ini->Save();
 
@@ -246,7 +246,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     Game->IgnoreDebugKey = 1;
     // The debug switch (the board's level keys), for tests and level designers, from the
     // command line or the settings; the panel shows only the frame rate.
-    if (options->debug || Game->DebugSetting) {
+    if (options->debug || Game->Settings.DebugSetting) {
         Game->Debug = 1;
         Game->DebugShowFPSOnly = 1;
     }

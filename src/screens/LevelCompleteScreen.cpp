@@ -105,7 +105,7 @@ void TLevelCompleteScreen::SetSlideLines() {
         Results.Score < 1000 ? Width("0:00") : Width(std::to_string(Results.Score));
     const float labelWidth = std::max({Width(ScoreLabel), Width(MatchesLabel), Width(TimeLabel)});
     SetImageFont(nullptr);
-    if (Game->Region >= 2 && Width(MatchesLabel) > 170) colgap = 10;
+    if (Game->Settings.Region >= 2 && Width(MatchesLabel) > 170) colgap = 10;
     w = static_cast<int>(labelWidth) + colgap + static_cast<int>(valueWidth);
     col1 = (ScreenWidth - w) / 2;
     col2 = col1 + static_cast<int>(labelWidth) + colgap;

@@ -56,7 +56,7 @@ void TOptionsScreen::Load() {
     FullscreenLabel = Label("FullScreen");
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
-    LoadToggle(Game->FullScreen, "fullscreen");
+    LoadToggle(Game->Settings.FullScreen, "fullscreen");
     auto ok = MakeOKButton(OK_DX, OK_DY);
     ok->SoundMouseOver = Menu->SoundMouseOver;
     ok->SoundClick = Menu->SoundClick;
@@ -66,9 +66,9 @@ void TOptionsScreen::Load() {
     credits->MoveTo((ScreenWidth - credits->w) / 2.0f + CREDITS_DX, CREDITS_Y);
 
     // The settings keep 0..100 for both volumes and the particle amount, and so do the sliders.
-    MusicSlider = MakeSlider(MUSIC_Y, "Music", Game->MusicVolume);
-    SoundSlider = MakeSlider(SOUND_Y, "Sound", Game->SoundVolume);
-    DetailSlider = MakeSlider(DETAIL_Y, "Detail", Game->Particles);
+    MusicSlider = MakeSlider(MUSIC_Y, "Music", Game->Settings.MusicVolume);
+    SoundSlider = MakeSlider(SOUND_Y, "Sound", Game->Settings.SoundVolume);
+    DetailSlider = MakeSlider(DETAIL_Y, "Detail", Game->Settings.Particles);
     const auto text = shipped::LoadGameText();
     NoSoundText = text ? text->FindString("No Sound Device") : "";
     if (NoSoundText.empty()) NoSoundText = "No sound device found";
@@ -110,15 +110,15 @@ void TOptionsScreen::Logic() {
     TScreen::Logic();
     if (MusicSlider && MusicSlider->Manage()) Game->MusicSetVolume(MusicSlider->Value, 0);
     if (SoundSlider && SoundSlider->Manage()) {
-        const int before = Game->SoundVolume;
+        const int before = Game->Settings.SoundVolume;
         Game->SoundSetVolume(SoundSlider->Value, 0);
-        if (Game->SoundVolume != before) ClickSound();
+        if (Game->Settings.SoundVolume != before) ClickSound();
     }
     if (DetailSlider && DetailSlider->Manage()) Game->ParticlesSet(DetailSlider->Value, 0);
     if (!Menu) return;
     if (Menu->Clicked("fullscreen")) {
         Game->ToggleFullScreen();
-        ReloadToggleButton("fullscreen", Game->FullScreen);
+        ReloadToggleButton("fullscreen", Game->Settings.FullScreen);
     }
     if (Menu->Clicked("credits") && CreditsScreen) {
         Game->DestinationTScreen = CreditsScreen;
@@ -180,6 +180,6 @@ void TOptionsScreen::Kill() {
 
 std::string TOptionsScreen::TraceSummary() const {
     if (!MusicSlider) return finalSummary_;
-    return "music=" + std::to_string(Game->MusicVolume) + " sound=" + std::to_string(Game->SoundVolume) +
-           " detail=" + std::to_string(Game->Particles) + " fullscreen=" + std::to_string(Game->FullScreen);
+    return "music=" + std::to_string(Game->Settings.MusicVolume) + " sound=" + std::to_string(Game->Settings.SoundVolume) +
+           " detail=" + std::to_string(Game->Settings.Particles) + " fullscreen=" + std::to_string(Game->Settings.FullScreen);
 }

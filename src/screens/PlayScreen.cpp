@@ -355,7 +355,7 @@ void TPlayScreen::Quit() {
 }
 
 void TPlayScreen::DeadBoardFade(float share) {
-    if (Game->MusicChannel) Game->MusicChannel->SetVolume(share * Game->MusicVolume / 100.0f);
+    if (Game->MusicChannel) Game->MusicChannel->SetVolume(share * Game->Settings.MusicVolume / 100.0f);
 }
 
 void TPlayScreen::RestartLevel() {

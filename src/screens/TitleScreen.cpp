@@ -120,8 +120,8 @@ void TTitleScreen::PromptForName() {
         return;
     }
     // The remembered player, or the first listed when that one is gone (or never was).
-    const bool remembered = std::find(names->begin(), names->end(), Game->ProfileName) != names->end();
-    Game->SelectProfile(remembered ? Game->ProfileName : names->front());
+    const bool remembered = std::find(names->begin(), names->end(), Game->Settings.ProfileName) != names->end();
+    Game->SelectProfile(remembered ? Game->Settings.ProfileName : names->front());
 }
 
 void TTitleScreen::SetupPrompt() {
@@ -180,7 +180,7 @@ void TTitleScreen::ShowPlayerManager() {
     };
     manager.CreateProfileFunc = [](const std::string& name) { Game->SelectProfile(name); };
     manager.ProfileChosenFunc = [](const std::string& name) {
-        Game->ProfileName = name;
+        Game->Settings.ProfileName = name;
         Game->IniUpdate(0);
     };
     manager.MessageCannotCreate = FindString("Cannot Create");

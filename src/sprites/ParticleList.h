@@ -85,5 +85,5 @@ public:
     void Manage();
 };
 
-// The player's particle detail: n scaled by Game->Particles percent, truncated.
+// The player's particle detail: n scaled by the particle setting's percent, truncated.
 int ScaledParticleCount(int n);

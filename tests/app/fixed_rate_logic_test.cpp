@@ -31,7 +31,7 @@ TEST_F(FixedRateLogicTest, FrameTimesBecomeTicks) {
         {16, 200, 1, 10.0}, // a stall is clamped to 50 ms
     };
     for (const Case& c : cases) {
-        Game->VSync = c.vsync;
+        Game->Settings.VSync = c.vsync;
         Game->FixedRateLogic->HistoryClear();
         Game->FixedRateLogic->Init();
         Settle(clock, c.settledMs);
@@ -41,13 +41,13 @@ TEST_F(FixedRateLogicTest, FrameTimesBecomeTicks) {
 
 TEST_F(FixedRateLogicTest, VSyncTakesARealChangeAtOnceAndAveragesOtherwise) {
     Game->FixedRateLogic->Init();
-    Game->VSync = 1;
+    Game->Settings.VSync = 1;
     for (int i = 0; i < 60; ++i) Frame(clock, i % 3 == 0 ? 16 : 17);  // settles near 16.7
     EXPECT_NEAR(Frame(clock, 33), 33 / 5.0, 1e-6);
 
     Game->FixedRateLogic->HistoryClear();
     Game->FixedRateLogic->Init();
-    Game->VSync = 0;
+    Game->Settings.VSync = 0;
     for (int i = 0; i < 60; ++i) Frame(clock, i % 3 == 0 ? 16 : 17);
     const double ticks = Frame(clock, 33);
     EXPECT_LT(ticks, 4.0);  // the running average, not the 33 ms frame
@@ -56,7 +56,7 @@ TEST_F(FixedRateLogicTest, VSyncTakesARealChangeAtOnceAndAveragesOtherwise) {
 
 TEST_F(FixedRateLogicTest, FirstFramesAfterInitLeaveTheHistoryAlone) {
     TFixedRateLogic& timer = *Game->FixedRateLogic;
-    Game->VSync = 0;
+    Game->Settings.VSync = 0;
     timer.HistoryClear();
     timer.Init();
     const int sizes[] = {9, 23, 41, 7, 30};
@@ -75,7 +75,7 @@ TEST_F(FixedRateLogicTest, ClockGoingBackRepeatsThePreviousTicks) {
 }
 
 TEST_F(FixedRateLogicTest, MainLoopRunsWholeTicksThenThePartialOne) {
-    Game->VSync = 0;
+    Game->Settings.VSync = 0;
     Game->FixedRateLogic->Init();
     Settle(clock, 16);
     first.deltas.clear();

@@ -47,7 +47,7 @@ void PlayThroughTheGame(const std::filesystem::path& dir) {
     game.SubPath = dir.string() + "/";
     game.SetMusicPath(dir.string());
     game.ChangeSoundDriver("OpenAL Generic Software", 0);
-    ASSERT_EQ(game.SoundDriver, "OpenAL Generic Software");
+    ASSERT_EQ(game.Settings.SoundDriver, "OpenAL Generic Software");
     ASSERT_TRUE(AudioDeviceOpen());
     game.MusicChannel = TChannel::Allocate();
     game.ChannelsCreate(16);

@@ -37,14 +37,14 @@ protected:
 };
 
 TEST_F(GameAudio, CustomVolumeScalesTheMusicVolume) {
-    Game->MusicVolume = 80;
+    Game->Settings.MusicVolume = 80;
     Game->MusicLoad("theme.wav", 1);
     Game->MusicPlay(0, 50, 0);
     EXPECT_FLOAT_EQ(MusicVolume(), 0.4f);
     EXPECT_TRUE(Game->MusicChannel->Playing());
     EXPECT_EQ(Game->MusicName, "theme.wav");
     Game->MusicSetVolume(150, 0);
-    EXPECT_EQ(Game->MusicVolume, 100);
+    EXPECT_EQ(Game->Settings.MusicVolume, 100);
     EXPECT_FLOAT_EQ(MusicVolume(), 0.5f);
 }
 
@@ -72,7 +72,7 @@ TEST_F(GameAudio, SwitchingMusicOffAndOnResumesOrRestartsThePiece) {
     Game->MusicPlay(0, 0, 0);
     clock.Advance(500);
     ASSERT_EQ(Game->MusicOff(), 1);
-    EXPECT_EQ(Game->Music, 0);
+    EXPECT_EQ(Game->Settings.Music, 0);
     EXPECT_TRUE(Game->MusicChannel->Paused());
     const double where = Game->MusicChannel->PositionMs();
     ASSERT_EQ(Game->MusicOn(), 1);
@@ -98,10 +98,10 @@ TEST_F(GameAudio, MusicCanBeSwitchedOffWhileNoPiecePlays) {
     Game->MusicLoad("theme.wav", 1);  // loaded, not started
     ASSERT_EQ(Game->MusicRestart, 1);
     EXPECT_EQ(Game->MusicOff(), 1);
-    EXPECT_EQ(Game->Music, 0);
+    EXPECT_EQ(Game->Settings.Music, 0);
     EXPECT_EQ(Game->MusicRestart, 1);
     Game->ToggleMusic();
-    EXPECT_EQ(Game->Music, 1);
+    EXPECT_EQ(Game->Settings.Music, 1);
     // Nothing had been started, so nothing starts now.
     EXPECT_FALSE(Game->MusicChannel->Playing());
 
@@ -127,24 +127,24 @@ TEST_F(GameAudio, AnEndedPieceThatDoesNotLoopIsNotResumed) {
 TEST_F(GameAudio, ToggleMusicDoesNothingWhilePausedAndSavesOtherwise) {
     Game->Paused = 1;
     Game->ToggleMusic();
-    EXPECT_EQ(Game->Music, 1);
+    EXPECT_EQ(Game->Settings.Music, 1);
     EXPECT_FALSE(Exists(Game->Ini->Path()));
     Game->Paused = 0;
     Game->ToggleMusic();
-    EXPECT_EQ(Game->Music, 0);
+    EXPECT_EQ(Game->Settings.Music, 0);
     EXPECT_NE(Read(Game->Ini->Path()).find("\nMUSIC=0\n"), std::string::npos);
     EXPECT_FALSE(Exists(Shared() + "inichanged.dat")) << "the music switch is no display change to undo";
 }
 
 TEST_F(GameAudio, VolumesClampAndSwitchesGateTheEffects) {
-    Game->SoundVolume = 5;
+    Game->Settings.SoundVolume = 5;
     Game->SoundChangeVolume(-10);
-    EXPECT_EQ(Game->SoundVolume, 0);
+    EXPECT_EQ(Game->Settings.SoundVolume, 0);
     Game->SpeechChangeVolume(200);
-    EXPECT_EQ(Game->SpeechVolume, 100);
+    EXPECT_EQ(Game->Settings.SpeechVolume, 100);
     EXPECT_FLOAT_EQ(Game->SpeechChannel->Volume(), 1.0f);
 
-    Game->SoundVolume = 50;
+    Game->Settings.SoundVolume = 50;
     auto effect = Line(100);
     effect->volume = 0.5f;
     effect->pitch = 1.25f;
@@ -193,9 +193,9 @@ TEST_F(GameAudio, SpeechReplacesALineOnlyWhenAskedTo) {
 
 TEST_F(GameAudio, ANewDriverIsStoredAndAnUnknownOneFallsBackToNone) {
     Game->ChangeSoundDriver("OpenAL Generic Software", 0);
-    EXPECT_EQ(Game->SoundDriver, "OpenAL Generic Software");
+    EXPECT_EQ(Game->Settings.SoundDriver, "OpenAL Generic Software");
     Game->ChangeSoundDriver("Gramophone", 1);
-    EXPECT_EQ(Game->SoundDriver, "None");
+    EXPECT_EQ(Game->Settings.SoundDriver, "None");
     EXPECT_NE(Read(Game->Ini->Path()).find("\nSOUND DRIVER=None\n"), std::string::npos);
     // Every switch still works without a device.
     Game->MusicLoad("theme.wav", 1);
@@ -217,7 +217,7 @@ TEST_F(GameAudio, TheEscapeSoundPlaysInItsChannel) {
 
 TEST_F(GameAudio, AScreenFadeFadesAndFinallyStopsItsPoolChannel) {
     Game->ChannelsCreate(4);
-    Game->SoundVolume = 80;
+    Game->Settings.SoundVolume = 80;
     auto effect = Line(5000);
     auto used = Game->Channels->PlayGameSound(*effect, nullptr, 1.0f, 0);
     ASSERT_TRUE(used);

@@ -74,12 +74,12 @@ TEST_F(GameKeys, TheBackgroundSilencesTheMusicUntilTheGameIsBack) {
     Emit(EVENT_APPSUSPEND);
     Update();
     EXPECT_EQ(Game->Suspended, 1);
-    EXPECT_EQ(Game->Music, 0);
+    EXPECT_EQ(Game->Settings.Music, 0);
     EXPECT_FALSE(MusicHeard());
     Emit(EVENT_APPRESUME);
     Update();
     EXPECT_EQ(Game->Suspended, 0);
-    EXPECT_EQ(Game->Music, 1);
+    EXPECT_EQ(Game->Settings.Music, 1);
     EXPECT_TRUE(MusicHeard());
 }
 
@@ -100,7 +100,7 @@ TEST_F(GameKeys, APauseKeepsTheMusicOffThroughABackgroundPeriod) {
     EXPECT_EQ(Game->Paused, 0);
     EXPECT_EQ(Game->Mouse->mh, 0);
     EXPECT_TRUE(MusicHeard());
-    EXPECT_EQ(Game->Music, 1);
+    EXPECT_EQ(Game->Settings.Music, 1);
 }
 
 TEST_F(GameKeys, PauseOnLossOfFocusPausesAndTheMusicWaitsForTheUnpause) {
@@ -190,43 +190,43 @@ TEST_F(GameKeys, FrameworkKeysActOnlyWhenTheGameLetsThem) {
     Game->IgnoreFrameworkKeys = 1;
     PressKey(KEY_M);
     Update();
-    EXPECT_EQ(Game->Music, 1);
+    EXPECT_EQ(Game->Settings.Music, 1);
     Game->IgnoreFrameworkKeys = 0;
     PressKey(KEY_M);
     Update();
-    EXPECT_EQ(Game->Music, 0);
+    EXPECT_EQ(Game->Settings.Music, 0);
     EXPECT_NE(Read(Game->Ini->Path()).find("\nMUSIC=0\n"), std::string::npos);
     PressKey(KEY_MINUS);
     Update();
-    EXPECT_EQ(Game->SoundVolume, 90);
-    EXPECT_EQ(Game->MusicVolume, 90);
+    EXPECT_EQ(Game->Settings.SoundVolume, 90);
+    EXPECT_EQ(Game->Settings.MusicVolume, 90);
 }
 
 TEST_F(GameKeys, ASaveWhilePausedKeepsThePlayersMusicSwitch) {
     PressKey(KEY_P);
     Update();
-    ASSERT_EQ(Game->Music, 0);  // off for the pause only
+    ASSERT_EQ(Game->Settings.Music, 0);  // off for the pause only
     PressKey(KEY_RALT);
     PressKey(KEY_ENTER);
     Update();
-    EXPECT_EQ(Game->FullScreen, 0);
+    EXPECT_EQ(Game->Settings.FullScreen, 0);
     const std::string text = Read(Game->Ini->Path());
     EXPECT_NE(text.find("\nMUSIC=1\n"), std::string::npos);
     EXPECT_NE(text.find("\nSPEECH=1\n"), std::string::npos);
 }
 
 TEST_F(GameKeys, AltEnterTogglesFullScreenAndSavesIt) {
-    Game->FullScreen = 0;
+    Game->Settings.FullScreen = 0;
     PressKey(KEY_LALT);
     PressKey(KEY_ENTER);
     Update();
-    EXPECT_EQ(Game->FullScreen, 1);
+    EXPECT_EQ(Game->Settings.FullScreen, 1);
     EXPECT_NE(Read(Game->Ini->Path()).find("\nFULL SCREEN=1\n"), std::string::npos);
     EXPECT_EQ(FrameworkKeyDown(KEY_ENTER), 0);  // flushed
 }
 
 TEST_F(GameKeys, AQuickAltEnterWhoseKeysAreUpAgainStillCounts) {
-    Game->FullScreen = 0;
+    Game->Settings.FullScreen = 0;
     for (const auto& [id, key] : {std::pair{EVENT_KEYDOWN, KEY_LALT}, std::pair{EVENT_KEYDOWN, KEY_ENTER},
                                   std::pair{EVENT_KEYUP, KEY_ENTER}, std::pair{EVENT_KEYUP, KEY_LALT}}) {
         TEvent event;
@@ -235,12 +235,12 @@ TEST_F(GameKeys, AQuickAltEnterWhoseKeysAreUpAgainStillCounts) {
         EmitEvent(event);
     }
     Update();
-    EXPECT_EQ(Game->FullScreen, 1);
+    EXPECT_EQ(Game->Settings.FullScreen, 1);
     Update();
-    EXPECT_EQ(Game->FullScreen, 1) << "once";
+    EXPECT_EQ(Game->Settings.FullScreen, 1) << "once";
     PressKey(KEY_ENTER);  // Enter alone
     Update();
-    EXPECT_EQ(Game->FullScreen, 1);
+    EXPECT_EQ(Game->Settings.FullScreen, 1);
 }
 
 TEST_F(GameKeys, AnErrorInTheWindowIsShownLoggedAndTheInputModeKept) {

@@ -13,9 +13,9 @@ using GameServices = GameFixture;
 // when it ends the plain ones come back, so whatever runs next (a test, the level checker's
 // next game) never reads a game that is gone or its slow motion.
 TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesReturnAfter) {
-    Game->Particles = 40;
+    Game->Settings.Particles = 40;
     Game->ScrollX = 12.0f;
-    Game->SoundVolume = 50;
+    Game->Settings.SoundVolume = 50;
     Game->SetImagePath("pictures");
     Game->SlowMotionOn();
     EXPECT_EQ(ScaledParticleCount(10), 4);

@@ -86,7 +86,7 @@ TEST_F(OverlayTest, DebugPanelListsEveryLine) {
     Game->DebugDisplayX = 5;
     Game->DebugDisplayY = 95;
     Game->DebugShadow = 0;
-    Game->Driver = 1;
+    Game->Settings.Driver = 1;
     Game->storedX = 10;
     Game->storedY = 10;
     Game->Mouse->x = 15;
@@ -136,7 +136,7 @@ TEST_F(OverlayTest, ScreenshotIsADatedRgbPng) {
 TEST_F(OverlayTest, PointerSparklesTrailOnlyWhileMoving) {
     ImageBank = std::make_shared<TImageBank>();
     ImageBank->Entries["PARTICLE1"] = TGameImage::CreateFromImage(CreateImage(16, 16), "PARTICLE1", 1);
-    Game->Particles = 100;
+    Game->Settings.Particles = 100;
     Game->Mouse->ParticleFunc = PointerSparkle;
     Game->Mouse->SparkleLength = 15;
     for (int i = 0; i < 60; ++i) {
@@ -147,7 +147,7 @@ TEST_F(OverlayTest, PointerSparklesTrailOnlyWhileMoving) {
     EXPECT_EQ(Game->Mouse->ParticleList->Count(), 5);  // at once, then one every 15 ticks
     for (int i = 0; i < 130; ++i) Game->Mouse->Manage();  // resting: none new, the old ones fade
     EXPECT_EQ(Game->Mouse->ParticleList->Count(), 0);
-    Game->Particles = 0;
+    Game->Settings.Particles = 0;
     for (int i = 0; i < 60; ++i) {
         Game->Mouse->x = 300 + i;
         Game->Mouse->Manage();

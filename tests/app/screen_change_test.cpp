@@ -38,7 +38,7 @@ TEST_F(ScreenChangeTest, WithFadesOffTheChangeHappensInTheSameUpdate) {
     } leaver{"leaver"};
     leaver.target = &second;
     leaver.PreStart();
-    Game->Fade = 0;
+    Game->Settings.Fade = 0;
     Update();
     EXPECT_EQ(Game->CurrentTScreen, &second);
     EXPECT_EQ(game->flips, 0);

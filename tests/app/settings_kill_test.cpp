@@ -19,9 +19,9 @@ TEST_F(SettingsKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
         return version.Text();
     };
     const std::string first = keep(versions[0]);
-    Game->Music = 0;
-    Game->ProfileName = "Zed";
-    Game->SoundDriver = "OpenAL Generic Software";
+    Game->Settings.Music = 0;
+    Game->Settings.ProfileName = "Zed";
+    Game->Settings.SoundDriver = "OpenAL Generic Software";
     const std::string second = keep(versions[1]);
     ASSERT_NE(first.size(), second.size());
     Write(versions[0].Path(), first);
@@ -36,7 +36,7 @@ TEST_F(SettingsKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
         Game->IniFill();
         Game->Ini->ReadText(DecodeText({text.begin(), text.end()}));
         Game->IniExtract();
-        ++seen[Game->Music == 0 ? "second" : "first"];
+        ++seen[Game->Settings.Music == 0 ? "second" : "first"];
     }
     // Both versions were being written when kills came.
     EXPECT_GT(seen["first"], 0);

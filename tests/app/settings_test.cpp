@@ -9,6 +9,7 @@
 #include "../support/KillDuringSave.h"
 #include "TempFolderFixture.h"
 #include "app/IniFile.h"
+#include "app/Settings.h"
 #include "media/Files.h"
 
 namespace {
@@ -49,6 +50,48 @@ TEST(IniIntValue, ReadsLikeTheSettingsFileSays) {
     for (const auto& [text, value] : cases) EXPECT_EQ(IniIntValue(text), value) << '"' << text << '"';
 }
 
+// The settings are a plain value: written and read back without an application, every key
+// comes back, and a player's hand-edited values are brought into range.
+TEST(SettingsValue, ReadsBackEveryKeyItWroteAndClampsHandEditedVolumes) {
+    TSettings chosen;
+    chosen.FullScreen = 0;
+    chosen.WideScreen = chosen.BorderlessWindow = 1;
+    chosen.Sound = chosen.Music = chosen.Speech = 0;
+    chosen.SoundVolume = 10;
+    chosen.MusicVolume = 20;
+    chosen.SpeechVolume = 30;
+    chosen.Fade = 0;
+    chosen.Particles = 40;
+    chosen.PortalSplash = chosen.PortalSplash2 = chosen.IntroShow = 1;
+    chosen.VSync = 0;
+    chosen.Driver = 2;
+    chosen.SoundDriver = "Null";
+    chosen.FullScreenProcess = chosen.FullScreenThread = chosen.WindowedProcess = chosen.WindowedThread = 3;
+    chosen.ProfileName = "Ann";
+    chosen.Region = 4;
+    chosen.SubRegion = 5;
+    chosen.CustomMousePointer = 0;
+    chosen.WindowedWidth = 900;
+    chosen.WindowedHeight = 700;
+    chosen.DebugSetting = 1;
+    TIniFile ini;
+    WriteSettings(chosen, "9.9", ini);
+    EXPECT_EQ(ini.Lines.size(), std::size(KEYS_IN_ORDER) + 1) << "every key and the debug switch";
+    const TSettings back = ReadSettings(ini);
+    EXPECT_EQ(back.VersionNumber, "9.9");
+    chosen.VersionNumber = "9.9";
+    EXPECT_TRUE(back == chosen);
+
+    // The debug switch is written only while on; out-of-range volumes come back in range.
+    WriteSettings(TSettings{}, "1", ini);
+    EXPECT_EQ(ini.Get("Debug"), "");
+    ini.ReadText("MUSIC VOLUME=250\nSOUND VOLUME=-3\nPARTICLES=101\n");
+    const TSettings clamped = ReadSettings(ini);
+    EXPECT_EQ(clamped.MusicVolume, 100);
+    EXPECT_EQ(clamped.SoundVolume, 0);
+    EXPECT_EQ(clamped.Particles, 100);
+}
+
 using Settings = TempFolderFixture;
 
 TEST_F(Settings, LoadReadsKnownKeysAndRewritesTheFileInKeyOrder) {
@@ -67,15 +110,15 @@ TEST_F(Settings, LoadReadsKnownKeysAndRewritesTheFileInKeyOrder) {
     Game->Ini->Load();
     Game->IniExtract();
 
-    EXPECT_EQ(Game->FullScreen, 0);
-    EXPECT_EQ(Game->SoundVolume, 100);
-    EXPECT_EQ(Game->MusicVolume, 40);
+    EXPECT_EQ(Game->Settings.FullScreen, 0);
+    EXPECT_EQ(Game->Settings.SoundVolume, 100);
+    EXPECT_EQ(Game->Settings.MusicVolume, 40);
     EXPECT_EQ(Game->Ini->Get("Profile Name"), "a=b");
-    EXPECT_EQ(Game->ProfileName, "") << "\"=\" is refused in player names";
-    EXPECT_EQ(Game->Particles, 100);
-    EXPECT_EQ(Game->SpeechVolume, 0);
-    EXPECT_EQ(Game->SoundDriver, "Null");
-    EXPECT_EQ(Game->Fade, 0);
+    EXPECT_EQ(Game->Settings.ProfileName, "") << "\"=\" is refused in player names";
+    EXPECT_EQ(Game->Settings.Particles, 100);
+    EXPECT_EQ(Game->Settings.SpeechVolume, 0);
+    EXPECT_EQ(Game->Settings.SoundDriver, "Null");
+    EXPECT_EQ(Game->Settings.Fade, 0);
 
     const std::string text = Read(Game->Ini->Path());
     EXPECT_EQ(Names(text), std::vector<std::string>(std::begin(KEYS_IN_ORDER), std::end(KEYS_IN_ORDER)));
@@ -95,35 +138,35 @@ TEST_F(Settings, TheWindowSizeIsKeptAndAnUnusableOneMeansNone) {
     };
     for (const Case& c : cases) {
         Write(Game->Ini->Path(), "FULL SCREEN=0\nWINDOW SIZE=" + c.value + "\n");
-        Game->WindowedWidth = Game->WindowedHeight = 123;
+        Game->Settings.WindowedWidth = Game->Settings.WindowedHeight = 123;
         Game->IniFill();
         Game->Ini->Load();
         Game->IniExtract();
-        EXPECT_EQ(Game->WindowedWidth, c.w) << c.value;
-        EXPECT_EQ(Game->WindowedHeight, c.h) << c.value;
+        EXPECT_EQ(Game->Settings.WindowedWidth, c.w) << c.value;
+        EXPECT_EQ(Game->Settings.WindowedHeight, c.h) << c.value;
     }
     // A file from before the key leaves the size unchosen; a save writes it.
     Write(Game->Ini->Path(), "FULL SCREEN=0\n");
-    Game->WindowedWidth = Game->WindowedHeight = 0;
+    Game->Settings.WindowedWidth = Game->Settings.WindowedHeight = 0;
     Game->IniFill();
     Game->Ini->Load();
     Game->IniExtract();
-    EXPECT_EQ(Game->WindowedWidth, 0);
-    Game->WindowedWidth = 1100;
-    Game->WindowedHeight = 690;
+    EXPECT_EQ(Game->Settings.WindowedWidth, 0);
+    Game->Settings.WindowedWidth = 1100;
+    Game->Settings.WindowedHeight = 690;
     ASSERT_EQ(Game->IniUpdate(0), 1);
     EXPECT_NE(Read(Game->Ini->Path()).find("\nWINDOW SIZE=1100x690\n"), std::string::npos);
 }
 
 TEST_F(Settings, NamesAndValuesOutsideAsciiSurviveARoundTrip) {
     Game->Ini->FileName = Shared() + "game";
-    Game->ProfileName = "Zoë Ångström";
+    Game->Settings.ProfileName = "Zoë Ångström";
     Game->IniFill();
     ASSERT_EQ(Game->Ini->Save(), 1);
-    Game->ProfileName.clear();
+    Game->Settings.ProfileName.clear();
     Game->Ini->Load();
     Game->IniExtract();
-    EXPECT_EQ(Game->ProfileName, "Zoë Ångström");
+    EXPECT_EQ(Game->Settings.ProfileName, "Zoë Ångström");
 }
 
 TEST_F(Settings, WhatTheGameWritesReadsBackTheSameEvenFromStrayLineBreaks) {
@@ -132,9 +175,9 @@ TEST_F(Settings, WhatTheGameWritesReadsBackTheSameEvenFromStrayLineBreaks) {
     Game->IniFill();
     Game->Ini->ReadText("PROFILE NAME=Zed\r\r\nSOUND DRIVER=Open\rAL\r\r\r\nMUSIC=0\r\r\n");
     Game->IniExtract();
-    EXPECT_EQ(Game->ProfileName, "Zed");
-    EXPECT_EQ(Game->SoundDriver, "Open\rAL");  // a CR inside a value is the value's own
-    EXPECT_EQ(Game->Music, 0);
+    EXPECT_EQ(Game->Settings.ProfileName, "Zed");
+    EXPECT_EQ(Game->Settings.SoundDriver, "Open\rAL");  // a CR inside a value is the value's own
+    EXPECT_EQ(Game->Settings.Music, 0);
     Game->IniFill();
     const std::string written = Game->Ini->Text();
     Game->Ini->ReadText(written);
@@ -166,7 +209,7 @@ TEST_F(Settings, AHandEditedPlayerNameIsReadAsUtf8OrIgnoredWhenItIsNoSafeName) {
         Game->IniFill();
         Game->Ini->Load();
         Game->IniExtract();
-        EXPECT_EQ(Game->ProfileName, c.name) << c.bytes;
+        EXPECT_EQ(Game->Settings.ProfileName, c.name) << c.bytes;
         if (c.name.empty()) ++logged;
         EXPECT_EQ(LogEntries(Shared()), logged) << c.bytes << ": an ignored name is logged once";
     }
@@ -177,12 +220,12 @@ TEST_F(Settings, FirstStartCopiesTheDefaultFileAndEndsWithAllKeys) {
     Game->SetProfilePath(Shared() + "profiles");
     Game->Init(0, 1);
 
-    EXPECT_EQ(Game->FullScreen, 0);
-    EXPECT_EQ(Game->Music, 0);
-    EXPECT_EQ(Game->ProfileName, "Ann");
+    EXPECT_EQ(Game->Settings.FullScreen, 0);
+    EXPECT_EQ(Game->Settings.Music, 0);
+    EXPECT_EQ(Game->Settings.ProfileName, "Ann");
     EXPECT_TRUE(std::filesystem::is_directory(Shared() + "profiles"));
     // Without a stored driver, the default file's.
-    EXPECT_EQ(Game->SoundDriver, "OpenAL Generic Software");
+    EXPECT_EQ(Game->Settings.SoundDriver, "OpenAL Generic Software");
     ASSERT_EQ(Game->Ini->FileName, SettingsFileBase(Shared()));
     const std::string text = Read(Game->Ini->Path());
     EXPECT_EQ(Names(text).size(), 27u);
@@ -210,19 +253,19 @@ TEST_F(Settings, ACrashUndoesOnlyADisplayChangeNotYetShownForLong) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(Shared() + "GoodExit.dat");
         Game->Ini->FileName = SettingsFileBase(Shared());
-        Game->FullScreen = 1;
-        Game->SoundVolume = Game->MusicVolume = 100;
-        Game->Particles = 80;
+        Game->Settings.FullScreen = 1;
+        Game->Settings.SoundVolume = Game->Settings.MusicVolume = 100;
+        Game->Settings.Particles = 80;
         Game->DisplayOnTrial = 0;
         Game->TakeDisplayAsShown();
         ASSERT_EQ(Game->IniUpdate(0), 1);
 
-        Game->SoundVolume = 12;
-        Game->MusicVolume = 3;
+        Game->Settings.SoundVolume = 12;
+        Game->Settings.MusicVolume = 3;
         Game->ParticlesSet(0, 1);
         EXPECT_FALSE(Exists(Shared() + "inichanged.dat")) << "nothing risky has changed";
         if (c.displayChanged) {
-            Game->FullScreen = 0;
+            Game->Settings.FullScreen = 0;
             Game->IniUpdate(1);
             EXPECT_TRUE(Exists(Shared() + "inichanged.dat"));
         }
@@ -295,9 +338,9 @@ TEST_F(Settings, AFailedSaveIsLoggedWithItsReasonAtOnceAndTheGameGoesOn) {
 TEST_F(Settings, ParticleAmountIsClampedAndSaved) {
     Game->Ini->FileName = Shared() + "game";
     Game->ParticlesSet(150, 0);
-    EXPECT_EQ(Game->Particles, 100);
+    EXPECT_EQ(Game->Settings.Particles, 100);
     EXPECT_FALSE(Exists(Game->Ini->Path()));
     Game->ParticlesChange(-130);
-    EXPECT_EQ(Game->Particles, 0);
+    EXPECT_EQ(Game->Settings.Particles, 0);
     EXPECT_NE(Read(Game->Ini->Path()).find("\nPARTICLES=0\n"), std::string::npos);
 }

@@ -1,33 +1,30 @@
-// The settings file: decoded by its byte-order mark, read into the list of keys, copied
-// into the application's fields. What the game then writes must read back the same.
+// The settings file: decoded by its byte-order mark, read into the list of keys, read into
+// the settings value. What the game then writes must read back the same.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "FuzzGame.h"
 #include "app/IniFile.h"
+#include "app/Settings.h"
 #include "media/TextDecoding.h"
 
 namespace {
-std::string ReadAndWrite(TGame& game, const std::string& text) {
-    game.IniFill();
-    game.Ini->ReadText(text);
-    game.IniExtract();
-    game.IniFill();
-    return game.Ini->Text();
+std::string ReadAndWrite(const std::string& text) {
+    // Settings the file leaves out or the game refuses keep their first-start values, so an
+    // input means the same whatever ran before it.
+    TIniFile ini;
+    WriteSettings(TSettings{}, GameVersion, ini);  // the keys a file is read into
+    ini.ReadText(text);
+    WriteSettings(ReadSettings(ini), GameVersion, ini);
+    return ini.Text();
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzGame::Get();
-    // Settings the file leaves out or the game refuses keep what the object holds: a fresh
-    // one per input, so that an input means the same whatever ran before it.
-    TGame game;
-    TGame* const shared = Game;
-    Game = &game;
-    const std::string written = ReadAndWrite(game, DecodeText(std::vector<std::uint8_t>(data, data + size)));
+    const std::string written = ReadAndWrite(DecodeText(std::vector<std::uint8_t>(data, data + size)));
     const std::vector<std::uint8_t> bytes(written.begin(), written.end());
-    if (ReadAndWrite(game, DecodeText(bytes)) != written) std::abort();
-    Game = shared;
+    if (ReadAndWrite(DecodeText(bytes)) != written) std::abort();
     return 0;
 }

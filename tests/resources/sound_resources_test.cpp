@@ -96,7 +96,7 @@ TEST_F(ChannelPool, VolumesBalanceWhenTooManySoundsOverlap) {
     EXPECT_FLOAT_EQ(pool->BalanceVolumes(0), 1.0f);
     for (int i = 2; i <= 4; ++i) Busy(pool->ChannelByIndex(i));
     EXPECT_EQ(pool->CountPlaying(), 3);
-    Game->SoundVolume = 50;
+    Game->Settings.SoundVolume = 50;
     pool->ChannelByIndex(2)->OriginalVolume = 0.8f;
     EXPECT_FLOAT_EQ(pool->BalanceVolumes(1), 0.375f);  // budget 1.5 over 3 playing + 1 new
     EXPECT_FLOAT_EQ(pool->ChannelByIndex(2)->Channel->Volume(), 0.8f * 0.375f * 0.5f);
