@@ -18,7 +18,6 @@
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/Platform.h"
-#include "resources/ProgramRandom.h"
 #include "media/SaturatingAdd.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/SafeFile.h"
@@ -86,8 +85,6 @@ TGame::~TGame() {
 // --- Start-up and shut-down ---
 
 void TGame::Init(int forcedSoundDriver, int) {
-    SeedRnd(static_cast<int>(MilliSecs()));
-    if (Session) Session->ApplySeed();
     FixedRateLogic->Label = "Ticks   ";
     LogicTime->Label = "Logic   ";
     DrawTime->Label = "Draw    ";

@@ -66,10 +66,6 @@ bool TRunSession::Begin(std::string& error) {
     return true;
 }
 
-void TRunSession::ApplySeed() {
-    if (options_.seedGiven) SeedRnd(options_.seed);
-}
-
 void TRunSession::FilterPump(std::vector<TEvent>& events) {
     const int pump = pumpInFrame_++;
     if (!options_.replayPath.empty()) {

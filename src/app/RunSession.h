@@ -29,8 +29,8 @@ public:
 
     // Installs the clock and the event filter; loads a replay. False with a reason on error.
     bool Begin(std::string& error);
-    // The program seeds the generator from the clock; a fixed seed then takes its place.
-    void ApplySeed();
+    // The run's seed: the one the options fix, else `fromClock`.
+    int Seed(int fromClock) const { return options_.seedGiven ? options_.seed : fromClock; }
     void BeforeFlip();
     // Counts the frame and moves the clock on; ends the program when the run is over.
     void AfterFlip();

@@ -222,6 +222,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     SetWindowTitle(GAME_TITLE);
     GraphicsOpen = 0;
 
+    SeedRnd(session->Seed(static_cast<int>(MilliSecs())));
     game = std::make_unique<TGame>();
     Game = game.get();
     Game->ListenForSaveFailures();
@@ -277,8 +278,9 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
         firstPicture.Show();
         firstPicture.Release();
     }
-    SeedRnd(static_cast<int>(MilliSecs()));
-    Session->ApplySeed();
+    const int seed = session->Seed(static_cast<int>(MilliSecs()));
+    SeedRnd(seed);
+    screens->Play.RunSeed = seed;
     HideMouse();
     // The game's own pointer, with its trail of sparks, takes the system pointer's place.
     Game->Mouse->Load("pointer");

@@ -23,7 +23,6 @@
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
-#include "resources/ProgramRandom.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "persistence/Profile.h"
@@ -76,8 +75,7 @@ void TPlayScreen::Load() {
     LoadBoardPictures();
     LoadBoardSounds();
     Board.Art = TBoardArt::From(Assets());
-    // The run's seed: the same seed and the same moves play the same game.
-    Board.Seed(RndSeed());
+    Board.Seed(RunSeed);
     Board.CreateChannels();
     if (ImageBank) {
         UI = ImageBank->LoadNoMid("UI");

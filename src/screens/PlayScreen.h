@@ -50,6 +50,8 @@ public:
     TBoard Board;
     std::string LevelFile;  // a level file played instead of the campaign's levels
     int StartLevel = 0;     // the run starts at this level instead of the profile's (0: no)
+    // The run's seed: the same seed and the same moves play the same game.
+    int RunSeed = 0;
 
     // The results scroll over the board after a won level.
     TLevelCompleteScreen LevelComplete;

@@ -41,6 +41,7 @@ protected:
         profile->Save();
         Game->CurrentProfile = profile;
         screen = std::make_unique<TPlayScreen>();
+        screen->RunSeed = 7;
         screen->StartLevel = startLevel;
         screen->PreStart();
     }

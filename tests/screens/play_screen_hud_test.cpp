@@ -64,6 +64,7 @@ protected:
         SoundBank = TSoundBank::Create(Resources().Folder(ResourceKind::Sound));
         ASSERT_TRUE(LoadGameFonts(Resources().Path(ResourceKind::Font, shipped::GameFont().name)));
         screen = std::make_unique<TPlayScreen>();
+        screen->RunSeed = 99;
         screen->PreStart();
         // The pools outlive the tests, and on the test clock earlier sounds never end.
         for (const auto& pool : {screen->Board.GemChannels, Game->Channels})
