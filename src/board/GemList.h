@@ -12,14 +12,14 @@ public:
     std::vector<std::shared_ptr<TGem>> Items;
 
     explicit TGemList(TBoard& board) : board_(board) { Items.reserve(256); }
-    // 1 while any gem is exploding.
-    int Manage();
+    // One logic update of how the gems look: the items' idle clocks, the creatures' clocks,
+    // the spin and fading glow of bursting items and the glow under the pointer. The rules
+    // run the explosions themselves.
+    void Manage();
     void SortAll();
     void InsertGem(const std::shared_ptr<TGem>& gem);
     void Append(const std::shared_ptr<TGem>& gem) { Items.push_back(gem); }
     void Remove(const TGem* gem);
-    void ExplodeAll(int quiet);
-    void ExplodeWuzzets();
     // Sends every gem flying outward from the board's centre, spinning.
     void SpreadAll();
     void MoveAll();

@@ -253,7 +253,6 @@ void TPlayScreen::ClearCounters() {
         IntroAnim->Active = 0;
         IntroAnim->Counter = 0;
     }
-    GaugeFillDelay.Counters.clear();
     DiagonalGaugeParticleCounter = 0;
     HintShowCounter = 0;
 }
@@ -277,9 +276,6 @@ void TPlayScreen::LevelStart() {
     }
     Player.Target = Board.Grid->Gold;
     FillGridWithMove(Board);
-    Board.Grid->DiagonalMoves = 0;
-    Board.Grid->DiagonalGauge = 0;
-    Board.Gems->SortAll();
     Board.ClearParticles();
     Board.Bonuses.Clear();
     Board.Grid->RestorePointer();
@@ -328,8 +324,10 @@ void TPlayScreen::ClearingDone(int brick) {
         OfferHint(THintScroll::HINT_FEW_BRICKS);
 }
 
+bool TPlayScreen::LevelMayEnd() { return Player.Alive && OutroCounter <= 0 && !(IntroAnim && IntroAnim->Active); }
+
 int TPlayScreen::NextLevel() {
-    if (!Player.Alive || OutroCounter > 0 || (IntroAnim && IntroAnim->Active)) return 0;
+    if (!LevelMayEnd()) return 0;
     OutroLength = OutroCounter = LogicClock().TicksForMs(4500);
     Player.NoChecks = 1;
     // The level is kept from this moment, whatever the player does during the outro.
@@ -586,7 +584,7 @@ void TPlayScreen::PlayLogic() {
     Board.SparkleParticles.Move();
     Board.EffectParticles.Manage();
     Board.ScoreParticles.Move();
-    Board.Bonuses.Manage();
+    Board.ManageTornadoes();
     IntroCheck();
 }
 

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             board.Grid->Manage(pointer);
             board.ManageWuzzets();
             board.EffectParticles.Manage();
-            board.Bonuses.Manage();
+            board.ManageTornadoes();
         }
     }
     board.SetHost(nullptr);
