@@ -49,7 +49,6 @@ void TGem::InitIdleAnims() {
     }
 }
 
-int TGem::CompareY(const TGem& a, const TGem& b) { return a.y < b.y ? 1 : 0; }
 
 void TGem::CalcCoords(int cellX, int cellY) {
     gx = cellX;

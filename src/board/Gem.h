@@ -42,7 +42,6 @@ public:
     static std::shared_ptr<TGem> Make(TBoard& board, int gx, int gy, int type, int dropIn);
     static void InitArrays();
     static void InitIdleAnims();
-    static int CompareY(const TGem& a, const TGem& b);
 
     virtual void CalcCoords(int gx, int gy);
     // The sparks, ring and shards of a gem bursting at (x, y) (its top-left corner).

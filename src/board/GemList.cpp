@@ -37,23 +37,6 @@ void TGemList::Manage() {
     }
 }
 
-// Runs every frame while gems fall. The list is nearly in order already, so a stable
-// insertion sort is quick and, unlike std::stable_sort, needs no scratch memory.
-void TGemList::SortAll() {
-    for (std::size_t i = 1; i < Items.size(); ++i) {
-        if (Items[i]->y <= Items[i - 1]->y) continue;
-        std::shared_ptr<TGem> gem = std::move(Items[i]);
-        std::size_t j = i;
-        for (; j > 0 && Items[j - 1]->y < gem->y; --j) Items[j] = std::move(Items[j - 1]);
-        Items[j] = std::move(gem);
-    }
-}
-
-void TGemList::InsertGem(const std::shared_ptr<TGem>& gem) {
-    auto at = std::find_if(Items.begin(), Items.end(), [&](const std::shared_ptr<TGem>& g) { return g->y < gem->y; });
-    Items.insert(at, gem);
-}
-
 void TGemList::Remove(const TGem* gem) {
     Items.erase(std::remove_if(Items.begin(), Items.end(), [gem](const std::shared_ptr<TGem>& g) { return g.get() == gem; }),
                 Items.end());

@@ -5,8 +5,8 @@
 class TBoard;
 class TGem;
 
-// Every live gem, exploding ones included, kept lowest on the screen first so that higher
-// gems are drawn over lower ones and falling gems meet the gems below them first.
+// Every gem sprite, exploding ones included, in the rules' order: lowest on the screen
+// first, so that higher gems are drawn over lower ones.
 class TGemList {
 public:
     std::vector<std::shared_ptr<TGem>> Items;
@@ -16,9 +16,6 @@ public:
     // the spin and fading glow of bursting items and the glow under the pointer. The rules
     // run the explosions themselves.
     void Manage();
-    void SortAll();
-    void InsertGem(const std::shared_ptr<TGem>& gem);
-    void Append(const std::shared_ptr<TGem>& gem) { Items.push_back(gem); }
     void Remove(const TGem* gem);
     // Sends every gem flying outward from the board's centre, spinning.
     void SpreadAll();

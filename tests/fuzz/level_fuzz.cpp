@@ -41,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     board.NewGrid();
     if (board.Grid->LoadFromText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.txt") == 1) {
         FillGridWithMove(board);
-        board.Gems->SortAll();
         board.Grid->SetupIntroFlash();
         for (int update = 0; update < UPDATES; ++update) {
             // Every other update the pointer moves to a cell named by a byte of the input.
