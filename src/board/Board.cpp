@@ -1,13 +1,11 @@
 #include "board/Board.h"
 
 #include <cmath>
-#include <vector>
 
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
-#include "rules/BoardDigest.h"
 
 namespace {
 // The effects' generator starts elsewhere in the sequence than the rules' one, so the two
@@ -19,6 +17,7 @@ TBoard::TBoard(int seed) : Host(&idleHost_) {
     Seed(seed);
     for (auto* list : {&DebrisParticles, &SparkleParticles, &EffectParticles, &WuzzetParticles, &ScoreParticles})
         list->Reserve(512);
+    sprites_.reserve(256);
 }
 
 TBoard::~TBoard() { Reset(); }
@@ -26,7 +25,7 @@ TBoard::~TBoard() { Reset(); }
 void TBoard::SetHost(TBoardHost* host) { Host = host ? host : &idleHost_; }
 
 void TBoard::Seed(int seed) {
-    RulesRandom.Seed(seed);
+    Rules.random.Seed(seed);
     EffectsRandom.Seed(seed ^ EFFECTS_SEED_OFFSET);
 }
 
@@ -41,7 +40,7 @@ void TBoard::Reset() {
     // Gems hold no cells and cells hold gems: the gems go first, then the grid lets go of
     // its channel, then the cells.
     Bonuses.Clear();
-    Score = 0;  // points of this attempt only, as the rules count them
+    sprites_.clear();
     Gems.reset();
     Grid.reset();
     for (auto& column : Cells)
@@ -52,24 +51,6 @@ void TBoard::Reset() {
 TCell* TBoard::CellAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= MAX_GRID_WIDTH || y >= MAX_GRID_HEIGHT) return nullptr;
     return Cells[x][y].get();
-}
-
-void TBoard::ClearBonusTypes() {
-    BonusTypes.fill(0);
-    BonusTypeCount = 0;
-}
-
-void TBoard::AddBonusType(int type) {
-    if (type < FIRST_BONUS_TYPE || type > LAST_BONUS_TYPE) return;
-    if (BonusTypeCount >= MAX_BONUS_TYPES) return;
-    BonusTypes[BonusTypeCount++] = type;
-}
-
-int TBoard::RandomGemType() { return GemTypesInLevel[RulesRandom.Rand(0, NumGemTypes - 1)]; }
-
-void TBoard::AddScore(int points) {
-    Score += points;
-    Host->ScoreAdd(points);
 }
 
 int TBoard::GridToScreenX(int col) const { return Grid->sx + CELL_SIZE * col; }
@@ -83,38 +64,13 @@ int TBoard::ScreenToGridY(float py) const {
     return static_cast<int>(std::floor((py - Grid->sy) / CELL_SIZE));
 }
 
-TBoardState TBoard::State() const {
-    TBoardState state;
-    if (!Grid) return state;
-    state.width = Grid->levelwidth;
-    state.height = Grid->levelheight;
-    state.diagonalMoves = Grid->DiagonalMoves;
-    for (int x = 0; x < state.width; ++x)
-        for (int y = 0; y < state.height; ++y) {
-            const TCell* c = CellAt(x, y);
-            if (!c) continue;
-            TCellRecord& record = state.cells[x][y];
-            record.exists = 1;
-            record.active = c->active;
-            record.gold = c->gold;
-            record.armour = c->armour;
-            if (const TGem* g = c->Gem.get()) {
-                record.gem.type = g->GemType;
-                record.gem.locked = g->locked;
-                record.gem.creature = g->Wuzzet;
-                record.gem.swapping = g->Swapping;
-            }
-        }
-    return state;
+void TBoard::ForgetGems() {
+    sprites_.clear();
+    if (Gems) Gems->Items.clear();
+    Bonuses.Clear();
 }
 
-std::uint64_t TBoard::Digest() const {
-    if (!Grid) return BoardDigest(Score, nullptr, {}, {});
-    const TBoardState state = State();
-    std::vector<TPieceRecord> pieces;
-    if (Gems)
-        for (const auto& gem : Gems->Items) pieces.push_back({gem->GemType, gem->gx, gem->gy});
-    std::vector<long> tornadoes;
-    for (const auto& bonus : Bonuses.Items) tornadoes.push_back(std::lround(bonus->x));
-    return BoardDigest(Score, &state, pieces, tornadoes);
+TGem* TBoard::SpriteOf(int id) const {
+    const auto it = sprites_.find(id);
+    return it == sprites_.end() ? nullptr : it->second.get();
 }

@@ -2,11 +2,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 #include "board/BoardHost.h"
+#include "board/Bonus.h"
+#include "rules/BoardRules.h"
 #include "rules/BoardState.h"
 #include "rules/RulesLimits.h"
-#include "board/Bonus.h"
 #include "rules/SeededRandom.h"
 #include "sprites/ParticleList.h"
 
@@ -15,13 +18,16 @@ class TChannelArray;
 class TGameChannel;
 class TGameGrid;
 class TGameSound;
+class TGem;
 class TGemList;
 
-// One match board and everything its play needs: the grid of the level attempt, its
-// cells and gems, the level's colour, bonus and segment tables, the tornadoes on their way,
-// the effect layers, the board's sound channels and its two random generators. The game
-// screen owns one, the level checker one per game and every test its own, so nothing of a
-// game outlives it or leaks into the next.
+// One match board as the player sees and hears it: the rules of the level attempt
+// (`Rules`, which decide everything that happens) and their view: the grid, its cells and
+// gem sprites, the tornadoes' pictures, the effect layers, the board's sound channels and
+// the effects' generator. Each update the view hands the rules the player's presses and
+// the time, then turns what the rules report into sprites, particles and sounds and shows
+// the rules' state. The game screen owns one and every test its own, so nothing of a game
+// outlives it or leaks into the next.
 class TBoard {
 public:
     using CellTable = std::array<std::array<std::unique_ptr<TCell>, MAX_GRID_HEIGHT>, MAX_GRID_WIDTH>;
@@ -33,25 +39,17 @@ public:
     TBoard(const TBoard&) = delete;
     TBoard& operator=(const TBoard&) = delete;
 
+    TBoardRules Rules;  // the game's rules for the attempt, with their own generator
     std::unique_ptr<TGameGrid> Grid;
     CellTable Cells;
     std::unique_ptr<TGemList> Gems;
-    std::array<int, 14> GemTypesInLevel{};
-    int NumGemTypes = 5;
-    std::array<int, MAX_BONUS_TYPES> BonusTypes{};
-    int BonusTypeCount = 0;
-    int SegmentTop[MAX_GRID_WIDTH][MAX_SEGMENTS]{};
-    int SegmentCount[MAX_GRID_WIDTH]{};
-    int SegmentPending[MAX_GRID_WIDTH][MAX_SEGMENTS]{};
-    TBonusList Bonuses;
+    TBonusList Bonuses;  // the tornadoes' pictures
     // The effect layers, run and drawn by the screen that shows the board.
     TParticleList DebrisParticles, SparkleParticles, EffectParticles, WuzzetParticles, ScoreParticles;
     std::shared_ptr<TChannelArray> GemChannels;
     std::shared_ptr<TGameChannel> AlarmChannel, ExplodeChannel;
-    TRandom RulesRandom;    // new gems, bonus and creature rolls, the opening fill
     TRandom EffectsRandom;  // particles, sparkles, sound pitch, the idle flash
     TBoardHost* Host;       // never null: a do-nothing host stands in
-    int Score = 0;          // points this board has awarded (its host keeps the player's)
 
     void SetHost(TBoardHost* host);  // nullptr restores the do-nothing host
     // Reseeds both generators from the run's seed.
@@ -63,23 +61,32 @@ public:
 
     // The cell at [x, y], or null outside the table or before the grid made it.
     TCell* CellAt(int x, int y) const;
-    void ClearBonusTypes();
-    // Appends a bonus type the level allows; ignored beyond the table or outside the items.
-    void AddBonusType(int type);
-    // A colour of the level, drawn by the rules.
-    int RandomGemType();
-    void AddScore(int points);
+
+    // --- The view of the rules (BoardView.cpp) ---
+    // Turns every event the rules reported since the last call into sprites, particles,
+    // sounds and calls on the host, then shows the rules' state: cells, gem sprites in the
+    // rules' order, the selection, the counters the screen reads.
+    void TakeRulesEvents();
+    // Lets go of every gem sprite and tornado picture (a new attempt is loaded).
+    void ForgetGems();
+    // The sprite of the rules' gem `id`, or null.
+    TGem* SpriteOf(int id) const;
+    // The gauge's clock and the tornadoes, each where the screen runs them in its update.
+    void ManageGauge();
+    void ManageTornadoes();
+    // True once, after the update in which the dead-board sequence ended.
+    bool TakeDeadBoardOver() { return std::exchange(deadBoardOver_, false); }
 
     int GridToScreenX(int col) const;
     int GridToScreenY(int row) const;
     int ScreenToGridX(float px) const;
     int ScreenToGridY(float py) const;
 
-    // The board as the rules see it now (empty before the grid is made).
-    TBoardState State() const;
+    // The board as the rules see it now.
+    TBoardState State() const { return Rules.State(); }
     // The rules' digest of this board (BoardDigest): two boards that played the same game
     // give the same value.
-    std::uint64_t Digest() const;
+    std::uint64_t Digest() const { return Rules.Digest(); }
 
     // --- Sounds on the board's channels (BoardAssets.cpp) ---
     void CreateChannels();
@@ -115,5 +122,13 @@ public:
     void StartTornado(float x);
 
 private:
+    void OnRulesEvent(const TRulesEvent& e);
+    void OnItemUsed(const TRulesEvent& e);
+    void ShowRulesState();
+    void PlayCreatureCall(int colour);
+
     TBoardHost idleHost_;
+    bool takingEvents_ = false;
+    bool deadBoardOver_ = false;  // the rules ended the dead-board sequence this update
+    std::unordered_map<int, std::shared_ptr<TGem>> sprites_;  // by the rules' gem id
 };

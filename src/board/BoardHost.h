@@ -12,12 +12,15 @@ public:
     virtual void ScoreAdd(int /*points*/) {}
     virtual void KillsAdd(int /*n*/) {}
     virtual void WuzzetFreed() {}
-    // A freed creature's sparks fly from (x, y) to the gauge, which gains a point a second later.
+    // A freed creature's sparks fly from (x, y) to the gauge (the rules add its point a second later).
     virtual void GaugeStreak(float /*x*/, float /*y*/, int /*n*/) {}
     virtual int PlayerLevel() { return 1; }
     // A clearing happened (brick = 1 when a layer went); restarts the hint-button timer.
     virtual void ClearingDone(int /*brick*/) {}
-    // The level's last layer is gone and the board rests: 1 when the level end starts.
+    // Whether a level whose last layer went may end now (not while the screen's "go" still
+    // plays, nor once the player is out); the rules wait for the next rest otherwise.
+    virtual bool LevelMayEnd() { return true; }
+    // The level's last layer is gone and the board rests: the level ends.
     virtual int NextLevel() { return 1; }
     virtual int OutroRunning() { return 0; }
     // The board has no move left: the player loses (and the board's dead-board sequence
@@ -28,6 +31,8 @@ public:
     virtual void DeadBoardFade(float /*share*/) {}
     // The dead-board sequence is over: a fresh board of the same level, its music from the start.
     virtual void RestartLevel() {}
+    // The gauge's fifth point arrived: one diagonal swap is granted.
+    virtual void GaugeFull() {}
     // A diagonal swap used up the gauge.
     virtual void GaugeEmptied() {}
     // The pointer's look while a bonus item waits for its target (with the board's pictures

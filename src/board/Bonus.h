@@ -5,23 +5,18 @@
 class TBoard;
 class TSprite;
 
-// A tornado on its way down a column, part of the board's rules: it falls from the top of
-// the screen under gravity and destroys every gem it touches on the way, including gems
-// that fall in behind it. Its picture, when loaded, only shows where it is.
+// The picture of a tornado on its way down a column. The rules move it and let it destroy
+// what it touches; this shows it where they last put it.
 class TBonus {
 public:
     float x = 0.0f, y = 0.0f;
     float dy = 1.0f;
-    float ygravity = 0.02f;
-    std::shared_ptr<TSprite> Picture;  // null without the picture (the checker, tests)
+    std::shared_ptr<TSprite> Picture;  // null without the picture (tests)
 
     TBonus(TBoard& board, float x);
-    // One logic update; 1 once it has left the bottom of the screen.
-    int Manage();
+    // Its animation runs on.
+    void Manage();
     void Draw();
-
-private:
-    TBoard& board_;
 };
 
 class TBonusList {
@@ -29,7 +24,6 @@ public:
     std::vector<std::unique_ptr<TBonus>> Items;
 
     TBonus& AddNew(TBoard& board, float x);
-    // Runs every bonus and drops the finished ones.
     void Manage();
     void Draw();
     void Clear() { Items.clear(); }

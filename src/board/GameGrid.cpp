@@ -1,7 +1,6 @@
 #include "board/GameGrid.h"
 
 #include "resources/LogicClock.h"
-#include "resources/LogicalScreen.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
@@ -10,7 +9,6 @@
 #include "board/GemList.h"
 #include "resources/GameChannel.h"
 #include "resources/GameImage.h"
-#include "rules/Segments.h"
 #include "sprites/SineCounter.h"
 
 TGameGrid::TGameGrid(TBoard& board)
@@ -32,11 +30,8 @@ void TGameGrid::Init() {
     TGem::InitIdleAnims();
     glow->Init(0, 180, 1.0f, 0);
     glow2->Init(0, 180, 0.75f, 0);
-    SwapTime = LogicClock().TicksForMs(200);
     HintLength = LogicClock().TicksForMs(3000);
-    TopRowClear();
     DiagonalTextLength = static_cast<int>(LogicClock().TicksForMs(2000));
-    DiagonalReminderLength = LogicClock().TicksForMs(60000);
 }
 
 void TGameGrid::SetImages() {
@@ -54,26 +49,6 @@ void TGameGrid::Clear() {
 void TGameGrid::CreateCells() {
     for (int x = 0; x < levelwidth; ++x)
         for (int y = 0; y < levelheight; ++y) Board.Cells[x][y] = TCell::Create(Board, x, y);
-}
-
-void TGameGrid::Centre() {
-    sx = (ScreenWidth - CELL_SIZE * levelwidth) / 2;
-    sy = (ScreenHeight - CELL_SIZE * levelheight) / 2;
-}
-
-void TGameGrid::TopRowClear() {
-    for (int x = 0; x < MAX_GRID_WIDTH; ++x) {
-        Board.SegmentCount[x] = 0;
-        for (int j = 0; j < MAX_SEGMENTS; ++j) Board.SegmentTop[x][j] = Board.SegmentPending[x][j] = 0;
-    }
-}
-
-void TGameGrid::TopRowYCalc() {
-    const TSegments segments = FindSegments(Board.State());
-    for (int x = 0; x < MAX_GRID_WIDTH; ++x) {
-        Board.SegmentCount[x] = segments.count[x];
-        for (int j = 0; j < MAX_SEGMENTS; ++j) Board.SegmentTop[x][j] = segments.top[x][j];
-    }
 }
 
 void TGameGrid::FindEdges() {
@@ -130,38 +105,4 @@ void TGameGrid::FindEdges() {
 void TGameGrid::Kill() {
     if (LandChannel) LandChannel->Reserved = 0;
     LandChannel.reset();
-}
-
-void TGameGrid::DeleteGem(int x, int y) {
-    TCell* cell = Board.CellAt(x, y);
-    if (!cell || !cell->Gem) return;
-    if (Board.Gems) Board.Gems->Remove(cell->Gem.get());
-    cell->Gem.reset();
-}
-
-void TGameGrid::CursorSet(int x, int y) {
-    cx = x;
-    cy = y;
-    Mode = 1;
-}
-
-void TGameGrid::CursorClear() {
-    cx = cy = -1;
-    Mode = 0;
-}
-
-bool TGameGrid::AnyGemLocked() const {
-    if (!Board.Gems) return false;
-    for (const auto& g : Board.Gems->Items)
-        if (g->locked && g->GemType != -1) return true;
-    return false;
-}
-
-bool TGameGrid::FindGem(const TGem* gem, int& x, int& y) const {
-    for (x = 0; x < levelwidth; ++x)
-        for (y = 0; y < levelheight; ++y) {
-            const TCell* c = Board.CellAt(x, y);
-            if (c && c->Gem.get() == gem) return true;
-        }
-    return false;
 }

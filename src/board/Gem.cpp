@@ -73,7 +73,6 @@ void TGem::InitIdleAnims() {
     }
 }
 
-int TGem::CompareY(const TGem& a, const TGem& b) { return a.y < b.y ? 1 : 0; }
 
 void TGem::MidHandle(int on) {
     auto handle = [on](const std::shared_ptr<TGameImage>& image) {
@@ -85,11 +84,6 @@ void TGem::MidHandle(int on) {
     for (int n = 1; n <= 7; ++n) handle(WuzzetImages[n]);
 }
 
-void TGem::SetDropInY() {
-    y -= 50;
-    gy = Board.ScreenToGridY(y);
-}
-
 void TGem::CalcCoords(int cellX, int cellY) {
     gx = cellX;
     gy = cellY;
@@ -97,39 +91,8 @@ void TGem::CalcCoords(int cellX, int cellY) {
     y = static_cast<float>(Board.GridToScreenY(cellY));
 }
 
-void TGem::Activate() {
-    ExplosionCounter = ExplosionLength;
-    GemType = -1;
-    AnimActive = 1;
-}
-
-int TGem::Destroy() {
-    if (!locked) {
-        if (Wuzzet) Board.Grid->ScoreSpriteCreate(gx, gy, 0, 1);
-        Explode(1);
-        return 0;
-    }
-    ExplosionCounter = ExplosionLength;
-    Board.MatchRing(x + 25, y + 25, 4);
-    if (Wuzzet) Board.Grid->ScoreSpriteCreate(gx, gy, 0, 1);
-    MakeWuzzetParticle();
-    Unlock();
-    GemType = -1;
-    return 1;
-}
-
-void TGem::Unlock() {
-    Board.ChainBurst(x + 25, y + 25, 20);
-    Board.ChainLinks(x + 25, y + 25, 20);
-    Board.PadlockDrop(x, y);
-    locked = 0;
-    --Board.Grid->Locked;
-}
-
-void TGem::Explode(int big) {
-    if (ExplosionCounter != 0) return;
-    ExplosionCounter = ExplosionLength;
-    const float cxp = std::trunc(x + 25), cyp = std::trunc(y + 25);
+void TGem::ExplodeEffects(int big, float px, float py) {
+    const float cxp = std::trunc(px + 25), cyp = std::trunc(py + 25);
     if (big) {
         Board.MatchSparkle(cxp, cyp, 20);
         Board.MatchRing(cxp, cyp, 4);
@@ -138,24 +101,12 @@ void TGem::Explode(int big) {
         Board.MatchSparkle(cxp, cyp, 4);
         Board.MatchRing(cxp, cyp, 2);
     }
-    MakeWuzzetParticle();
-    GemType = -1;
 }
 
 void TGem::CreateWuzzet() {
     if (GemType > GEM_COLOURS) return;
     Wuzzet = 1;
     WuzzetCounter = static_cast<float>(Board.EffectsRandom.Rand(0, static_cast<int>(WuzzetLength) - 1));
-}
-
-void TGem::MakeWuzzetParticle() {
-    if (!Wuzzet) return;
-    const int colour = OrigGemType;
-    if (colour < 1 || colour > 7) return;
-    Board.WuzzetFall(x + 25, y + 25, colour);
-    if (Board.Grid->WuzzetPlaying == 0) Board.Grid->WuzzetPlaying = colour;
-    Board.Host->WuzzetFreed();
-    if (!Board.Host->OutroRunning()) Board.Host->GaugeStreak(x + 25, y + 25, 20);
 }
 
 void TGem::Manage() {

@@ -8,9 +8,10 @@ class TBoard;
 class TGameImage;
 class TGameSound;
 
-// One piece on the board: a colour (1..7) or a bonus item (8..14), possibly locked by a
-// chain and padlock, possibly holding a trapped creature. -1 marks a gem that is exploding
-// and no longer counts on the board.
+// How one piece of the board looks: a colour (1..7) or a bonus item (8..14), possibly
+// locked by a chain and padlock, possibly holding a trapped creature; -1 marks a gem that is
+// exploding and no longer counts. The rules decide all of that (their record `RulesId`);
+// the sprite shows it, with its glow, wobble, spin and creature animation.
 class TGem : public TSprite {
 public:
     static constexpr int w = 50, h = 50, w2 = 25, h2 = 25;
@@ -18,6 +19,7 @@ public:
     explicit TGem(TBoard& board) : Board(board) {}
     TBoard& Board;  // the board the gem lies on
 
+    int RulesId = 0;  // the rules' gem it shows
     int gx = -1, gy = -1;
     int GemType = 0;
     int OrigGemType = 0;
@@ -45,17 +47,12 @@ public:
     static void InitArrays();
     static void Load();
     static void InitIdleAnims();
-    static int CompareY(const TGem& a, const TGem& b);
     static void MidHandle(int on);
 
-    virtual void SetDropInY();
     virtual void CalcCoords(int gx, int gy);
-    virtual void Activate();
-    virtual int Destroy();
-    virtual void Unlock();
-    virtual void Explode(int big);
+    // The sparks, ring and shards of a gem bursting at (x, y) (its top-left corner).
+    virtual void ExplodeEffects(int big, float x, float y);
     virtual void CreateWuzzet();
-    virtual void MakeWuzzetParticle();
     virtual void Manage();
     virtual void SetHintWobble(int on);
     virtual void DrawGem();

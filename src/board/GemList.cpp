@@ -11,35 +11,22 @@
 
 #include "sprites/SineCounter.h"
 
-int TGemList::Manage() {
+void TGemList::Manage() {
     for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
         TGem::BonusIdleClock[n] += LogicClock().Delta;
         if (TGem::BonusIdleLength[n] > 0 && TGem::BonusIdleClock[n] >= TGem::BonusIdleLength[n])
             TGem::BonusIdleClock[n] -= TGem::BonusIdleLength[n];
     }
-    int exploding = 0;
     const bool outro = board_.Host->OutroRunning() != 0;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < Items.size(); ++i) {
-        std::shared_ptr<TGem>& slot = Items[i];
+    for (auto& slot : Items) {
         TGem& g = *slot;
-        bool keep = true;
         if (g.Wuzzet) g.Manage();
         if (g.ExplosionCounter > 0) {
-            exploding = 1;
-            g.ExplosionCounter -= LogicClock().Delta;
-            if (g.ExplosionCounter > 0) {
+            // Bursting since before this update (one that has just begun, or begun again
+            // after an item played out, waits for the next).
+            if (g.ExplosionCounter < g.ExplosionLength) {
                 g.Rotation += g.RotationSpeed * LogicClock().Delta;
                 if (g.OrigGemType > GEM_COLOURS) g.glow = std::max(0.0f, g.glow - 0.02f * LogicClock().Delta);
-            } else {
-                g.ExplosionCounter = 0;
-                if (g.AnimActive) {
-                    g.AnimActive = 0;
-                    g.Explode(1);
-                } else {
-                    if (TCell* c = board_.CellAt(g.gx, g.gy); c && c->Gem.get() == &g) c->Gem.reset();
-                    keep = false;
-                }
             }
         } else if (g.gx == board_.Grid->mx && g.gy == board_.Grid->my && !g.Swapping && g.dy == 0 && board_.Grid->NoMore == 0 &&
                    !outro) {
@@ -47,58 +34,12 @@ int TGemList::Manage() {
         } else if (g.glow > 0) {
             g.glow = std::max(0.0f, g.glow - 0.02f * LogicClock().Delta);
         }
-        if (keep) {
-            if (kept != i) Items[kept] = std::move(slot);
-            ++kept;
-        }
     }
-    Items.resize(kept);
-    return exploding;
-}
-
-// Runs every frame while gems fall. The list is nearly in order already, so a stable
-// insertion sort is quick and, unlike std::stable_sort, needs no scratch memory.
-void TGemList::SortAll() {
-    for (std::size_t i = 1; i < Items.size(); ++i) {
-        if (Items[i]->y <= Items[i - 1]->y) continue;
-        std::shared_ptr<TGem> gem = std::move(Items[i]);
-        std::size_t j = i;
-        for (; j > 0 && Items[j - 1]->y < gem->y; --j) Items[j] = std::move(Items[j - 1]);
-        Items[j] = std::move(gem);
-    }
-}
-
-void TGemList::InsertGem(const std::shared_ptr<TGem>& gem) {
-    auto at = std::find_if(Items.begin(), Items.end(), [&](const std::shared_ptr<TGem>& g) { return g->y < gem->y; });
-    Items.insert(at, gem);
 }
 
 void TGemList::Remove(const TGem* gem) {
     Items.erase(std::remove_if(Items.begin(), Items.end(), [gem](const std::shared_ptr<TGem>& g) { return g.get() == gem; }),
                 Items.end());
-}
-
-void TGemList::ExplodeWuzzets() {
-    board_.Grid->WuzzetPlaying = 0;
-    for (auto& g : Items)
-        if (g->Wuzzet) g->Explode(0);
-    board_.Grid->PlayWuzzetSound();
-}
-
-void TGemList::ExplodeAll(int quiet) {
-    const float centreX = board_.Grid->sx + (50.0f * board_.Grid->levelwidth - 50) / 2;
-    const float centreY = board_.Grid->sy + (50.0f * board_.Grid->levelheight - 50) / 2;
-    for (auto& g : Items) {
-        g->ExplosionShow = 0;
-        if (quiet) {
-            g->Explode(0);
-        } else {
-            g->ExplosionCounter = g->ExplosionLength;
-            g->GemType = -1;
-            g->dx = static_cast<float>(board_.EffectsRandom.Rnd(0.01, 0.02)) * (g->x - centreX);
-            g->dy = static_cast<float>(board_.EffectsRandom.Rnd(0.01, 0.02)) * (g->y - centreY);
-        }
-    }
 }
 
 void TGemList::SpreadAll() {

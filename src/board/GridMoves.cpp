@@ -1,12 +1,11 @@
-// The move search (the opening fill, the dead-board test and the hints use it), the flash
-// that sweeps over the gems, and the small hooks that bonus items and hints build on.
+// The dead board's alarm, shake and burst, the hint as the rules find it, and the flash
+// that sweeps over the gems.
 #include <algorithm>
 
 #include "resources/LogicClock.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardHost.h"
-#include "board/Bonus.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
@@ -14,94 +13,38 @@
 #include "media/Audio.h"
 
 #include "resources/ChannelArray.h"
-#include "rules/MoveSearch.h"
 
-int TGameGrid::NoMoreMoves(int n) {
-    int count = 0;
-    const TBoardState state = Board.State();
-    const bool found = TMoveSearch(state).ForEach([&](const TMove& move) {
-        if (n != 0 && ++count < n) return false;
-        DebugX = move.hintX;
-        DebugY = move.hintY;
-        // The other gem of the swap, so a hint can show both and which way they go.
-        const bool hintIsSource = move.hintX == move.x && move.hintY == move.y;
-        DebugX2 = move.bonus ? -1 : (hintIsSource ? move.x2 : move.x);
-        DebugY2 = move.bonus ? -1 : (hintIsSource ? move.y2 : move.y);
-        if (!move.bonus) HintGemType = move.colour;
-        return true;
-    });
-    if (found) return 0;
-    if (n >= 1 && count >= 1) HintCurrent = 1;
-    DebugX = DebugY = DebugX2 = DebugY2 = -1;
-    return 1;
-}
+int TGameGrid::NoMoreMoves(int n) { return Board.Rules.NoMoreMoves(n); }
 
-bool TGameGrid::Settled() const {
-    if (BlockInput || SwapCounter > 0 || Board.Bonuses.Count() > 0) return false;
-    if (Board.Gems)
-        for (const auto& g : Board.Gems->Items)
-            if (g->dy != 0 || g->GemType == -1 || g->Swapping) return false;
-    for (int x = 0; x < levelwidth; ++x) {
-        for (int y = 0; y < levelheight; ++y) {
-            const TCell* cell = Board.CellAt(x, y);
-            const TGem* g = cell && cell->active ? cell->Gem.get() : nullptr;
-            if (!g || g->locked || y + 1 >= levelheight) continue;
-            // A gem over an empty cell is about to fall in the next wave.
-            const TCell* below = Board.CellAt(x, y + 1);
-            if (below && below->active && !below->Gem) return false;
-        }
-        // An empty segment top is about to get a new gem.
-        if (MakeNewGems)
-            for (int j = 0; j < Board.SegmentCount[x]; ++j)
-                if (const TCell* top = Board.CellAt(x, Board.SegmentTop[x][j]); top && !top->Gem) return false;
-    }
-    return true;
-}
+bool TGameGrid::Settled() const { return Board.Rules.Settled(); }
 
 void TGameGrid::StartNoMoreMoves() {
     RestorePointer();
-    NoMore = 1;
-    HintEnd();
-    NoMoreCounter = LogicClock().TicksForMs(4000);
-    BlockInput = 1;
+    Board.Rules.StartNoMoreMoves();
     JiggleDirection = 1;
     if (SoundNoMore && Board.GemChannels) Board.GemChannels->PlayGameSound(*SoundNoMore, Board.AlarmChannel, 1.0f, 0.0f);
+    Board.TakeRulesEvents();
 }
 
-void TGameGrid::ManageNoMoreMoves() {
-    if (Board.Host->OutroRunning()) return;
-    if (NoMoreCounter <= 0) {
-        if (NoMore || !Settled()) return;
-        NoMore = NoMoreMoves(0);
-        // The host makes the player lose, which starts the sequence below.
-        if (NoMore) Board.Host->Quit();
-        return;
-    }
+void TGameGrid::ManageNoMoreMoves(float before) {
+    if (before <= 0) return;
     const float burstAt = LogicClock().TicksForMs(3000);
-    if (NoMoreCounter > burstAt) {
+    if (before > burstAt) {
         // Board and music fade out together over the first second.
         const float u = std::clamp(
-            1 - (LogicClock().TicksForMs(4000) - NoMoreCounter) / LogicClock().TicksForMs(1000), 0.0f, 1.0f);
+            1 - (LogicClock().TicksForMs(4000) - before) / LogicClock().TicksForMs(1000), 0.0f, 1.0f);
         Board.Host->DeadBoardFade(u);
         alpha = u;
     }
-    NoMoreCounter -= LogicClock().Delta;
-    if (NoMoreCounter > burstAt) {
+    const float after = Board.Rules.noMoreCounter;
+    if (after > burstAt) {
         JiggleOffset += JiggleDirection * LogicClock().Delta;
         if (JiggleDirection == 1 && JiggleOffset >= JiggleMax) JiggleDirection = -1;
         else if (JiggleDirection == -1 && JiggleOffset <= -JiggleMax) JiggleDirection = 1;
     } else {
-        if (!Exploded) {
-            if (SoundExplode && Board.GemChannels) Board.GemChannels->PlayGameSound(*SoundExplode, Board.ExplodeChannel, 1.0f, 0.0f);
-            Exploded = 1;
-            JiggleOffset = 0;
-            JiggleDirection = 0;
-            Board.Gems->SpreadAll();
-        }
         Board.Gems->MoveAll();
     }
-    if (NoMoreCounter <= 0) {
-        NoMoreCounter = 0;
+    if (Board.TakeDeadBoardOver()) {
         TGem::MidHandle(0);
         NoMore = 0;
         Board.Host->RestartLevel();
@@ -109,36 +52,15 @@ void TGameGrid::ManageNoMoreMoves() {
 }
 
 int TGameGrid::HintStart() {
-    if (HintCounter > 0 || NoMore || NoMoreCounter > 0 || Board.Host->OutroRunning()) return 0;
-    if (BlockInput || SwapCounter > 0) return 0;
-    // A search past the last move resets HintCurrent, so the second search shows the first.
-    if (NoMoreMoves(HintCurrent) && NoMoreMoves(HintCurrent)) {
-        // A dead board has nothing to point at; never mark a cell off the board.
-        HintX = HintY = HintX2 = HintY2 = -1;
-        return 0;
-    }
-    Board.PlaySound(HintSound);
-    HintCounter = HintLength;
-    ++HintCurrent;
-    HintX = DebugX;
-    HintY = DebugY;
-    HintX2 = DebugX2;
-    HintY2 = DebugY2;
-    if (const TCell* c = Board.CellAt(HintX, HintY); c && c->Gem) c->Gem->SetHintWobble(1);
-    if (const TCell* c = Board.CellAt(HintX2, HintY2); c && c->Gem) c->Gem->SetHintWobble(1);
-    return 1;
-}
-
-void TGameGrid::HintManage() {
-    if (HintCounter <= 0) return;
-    HintCounter -= LogicClock().Delta;
-    if (HintCounter <= 0) HintEnd();
+    if (Board.Host->OutroRunning()) return 0;
+    const int shown = Board.Rules.HintStart();
+    Board.TakeRulesEvents();
+    return shown;
 }
 
 void TGameGrid::HintEnd() {
-    HintCounter = 0;
-    if (const TCell* c = Board.CellAt(HintX, HintY); c && c->Gem) c->Gem->SetHintWobble(0);
-    if (const TCell* c = Board.CellAt(HintX2, HintY2); c && c->Gem) c->Gem->SetHintWobble(0);
+    Board.Rules.HintEnd();
+    Board.TakeRulesEvents();
 }
 
 void TGameGrid::SetupIntroFlash() {

@@ -1,4 +1,4 @@
-// Level files: the rules read them (ReadLevelPlan); the board lays out the cells they plan.
+// Level files: the rules read them; the board lays out the cells they hold.
 #include <string>
 
 #include "board/Board.h"
@@ -7,8 +7,6 @@
 #include "media/Files.h"
 #include "persistence/ErrorMessage.h"
 #include "resources/ShippedFiles.h"
-#include "rules/LevelColours.h"
-#include "rules/LevelPlan.h"
 #include "resources/LogicClock.h"
 
 int TGameGrid::Load(int level) {
@@ -24,36 +22,33 @@ int TGameGrid::Load(int level) {
 
 int TGameGrid::LoadFromText(const std::string& text, const std::string& path) {
     Clear();
-    Board.ClearBonusTypes();
-    TopRowClear();
-    DrawLevelColours(Board.RulesRandom, Board.NumGemTypes, Board.GemTypesInLevel);
-
-    const TLevelPlan plan = ReadLevelPlan(text);
-    LevelName = plan.name;
-    TimeLimit = LogicClock().TicksForMs(static_cast<float>(plan.timeLimitSeconds) * 1000.0f);
-    for (int type : plan.bonusTypes) Board.AddBonusType(type);
-    levelwidth = plan.width;
-    levelheight = plan.height;
-    Centre();
+    Board.ForgetGems();
+    TBoardRules& rules = Board.Rules;
+    rules.SetTickMs(LogicClock().TickMs * LogicClock().Speed);
+    const int playable = rules.Load(text);
+    LevelName = rules.levelName;
+    TimeLimit = LogicClock().TicksForMs(static_cast<float>(rules.timeLimitSeconds) * 1000.0f);
+    levelwidth = rules.width;
+    levelheight = rules.height;
+    sx = rules.sx;
+    sy = rules.sy;
     CreateCells();
-    LevelOffsetX = plan.offsetX;
-    LevelOffsetY = plan.offsetY;
+    LevelOffsetX = rules.offsetX;
+    LevelOffsetY = rules.offsetY;
     for (int x = 0; x < levelwidth; ++x)
         for (int y = 0; y < levelheight; ++y) {
-            const TLevelCell& planned = plan.cells[x][y];
+            const TRulesCell& planned = rules.cells[x][y];
             TCell& cell = *Board.Cells[x][y];
             cell.active = planned.active;
             cell.gold = planned.gold;
             cell.armour = planned.armour;
-            cell.gemlocked = planned.locked;
+            cell.gemlocked = planned.gemlocked;
             cell.bonus = planned.bonus;
         }
-    Gold = plan.layers;
-    Locked = plan.locked;
-
-    TopRowYCalc();
+    Gold = rules.gold;
+    Locked = rules.locked;
     FindEdges();
-    if (plan.playing == 0) {
+    if (!playable) {
         ErrorMessage("Level file has no playing cell: " + path, 0);
         return 0;
     }

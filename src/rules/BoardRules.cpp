@@ -20,24 +20,36 @@ TBoardRules::TBoardRules(int seed) : random(seed) {
     gems.reserve(256);
 }
 
-void TBoardRules::Emit(TRulesEventKind kind, const TRulesGem* gem, int x, int y, int a, int b) {
+TRulesEvent& TBoardRules::Emit(TRulesEventKind kind, const TRulesGem* gem, int x, int y, int a, int b) {
     TRulesEvent e;
     e.kind = kind;
-    e.gem = gem ? gem->id : 0;
+    if (gem) {
+        e.gem = gem->id;
+        e.fx = gem->x;
+        e.fy = gem->y;
+    }
     e.x = x;
     e.y = y;
     e.a = a;
     e.b = b;
     events_.push_back(e);
+    return events_.back();
 }
 
 int TBoardRules::Load(const std::string& levelText) {
-    for (auto& column : cells)
-        for (auto& cell : column) cell = TRulesCell{};
-    gems.clear();
-    tornadoes.clear();
-    bonusTypes.fill(0);
-    bonusTypeCount = 0;
+    {
+        // A fresh attempt: only the generator, the clock and what the owner set carry on.
+        TBoardRules fresh(0);
+        fresh.random = random;
+        fresh.tickMs_ = tickMs_;
+        fresh.playerLevel = playerLevel;
+        fresh.levelEndAllowed = levelEndAllowed;
+        fresh.colourCount = colourCount;
+        fresh.nextGemId_ = nextGemId_;
+        fresh.events_ = std::move(events_);
+        fresh.events_.clear();
+        *this = std::move(fresh);
+    }
     DrawLevelColours(random, colourCount, colours);
 
     const TLevelPlan plan = ReadLevelPlan(levelText);
@@ -85,6 +97,7 @@ void TBoardRules::FindSegments() {
 
 void TBoardRules::Fill() {
     gems.clear();
+    Emit(TRulesEventKind::Refilled);
     TBoardState layout = State();
     for (int x = 0; x < layout.width; ++x)
         for (int y = 0; y < layout.height; ++y) {
@@ -107,8 +120,6 @@ void TBoardRules::Fill() {
 
 int TBoardRules::FillWithMove(int maxFills) {
     for (int fills = 1;; ++fills) {
-        // Only the last fill is shown: the ones before it are forgotten.
-        events_.clear();
         Fill();
         if (!NoMoreMoves(0) || fills >= maxFills) {
             SortGems();
@@ -122,6 +133,7 @@ TRulesGem& TBoardRules::PlaceGem(int x, int y, int type, bool isLocked, bool cre
     if (cell.gem) {
         const TRulesGem* old = cell.gem.get();
         if (old->locked) --locked;
+        Emit(TRulesEventKind::GemGone, old, x, y);
         std::erase_if(gems, [old](const auto& g) { return g.get() == old; });
     }
     auto gem = MakeGem(x, y, type, false);
@@ -269,6 +281,13 @@ bool TBoardRules::Settled() const {
 }
 
 void TBoardRules::Step(float delta) {
+    StepMoves(delta);
+    StepFalls();
+    StepGauge(delta);
+    StepTornadoes(delta);
+}
+
+void TBoardRules::StepMoves(float delta) {
     delta_ = delta;
     HintManage();
     SwapManage();
@@ -280,14 +299,25 @@ void TBoardRules::Step(float delta) {
             Emit(TRulesEventKind::GaugeReminder);
         }
     }
-    const int previous = blockInput;
+    previousBlock_ = blockInput;
     const int exploding = ManageExplosions();
     // The dead-board sequence keeps input blocked until the level restarts.
     if (!won && noMoreCounter <= 0) blockInput = exploding;
+}
+
+void TBoardRules::StepFalls() {
     DropGems();
     if (swapCounter > 0) blockInput = 1;
-    if (!won && previous == 1 && blockInput == 0) LevelEndTest();
+    if (!won && previousBlock_ == 1 && blockInput == 0) LevelEndTest();
     ManageNoMoreMoves();
+}
+
+void TBoardRules::StepGauge(float delta) {
+    delta_ = delta;
     ManageGauge();
+}
+
+void TBoardRules::StepTornadoes(float delta) {
+    delta_ = delta;
     ManageTornadoes();
 }

@@ -46,7 +46,8 @@ public:
     // rules keep in milliseconds becomes ticks with it. Set before Load.
     void SetTickMs(float tickMs) { tickMs_ = tickMs; }
     float Ticks(float ms) const { return ms / tickMs_; }
-    // Reads a level's text: draws its colours, lays out its cells. 0 when it cannot be played.
+    // Reads a level's text for a new attempt (all that the last one left goes; the generator
+    // runs on): draws its colours, lays out its cells. 0 when it cannot be played.
     int Load(const std::string& levelText);
     // The opening gems (FillGrid); refilled until the board has a move (at most `maxFills`
     // fills; returns the fills made, and the last fill stays when none had a move).
@@ -70,6 +71,13 @@ public:
     bool TrySwap(int x, int y, int x2, int y2);
     // Uses the item at [x, y]; the star, axe and key on [tx, ty]. True when it acted.
     bool UseBonus(int x, int y, int tx = -1, int ty = -1);
+    // Clears every run on the board now, as a landing does (set-ups, debug); the cells cleared.
+    int ClearRunsNow();
+    // Destroys the gem at [x, y] as an item does: a lock goes with it, a creature runs free.
+    // 1 when it was locked.
+    int DestroySquare(int x, int y);
+    // Takes one layer off [x, y], armour first; 1 when one went.
+    int RemoveGold(int x, int y);
     // Shows the next possible move (cycling through them all); 1 when one was shown.
     int HintStart();
     void HintEnd();
@@ -78,11 +86,20 @@ public:
     // The player lost the board: the four-second dead-board sequence runs, then the level
     // starts again (DeadBoardOver).
     void StartNoMoreMoves();
-    void CursorClear();
+    // Lets go of the selection: quietly, or (`restorePointer`) so that a waiting item's
+    // pointer is put away too.
+    void CursorClear(int how = 0);
 
     // --- Time ---
-    // One logic update of `delta` ticks (1 for a whole update, less for a partial one).
+    // One logic update of `delta` ticks (1 for a whole update, less for a partial one). A
+    // screen that shows the board runs its four parts itself, each where its effects belong
+    // in the update: the swap, hint and explosion clocks; the falls, cascades, level end and
+    // dead board; the gauge's points; the tornadoes.
     void Step(float delta = 1.0f);
+    void StepMoves(float delta);
+    void StepFalls();
+    void StepGauge(float delta);
+    void StepTornadoes(float delta);
 
     // --- Events ---
     const std::vector<TRulesEvent>& Events() const { return events_; }
@@ -160,7 +177,7 @@ public:
     int foundX = -1, foundY = -1, foundX2 = -1, foundY2 = -1, hintColour = 0;
 
 private:
-    void Emit(TRulesEventKind kind, const TRulesGem* gem = nullptr, int x = -1, int y = -1, int a = 0, int b = 0);
+    TRulesEvent& Emit(TRulesEventKind kind, const TRulesGem* gem = nullptr, int x = -1, int y = -1, int a = 0, int b = 0);
     std::shared_ptr<TRulesGem> MakeGem(int gx, int gy, int type, bool dropIn);
     void InsertGem(const std::shared_ptr<TRulesGem>& gem);
     void SortGems();
@@ -179,7 +196,6 @@ private:
     void CheckTopRow();
     int DoMatches(bool test, bool includeSwapping);
     void ClearMatches();
-    int RemoveGold(int x, int y);
     void ScoreAt(int x, int y, int total, bool creature);
     int DrawBonusType();
 
@@ -188,7 +204,6 @@ private:
     void Unlock(TRulesGem& gem);
     void FreeCreature(TRulesGem& gem);
     int DestroyGem(TRulesGem& gem);
-    int DestroySquare(int x, int y);
     void BonusClick(int x, int y);
     int BonusTarget(int x, int y);
     void ManageTornadoes();
@@ -200,6 +215,8 @@ private:
 
     std::vector<TRulesEvent> events_;
     float delta_ = 1.0f;
+    int previousBlock_ = 0;
+    int creatureHeard_ = 0;  // the first creature freed by the action under way
     float tickMs_ = 5.0f;
     int nextGemId_ = 1;
     int chimeStep_ = 0;

@@ -16,19 +16,22 @@ int TBoardRules::LevelEndStart() {
         SettleGem(swapSource, cx, cy);
         SettleGem(swapDest, dx, dy);
     }
-    CursorClear();
+    Emit(TRulesEventKind::LevelWon);
+    CursorClear(2);
     HintEnd();
     blockInput = 1;
-    Emit(TRulesEventKind::LevelWon);
     // Every trapped creature runs free, then the board empties quietly.
+    creatureHeard_ = 0;
     for (auto& g : gems)
         if (g->creature) Explode(*g, 0);
-    Emit(TRulesEventKind::CreaturesLoose);
+    Emit(TRulesEventKind::CreaturesLoose).creature = creatureHeard_;
     for (auto& g : gems) Explode(*g, 0);
     return 1;
 }
 
 void TBoardRules::StartNoMoreMoves() {
+    // Points still on their way to the gauge are lost with the board.
+    gaugePending.clear();
     noMore = 1;
     HintEnd();
     noMoreCounter = Ticks(4000);
@@ -109,5 +112,9 @@ void TBoardRules::HintEnd() {
     TRulesEvent e;
     e.kind = TRulesEventKind::HintEnded;
     e.x = hintX, e.y = hintY, e.x2 = hintX2, e.y2 = hintY2;
+    const TRulesCell* first = CellAt(hintX, hintY);
+    const TRulesCell* second = CellAt(hintX2, hintY2);
+    e.gem = first && first->gem ? first->gem->id : 0;
+    e.b = second && second->gem ? second->gem->id : 0;
     events_.push_back(e);
 }

@@ -33,6 +33,7 @@ int TBoardRules::DoMatches(bool test, bool includeSwapping) {
         }
     if (test || marked == 0) return marked;
 
+    creatureHeard_ = 0;
     bool brick = false, unlock = false;
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y) {
@@ -46,7 +47,7 @@ int TBoardRules::DoMatches(bool test, bool includeSwapping) {
                 ScoreAt(x, y, total, false);
                 unlock = true;
             } else if (gem) {
-                if (cx == x && cy == y) CursorClear();
+                if (cx == x && cy == y) CursorClear(2);
                 ScoreAt(x, y, total, gem->creature != 0);
                 Explode(*gem, 1);
                 // A chance per cleared gem: the frame timing must not change the game.
@@ -60,8 +61,17 @@ int TBoardRules::DoMatches(bool test, bool includeSwapping) {
             }
             if (RemoveGold(x, y)) brick = true;
         }
-    Emit(TRulesEventKind::Cleared, nullptr, -1, -1, brick ? 1 : 0, (unlock ? 1 : 0) | (chimeStep_++ << 1));
+    TRulesEvent& cleared =
+        Emit(TRulesEventKind::Cleared, nullptr, -1, -1, brick ? 1 : 0, (unlock ? 1 : 0) | (chimeStep_++ << 1));
+    cleared.creature = creatureHeard_;
+    cleared.layersLeft = gold;
     return marked;
+}
+
+int TBoardRules::ClearRunsNow() {
+    const int cleared = DoMatches(false, false);
+    Emit(TRulesEventKind::Kills, nullptr, -1, -1, cleared);
+    return cleared;
 }
 
 int TBoardRules::DrawBonusType() {
@@ -130,6 +140,7 @@ void TBoardRules::Unlock(TRulesGem& gem) {
 void TBoardRules::FreeCreature(TRulesGem& gem) {
     if (!gem.creature || gem.origType < 1 || gem.origType > GEM_COLOURS) return;
     Emit(TRulesEventKind::CreatureFreed, &gem, gem.gx, gem.gy, gem.origType, won ? 0 : 1);
+    if (creatureHeard_ == 0) creatureHeard_ = gem.origType;
     // Its point reaches the gauge a second later; not once the level is won.
     if (!won && gaugeFills) gaugePending.push_back(std::trunc(Ticks(1000)));
 }
@@ -197,7 +208,7 @@ void TBoardRules::DropGems() {
                 if (!g || g->locked || g->dy != 0 || g->type == -1 || g->swapping) continue;
                 const TRulesCell& below = cells[x][y + 1];
                 if (!below.active || below.gem) continue;
-                if (cx == x && cy == y) CursorClear();
+                if (cx == x && cy == y) CursorClear(2);
                 g->dy = FALL_START_SPEED;
                 cell.gem.reset();
                 fallCounter = WAVE_PAUSE;

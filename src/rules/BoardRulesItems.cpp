@@ -16,7 +16,7 @@ constexpr int USED_UNLOCKED = 1, USED_LAYERS = 2;
 int TBoardRules::DestroyGem(TRulesGem& gem) {
     // A gem already on its way out must not explode (and score its creature) twice.
     if (gem.type == -1) return 0;
-    if (const TRulesCell* selected = CellAt(cx, cy); selected && selected->gem.get() == &gem) CursorClear();
+    if (const TRulesCell* selected = CellAt(cx, cy); selected && selected->gem.get() == &gem) CursorClear(2);
     return Destroy(gem);
 }
 
@@ -32,6 +32,7 @@ void TBoardRules::BonusClick(int x, int y) {
     const std::shared_ptr<TRulesGem> bonus = cell->gem;
     const int type = bonus->type;
     HintEnd();
+    creatureHeard_ = 0;
     int unlocked = 0, layers = 0;
     auto activate = [&] {
         bonus->explosionCounter = bonus->explosionLength;
@@ -68,6 +69,8 @@ void TBoardRules::BonusClick(int x, int y) {
     e.x = x, e.y = y;
     e.a = type;
     e.b = (unlocked ? USED_UNLOCKED : 0) | (layers ? USED_LAYERS : 0);
+    e.creature = creatureHeard_;
+    e.layersLeft = gold;
     events_.push_back(e);
 }
 
@@ -75,10 +78,14 @@ int TBoardRules::BonusTarget(int x, int y) {
     TRulesCell* source = CellAt(cx, cy);
     TRulesCell* target = CellAt(x, y);
     const std::shared_ptr<TRulesGem> bonus = source ? source->gem : nullptr;
-    if (!bonus || !target || bonus->type < BONUS_STAR || bonus->type == BONUS_PAINT || bonus->type > BONUS_KEY) return 1;
+    if (!bonus || !target || bonus->type < BONUS_STAR || bonus->type == BONUS_PAINT || bonus->type > BONUS_KEY) {
+        CursorClear(2);
+        return 1;
+    }
     const int type = bonus->type;
     TRulesGem* t = target->gem && target->gem->type != -1 ? target->gem.get() : nullptr;
     HintEnd();
+    creatureHeard_ = 0;
     int unlocked = 0, layers = 0;
     if (type == BONUS_STAR) {
         if (!t) {
@@ -109,6 +116,8 @@ int TBoardRules::BonusTarget(int x, int y) {
     e.x = cx, e.y = cy, e.x2 = x, e.y2 = y;
     e.a = type;
     e.b = (unlocked ? USED_UNLOCKED : 0) | (layers ? USED_LAYERS : 0);
+    e.creature = creatureHeard_;
+    e.layersLeft = gold;
     events_.push_back(e);
     return 1;
 }
@@ -121,7 +130,7 @@ void TBoardRules::ManageTornadoes() {
         t.dy += TORNADO_GRAVITY * delta_;
         if (t.y > SCREEN_HEIGHT) {
             tornadoes.erase(tornadoes.begin() + static_cast<std::ptrdiff_t>(i));
-            Emit(TRulesEventKind::TornadoGone);
+            Emit(TRulesEventKind::TornadoGone, nullptr, -1, -1, static_cast<int>(i));
             continue;
         }
         // The tornado and the gems are compared as 50-pixel boxes in their column.
@@ -130,15 +139,9 @@ void TBoardRules::ManageTornadoes() {
             TRulesGem& g = *gems[k];
             if (g.type <= 0 || g.swapping || std::lround(g.x) != std::lround(t.x)) continue;
             if (g.y + CELL_SIZE <= top || g.y >= bottom) continue;
+            creatureHeard_ = 0;
             const int unlocked = DestroyGem(g);
-            TRulesEvent e;
-            e.kind = TRulesEventKind::BonusUsed;
-            e.gem = g.id;
-            e.x = g.gx, e.y = g.gy;
-            e.a = BONUS_TORNADO;
-            e.b = unlocked ? USED_UNLOCKED : 0;
-            e.x2 = 1;  // a gem the twister took on its way
-            events_.push_back(e);
+            Emit(TRulesEventKind::TornadoHit, &g, g.gx, g.gy, unlocked).creature = creatureHeard_;
         }
         ++i;
     }

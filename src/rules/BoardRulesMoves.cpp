@@ -13,8 +13,9 @@ bool ActsAtOnce(int type) {
 }
 }  // namespace
 
-void TBoardRules::CursorClear() {
-    if (mode) Emit(TRulesEventKind::Deselected, nullptr, cx, cy);
+void TBoardRules::CursorClear(int how) {
+    // The event goes out even without a selection: a waiting item's pointer may need putting away.
+    Emit(TRulesEventKind::Deselected, nullptr, cx, cy, how);
     cx = cy = -1;
     mode = 0;
 }
@@ -46,11 +47,7 @@ int TBoardRules::Press(int mx, int my, bool fresh, bool onDiagonal) {
     }
 
     if (mx == cx && my == cy) {
-        if (fresh) {
-            cx = cy = -1;
-            mode = 0;
-            Emit(TRulesEventKind::Deselected, nullptr, mx, my, 1);
-        }
+        if (fresh) CursorClear(1);
         return 1;
     }
     const TRulesCell* selectedCell = CellAt(cx, cy);

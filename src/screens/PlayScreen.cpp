@@ -250,7 +250,6 @@ void TPlayScreen::ClearCounters() {
         IntroAnim->Active = 0;
         IntroAnim->Counter = 0;
     }
-    GaugeFillDelay.Counters.clear();
     DiagonalGaugeParticleCounter = 0;
     HintShowCounter = 0;
 }
@@ -274,9 +273,6 @@ void TPlayScreen::LevelStart() {
     }
     Player.Target = Board.Grid->Gold;
     FillGridWithMove(Board);
-    Board.Grid->DiagonalMoves = 0;
-    Board.Grid->DiagonalGauge = 0;
-    Board.Gems->SortAll();
     Board.ClearParticles();
     Board.Bonuses.Clear();
     Board.Grid->RestorePointer();
@@ -325,8 +321,10 @@ void TPlayScreen::ClearingDone(int brick) {
         OfferHint(THintScroll::HINT_FEW_BRICKS);
 }
 
+bool TPlayScreen::LevelMayEnd() { return Player.Alive && OutroCounter <= 0 && !(IntroAnim && IntroAnim->Active); }
+
 int TPlayScreen::NextLevel() {
-    if (!Player.Alive || OutroCounter > 0 || (IntroAnim && IntroAnim->Active)) return 0;
+    if (!LevelMayEnd()) return 0;
     OutroLength = OutroCounter = LogicClock().TicksForMs(4500);
     Player.NoChecks = 1;
     // The level is kept from this moment, whatever the player does during the outro.
@@ -579,7 +577,7 @@ void TPlayScreen::PlayLogic() {
     Board.SparkleParticles.Move();
     Board.EffectParticles.Manage();
     Board.ScoreParticles.Move();
-    Board.Bonuses.Manage();
+    Board.ManageTornadoes();
     IntroCheck();
 }
 

@@ -77,7 +77,6 @@ public:
     std::shared_ptr<TGameImage> BrickRoad, UI, TimeImage, LevelImage, XActive1Image, XActive2Image, XInactiveImage;
     float DiagonalGaugeParticleCounter = 0.0f;
     int DiagonalGaugeParticleCounterMax = 20;  // ticks between sparkles of the full gauge
-    TCounterList GaugeFillDelay;               // one counter per gauge point on its way
     std::shared_ptr<TAnimation> IntroAnim;
     std::shared_ptr<TSprite> Go, WellDone;
     std::shared_ptr<TGameSound> SoundGaugeFull, SoundInvalid;
@@ -162,7 +161,7 @@ public:
 
     // --- The diagonal gauge and the heads-up display ---
     virtual void HUDEffects();
-    virtual void GaugeFull();
+    void GaugeFull() override;
     virtual void GaugeSparkle(float x, float y);
     virtual float GetHUDY();
     virtual void HUDDraw();
@@ -188,6 +187,7 @@ public:
     // Restarts the Hint button's clock; with a few brick layers left, a hint about them.
     void ClearingDone(int brick) override;
     int PlayerLevel() override { return Player.Level; }
+    bool LevelMayEnd() override;
     int NextLevel() override;
     int OutroRunning() override { return OutroCounter > 0 ? 1 : 0; }
     // The player loses (a dead board, or giving up): every life goes and the death

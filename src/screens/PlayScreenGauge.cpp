@@ -1,6 +1,6 @@
 // The game screen's side of the diagonal gauge: sparks fly from every freed creature to the
-// gauge, which gains a point when they arrive; at five points the diagonal swap is granted,
-// announced, and the full gauge sparkles until the swap is used.
+// gauge, which the rules give a point when they arrive; at five points the diagonal swap is
+// granted, announced, and the full gauge sparkles until the swap is used.
 #include <cmath>
 
 #include "app/Game.h"
@@ -25,22 +25,11 @@ void TPlayScreen::GaugeStreak(float x, float y, int n) {
                                     1500.0f, 1, 0, 0.0f, static_cast<float>(Board.EffectsRandom.Rnd(0.5, 1)), 0.0f, 1000);
         }
     }
-    GaugeFillDelay.AddNew(1000);
 }
 
 void TPlayScreen::HUDEffects() {
-    auto& pending = GaugeFillDelay.Counters;
-    for (auto it = pending.begin(); it != pending.end();) {
-        if ((*it)->Manage() != 1) {
-            ++it;
-            continue;
-        }
-        it = pending.erase(it);
-        if (Board.Grid->DiagonalGauge < Board.Grid->DiagonalGaugeMax) {
-            ++Board.Grid->DiagonalGauge;
-            if (Board.Grid->DiagonalGauge >= Board.Grid->DiagonalGaugeMax) GaugeFull();
-        }
-    }
+    // The rules' gauge: points on their way arrive, and the fifth grants the swap (GaugeFull).
+    Board.ManageGauge();
     if (Board.Grid->DiagonalGauge < Board.Grid->DiagonalGaugeMax || OutroRunning()) return;
     DiagonalGaugeParticleCounter -= Delta;
     while (DiagonalGaugeParticleCounter <= 0) {
@@ -50,9 +39,7 @@ void TPlayScreen::HUDEffects() {
 }
 
 void TPlayScreen::GaugeFull() {
-    Board.Grid->DiagonalMoves = 1;
     DiagonalGaugeParticleCounter = static_cast<float>(DiagonalGaugeParticleCounterMax);
-    Board.Grid->DiagonalReminderCounter = Board.Grid->DiagonalReminderLength;
     // Points still on their way when the level was won may complete the gauge during the
     // outro; the next level starts empty, so the news would only cover "Well Done".
     if (OutroRunning()) return;

@@ -37,7 +37,6 @@ protected:
         Board.Seed(1234);
         Board.SetHost(&host);
         Delta = 1.0f;
-        Board.NumGemTypes = 5;
         Board.NewGrid();
         Board.Gems = std::make_unique<TGemList>(Board);
     }
@@ -58,21 +57,45 @@ protected:
             text += "\n";
         }
         ASSERT_EQ(LoadLevel(text), 1);
-        Board.Gems = std::make_unique<TGemList>(Board);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const char c = rows[y][x];
                 if (c < '1' || c > '9') continue;
-                Put(x, y, c - '0');
+                Board.Rules.PlaceGem(x, y, c - '0');
             }
-        Board.Gems->SortAll();
+        Board.TakeRulesEvents();
     }
+    // The board is laid out through its rules; the view shows them at once.
     std::shared_ptr<TGem> Put(int x, int y, int type) {
-        auto gem = TGem::Make(Board, x, y, type, 0);
-        Board.Gems->InsertGem(gem);
-        Board.Cells[x][y]->Gem = gem;
-        return gem;
+        Board.Rules.PlaceGem(x, y, type);
+        Board.TakeRulesEvents();
+        return Board.Cells[x][y]->Gem;
     }
+    // A brick (and with two layers armour over it) under [x, y].
+    void Brick(int x, int y, int layers = 1) {
+        TRulesCell& cell = Board.Rules.cells[x][y];
+        Board.Rules.gold += layers - cell.gold - cell.armour;
+        cell.gold = 1;
+        cell.armour = layers > 1 ? 1 : 0;
+        Board.TakeRulesEvents();
+    }
+    // Chains the gem at [x, y] (or frees it).
+    void Lock(int x, int y, bool on = true) {
+        TRulesGem& gem = *Board.Rules.cells[x][y].gem;
+        if (gem.locked != (on ? 1 : 0)) Board.Rules.locked += on ? 1 : -1;
+        gem.locked = on ? 1 : 0;
+        Board.TakeRulesEvents();
+    }
+    // Clears the runs on the board now, as a landing does.
+    int ClearRuns() {
+        const int cleared = Board.Rules.ClearRunsNow();
+        Board.TakeRulesEvents();
+        return cleared;
+    }
+    // A bonus item the level lets cleared gems leave.
+    void AllowBonus(int type) { Board.Rules.bonusTypes[Board.Rules.bonusTypeCount++] = type; }
+    // Nothing new drops in: what falls is only what was there.
+    void NoRefill() { Board.Rules.makeNewGems = 0; }
     int TypeAt(int x, int y) {
         const TCell* c = Board.CellAt(x, y);
         return c && c->Gem ? c->Gem->GemType : 0;

@@ -46,7 +46,7 @@ TEST_F(BoardSoundTest, RefusedSwapAndClearingAreHeard) {
     EXPECT_EQ(Played(), (std::vector<std::string>{"click", "swap", "failed"}));
     ClearAudioLog();
     Layout({"1112", "2323"});
-    Board.Grid->DoMatches(0, 0);
+    ClearRuns();
     EXPECT_EQ(Played(), (std::vector<std::string>{"matchnobrick"}));
 }
 
@@ -88,22 +88,22 @@ TEST_F(BoardSoundTest, EachBonusIsHeard) {
         Layout({"12.", "341", "412"});
         Put(0, 0, c.type);
         // A brick out of every bonus's reach keeps the level from ending.
-        Board.Cells[2][2]->gold = 1, ++Board.Grid->Gold;
-        if (c.lockTarget) Board.Cells[1][1]->Gem->locked = 1, ++Board.Grid->Locked;
-        if (c.brickTarget) Board.Cells[1][1]->gold = 1, Board.Cells[0][1]->gold = 1, Board.Grid->Gold += 2;
+        Brick(2, 2);
+        if (c.lockTarget) Lock(1, 1);
+        if (c.brickTarget) Brick(1, 1), Brick(0, 1);
         ClearAudioLog();
         Click(0, 0);
         if (c.target.first >= 0) Click(c.target.first, c.target.second);
         EXPECT_EQ(Played(), c.sounds) << c.what;
-        Board.Bonuses.Clear();
-        Board.Grid->CursorClear();
+        Board.Rules.CursorClear();
+        Board.TakeRulesEvents();
     }
 }
 
 TEST_F(BoardSoundTest, ANewBoardForEveryLevelLeavesTheSoundChannelsFree) {
     for (int level = 0; level < 20; ++level) Board.NewGrid();
     Layout({"1112", "2323"});
-    Board.Grid->DoMatches(0, 0);
+    ClearRuns();
     EXPECT_EQ(Played(), (std::vector<std::string>{"matchnobrick"}));
 }
 
@@ -126,9 +126,11 @@ std::vector<float> RatesOf(const std::string& name) {
 
 TEST_F(BoardSoundTest, TheChimeRisesThroughACascadeAndStartsLowAgainOnTheNextMove) {
     // Three clearings with no move between them are one cascade: each chime is higher.
-    for (const auto& rows : {std::vector<std::string>{"1112", "2323"}, {"2221", "3131"}, {"3332", "1212"}}) {
-        Layout(rows);
-        Board.Grid->DoMatches(0, 0);
+    Layout({"1112", "2323"});
+    ClearRuns();
+    for (int colour : {4, 5}) {
+        for (int x = 0; x < 3; ++x) Put(x, 0, colour);
+        ClearRuns();
     }
     const std::vector<float> cascade = RatesOf("matchnobrick");
     ASSERT_EQ(cascade.size(), 3u);

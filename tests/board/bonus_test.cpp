@@ -28,15 +28,6 @@ protected:
         Board.ClearParticles();
         BoardFixture::TearDown();
     }
-    void Brick(int x, int y, int layers = 1) {
-        Board.Cells[x][y]->gold = 1;
-        Board.Cells[x][y]->armour = layers > 1 ? 1 : 0;
-        Board.Grid->Gold += layers;
-    }
-    void Lock(int x, int y) {
-        Board.Cells[x][y]->Gem->locked = 1;
-        ++Board.Grid->Locked;
-    }
     // Cells whose gem was destroyed (gone, or exploding) by the last action.
     std::set<std::pair<int, int>> Destroyed() {
         std::set<std::pair<int, int>> out;
@@ -49,7 +40,7 @@ protected:
     void Frame() {
         Board.Grid->Manage();
         Board.EffectParticles.Manage();
-        Board.Bonuses.Manage();
+        Board.ManageTornadoes();
     }
 };
 
@@ -80,7 +71,7 @@ TEST_F(BonusTest, RowClearsItsWholeRowAndFreesLocksButLeavesBricks) {
 
 TEST_F(BonusTest, TornadoSweepsItsColumnThroughALockedGem) {
     Layout(kCalm);
-    Board.Grid->MakeNewGems = 0;  // nothing refills, so the columns beside stay as they were
+    NoRefill();  // nothing refills, so the columns beside stay as they were
     Put(1, 4, 10);
     Lock(1, 1);
     std::vector<std::shared_ptr<TGem>> column, beside;

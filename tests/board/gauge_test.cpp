@@ -26,7 +26,6 @@ protected:
         for (const auto& channel : Board.GemChannels->Items)
             if (channel->Channel) channel->Channel->Stop();
         Board.NewGrid();
-        Board.Grid->MakeNewGems = 0;  // no random gems to cascade into the cells under test
         ClearAudioLog();
     }
     void TearDown() override {
@@ -41,14 +40,17 @@ protected:
         return n;
     }
     void FullGauge() {
-        Board.Grid->DiagonalGauge = 5;
-        Board.Grid->DiagonalMoves = 1;
-        Board.Grid->DiagonalReminderCounter = Board.Grid->DiagonalReminderLength;
+        Board.Rules.diagonalGauge = 5;
+        Board.Rules.diagonalMoves = 1;
+        Board.Rules.diagonalReminderCounter = Board.Rules.diagonalReminderLength;
+        Board.TakeRulesEvents();
     }
-    // A board with bricks left somewhere, so that a clearing does not end the level.
+    // A board with bricks left somewhere, so that a clearing does not end the level, and no
+    // random gems to cascade into the cells under test.
     void Level(const std::vector<std::string>& rows) {
         Layout(rows);
-        Board.Grid->Gold = 99;
+        Board.Rules.gold = 99;
+        NoRefill();
     }
     // A swap by two clicks, run until the board rests.
     void Swap(int x1, int y1, int x2, int y2) {
@@ -109,7 +111,7 @@ TEST_F(GaugeBoardTest, AnUnusedDiagonalSwapIsAnnouncedAgainEveryMinute) {
     FullGauge();
     EXPECT_EQ(announcements(2 * minute + 10), (std::vector<int>{minute, 2 * minute}));
     FullGauge();
-    Board.Grid->DiagonalReminderCounter = 1;
+    Board.Rules.diagonalReminderCounter = 1;
     EXPECT_EQ(announcements(1), std::vector<int>{1});
     EXPECT_FLOAT_EQ(Board.Grid->DiagonalTextCounter, static_cast<float>(text)) << "the text shows again";
     EXPECT_EQ(announcements(text - 1).size(), 0u);

@@ -11,7 +11,7 @@ protected:
     int RunHintOut(int limit = 100000) {
         int frames = 0;
         while (Board.Grid->HintCounter > 0 && frames < limit) {
-            Board.Grid->HintManage();
+            Board.Grid->Manage();
             ++frames;
         }
         return frames;
@@ -77,13 +77,13 @@ TEST_F(HintTest, BoardWhoseOnlyMoveIsABonusIsNotDeadAndTheHintMarksTheBonus) {
 
 TEST_F(HintTest, NoHintWhileTheBoardIsBusy) {
     Layout({"11233", "34144"});
-    Board.Grid->BlockInput = 1;
+    Board.Rules.blockInput = 1;
     EXPECT_EQ(Board.Grid->HintStart(), 0);
-    Board.Grid->BlockInput = 0;
+    Board.Rules.blockInput = 0;
     host.outro = 1;
     EXPECT_EQ(Board.Grid->HintStart(), 0);
     host.outro = 0;
-    Board.Grid->NoMore = 1;
+    Board.Rules.noMore = 1;
     EXPECT_EQ(Board.Grid->HintStart(), 0);
     EXPECT_EQ(Wobbling(), 0);
 }
@@ -93,7 +93,7 @@ TEST_F(HintTest, DiagonalMovesCountOnlyWhileTheGaugeIsFull) {
     Layout({"1123", "4561"});
     EXPECT_EQ(Board.Grid->NoMoreMoves(0), 1);
     EXPECT_EQ(Board.Grid->HintStart(), 0);
-    Board.Grid->DiagonalMoves = 1;
+    Board.Rules.diagonalMoves = 1;
     EXPECT_EQ(Board.Grid->NoMoreMoves(0), 0);
     ASSERT_EQ(Board.Grid->HintStart(), 1);
     EXPECT_EQ(std::make_pair(Board.Grid->HintX, Board.Grid->HintY), std::make_pair(3, 1)) << "the gem that completes the run";
@@ -103,9 +103,9 @@ TEST_F(HintTest, BoardIsNotJudgedDeadWhileAGemStillHangsOverAGap) {
     // Before the 1 at [3,0] drops there is no move; once it lands, [2,1] and [3,1] trade
     // for 1-1-1. A wave pause leaves it hanging for a few frames with nothing moving.
     Layout({"5341", "113."});
-    Board.Cells[0][0]->gold = Board.Grid->Gold = 1;  // so that the level does not end at rest
-    Board.Grid->MakeNewGems = 0;
-    Board.Grid->FallCounter = 6;
+    Brick(0, 0);  // so that the level does not end at rest
+    NoRefill();
+    Board.Rules.fallCounter = 6;
     EXPECT_FALSE(Board.Grid->Settled());
     for (int f = 0; f < 3; ++f) Board.Grid->Manage();
     EXPECT_EQ(host.quits, 0);

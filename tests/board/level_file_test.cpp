@@ -29,9 +29,9 @@ TEST_F(LevelFileTest, ReadsHeaderCodesAndGeometry) {
     ASSERT_EQ(LoadLevel(kSmall), 1);
     EXPECT_EQ(Board.Grid->LevelName, "Seven by six");
     EXPECT_FLOAT_EQ(Board.Grid->TimeLimit, LogicClock().TicksForMs(90000));
-    ASSERT_EQ(Board.BonusTypeCount, 2);
-    EXPECT_EQ(Board.BonusTypes[0], 9);
-    EXPECT_EQ(Board.BonusTypes[1], 12);
+    ASSERT_EQ(Board.Rules.bonusTypeCount, 2);
+    EXPECT_EQ(Board.Rules.bonusTypes[0], 9);
+    EXPECT_EQ(Board.Rules.bonusTypes[1], 12);
     EXPECT_EQ(Board.Grid->levelwidth, 7);
     EXPECT_EQ(Board.Grid->levelheight, 6);
     EXPECT_EQ(Board.Grid->sx, 225);
@@ -55,19 +55,19 @@ TEST_F(LevelFileTest, ReadsHeaderCodesAndGeometry) {
     EXPECT_EQ(Board.Grid->Gold, 9 + 6 + 28);
     EXPECT_EQ(Board.Grid->Locked, 2);
 
-    for (int i = 0; i < Board.NumGemTypes; ++i)
-        for (int j = 0; j < i; ++j) EXPECT_NE(Board.GemTypesInLevel[i], Board.GemTypesInLevel[j]);
+    for (int i = 0; i < Board.Rules.colourCount; ++i)
+        for (int j = 0; j < i; ++j) EXPECT_NE(Board.Rules.colours[i], Board.Rules.colours[j]);
 }
 
 TEST_F(LevelFileTest, NameLineIsOptionalAndBonusListMayBeEmpty) {
     ASSERT_EQ(LoadLevel("90\n0\n3,1\n0,0\n1,1,1\n"), 1);
     EXPECT_EQ(Board.Grid->LevelName, "");
     EXPECT_FLOAT_EQ(Board.Grid->TimeLimit, LogicClock().TicksForMs(90000));
-    EXPECT_EQ(Board.BonusTypeCount, 0);
+    EXPECT_EQ(Board.Rules.bonusTypeCount, 0);
     ASSERT_EQ(LoadLevel("REM,x\n90\n9,12\n3,1\n0,0\n1,1,1\n"), 1);
     EXPECT_EQ(Board.Grid->LevelName, "x");
-    EXPECT_EQ(Board.BonusTypeCount, 2);
-    EXPECT_EQ(Board.BonusTypes[1], 12);
+    EXPECT_EQ(Board.Rules.bonusTypeCount, 2);
+    EXPECT_EQ(Board.Rules.bonusTypes[1], 12);
 }
 
 TEST_F(LevelFileTest, SegmentsFollowHolesInAColumn) {
@@ -75,11 +75,11 @@ TEST_F(LevelFileTest, SegmentsFollowHolesInAColumn) {
     const int column0[] = {1, 1, 1, 0, 1, 1, 1, 1, 1, 1};
     for (int code : column0) text += std::to_string(code) + ",0\n";
     ASSERT_EQ(LoadLevel(text), 1);
-    EXPECT_EQ(Board.SegmentCount[0], 2);
-    EXPECT_EQ(Board.SegmentTop[0][0], 0);
-    EXPECT_EQ(Board.SegmentTop[0][1], 4);
-    EXPECT_EQ(Board.SegmentCount[1], 0);
-    EXPECT_EQ(Board.SegmentTop[1][0], -1);
+    EXPECT_EQ(Board.Rules.segmentCount[0], 2);
+    EXPECT_EQ(Board.Rules.segmentTop[0][0], 0);
+    EXPECT_EQ(Board.Rules.segmentTop[0][1], 4);
+    EXPECT_EQ(Board.Rules.segmentCount[1], 0);
+    EXPECT_EQ(Board.Rules.segmentTop[1][0], -1);
 }
 
 TEST_F(LevelFileTest, HoleGivesItsNeighboursInnerEdges) {
@@ -132,8 +132,8 @@ TEST_F(LevelFileTest, MalformedFilesAreClampedNotTrusted) {
         EXPECT_EQ(Board.Grid->levelwidth, c.width);
         EXPECT_EQ(Board.Grid->levelheight, c.height);
         EXPECT_EQ(Board.Grid->Gold, c.gold);
-        EXPECT_EQ(Board.BonusTypeCount, c.bonusTypes);
-        for (int i = 0; i < Board.BonusTypeCount; ++i) EXPECT_TRUE(Board.BonusTypes[i] >= 8 && Board.BonusTypes[i] <= 14);
+        EXPECT_EQ(Board.Rules.bonusTypeCount, c.bonusTypes);
+        for (int i = 0; i < Board.Rules.bonusTypeCount; ++i) EXPECT_TRUE(Board.Rules.bonusTypes[i] >= 8 && Board.Rules.bonusTypes[i] <= 14);
         for (int x = 0; x < Board.Grid->levelwidth; ++x)
             for (int y = 0; y < Board.Grid->levelheight; ++y) {
                 const int bonus = Board.Cells[x][y]->bonus;
@@ -199,7 +199,7 @@ TEST_F(LevelFileTest, SurvivesRandomMutations) {
         ASSERT_LE(Board.Grid->levelwidth, 15);
         ASSERT_GE(Board.Grid->levelheight, 1);
         ASSERT_LE(Board.Grid->levelheight, 10);
-        ASSERT_LE(Board.BonusTypeCount, 20);
+        ASSERT_LE(Board.Rules.bonusTypeCount, 20);
         int layers = 0;
         for (int x = 0; x < Board.Grid->levelwidth; ++x)
             for (int y = 0; y < Board.Grid->levelheight; ++y) layers += Board.Cells[x][y]->gold + Board.Cells[x][y]->armour;

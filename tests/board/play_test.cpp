@@ -5,6 +5,7 @@
 #include "BoardFixture.h"
 #include "board/Board.h"
 #include "board/BoardFill.h"
+#include "rules/RunFinder.h"
 
 namespace {
 class PlayTest : public BoardFixture {
@@ -12,24 +13,24 @@ protected:
     // The orthogonal swap whose run breaks the most brick layers and chains, or false.
     bool FindMove(int& x1, int& y1, int& x2, int& y2) {
         int best = 0;
-        for (int y = 0; y < Board.Grid->levelheight; ++y)
-            for (int x = 0; x < Board.Grid->levelwidth; ++x)
+        const TBoardState board = Board.State();
+        for (int y = 0; y < board.height; ++y)
+            for (int x = 0; x < board.width; ++x)
                 for (auto [ox, oy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-                    TCell* a = Board.CellAt(x, y);
-                    TCell* b = Board.CellAt(x + ox, y + oy);
-                    if (!a || !b || !a->active || !b->active || !a->Gem || !b->Gem) continue;
-                    if (a->Gem->locked || b->Gem->locked || a->Gem->GemType > 7 || b->Gem->GemType > 7) continue;
-                    std::swap(a->Gem, b->Gem);
-                    const int found = Board.Grid->DoMatches(1, 1);
+                    const TGemRecord* a = board.GemAt(x, y);
+                    const TGemRecord* b = board.GemAt(x + ox, y + oy);
+                    if (!a || !b || a->locked || b->locked || a->type > 7 || b->type > 7 || a->type < 1 || b->type < 1)
+                        continue;
+                    TBoardState swapped = board;
+                    std::swap(swapped.cells[x][y].gem, swapped.cells[x + ox][y + oy].gem);
+                    const TRuns runs = FindRuns(swapped, true);
+                    if (!runs.marked[x][y] && !runs.marked[x + ox][y + oy]) continue;
                     int worth = 0;
-                    if (found && (a->match || b->match))
-                        for (int cx = 0; cx < Board.Grid->levelwidth; ++cx)
-                            for (int cy = 0; cy < Board.Grid->levelheight; ++cy) {
-                                const TCell& c = *Board.Cells[cx][cy];
-                                if (c.match) worth += 1 + 10 * (c.gold + c.armour + (c.Gem && c.Gem->locked));
-                            }
-                    Board.Grid->ClearMatches();
-                    std::swap(a->Gem, b->Gem);
+                    for (int cx = 0; cx < board.width; ++cx)
+                        for (int cy = 0; cy < board.height; ++cy) {
+                            const TCellRecord& c = swapped.cells[cx][cy];
+                            if (runs.marked[cx][cy]) worth += 1 + 10 * (c.gold + c.armour + c.gem.locked);
+                        }
                     if (worth > best) {
                         best = worth;
                         x1 = x, y1 = y, x2 = x + ox, y2 = y + oy;
@@ -108,7 +109,7 @@ TEST_F(PlayTest, TheSameSeedAndInputsPlayTheSameGame) {
         Board.NewGrid();
         EXPECT_EQ(LoadLevel(level), 1);
         Play(12);
-        std::string state = std::to_string(host.score) + ":" + std::to_string(Board.RulesRandom.Rand(0, 1 << 30)) + ":";
+        std::string state = std::to_string(host.score) + ":" + std::to_string(Board.Rules.random.Rand(0, 1 << 30)) + ":";
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 6; ++x) state += std::to_string(TypeAt(x, y)) + ",";
         return state;

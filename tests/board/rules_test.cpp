@@ -6,12 +6,13 @@
 #include "BoardFixture.h"
 #include "board/Board.h"
 #include "board/BoardFill.h"
+#include "rules/RunFinder.h"
 
 using RulesTest = BoardFixture;
 
 TEST_F(RulesTest, RunOfFiveScoresFiveTimesThirty) {
     Layout({"11111", "23232"});
-    EXPECT_EQ(Board.Grid->DoMatches(0, 0), 5);
+    EXPECT_EQ(ClearRuns(), 5);
     EXPECT_EQ(host.score, 150);
     for (int x = 0; x < 5; ++x) EXPECT_EQ(TypeAt(x, 0), -1);
     EXPECT_EQ(TypeAt(0, 1), 2);
@@ -19,16 +20,15 @@ TEST_F(RulesTest, RunOfFiveScoresFiveTimesThirty) {
 
 TEST_F(RulesTest, LShapeSharesItsCornerAndScoresFiveTimesForty) {
     Layout({"1112", "1233", "1322"});
-    EXPECT_EQ(Board.Grid->DoMatches(1, 0), 5);
-    Board.Grid->ClearMatches();
-    EXPECT_EQ(Board.Grid->DoMatches(0, 0), 5);
+    EXPECT_EQ(FindRuns(Board.State(), false).cells, 5);
+    EXPECT_EQ(ClearRuns(), 5);
     EXPECT_EQ(host.score, 200);
 }
 
 TEST_F(RulesTest, BonusGemBreaksARun) {
     Layout({"11211", "23132"});
     Put(2, 0, 9);
-    EXPECT_EQ(Board.Grid->DoMatches(1, 0), 0);
+    EXPECT_EQ(FindRuns(Board.State(), false).cells, 0);
 }
 
 TEST_F(RulesTest, LockedGemInARunIsUnlockedAndScoresWhileTheOthersExplode) {
@@ -39,12 +39,11 @@ TEST_F(RulesTest, LockedGemInARunIsUnlockedAndScoresWhileTheOthersExplode) {
         Board.Seed(seed);
         host = RecordingHost();
         Layout({"111", "232"});
+        Lock(1, 0);
         locked = Board.Cells[1][0]->Gem;
-        locked->locked = 1;
-        Board.Grid->Locked = 1;
-        Board.AddBonusType(BONUS_ROW);
-        Board.AddBonusType(BONUS_STAR);
-        ASSERT_EQ(Board.Grid->DoMatches(0, 0), 3);
+        AllowBonus(BONUS_ROW);
+        AllowBonus(BONUS_STAR);
+        ASSERT_EQ(ClearRuns(), 3);
         if (TypeAt(0, 0) > GEM_COLOURS && TypeAt(2, 0) > GEM_COLOURS) break;
     }
     ASSERT_GT(TypeAt(0, 0), GEM_COLOURS);
@@ -61,23 +60,6 @@ TEST_F(RulesTest, LockedGemInARunIsUnlockedAndScoresWhileTheOthersExplode) {
     }
 }
 
-TEST_F(RulesTest, BonusDrawNeverLoopsAndKeysNeedALock) {
-    Layout({"123", "231"});
-    Board.BonusTypes[0] = Board.BonusTypes[1] = 14;
-    Board.BonusTypeCount = 2;
-    Board.Grid->Gold = 10;
-    EXPECT_EQ(Board.Grid->DrawBonusType(), 0);  // only keys and nothing locked: no bonus
-    Board.Cells[0][0]->Gem->locked = 1;
-    EXPECT_EQ(Board.Grid->DrawBonusType(), 14);
-    Board.Cells[0][0]->Gem->locked = 0;
-    Board.BonusTypes[1] = 8;
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Board.Grid->DrawBonusType(), 8);
-    // A single listed type is given as it is.
-    Board.BonusTypeCount = 1;
-    Board.BonusTypes[0] = 14;
-    EXPECT_EQ(Board.Grid->DrawBonusType(), 14);
-}
-
 TEST_F(RulesTest, BonusAndCreatureChancesDoNotDependOnTheLengthOfTheUpdate) {
     // A roll per cleared or entering gem: an update cut short by the frame timing must play
     // the same game as a whole one, or the checker and the game would part ways.
@@ -86,11 +68,12 @@ TEST_F(RulesTest, BonusAndCreatureChancesDoNotDependOnTheLengthOfTheUpdate) {
         int made = 0;
         for (int i = 0; i < 4000; ++i) {
             Layout({"111"});
-            Board.AddBonusType(BONUS_BLAST);
-            Board.AddBonusType(BONUS_ROW);
-            Board.Grid->Gold = 10;
+            AllowBonus(BONUS_BLAST);
+            AllowBonus(BONUS_ROW);
+            Board.Rules.gold = 10;
             Delta = delta;
-            Board.Grid->DoMatches(0, 0);
+            Board.Grid->Manage();  // an update of that length before the clearing
+            ClearRuns();
             Delta = 1.0f;
             for (int x = 0; x < 3; ++x) made += TypeAt(x, 0) > GEM_COLOURS;
         }
@@ -106,9 +89,9 @@ TEST_F(RulesTest, BonusAndCreatureChancesDoNotDependOnTheLengthOfTheUpdate) {
         for (int i = 0; i < 3000; ++i) {
             Layout({"."});
             Delta = delta;
-            Board.Grid->CheckTopRow();
+            Board.Grid->Manage();  // the new gem enters in an update of that length
             Delta = 1.0f;
-            freed += Board.Gems->Items.front()->Wuzzet;
+            freed += Board.Rules.gems.front()->creature;
         }
         return freed;
     };
@@ -126,13 +109,13 @@ TEST_F(RulesTest, RefusedSwapSlidesBackAndScoresNothing) {
     EXPECT_GT(Board.Grid->SwapCounter, 0);
     int frames = 0;
     float furthest = a->x;
-    while ((Board.Grid->SwapCounter > 0 || Board.Grid->FailedMove) && frames < 1000) {
+    while ((Board.Grid->SwapCounter > 0 || Board.Rules.failedMove) && frames < 1000) {
         Pointer(1, 0, false);
         furthest = std::max(furthest, a->x);
         ++frames;
     }
     EXPECT_GT(furthest, Board.Grid->sx + 40.0f);  // it went over before coming back
-    EXPECT_NEAR(frames, 2 * Board.Grid->SwapTime, 2);
+    EXPECT_NEAR(frames, 2 * Board.Rules.swapTime, 2);
     EXPECT_EQ(Board.Cells[0][0]->Gem, a);
     EXPECT_EQ(Board.Cells[1][0]->Gem, b);
     EXPECT_FLOAT_EQ(a->x, Board.Grid->sx);
@@ -154,12 +137,10 @@ TEST_F(RulesTest, DraggingOntoANeighbourMakesTheMoveAndItClears) {
 
 TEST_F(RulesTest, TargetIsMetAtOnceButTheLevelEndsOnlyAtRest) {
     ASSERT_EQ(LoadLevel("60\n0\n3,3\n0,0\n-1,-1,-1\n-1,-1,-1\n1,1,1\n"), 1);
-    Board.Gems = std::make_unique<TGemList>(Board);
     const int rows[3][3] = {{2, 3, 2}, {3, 2, 3}, {1, 1, 1}};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) Put(x, y, rows[y][x]);
-    Board.Gems->SortAll();
-    Board.Grid->DoMatches(0, 0);
+    ClearRuns();
     EXPECT_EQ(Board.Grid->Gold, 0);
     EXPECT_EQ(Board.Grid->TargetMet, 1);
     int frames = 0;
@@ -180,11 +161,9 @@ TEST_F(RulesTest, TargetIsMetAtOnceButTheLevelEndsOnlyAtRest) {
 TEST_F(RulesTest, LowerSegmentFillsFromItsOwnTop) {
     // One column: two cells, a hole, two cells.
     ASSERT_EQ(LoadLevel("60\n0\n1,5\n0,0\n1\n1\n0\n1\n1\n"), 1);
-    Board.Gems = std::make_unique<TGemList>(Board);
     auto top0 = Put(0, 0, 1), top1 = Put(0, 1, 2);
-    Board.Gems->SortAll();
-    Board.NumGemTypes = 1;
-    Board.GemTypesInLevel[0] = 3;
+    Board.Rules.colourCount = 1;
+    Board.Rules.colours[0] = 3;
     float highest = 1e9f;
     for (int frame = 0; frame < 400; ++frame) {
         Board.Grid->Manage();
@@ -197,8 +176,8 @@ TEST_F(RulesTest, LowerSegmentFillsFromItsOwnTop) {
     EXPECT_EQ(TypeAt(0, 4), 3);
     // New gems entered one cell above the segment's top (the hole), never above the board.
     EXPECT_GE(highest, Board.Grid->sy + 50.0f * 2);
-    EXPECT_EQ(Board.SegmentPending[0][0], 0);
-    EXPECT_EQ(Board.SegmentPending[0][1], 0);
+    EXPECT_EQ(Board.Rules.segmentPending[0][0], 0);
+    EXPECT_EQ(Board.Rules.segmentPending[0][1], 0);
 }
 
 TEST_F(RulesTest, FreshFillHasNoRunAndAMove) {
@@ -208,7 +187,7 @@ TEST_F(RulesTest, FreshFillHasNoRunAndAMove) {
     for (int seed = 1; seed <= 200; ++seed) {
         Board.Seed(seed);
         FillGridWithMove(Board);
-        ASSERT_EQ(Board.Grid->DoMatches(1, 0), 0) << seed;
+        ASSERT_EQ(FindRuns(Board.State(), false).cells, 0) << seed;
         ASSERT_EQ(Board.Grid->NoMoreMoves(0), 0) << seed;
         int creatures = 0, colours = 0;
         std::set<int> seen;
@@ -218,7 +197,7 @@ TEST_F(RulesTest, FreshFillHasNoRunAndAMove) {
             seen.insert(g->GemType);
         }
         ASSERT_EQ(creatures, colours * 15 / 100);
-        ASSERT_LE(static_cast<int>(seen.size()), Board.NumGemTypes);
+        ASSERT_LE(static_cast<int>(seen.size()), Board.Rules.colourCount);
     }
 }
 
@@ -247,12 +226,12 @@ TEST_F(RulesTest, MoveSearchFindsTheCompletingGem) {
     Layout({"1213", "3431", "4344"});
     EXPECT_EQ(Board.Grid->NoMoreMoves(0), 0);
     // Swapping [1,0] (2) down with [1,1] (4) ... the first move found in search order.
-    EXPECT_GE(Board.Grid->DebugX, 0);
+    EXPECT_GE(Board.Rules.foundX, 0);
     Layout({"123", "231", "312"});
     EXPECT_EQ(Board.Grid->NoMoreMoves(0), 1);
-    EXPECT_EQ(Board.Grid->DebugX, -1);
+    EXPECT_EQ(Board.Rules.foundX, -1);
     Put(1, 1, 12);  // a bonus is always a move
     EXPECT_EQ(Board.Grid->NoMoreMoves(0), 0);
-    EXPECT_EQ(Board.Grid->DebugX, 1);
-    EXPECT_EQ(Board.Grid->DebugY, 1);
+    EXPECT_EQ(Board.Rules.foundX, 1);
+    EXPECT_EQ(Board.Rules.foundY, 1);
 }

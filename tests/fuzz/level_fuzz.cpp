@@ -42,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     board.NewGrid();
     if (board.Grid->LoadFromText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.txt") == 1) {
         FillGridWithMove(board);
-        board.Gems->SortAll();
         board.Grid->SetupIntroFlash();
         for (int update = 0; update < UPDATES; ++update) {
             // Every other update the pointer moves to a cell named by a byte of the input.
@@ -54,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             board.Grid->Manage(pointer);
             board.ManageWuzzets();
             board.EffectParticles.Manage();
-            board.Bonuses.Manage();
+            board.ManageTornadoes();
         }
     }
     board.SetHost(nullptr);

@@ -20,14 +20,6 @@ const std::vector<std::string> kTwoMoves = {
 
 class BotTest : public BoardFixture {
 protected:
-    void Brick(int x, int y) {
-        Board.Cells[x][y]->gold = 1;
-        ++Board.Grid->Gold;
-    }
-    void Lock(int x, int y) {
-        Board.Cells[x][y]->Gem->locked = 1;
-        ++Board.Grid->Locked;
-    }
     std::pair<int, int> Chosen() { return Chosen(LevelBot(Board.State())); }
     std::pair<int, int> Chosen(const LevelBot& bot) {
         BotMove m;
@@ -76,7 +68,7 @@ TEST_F(BotTest, ListsTheMovesOfTheBoardsOwnSearchInItsOrder) {
     for (size_t n = 1; n <= moves.size(); ++n) {
         ASSERT_EQ(Board.Grid->NoMoreMoves(static_cast<int>(n)), 0) << n;
         const BotMove& m = moves[n - 1];
-        const bool onMove = (Board.Grid->DebugX == m.x && Board.Grid->DebugY == m.y) || (Board.Grid->DebugX == m.x2 && Board.Grid->DebugY == m.y2);
+        const bool onMove = (Board.Rules.foundX == m.x && Board.Rules.foundY == m.y) || (Board.Rules.foundX == m.x2 && Board.Rules.foundY == m.y2);
         EXPECT_TRUE(onMove) << n;
     }
     EXPECT_EQ(Board.Grid->NoMoreMoves(static_cast<int>(moves.size()) + 1), 1);

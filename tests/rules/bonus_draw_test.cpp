@@ -43,4 +43,12 @@ TEST(BonusDraw, TheChanceDoublesNearTheEndUnlessOnlyLocksAreLeft) {
     EXPECT_EQ(BonusChancePerMille(3, 3), 30);
 }
 
+TEST(BonusDraw, OnlyKeysWithNothingLockedGiveNoItemAndASingleListedTypeIsGivenAsItIs) {
+    // The key is redrawn while nothing is locked: a list of keys alone must not loop.
+    EXPECT_EQ(Draws({BONUS_KEY, BONUS_KEY}, 10, 0, 1, false), std::set<int>{0});
+    EXPECT_EQ(Draws({BONUS_KEY, BONUS_KEY}, 10, 0, 1, true), std::set<int>{BONUS_KEY});
+    EXPECT_EQ(Draws({BONUS_KEY, BONUS_BLAST}, 10, 0, 1, false), std::set<int>{BONUS_BLAST});
+    EXPECT_EQ(Draws({BONUS_KEY}, 10, 0, 1, false), std::set<int>{BONUS_KEY});
+}
+
 }  // namespace

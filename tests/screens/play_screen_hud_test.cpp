@@ -73,7 +73,8 @@ protected:
                     if (channel->Channel) channel->Channel->Stop();
         PassIntro();
         // Creatures are freed one by one below; none may come out of a cascade.
-        for (const auto& gem : screen->Board.Gems->Items) gem->Wuzzet = 0;
+        for (const auto& gem : screen->Board.Rules.gems) gem->creature = 0;
+        screen->Board.TakeRulesEvents();
         ClearAudioLog();
     }
     void TearDown() override {
@@ -99,10 +100,14 @@ protected:
     // Frees the creature of some gem that still holds none: the board's own path for a
     // matched gem with a creature.
     void FreeCreature() {
-        for (const auto& gem : screen->Board.Gems->Items)
-            if (gem->GemType >= 1 && gem->GemType <= 7 && !gem->Wuzzet && gem->ExplosionCounter == 0) {
-                gem->CreateWuzzet();
-                gem->Explode(0);
+        TBoardRules& rules = screen->Board.Rules;
+        for (int x = 0; x < rules.width; ++x)
+            for (int y = 0; y < rules.height; ++y) {
+                const auto& gem = rules.cells[x][y].gem;
+                if (!gem || gem->type < 1 || gem->type > 7 || gem->creature || gem->explosionCounter != 0) continue;
+                gem->creature = 1;
+                rules.DestroySquare(x, y);
+                screen->Board.TakeRulesEvents();
                 return;
             }
         FAIL() << "no gem left to free a creature from";
@@ -188,11 +193,13 @@ TEST_F(PlayScreenHudTest, FiveCreaturesFillTheGaugeOneSecondAfterTheFifthAndMore
     // own; their points are still on the way a while later.
     Tick(3 * second);
     EXPECT_EQ(screen->Board.Grid->DiagonalGauge, 5);
-    EXPECT_TRUE(screen->GaugeFillDelay.Counters.empty());
+    EXPECT_TRUE(screen->Board.Rules.gaugePending.empty());
 }
 
 TEST_F(PlayScreenHudTest, TheFullGaugeSparklesUntilItIsUsed) {
-    screen->Board.Grid->DiagonalGauge = 5;
+    screen->Board.Rules.diagonalGauge = 5;
+    screen->Board.Rules.diagonalMoves = 1;
+    screen->Board.TakeRulesEvents();
     screen->GaugeFull();
     screen->Board.SparkleParticles.Clear();
     const int every = screen->DiagonalGaugeParticleCounterMax;
@@ -204,7 +211,10 @@ TEST_F(PlayScreenHudTest, TheFullGaugeSparklesUntilItIsUsed) {
         EXPECT_NEAR(newest->x, TPlayScreen::DiagonalGaugeX, 24);
         EXPECT_NEAR(newest->y, TPlayScreen::DiagonalGaugeY, 24);
     }
-    screen->Board.Grid->DiagonalUsed();
+    // The diagonal swap is made: the gauge is empty again.
+    screen->Board.Rules.diagonalGauge = 0;
+    screen->Board.Rules.diagonalMoves = 0;
+    screen->Board.TakeRulesEvents();
     screen->Board.SparkleParticles.Clear();
     Tick(10 * every);
     EXPECT_EQ(screen->Board.SparkleParticles.Count(), 0);
@@ -303,7 +313,8 @@ TEST_F(PlayScreenHudTest, HintButtonShowsAHintOrSaysThereIsNone) {
     EXPECT_TRUE(DrawsOf([&] { screen->HintMarkDraw(); }).empty());
     for (int x = 0; x < screen->Board.Grid->levelwidth; ++x)
         for (int y = 0; y < screen->Board.Grid->levelheight; ++y)
-            if (TCell* c = screen->Board.CellAt(x, y); c && c->Gem) c->Gem->GemType = 1 + (x + 2 * y) % 5;
+            if (const auto& gem = screen->Board.Rules.cells[x][y].gem) gem->type = 1 + (x + 2 * y) % 5;
+    screen->Board.TakeRulesEvents();
     ClearAudioLog();
     ASSERT_EQ(screen->Board.Grid->NoMoreMoves(0), 1);
     ClickHint();
@@ -356,10 +367,12 @@ TEST_F(PlayScreenHudTest, TheLevelClockStopsInTheOutroAndOnceTheLastBrickIsGone)
     const float start = screen->Player.TimeTaken;
     Tick(200);
     EXPECT_EQ(screen->Player.TimeTaken, start + 200);
-    screen->Board.Grid->TargetMet = 1;
+    screen->Board.Rules.targetMet = 1;
+    screen->Board.TakeRulesEvents();
     Tick(50);
     EXPECT_EQ(screen->Player.TimeTaken, start + 200) << "the last brick is gone";
-    screen->Board.Grid->TargetMet = 0;
+    screen->Board.Rules.targetMet = 0;
+    screen->Board.TakeRulesEvents();
     ASSERT_EQ(screen->NextLevel(), 1);
     Tick(50);
     EXPECT_EQ(screen->Player.TimeTaken, start + 200) << "the outro runs";
@@ -561,7 +574,8 @@ TEST_F(PlayScreenHudTest, TheBricksCounterReachesZeroExactlyWhenTheLastBrickGoes
             for (int x = 0; x < grid.levelwidth && !broke; ++x)
                 for (int y = 0; y < grid.levelheight && !broke; ++y) {
                     const TCell& cell = *screen->Board.Cells[x][y];
-                    if (cell.active && (cell.gold || cell.armour)) broke = grid.RemoveGold(x, y) != 0;
+                    if (cell.active && (cell.gold || cell.armour)) broke = screen->Board.Rules.RemoveGold(x, y) != 0;
+                    screen->Board.TakeRulesEvents();
                 }
             ASSERT_TRUE(broke);
         }

@@ -61,13 +61,14 @@ struct CascadingBoard {
     // Keeps the cascade going: when the board rests, a 3 x 3 block is blasted away.
     void Stir() {
         if (Board.Grid->NoMore) {
-            Board.Grid->NoMore = 0;
+            Board.Rules.noMore = 0;
             FillGridWithMove(Board);
         }
         if (!Board.Grid->BlockInput) {
             const int x0 = Rand(0, 12), y0 = Rand(0, 7);
             for (int x = x0; x < x0 + 3; ++x)
-                for (int y = y0; y < y0 + 3; ++y) Board.Grid->DestroySquare(x, y);
+                for (int y = y0; y < y0 + 3; ++y) Board.Rules.DestroySquare(x, y);
+            Board.TakeRulesEvents();
         }
         // Sparks of earlier clearings, as a match sparkle throws them.
         const auto spark = ImageBank->Find("particle1");
