@@ -373,9 +373,11 @@ int TGame::DoPeekEvent() {
             break;
         }
     }
-    // A suspend the window did not really undergo is cancelled.
-    if (!Settings.FullScreen && Suspended && SuspendedEvent && WindowHasInputFocus() &&
-        CurrentMediaBackend() == MediaBackend::Real)
+    // A suspend the window did not really undergo is cancelled. A replay takes the window's
+    // answer from its recording.
+    auto focused = [] { return CurrentMediaBackend() == MediaBackend::Real && WindowHasInputFocus(); };
+    if (!Settings.FullScreen && Suspended && SuspendedEvent &&
+        (Session ? Session->WindowFocus(false, focused) : focused()))
         SuspendedEvent = 0;
     AudioPoll();  // notices a sound device that went away
     return 0;

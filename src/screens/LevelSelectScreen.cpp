@@ -66,7 +66,13 @@ const std::array<TAccuratePoint, MAX_CHAPTERS> TLevelSelectScreen::Coords = {{{8
 const std::array<TAccuratePoint, LEVELS_PER_CHAPTER> TLevelSelectScreen::StarCoords = {
     {{-40, 0}, {-25, 24}, {0, 35}, {25, 24}, {40, 0}}};
 
-TLevelSelectScreen::TLevelSelectScreen() { name = "levelselect"; }
+TLevelSelectScreen::TLevelSelectScreen() {
+    name = "levelselect";
+    // A plain stand-in for the map keeps the map's size, so every chapter marker can still
+    // be scrolled to and clicked.
+    PlainWidth = 1200;
+    PlainHeight = 900;
+}
 
 void TLevelSelectScreen::Load() {
     Game->ShowLoadingIndicator();
