@@ -57,6 +57,7 @@ TGame::TGame()
       GameFade(std::make_unique<TGameFade>()),
       Mouse(std::make_unique<TMousePointer>()) {
     Settings.VersionNumber = GameVersion;
+    Navigator = std::make_unique<TNavigator>(*GameFade, *ExitScreen, MusicChannel);
     FixedRateLogic->CalcMS();
     PausedMusicState = Settings.Music;
     PausedSpeechState = Settings.Speech;
@@ -429,16 +430,17 @@ void TGame::ShowLoadingIndicator() {
 void TGame::ScreenChange() {
     if (!(GameFade->GetDone() == 1 && GameFade->Out == 1)) return;
     if (!CurrentTScreen->StopKill) CurrentTScreen->Kill();
-    if (!DestinationTScreen) {
+    TScreen* const destination = Navigator->Destination();
+    if (!destination) {
         ErrorMessage("Screen '" + CurrentTScreen->name + "' does not have a destination screen set!", 1);
         return;
     }
     LastTScreen = CurrentTScreen;
-    if (DestinationTScreen == ExitScreen.get()) {
+    if (Navigator->LeadsOut()) {
         InstantExit = 1;
         CurrentTScreen = ExitScreen.get();
     } else {
-        DestinationTScreen->PreStart();
+        destination->PreStart();
     }
     ClearInput();
 }

@@ -83,7 +83,7 @@ void TScreen::Draw() {
 }
 
 int TScreen::SetEscDestination() {
-    Game->DestinationTScreen = Game->ExitScreen.get();
+    Game->Navigator->SetDestination(nullptr);
     return 0;
 }
 

@@ -144,7 +144,7 @@ void TPlayScreen::GameStart() {
 int TPlayScreen::SetEscDestination() {
     // The game screen keeps Escape for itself; this is only a fallback.
     SaveForLeaving();
-    Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
+    Game->Navigator->SetDestination(EscapeDestination);
     return 0;
 }
 
@@ -218,15 +218,13 @@ void TPlayScreen::VisitScreen(TScreen* screen) {
     StopKill = 1;
     StopInit = 1;
     screen->Destination = this;
-    Game->DestinationTScreen = screen;
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, nullptr, 1, 0, nullptr);
+    Game->Navigator->GoTo(screen, {.fadeMusic = false});
 }
 
 void TPlayScreen::SaveAndExit() {
     SaveForLeaving();
     GameMenu.Active = 0;
-    Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+    Game->Navigator->GoTo(EscapeDestination);
 }
 
 void TPlayScreen::Kill() {
@@ -438,9 +436,8 @@ void TPlayScreen::LeadOn() {
     // The next level opens on its own chapter's picture and music.
     if (LevelComplete.Results.GameFinished && GameFinished) {
         GameFinished->SetFinishedRun(RunSummary());
-        Game->DestinationTScreen = GameFinished;
-    } else Game->DestinationTScreen = AfterLevelComplete ? AfterLevelComplete : this;
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+        Game->Navigator->GoTo(GameFinished);
+    } else Game->Navigator->GoTo(AfterLevelComplete ? AfterLevelComplete : this);
 }
 
 void TPlayScreen::SaveRun() {
@@ -474,13 +471,10 @@ void TPlayScreen::GameOver() {
     if (GameOverScreen) {
         GameOverScreen->Run = run;
         LostRunHandedOver = 1;
-        Game->DestinationTScreen = GameOverScreen;
-    } else {
-        Game->DestinationTScreen = this;
     }
     // The board fades out slowly with the music.
-    Game->GameFade->Init(static_cast<float>(GAME_OVER_FADE_FADES * StandardFadeLength), 1, Game->MusicChannel, 1, 0,
-                         nullptr);
+    Game->Navigator->GoTo(GameOverScreen ? GameOverScreen : static_cast<TScreen*>(this),
+                          {.fades = GAME_OVER_FADE_FADES});
 }
 
 void TPlayScreen::SpecificKeys() {
