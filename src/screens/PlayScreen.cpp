@@ -114,6 +114,7 @@ void TPlayScreen::Start() {
 
 void TPlayScreen::CoreStart() {
     const bool resuming = StopInit != 0;
+    BoardLayer.Forget();  // the display may have changed while another screen showed
     TScreen::CoreStart();
     ResetStops();
     // Back from another screen the level goes on where it was; only a fresh start reads
@@ -230,6 +231,7 @@ void TPlayScreen::Kill() {
         THighScoreEntry::CloseLostRun(Game->CurrentProfile, Game->HighScores, RunSummary());
         LostRunHandedOver = 1;
     }
+    BoardLayer.Forget();
     LevelComplete.Kill();
     GameMenu.Kill();
     HintScroll.Kill();
@@ -614,10 +616,21 @@ std::string TPlayScreen::TraceSummary() const {
            " score=" + std::to_string(Player.Score) + " time=" + std::to_string(static_cast<long long>(Player.TimeTaken));
 }
 
+bool TPlayScreen::AtRest() {
+    const bool intro = IntroAnim && IntroAnim->Active;
+    return Board.Grid && !intro && OutroCounter <= 0 && !LevelWon && Player.Alive && !GameMenu.Active &&
+           !HintScroll.Active && !LevelComplete.Active && Board.AtRest();
+}
+
 void TPlayScreen::Draw() {
-    TScreen::Draw();
+    // The background and the cells stand still while the board rests; the rules' digest
+    // changes with anything that could change a cell.
+    BoardLayer.Draw(AtRest(), Board.Digest(), [this] {
+        TScreen::Draw();
+        Board.Grid->DrawCells();
+    });
     SetBlend(ALPHABLEND);
-    Board.Grid->Draw();
+    Board.Grid->DrawPieces();
     HintMarkDraw();
     BrickRoadDraw();
     Board.DebrisParticles.Draw();
