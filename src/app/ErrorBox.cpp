@@ -1,10 +1,12 @@
 #include "app/ErrorBox.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "app/RunSession.h"
 #include "media/Audio.h"
 #include "media/Clock.h"
 #include "media/Events.h"
@@ -13,6 +15,7 @@
 #include "media/Platform.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
+#include "resources/GameFonts.h"
 
 namespace {
 constexpr int LOGICAL_WIDTH = 800, LOGICAL_HEIGHT = 600;
@@ -83,39 +86,31 @@ std::vector<std::string> WrapErrorText(const std::string& text, int width) {
     return wrapped;
 }
 
-void ErrorBox(const std::string& text, int width, int height) {
-    if (!CurrentGraphics()) return;
-    SetBlend(SOLIDBLEND);
+namespace {
+// The colours of the game's own pages: light ink on the dark of its frames.
+void InkColour() { SetColor(240, 226, 190); }
+void HeadingColour() { SetColor(255, 204, 96); }
+void PageColour() { SetColor(42, 33, 24); }
+
+// The game's own text font once it is loaded; the built-in one before (an error while the
+// fonts load). Image fonts are smoothed and blend; the built-in one keeps its solid texels.
+void UseTextFont(const std::shared_ptr<TImageFont>& font) {
+    SetImageFont(font);
+    SetBlend(font ? ALPHABLEND : MASKBLEND);
+}
+
+// Shows what `draw` draws until a key or button is hit or the window is asked to close; in
+// the headless back-end one frame only.
+template <typename Draw>
+void ShowUntilHit(Draw draw) {
     SetAlpha(1.0f);
-    SetColor(255, 255, 255);
-    SetImageFont(nullptr);
     SetRotation(0);
     SetScale(1, 1);
-    const std::vector<std::string> lines = WrapErrorText(text, width - 20);
     FlushHits();
-    const float x = (LOGICAL_WIDTH - width) / 2.0f;
-    const float y = (LOGICAL_HEIGHT - height) / 2.0f;
     const bool headless = CurrentMediaBackend() == MediaBackend::Headless;
     bool closing = false;
     for (;;) {
-        SetBlend(SOLIDBLEND);
-        SetColor(0, 0, 0);
-        DrawRect(x + 4, y + 4, static_cast<float>(width), static_cast<float>(height));
-        SetColor(150, 150, 150);
-        DrawRect(x, y, static_cast<float>(width), static_cast<float>(height));
-        SetColor(220, 220, 200);
-        DrawLine(x, y, x + width, y);
-        DrawLine(x + width, y, x + width, y + height);
-        DrawLine(x + width, y + height, x, y + height);
-        DrawLine(x, y + height, x, y);
-        // The glyphs keep their shape: only their solid texels are drawn.
-        SetBlend(MASKBLEND);
-        SetColor(0, 220, 220);
-        const int lineHeight = TextHeight();
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            DrawCentred(lines[i], y + 10 + static_cast<float>(i * lineHeight));
-        SetColor(0, 220, 0);
-        DrawCentred("<press any key>", y + height - lineHeight - 10);
+        draw();
         Present();
         if (headless) break;
         closing = CloseRequested() || closing;
@@ -123,19 +118,89 @@ void ErrorBox(const std::string& text, int width, int height) {
         Delay(10);
     }
     if (closing && Game) Game->TerminatedEvent = 1;
+    SetImageFont(nullptr);
+    SetBlend(SOLIDBLEND);
     SetColor(255, 255, 255);
     FlushHits();
+}
+}  // namespace
+
+void ErrorBox(const std::string& text, int width, int height) {
+    if (!CurrentGraphics()) return;
+    UseTextFont(Font20);
+    const std::vector<std::string> lines = WrapErrorText(text, width - 40);
+    const int lineHeight = TextHeight() + 4;
+    height = std::max(height, static_cast<int>(lines.size() + 2) * lineHeight + 30);
+    const float x = (LOGICAL_WIDTH - width) / 2.0f;
+    const float y = (LOGICAL_HEIGHT - height) / 2.0f;
+    ShowUntilHit([&] {
+        SetBlend(SOLIDBLEND);
+        SetColor(0, 0, 0);
+        DrawRect(x + 4, y + 4, static_cast<float>(width), static_cast<float>(height));
+        PageColour();
+        DrawRect(x, y, static_cast<float>(width), static_cast<float>(height));
+        HeadingColour();
+        DrawLine(x, y, x + width, y);
+        DrawLine(x + width, y, x + width, y + height);
+        DrawLine(x + width, y + height, x, y + height);
+        DrawLine(x, y + height, x, y);
+        UseTextFont(Font20);
+        InkColour();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            DrawCentred(lines[i], y + 15 + static_cast<float>(i * lineHeight));
+        HeadingColour();
+        DrawCentred("Press any key to go on", y + height - lineHeight - 10);
+    });
+}
+
+void FatalErrorPage(const std::string& text) {
+    if (!CurrentGraphics()) return;
+    std::string folder = ErrorLogFolder();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    const std::string advice = "If this happens again, please reinstall the game. The details are kept in "
+                               "ErrorLog.txt in " +
+                               (folder.empty() ? std::string("the game's folder") : folder) + ".";
+    UseTextFont(Font20);
+    const int width = LOGICAL_WIDTH - 160;
+    const std::vector<std::string> message = WrapErrorText(text, width);
+    const std::vector<std::string> next = WrapErrorText(advice, width);
+    const int lineHeight = TextHeight() + 6;
+    ShowUntilHit([&] {
+        SetBlend(SOLIDBLEND);
+        PageColour();
+        DrawRect(0, 0, LOGICAL_WIDTH, LOGICAL_HEIGHT);
+        UseTextFont(Font31 ? Font31 : Font20);
+        HeadingColour();
+        DrawCentred(std::string(GAME_TITLE) + " has to close", 120);
+        UseTextFont(Font20);
+        InkColour();
+        float y = 200;
+        for (const std::string& line : message) {
+            DrawCentred(line, y);
+            y += static_cast<float>(lineHeight);
+        }
+        y += static_cast<float>(lineHeight);
+        for (const std::string& line : next) {
+            DrawCentred(line, y);
+            y += static_cast<float>(lineHeight);
+        }
+        HeadingColour();
+        DrawCentred("Press any key to close", LOGICAL_HEIGHT - 100);
+    });
 }
 
 void GameErrorHandler(const std::string& text, int fatal) {
     const int wasPolled = PolledInput;
+    // Logged first: the player may end the program any way while the message waits.
+    ErrorLogWrite(text);
+    if (fatal && Session) Session->MarkFailed();
     if (GraphicsOpen && CurrentGraphics()) {
         PolledInput = 1;
-        ErrorBox(text, 600, 100);
+        if (fatal) FatalErrorPage(text);
+        else ErrorBox(text, 600, 100);
     } else {
         Notify(GAME_TITLE, text, fatal != 0);
     }
-    ErrorLogWrite(text);
     if (fatal) EndAfterFatalError();
     if (wasPolled) {
         PolledInput = 1;

@@ -2,10 +2,14 @@
 #include <string>
 #include <vector>
 
-// The in-game error box: the message in a grey box in the middle of the logical screen,
-// drawn with the default font until a key or mouse button is hit. In the headless back-end
-// it draws one frame and returns: nothing there waits for a person.
+// The in-game error box: the message on a dark panel in the middle of the logical screen,
+// in the game's text font (the built-in one before it is loaded), until a key or mouse
+// button is hit. The panel grows to hold the message. In the headless back-end it draws
+// one frame and returns: nothing there waits for a person.
 void ErrorBox(const std::string& text, int width, int height);
+// A fatal error's page: the whole screen says that the game has to close, what went wrong,
+// and what to do about it (reinstall; where the log is), until a key or button is hit.
+void FatalErrorPage(const std::string& text);
 
 // The text broken at its line breaks and word-wrapped to `width` pixels of the current font.
 std::vector<std::string> WrapErrorText(const std::string& text, int width);

@@ -56,6 +56,7 @@ TGame::TGame()
       GameFade(std::make_unique<TGameFade>()),
       Mouse(std::make_unique<TMousePointer>()) {
     Settings.VersionNumber = GameVersion;
+    Navigator = std::make_unique<TNavigator>(*GameFade, *ExitScreen, MusicChannel);
     FixedRateLogic->CalcMS();
     PausedMusicState = Settings.Music;
     PausedSpeechState = Settings.Speech;
@@ -372,9 +373,11 @@ int TGame::DoPeekEvent() {
             break;
         }
     }
-    // A suspend the window did not really undergo is cancelled.
-    if (!Settings.FullScreen && Suspended && SuspendedEvent && WindowHasInputFocus() &&
-        CurrentMediaBackend() == MediaBackend::Real)
+    // A suspend the window did not really undergo is cancelled. A replay takes the window's
+    // answer from its recording.
+    auto focused = [] { return CurrentMediaBackend() == MediaBackend::Real && WindowHasInputFocus(); };
+    if (!Settings.FullScreen && Suspended && SuspendedEvent &&
+        (Session ? Session->WindowFocus(false, focused) : focused()))
         SuspendedEvent = 0;
     AudioPoll();  // notices a sound device that went away
     return 0;
@@ -424,16 +427,17 @@ void TGame::ShowLoadingIndicator() {
 void TGame::ScreenChange() {
     if (!(GameFade->GetDone() == 1 && GameFade->Out == 1)) return;
     if (!CurrentTScreen->StopKill) CurrentTScreen->Kill();
-    if (!DestinationTScreen) {
+    TScreen* const destination = Navigator->Destination();
+    if (!destination) {
         ErrorMessage("Screen '" + CurrentTScreen->name + "' does not have a destination screen set!", 1);
         return;
     }
     LastTScreen = CurrentTScreen;
-    if (DestinationTScreen == ExitScreen.get()) {
+    if (Navigator->LeadsOut()) {
         InstantExit = 1;
         CurrentTScreen = ExitScreen.get();
     } else {
-        DestinationTScreen->PreStart();
+        destination->PreStart();
     }
     ClearInput();
 }

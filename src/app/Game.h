@@ -6,6 +6,7 @@
 #include "app/FixedRateLogic.h"
 #include "app/GameFade.h"
 #include "app/MousePointer.h"
+#include "app/Navigator.h"
 #include "app/Screen.h"
 #include "app/Settings.h"
 #include "app/TrackingVar.h"
@@ -55,7 +56,6 @@ public:
     int WindowX = 0, WindowY = 0, ClientX = 0, ClientY = 0;
     float ScrollX = 0.0f, ScrollY = 0.0f;
     TScreen* CurrentTScreen = nullptr;
-    TScreen* DestinationTScreen = nullptr;
     TScreen* LastTScreen = nullptr;
     int FadeOnExit = 1;
     int NoTiming = 0;
@@ -143,6 +143,8 @@ public:
     std::shared_ptr<TLoadingScreen> LoadingScreen;
     std::unique_ptr<TScreen> ExitScreen;
     std::unique_ptr<TGameFade> GameFade;
+    // Leads from screen to screen behind GameFade.
+    std::unique_ptr<TNavigator> Navigator;
     std::unique_ptr<TMousePointer> Mouse;
     // The widgets' view of this application (pointer, keys, fade, sounds); installed while it lives.
     std::unique_ptr<TGameWidgetHost> WidgetHost;

@@ -27,7 +27,8 @@ int Percent(int value) { return std::clamp(value, 0, 100); }
 void TGame::MusicLoad(const std::string& file, int looped) {
     if (Settings.Music) {
         MusicStop();
-        MusicSample = LoadSampleChecked(Resources.Path(ResourceKind::Music, file), looped ? SOUND_LOOP : 0);
+        // Music is something the game can do without: a broken piece plays as silence.
+        MusicSample = LoadDecorativeSample(Resources.Path(ResourceKind::Music, file), looped ? SOUND_LOOP : 0);
     }
     MusicLooped = looped;
     MusicRestart = 1;

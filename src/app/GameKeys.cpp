@@ -122,8 +122,7 @@ int TGame::ReadKeys() {
         // finish: the program ends at once.
         if (FadeOnExit && !Paused && !Suspended) {
             InstantExit = 0;
-            GameFade->Init(static_cast<float>(StandardFadeLength), 1, MusicChannel, 1, 0, nullptr);
-            DestinationTScreen = ExitScreen.get();
+            Navigator->GoTo(nullptr);
         } else {
             return -1;
         }
@@ -154,10 +153,8 @@ int TGame::ReadKeys() {
             EscapeSoundPlay();
             int length = CurrentTScreen ? CurrentTScreen->SetEscDestination() : 0;
             if (length == 0) length = StandardFadeLength;
-            std::shared_ptr<TChannel> channel;
-            if (FadeMusic) channel = MusicChannel;
-            else FadeMusic = 1;
-            GameFade->Init(static_cast<float>(length), 1, channel, 1, 0, nullptr);
+            Navigator->FadeToDestination(static_cast<float>(length), FadeMusic != 0);
+            FadeMusic = 1;
         } else {
             KeyHits[KEY_ESCAPE] = 1;  // put back for the screen to read
         }

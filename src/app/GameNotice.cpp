@@ -6,7 +6,6 @@
 #include "persistence/SaveFailure.h"
 #include "resources/Color.h"
 #include "resources/GameFonts.h"
-#include "resources/Shadow.h"
 #include "ui/DialogOK.h"
 
 namespace {
@@ -24,7 +23,8 @@ int TGame::ManageNotice() {
     if (!PendingNotice.empty() && GraphicsOpen && Font20 && !(Notice && Notice->Active)) {
         auto box = std::make_shared<TDialogOK>();
         box->Init(PendingNotice, Font20, NOTICE_WRAP);
-        box->SetupCaption(TColor::Create(255, 255, 255), TShadow::Create(2, 2, 0.6f));
+        // Dark ink on the parchment panel, as the book writes.
+        box->SetupCaption(TColor::Create(62, 38, 16), nullptr);
         box->DimBackground = 0.5f;
         box->Start();
         Notice = std::move(box);

@@ -128,9 +128,7 @@ void TLoadingScreen::Logic() {
         proceed = byButton || byOther;
     }
     if (!proceed) return;
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, FadeMusic ? Game->MusicChannel : nullptr, 0, 0,
-                         nullptr);
-    Game->DestinationTScreen = Destination;
+    Game->Navigator->GoTo(Destination, {.fadeMusic = FadeMusic != 0, .animate = false});
 }
 
 void TLoadingScreen::Draw() {

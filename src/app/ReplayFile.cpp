@@ -23,6 +23,14 @@ public:
         out = static_cast<T>(value);
         return true;
     }
+    // A digest: exactly sixteen hexadecimal digits, as written.
+    bool Digest(std::uint64_t& out) {
+        std::string word;
+        if (!(in_ >> word) || word.size() != 16) return false;
+        const char* end = word.data() + word.size();
+        const auto [at, fault] = std::from_chars(word.data(), end, out, 16);
+        return fault == std::errc() && at == end;
+    }
     // Nothing but white space may follow the last value.
     bool AtEnd() {
         std::string rest;
@@ -72,6 +80,17 @@ bool ParseReplay(const std::string& text, ReplayScript& script, std::string& err
             ReplayEvent recorded;
             ok = ReadEvent(words, recorded);
             if (ok) script.steps.back().events.push_back(recorded);
+        } else if (kind == "w") {
+            ReplayFocus answer;
+            int focused = 0;
+            ok = words.Number(answer.pump, 0, REPLAY_MAX_PUMP) && words.Number(focused, 0, 1);
+            answer.focused = focused == 1;
+            if (ok) script.steps.back().focus.push_back(answer);
+        } else if (kind == "d") {
+            ReplayFrame& frame = script.steps.back();
+            ok = !frame.digestGiven && words.Digest(frame.digest);
+            frame.digestGiven = ok;
+            frame.digestLine = static_cast<int>(n + 1);
         } else if (kind == "f") {
             ok = words.Number(script.steps.back().elapsedMs, 0, kUint32Max);
             script.steps.back().complete = ok;

@@ -6,7 +6,8 @@
 #include "media/Events.h"
 
 // A recording of a run: its seed, the clock's start, a frame limit, and per frame the
-// input events each pump delivered and the milliseconds the clock moved at its end.
+// input events each pump delivered, the focus answers the window gave, the milliseconds the clock moved at its end and, now
+// and then, a digest of the game's state there (recordings without digests still play).
 // Recordings are files like any other and may be damaged or hand-made, so every number
 // is checked against what a real run can produce before the program sees it.
 struct ReplayEvent {
@@ -14,10 +15,24 @@ struct ReplayEvent {
     TEvent event;
 };
 
+// An answer the window system gave outside its events: whether the window had the focus
+// when the program asked after `pump` pumps of the frame.
+struct ReplayFocus {
+    int pump = 0;
+    bool focused = false;
+};
+
 struct ReplayFrame {
     std::vector<ReplayEvent> events;
+    std::vector<ReplayFocus> focus;
     std::uint32_t elapsedMs = 0;
     bool complete = false;  // false for the frame in which the recorded run ended
+    // A digest of what the game held at the end of the frame, taken every few seconds so
+    // that a replay going its own way stops where it parted; `digestLine` is the line of
+    // the recording that holds it, for the message.
+    bool digestGiven = false;
+    std::uint64_t digest = 0;
+    int digestLine = 0;
 };
 
 struct ReplayScript {

@@ -24,6 +24,25 @@ TRunSession* Session = nullptr;
 namespace {
 constexpr int HEADLESS_HERTZ = 60;
 
+// A recording carries a digest of the game this often (clock milliseconds): often enough
+// to point near where a replay parted, rare enough to cost nothing.
+constexpr std::uint32_t DIGEST_EVERY_MS = 2000;
+
+// What the logic holds now: the current screen and that screen's own state.
+std::uint64_t GameDigest() {
+    std::uint64_t digest = 14695981039346656037ull;
+    auto mix = [&digest](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) digest = (digest ^ bytes[i]) * 1099511628211ull;
+    };
+    const TScreen* screen = Game ? Game->CurrentTScreen : nullptr;
+    if (!screen) return digest;
+    mix(screen->name.data(), screen->name.size());
+    const std::uint64_t own = screen->StateDigest();
+    mix(&own, sizeof own);
+    return digest;
+}
+
 // Milliseconds of headless frame n (from 0): 16 or 17, so that 60 frames take 1000 ms.
 std::uint32_t HeadlessFrameMs(long long n) {
     return static_cast<std::uint32_t>((n + 1) * 1000 / HEADLESS_HERTZ - n * 1000 / HEADLESS_HERTZ);
@@ -60,6 +79,7 @@ bool TRunSession::Begin(std::string& error) {
         UseManualClock(&clock_);
         boundary_ = start_;
     }
+    lastDigestAt_ = start_;
     if (recording || replaying) recorded_.emplace_back();
     if (recording || replaying || script_)
         SetPumpFilter([this](std::vector<TEvent>& events) { FilterPump(events); });
@@ -138,12 +158,15 @@ void TRunSession::AfterFlip() {
         boundary_ += elapsed;
         clock_.Set(boundary_);
     }
+    if (!options_.replayPath.empty() || !options_.recordPath.empty())
+        DigestFrame(options_.recordPath.empty() ? nullptr : &recorded_.back(),
+                    options_.replayPath.empty() ? nullptr : &replay_[static_cast<std::size_t>(frame_ - 1)]);
     if (!options_.recordPath.empty()) {
         recorded_.back().elapsedMs = elapsed;
         recorded_.back().complete = true;
         recorded_.emplace_back();
     }
-    if (options_.frames > 0 && frame_ >= options_.frames) EndProgram();
+    if (options_.frames > 0 && frame_ >= options_.frames) EndProgram(failed_ ? 1 : 0);
 }
 
 void TRunSession::EndReplayDiverged() {
@@ -152,6 +175,41 @@ void TRunSession::EndReplayDiverged() {
     // Through the program's own end: exit() here would run the destructors of the objects
     // whose methods are still on the stack.
     EndProgram(3);
+}
+
+void TRunSession::DigestFrame(ReplayFrame* recording, const ReplayFrame* replayed) {
+    const bool due = recording && boundary_ - lastDigestAt_ >= DIGEST_EVERY_MS;
+    if (!due && !(replayed && replayed->digestGiven)) return;
+    const std::uint64_t digest = GameDigest();
+    if (replayed && replayed->digestGiven && replayed->digest != digest) EndReplayMismatch(*replayed, digest);
+    if (due) {
+        recording->digestGiven = true;
+        recording->digest = digest;
+        lastDigestAt_ = boundary_;
+    }
+}
+
+void TRunSession::EndReplayMismatch(const ReplayFrame& replayed, std::uint64_t digest) {
+    char where[160];
+    std::snprintf(where, sizeof where, "frame %lld (line %d of the recording): %016llx where it recorded %016llx",
+                  frame_, replayed.digestLine, static_cast<unsigned long long>(digest),
+                  static_cast<unsigned long long>(replayed.digest));
+    diverged_ = where;
+    std::fprintf(stderr, "The replay diverged from its recording at %s.\n", where);
+    EndProgram(3);
+}
+
+bool TRunSession::WindowFocus(bool usual, bool (*ask)()) {
+    if (!options_.replayPath.empty()) {
+        const auto index = static_cast<std::size_t>(frame_);
+        if (index < replay_.size())
+            for (const ReplayFocus& answer : replay_[index].focus)
+                if (answer.pump == pumpInFrame_) return answer.focused;
+        return usual;
+    }
+    const bool focused = ask();
+    if (!options_.recordPath.empty() && focused != usual) recorded_.back().focus.push_back({pumpInFrame_, focused});
+    return focused;
 }
 
 bool TRunSession::LoadReplay(std::string& error) {
@@ -184,6 +242,13 @@ bool TRunSession::WriteRecording() const {
             for (const ReplayEvent& r : frame.events)
                 out << "e " << r.pump << ' ' << r.event.id << ' ' << r.event.data << ' ' << r.event.x << ' '
                     << r.event.y << ' ' << r.event.mods << "\n";
+            for (const ReplayFocus& answer : frame.focus)
+                out << "w " << answer.pump << ' ' << (answer.focused ? 1 : 0) << "\n";
+            if (frame.digestGiven) {
+                char digest[17];
+                std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(frame.digest));
+                out << "d " << digest << "\n";
+            }
             if (frame.complete) out << "f " << frame.elapsedMs << "\n";
         }
         out.flush();
@@ -195,6 +260,7 @@ bool TRunSession::WriteRecording() const {
 void TRunSession::WriteTrace() const {
     std::ofstream out(options_.tracePath, std::ios::trunc);
     out << "frames " << frame_ << "\n";
+    if (!diverged_.empty()) out << "diverged " << diverged_ << "\n";
     out << "clock " << MilliSecs() << "\n";
     if (Game) {
         out << "screen " << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "") << "\n";

@@ -36,6 +36,13 @@ public:
     void AfterFlip();
     // Writes the recording and the trace; called when the program ends normally.
     void Finish();
+    // Whether the window has the focus, where the program asks the window system rather
+    // than waiting for an event. A recording keeps every answer other than `usual`, and a
+    // replay takes the recorded answer instead of asking its own window (which may be a
+    // different window, or none).
+    bool WindowFocus(bool usual, bool (*ask)());
+    // A fatal error is being shown: a frame limit that ends the run now ends it as failed.
+    void MarkFailed() { failed_ = true; }
     // The game's assets are loaded: the trace reports how long after the process's start.
     void MarkLoaded();
     // What the opening shows before any screen is current ("splash FILE"), for the trace;
@@ -58,6 +65,9 @@ private:
     void WritePlayerTrace(std::ostream& out) const;
     void SaveScreenshots();
     [[noreturn]] void EndReplayDiverged();
+    // Recording: a digest every few seconds of clock; replaying: each recorded one checked.
+    void DigestFrame(ReplayFrame* recording, const ReplayFrame* replayed);
+    [[noreturn]] void EndReplayMismatch(const ReplayFrame& replayed, std::uint64_t digest);
 
     RunOptions options_;
     ManualClock clock_;
@@ -72,6 +82,9 @@ private:
     std::vector<ReplayFrame> recorded_;  // what this run does (recording)
     std::vector<ReplayFrame> replay_;    // what the recorded run did (replaying)
     std::uint64_t drawDigest_ = 14695981039346656037ull;
+    std::uint32_t lastDigestAt_ = 0;  // clock of the last digest recorded
+    bool failed_ = false;
+    std::string diverged_;            // where a replay parted from its recording, for the trace
     std::unique_ptr<TScriptPlayer> script_;
     long long loadedMs_ = -1;
     std::string opening_;

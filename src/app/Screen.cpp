@@ -3,7 +3,7 @@
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "media/Graphics.h"
-#include "persistence/ErrorMessage.h"
+#include "persistence/LoadWrappers.h"
 #include "resources/GameImage.h"
 #include "sprites/Sprite.h"
 #include "ui/Menu.h"
@@ -12,11 +12,8 @@
 void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
     if (Game->UsingVirtualResolution) flags = FILTEREDIMAGE;
     const std::string path = Resources().Path(ResourceKind::Picture, file);
-    Image = LoadImage(path, flags);
-    if (!Image) {
-        ErrorMessage("Error loading bitmap " + path, 1);
-        return;
-    }
+    Image = LoadDecorativeImage(path, flags, PlainWidth, PlainHeight);
+    if (!Image) return;
     SetImageHandle(Image, 0, 0);
     if (precache) PrecacheImage(Image);
 }
@@ -86,7 +83,7 @@ void TScreen::Draw() {
 }
 
 int TScreen::SetEscDestination() {
-    Game->DestinationTScreen = Game->ExitScreen.get();
+    Game->Navigator->SetDestination(nullptr);
     return 0;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
 
 #include "media/Image.h"
+#include "resources/LogicalScreen.h"
 
 class TSprite;
 class TMenu;
@@ -23,7 +25,11 @@ public:
     int StopKill = 0;   // leaving does not kill the screen
     int StopInit = 0;   // entering skips Load and Start and only runs CoreStart
     TScreen* Destination = nullptr;
+    // The size of the plain page that stands in for a background that cannot be read: the
+    // screen's, unless the screen's picture is larger (a map that scrolls).
+    int PlainWidth = ScreenWidth, PlainHeight = ScreenHeight;
 
+    // The screen's background: a picture the game can do without (see LoadDecorativeImage).
     virtual void ImageLoad(const std::string& file, int flags, int precache);
     virtual void HeaderLoad(const std::string& file, float x, float y, int precache);
     virtual void PreStart();
@@ -43,6 +49,9 @@ public:
     // One line of what the screen holds (a choice, a typed name), written to the run's
     // trace so that scripted runs can check it; "" for nothing.
     virtual std::string TraceSummary() const { return ""; }
+    // A digest of the logic state the screen owns (a board, say), for recordings to check
+    // replays against; 0 for a screen whose state its name tells.
+    virtual std::uint64_t StateDigest() const { return 0; }
     // Lines of the screen's own state for the --trace file; none by default.
     virtual void TraceState(std::ostream& /*out*/) const {}
 };

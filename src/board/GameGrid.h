@@ -82,7 +82,9 @@ public:
     virtual void SetSounds();
     virtual void Clear();
     virtual void CreateCells();
-    // Reads level `level` from the levels folder ("<level>.txt"); 0 when the level cannot be played.
+    // Reads level `level` from the levels folder ("<level>.txt"); 0 when the level cannot be
+    // played (reported), -1 when its file cannot be read (left to the caller to tell: what
+    // the player can do then is the screen's business).
     virtual int Load(int level);
     // Reads a level from its text into the rules and lays its cells out; `path` names it in
     // error reports.

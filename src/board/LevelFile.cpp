@@ -13,10 +13,7 @@ int TGameGrid::Load(int level) {
     const auto path = Resources().Locate(shipped::Level(level));
     if (!path) return 0;  // a name the registry refused, reported there
     const auto text = LoadText(*path);
-    if (!text) {
-        ErrorMessage("Error loading file " + *path, 1);
-        return 0;
-    }
+    if (!text) return -1;
     return LoadFromText(*text, *path);
 }
 

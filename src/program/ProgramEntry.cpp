@@ -102,7 +102,8 @@ void OpenThroughLoadingScreen() {
     loadingScreen->RunLoader(load.steps, 1, load.pictures);
     loadingScreen->Start();
     Game->MusicPlay(1, 0, 0);
-    if (!WindowHasInputFocus()) Game->SuspendedEvent = 1;
+    // A window opened behind another starts in the background (a replay asks its recording).
+    if (!(Session ? Session->WindowFocus(true, WindowHasInputFocus) : WindowHasInputFocus())) Game->SuspendedEvent = 1;
 }
 
 // Automated runs load the same assets behind the first picture, drawing nothing.

@@ -157,14 +157,12 @@ void TBookScreen::Finish() {
             if (TScreen* instructions = OpenInstructions(next)) next = instructions;
         }
     }
-    Game->DestinationTScreen = next;
     // The title's music goes on from the introduction to the map.
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, ShowTornado ? nullptr : Game->MusicChannel, 1, 0,
-                         nullptr);
+    Game->Navigator->GoTo(next, {.fadeMusic = !ShowTornado});
 }
 
 int TBookScreen::SetEscDestination() {
-    Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
+    Game->Navigator->SetDestination(EscapeDestination);
     return 0;
 }
 

@@ -52,13 +52,12 @@ void TCreditsScreen::Load() {
 void TCreditsScreen::Logic() {
     TScreen::Logic();
     if (Menu && Menu->Clicked("OK")) {
-        Game->DestinationTScreen = Destination ? Destination : Game->ExitScreen.get();
-        Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, nullptr, 1, 0, nullptr);
+        Game->Navigator->GoTo(Destination, {.fadeMusic = false});
     }
 }
 
 int TCreditsScreen::SetEscDestination() {
-    Game->DestinationTScreen = Destination ? Destination : Game->ExitScreen.get();
+    Game->Navigator->SetDestination(Destination);
     return 0;
 }
 

@@ -90,12 +90,11 @@ TScreen* TGameFinishedScreen::LeadsTo() {
 
 void TGameFinishedScreen::Close() {
     Closing = 1;
-    Game->DestinationTScreen = LeadsTo();
-    Game->GameFade->Init(static_cast<float>(CLOSE_FADES * StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+    Game->Navigator->GoTo(LeadsTo(), {.fades = CLOSE_FADES});
 }
 
 int TGameFinishedScreen::SetEscDestination() {
-    Game->DestinationTScreen = LeadsTo();
+    Game->Navigator->SetDestination(LeadsTo());
     return CLOSE_FADES * StandardFadeLength;
 }
 

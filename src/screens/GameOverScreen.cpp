@@ -91,12 +91,11 @@ TScreen* TGameOverScreen::Finish() {
 }
 
 void TGameOverScreen::Leave() {
-    Game->DestinationTScreen = Finish();
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+    Game->Navigator->GoTo(Finish());
 }
 
 int TGameOverScreen::SetEscDestination() {
-    Game->DestinationTScreen = Finish();
+    Game->Navigator->SetDestination(Finish());
     return 0;
 }
 

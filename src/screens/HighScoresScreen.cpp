@@ -94,12 +94,11 @@ void THighScoresScreen::Logic() {
 }
 
 void THighScoresScreen::Leave() {
-    Game->DestinationTScreen = Back ? Back : Game->ExitScreen.get();
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, nullptr, 1, 0, nullptr);
+    Game->Navigator->GoTo(Back, {.fadeMusic = false});
 }
 
 int THighScoresScreen::SetEscDestination() {
-    Game->DestinationTScreen = Back ? Back : Game->ExitScreen.get();
+    Game->Navigator->SetDestination(Back);
     return 0;
 }
 

@@ -157,14 +157,12 @@ void TInstructionsScreen::Logic() {
 
 void TInstructionsScreen::Close() {
     Closing = 1;
-    Game->DestinationTScreen = Destination ? Destination : Game->ExitScreen.get();
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, FromStoryBook ? Game->MusicChannel : nullptr, 1, 0,
-                         nullptr);
+    Game->Navigator->GoTo(Destination, {.fadeMusic = FromStoryBook != 0});
     Game->FadeMusic = 1;
 }
 
 int TInstructionsScreen::SetEscDestination() {
-    Game->DestinationTScreen = Destination ? Destination : Game->ExitScreen.get();
+    Game->Navigator->SetDestination(Destination);
     if (FromStoryBook) Game->FadeMusic = 1;
     return 0;
 }

@@ -66,7 +66,13 @@ const std::array<TAccuratePoint, MAX_CHAPTERS> TLevelSelectScreen::Coords = {{{8
 const std::array<TAccuratePoint, LEVELS_PER_CHAPTER> TLevelSelectScreen::StarCoords = {
     {{-40, 0}, {-25, 24}, {0, 35}, {25, 24}, {40, 0}}};
 
-TLevelSelectScreen::TLevelSelectScreen() { name = "levelselect"; }
+TLevelSelectScreen::TLevelSelectScreen() {
+    name = "levelselect";
+    // A plain stand-in for the map keeps the map's size, so every chapter marker can still
+    // be scrolled to and clicked.
+    PlainWidth = 1200;
+    PlainHeight = 900;
+}
 
 void TLevelSelectScreen::Load() {
     Game->ShowLoadingIndicator();
@@ -185,11 +191,10 @@ void TLevelSelectScreen::ZoomLogic() {
     if (Book) {
         Book->FinalDestination = Play;
         Book->ShowTornado = 0;
-        Game->DestinationTScreen = Book;
+        Game->Navigator->GoTo(Book);
     } else {
-        Game->DestinationTScreen = Play ? Play : Game->ExitScreen.get();
+        Game->Navigator->GoTo(Play);
     }
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
 }
 
 void TLevelSelectScreen::BrowseLogic() {
@@ -266,16 +271,14 @@ void TLevelSelectScreen::LevelSelected(int level) {
 void TLevelSelectScreen::SaveAndExit() {
     Run.WriteProfile(Game->CurrentProfile);
     Phase = Leaving;
-    Game->DestinationTScreen = ExitDestination ? ExitDestination : Game->ExitScreen.get();
     // The title plays on with the map's music; only leaving the program fades it.
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, ExitDestination ? nullptr : Game->MusicChannel, 1,
-                         0, nullptr);
+    Game->Navigator->GoTo(ExitDestination, {.fadeMusic = !ExitDestination});
 }
 
 int TLevelSelectScreen::SetEscDestination() {
     // The run on the map is the run in the profile; keep it as it stands.
     if (Phase != Leaving) Run.WriteProfile(Game->CurrentProfile);
-    Game->DestinationTScreen = ExitDestination ? ExitDestination : Game->ExitScreen.get();
+    Game->Navigator->SetDestination(ExitDestination);
     if (ExitDestination) Game->FadeMusic = 0;
     return 0;
 }

@@ -121,18 +121,16 @@ void TOptionsScreen::Logic() {
         ReloadToggleButton("fullscreen", Game->Settings.FullScreen);
     }
     if (Menu->Clicked("credits") && CreditsScreen) {
-        Game->DestinationTScreen = CreditsScreen;
-        Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, nullptr, 1, 0, nullptr);
+        Game->Navigator->GoTo(CreditsScreen, {.fadeMusic = false});
     } else if (Menu->Clicked("OK")) {
-        Game->DestinationTScreen = Destination ? Destination : Game->ExitScreen.get();
-        Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, nullptr, 1, 0, nullptr);
+        Game->Navigator->GoTo(Destination, {.fadeMusic = false});
         Close();
         Game->FadeMusic = 1;
     }
 }
 
 int TOptionsScreen::SetEscDestination() {
-    Game->DestinationTScreen = Destination ? Destination : Game->ExitScreen.get();
+    Game->Navigator->SetDestination(Destination);
     Close();
     return 0;
 }

@@ -37,6 +37,7 @@
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
 #include "ui/Button.h"
+#include "resources/ResourceRegistry.h"
 #include "resources/ShippedFiles.h"
 #include "resources/LogicClock.h"
 
@@ -143,7 +144,7 @@ void TPlayScreen::GameStart() {
 int TPlayScreen::SetEscDestination() {
     // The game screen keeps Escape for itself; this is only a fallback.
     SaveForLeaving();
-    Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
+    Game->Navigator->SetDestination(EscapeDestination);
     return 0;
 }
 
@@ -217,15 +218,13 @@ void TPlayScreen::VisitScreen(TScreen* screen) {
     StopKill = 1;
     StopInit = 1;
     screen->Destination = this;
-    Game->DestinationTScreen = screen;
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, nullptr, 1, 0, nullptr);
+    Game->Navigator->GoTo(screen, {.fadeMusic = false});
 }
 
 void TPlayScreen::SaveAndExit() {
     SaveForLeaving();
     GameMenu.Active = 0;
-    Game->DestinationTScreen = EscapeDestination ? EscapeDestination : Game->ExitScreen.get();
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+    Game->Navigator->GoTo(EscapeDestination);
 }
 
 void TPlayScreen::Kill() {
@@ -267,10 +266,13 @@ void TPlayScreen::LevelStart() {
     TGem::MidHandle(0);
     Board.NewGrid();
     pointerLook_.reset();
-    if (!LevelLoad()) {
-        // A level without a playing cell was reported; play the next one instead.
+    const int loaded = LevelLoad();
+    if (loaded <= 0) {
         Board.Gems = std::make_unique<TGemList>(Board);
-        OutroLength = OutroCounter = 1;
+        // An unreadable level leads back to the map (PlayLogic); a level without a playing
+        // cell was reported, and the next one is played instead.
+        if (loaded < 0) LevelUnreadable = 1;
+        else OutroLength = OutroCounter = 1;
         return;
     }
     Player.Target = Board.Grid->Gold;
@@ -372,7 +374,19 @@ void TPlayScreen::PointerCarriedFrame(const std::shared_ptr<TImage>& strip, int 
 void TPlayScreen::PointerPlain(bool carrying) { PointerLook().Plain(carrying); }
 
 int TPlayScreen::LevelLoad() {
-    if (LevelFile.empty()) return Board.Grid->Load(Player.Level);
+    if (LevelFile.empty()) {
+        const int loaded = Board.Grid->Load(Player.Level);
+        if (loaded < 0) {
+            const std::string path = Resources().Locate(shipped::Level(Player.Level)).value_or("");
+            ErrorLogWrite("Error loading file " + path);
+            // Not the end of the game: the run stays as saved and the map offers the levels
+            // it has opened.
+            Game->PendingNotice = "Level " + std::to_string(Player.Level) + " could not be read (" + path +
+                                  "). Your game is kept: choose where to go on from the map. If this happens "
+                                  "again, please reinstall the game.";
+        }
+        return loaded;
+    }
     const auto text = LoadText(LevelFile);
     if (!text) {
         ErrorMessage("Error loading file " + LevelFile, 1);
@@ -422,9 +436,8 @@ void TPlayScreen::LeadOn() {
     // The next level opens on its own chapter's picture and music.
     if (LevelComplete.Results.GameFinished && GameFinished) {
         GameFinished->SetFinishedRun(RunSummary());
-        Game->DestinationTScreen = GameFinished;
-    } else Game->DestinationTScreen = AfterLevelComplete ? AfterLevelComplete : this;
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+        Game->Navigator->GoTo(GameFinished);
+    } else Game->Navigator->GoTo(AfterLevelComplete ? AfterLevelComplete : this);
 }
 
 void TPlayScreen::SaveRun() {
@@ -458,13 +471,10 @@ void TPlayScreen::GameOver() {
     if (GameOverScreen) {
         GameOverScreen->Run = run;
         LostRunHandedOver = 1;
-        Game->DestinationTScreen = GameOverScreen;
-    } else {
-        Game->DestinationTScreen = this;
     }
     // The board fades out slowly with the music.
-    Game->GameFade->Init(static_cast<float>(GAME_OVER_FADE_FADES * StandardFadeLength), 1, Game->MusicChannel, 1, 0,
-                         nullptr);
+    Game->Navigator->GoTo(GameOverScreen ? GameOverScreen : static_cast<TScreen*>(this),
+                          {.fades = GAME_OVER_FADE_FADES});
 }
 
 void TPlayScreen::SpecificKeys() {
@@ -531,7 +541,16 @@ void TPlayScreen::Logic() {
     FrameworkKeyHit(KEY_ESCAPE);
 }
 
+void TPlayScreen::LeaveUnreadableLevel() {
+    LevelUnreadable = 0;
+    Game->DestinationTScreen = AfterLevelComplete  ? AfterLevelComplete
+                               : EscapeDestination ? EscapeDestination
+                                                   : Game->ExitScreen.get();
+    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+}
+
 void TPlayScreen::PlayLogic() {
+    if (LevelUnreadable) return LeaveUnreadableLevel();
     if (GameMenuManage()) return;
     if (LevelComplete.Active) {
         LevelComplete.Manage();

@@ -41,6 +41,9 @@ public:
     // The level's target was met: the run has moved on to the next level and is saved, so
     // nothing the player does from here on can lose the won level.
     int LevelWon = 0;
+    // The campaign level's file could not be read: the player is told and sent to the map,
+    // the run kept as it was.
+    int LevelUnreadable = 0;
     TLevelResults WonResults;  // the won level's figures, shown once the outro is over
     TPlayer WonRun;            // the run as saved when the level was won
     // The run was lost by giving up (not by a dead board); the game-over screen says which.
@@ -97,6 +100,7 @@ public:
     void Draw() override;
     // "board DIGEST": the rule state of the board, the same for the same seed and moves.
     void TraceState(std::ostream& out) const override;
+    std::uint64_t StateDigest() const override { return Board.Digest(); }
     std::string TraceSummary() const override;
     // Ctrl+Q quits the program as the window's close would. With the debug switch on, Q
     // (or Ctrl+Q) gives up instead, R restarts the level, J finishes it and G fills the gauge.
@@ -108,7 +112,9 @@ public:
     virtual void PlayLogic();
     virtual void LevelStart();
     // The level's board from the campaign, or from the level file being tried.
+    // 1 loaded; 0 not playable (reported); -1 the campaign level's file unreadable (reported).
     virtual int LevelLoad();
+    void LeaveUnreadableLevel();
     virtual void ClearCounters();
     virtual void IntroCheck();
     // The outro is over: the results scroll shows the won level's figures.

@@ -262,9 +262,7 @@ void TTitleScreen::Logic() {
 }
 
 void TTitleScreen::Leave(TScreen* destination, int fadeMusic) {
-    Game->DestinationTScreen = destination;
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, fadeMusic ? Game->MusicChannel : nullptr, 1, 0,
-                         nullptr);
+    Game->Navigator->GoTo(destination, {.fadeMusic = fadeMusic != 0});
 }
 
 void TTitleScreen::Invalid() { Widgets().PlaySound(SoundInvalid, 1.0f); }

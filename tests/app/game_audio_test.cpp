@@ -223,7 +223,7 @@ TEST_F(GameAudio, AScreenFadeFadesAndFinallyStopsItsPoolChannel) {
     ASSERT_TRUE(used);
     auto media = used->Channel;
     Game->CurrentTScreen->Destination = &second;
-    Game->DestinationTScreen = &second;
+    Game->Navigator->SetDestination(&second);
     Game->GameFade->Init(100, 1, nullptr, 1, 0, used);  // 20 ticks
     Updates(10);
     EXPECT_NEAR(media->Volume(), 0.5f * 0.8f, 1e-4);

@@ -33,6 +33,24 @@ TEST(ReplayFile, ReadsSeedStartLimitEventsAndFrames) {
     EXPECT_EQ(script.steps[2].events[0].event.mods, 2);
 }
 
+TEST(ReplayFile, ReadsDigestsAndFocusAnswersIntoTheirFrames) {
+    ReplayScript script;
+    std::string error;
+    const std::string text = kHeader + "f 16\nw 3 1\nd 00000000000000ff\nf 17\nw 0 0\nd FFFFFFFFFFFFFFFF\nf 16\n";
+    ASSERT_TRUE(ParseReplay(text, script, error)) << error;
+    ASSERT_EQ(script.steps.size(), 4u);
+    EXPECT_FALSE(script.steps[0].digestGiven);
+    EXPECT_TRUE(script.steps[0].focus.empty());
+    ASSERT_TRUE(script.steps[1].digestGiven);
+    EXPECT_EQ(script.steps[1].digest, 0xffu);
+    EXPECT_EQ(script.steps[1].digestLine, 4);  // for the message that names where a replay parted
+    ASSERT_EQ(script.steps[1].focus.size(), 1u);
+    EXPECT_EQ(script.steps[1].focus[0].pump, 3);
+    EXPECT_TRUE(script.steps[1].focus[0].focused);
+    EXPECT_EQ(script.steps[2].digest, 0xffffffffffffffffu);
+    EXPECT_FALSE(script.steps[2].focus[0].focused);
+}
+
 TEST(ReplayFile, RefusesValuesNoRealRunProduces) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"two wheel steps that would overflow the wheel sum", "e 0 1028 2000000000 0 0 0\n"},
@@ -49,6 +67,11 @@ TEST(ReplayFile, RefusesValuesNoRealRunProduces) {
         {"an event cut short", "e 0 513 27\n"},
         {"an unknown line", "wait 5\n"},
         {"hexadecimal", "f 0x10\n"},
+        {"a digest cut short", "d 00ff\n"},
+        {"a digest with a sign", "d -00000000000000f\n"},
+        {"a digest that is not hexadecimal", "d 000000000000000g\n"},
+        {"a focus answer other than 0 or 1", "w 0 2\n"},
+        {"a focus answer without its pump", "w 1\n"},
     };
     for (const auto& [name, line] : cases) {
         SCOPED_TRACE(name);

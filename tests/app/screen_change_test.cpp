@@ -1,11 +1,12 @@
 #include "GameFixture.h"
+#include "media/Audio.h"
 
 using ScreenChangeTest = GameFixture;
 
 namespace {
 void LeaveFor(TScreen* destination, int lengthMs = 500) {
-    Game->DestinationTScreen = destination;
-    Game->GameFade->Init(static_cast<float>(lengthMs), 1, nullptr, 1, 0, nullptr);
+    Game->Navigator->SetDestination(destination);
+    Game->Navigator->FadeToDestination(static_cast<float>(lengthMs), false);
 }
 }  // namespace
 
@@ -24,6 +25,35 @@ TEST_F(ScreenChangeTest, AFadeOutOf500msTakes100TicksThenTheNewScreenRuns) {
     EXPECT_EQ(second.logics, 1);
     EXPECT_EQ(Game->LastTScreen, &first);
     EXPECT_EQ(game->flips, 1);  // the cleared screen stays up while the next one loads
+}
+
+// GoTo names the screen and starts the fade: the music fades with the screen unless it is to
+// play on, a slower way out lasts whole standard fades, and no screen leads out of the program.
+TEST_F(ScreenChangeTest, GoToNamesTheScreenAndStartsTheFadeItAsksFor) {
+    Game->MusicChannel = TChannel::Allocate();
+    struct Case {
+        TScreen* screen;
+        TLeaving leave;
+        TScreen* leadsTo;
+        bool musicFades;
+        int ticks;  // at 5 ms a tick, 500 ms a standard fade
+        int animates;
+    };
+    const Case cases[] = {
+        {&second, {}, &second, true, 100, 1},
+        {&second, {.fadeMusic = false}, &second, false, 100, 1},
+        {&second, {.fades = 3}, &second, true, 300, 1},
+        {&second, {.animate = false}, &second, true, 100, 0},
+        {nullptr, {}, Game->ExitScreen.get(), true, 100, 1},
+    };
+    for (const Case& c : cases) {
+        Game->GameFade->Active = 0;
+        Game->Navigator->GoTo(c.screen, c.leave);
+        EXPECT_EQ(Game->Navigator->Destination(), c.leadsTo);
+        EXPECT_EQ(Game->GameFade->Channel == Game->MusicChannel, c.musicFades);
+        EXPECT_EQ(Game->GameFade->Length, c.ticks);
+        EXPECT_EQ(Game->GameFade->AllowAnim, c.animates);
+    }
 }
 
 TEST_F(ScreenChangeTest, WithFadesOffTheChangeHappensInTheSameUpdate) {
@@ -102,7 +132,7 @@ TEST_F(ScreenChangeTest, EscapeOnAPlainScreenFadesOutAndEndsTheProgram) {
     Update();
     ASSERT_TRUE(Game->Fading());
     EXPECT_EQ(Game->GameFade->Length, 100);
-    EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen.get());
+    EXPECT_EQ(Game->Navigator->Destination(), Game->ExitScreen.get());
     int result = 1;
     for (int i = 0; i < 200 && result != -1; ++i) result = Update();
     EXPECT_EQ(result, -1);
@@ -131,7 +161,7 @@ TEST_F(ScreenChangeTest, ClosingTheWindowFadesOutToTheEnd) {
     EmitEvent(close);
     Update();
     EXPECT_TRUE(Game->Fading());
-    EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen.get());
+    EXPECT_EQ(Game->Navigator->Destination(), Game->ExitScreen.get());
     EXPECT_EQ(Game->InstantExit, 0);
 }
 
@@ -149,7 +179,7 @@ TEST_F(ScreenChangeTest, ClosingTheWindowInTheBackgroundEndsAtOnce) {
 }
 
 TEST_F(ScreenChangeTest, AFinishedFadeWithoutDestinationIsFatal) {
-    LeaveFor(nullptr);
+    Game->Navigator->FadeToDestination(500.0f, false);  // no screen was ever named
     Game->GameFade->Finish();
     Update();
     EXPECT_EQ(lastError, "Screen 'first' does not have a destination screen set!");

@@ -167,10 +167,12 @@ TEST_F(LevelFileTest, HugeLinesCostLittleAndOnlyTheirStartIsRead) {
     }
 }
 
-TEST_F(LevelFileTest, MissingFileIsFatalWithItsPath) {
-    EXPECT_EQ(Board.Grid->Load(987), 0);
-    EXPECT_EQ(lastError, "Error loading file Data/levels/987.txt");
-    EXPECT_TRUE(lastErrorFatal);
+// A level file that cannot be read is no reason to end the game: the board says so with -1
+// and leaves the telling to the screen, which knows what the player can do instead.
+TEST_F(LevelFileTest, MissingFileIsLeftToTheCaller) {
+    lastError.clear();
+    EXPECT_EQ(Board.Grid->Load(987), -1);
+    EXPECT_EQ(lastError, "");
 }
 
 // Random mutations of real level texts: the loader must keep every index inside its tables

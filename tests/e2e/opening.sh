@@ -4,7 +4,8 @@
 # with it; the loading screen whose bar fills with the loading work; its "click here" (or a
 # click anywhere) leading to the title with its music playing. Closing the window during
 # the splashes or the loading ends the program at once and cleanly; a missing required
-# picture ends it with status 1 and the file's name in the error log.
+# picture ends it with status 1 and the file's name in the error log, a missing background
+# is logged and shown as a plain page.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 data="$(dirname "$game")/Data"
@@ -104,6 +105,13 @@ rm "$shared/quellmarch.ini"
 tree optional graphics/LoadingBarfinal.png graphics/LoadingBarempty.png graphics/Localised/clickhereMO.png
 optional/quellmarch --headless --intro --input title.txt --frames 150 --trace optional.trace
 expect "without the optional pictures" "$(line screen optional.trace)" "title" optional.trace
+# The loading screen's background is decoration: without it the loading shows on a plain
+# page, says so in the log, and leads to the title all the same.
+tree plain graphics/loadingscreen.jpg
+rm -f "$shared/ErrorLog.txt"
+plain/quellmarch --headless --intro --input title.txt --frames 150 --trace plain.trace 2>/dev/null
+expect "without the loading screen's background" "$(line screen plain.trace)" "title" plain.trace
+grep -qF "Error loading bitmap Data/graphics/loadingscreen.jpg: shown as a plain page" "$shared/ErrorLog.txt"
 while IFS='|' read -r missing message; do
   tree broken "$missing"
   rm -f "$shared/ErrorLog.txt"
@@ -116,7 +124,6 @@ ZorvaneGames.png|Error loading bitmap Data/ZorvaneGames.png
 TandrySplash.jpg|Error loading bitmap Data/TandrySplash.jpg
 branding|Failed to read splash folder 'Data/branding/'
 graphics/LoadingBar.png|Error loading bitmap Data/graphics/LoadingBar.png
-graphics/loadingscreen.jpg|Error loading bitmap Data/graphics/loadingscreen.jpg
 graphics/Localised/loading.png|Error loading bitmap Data/graphics/Localised/loading.png
 graphics/gems.png|Error loading anim bitmap Data/graphics/gems.png
 CASES

@@ -52,4 +52,22 @@ status=0
 "$game" --headless --replay "$work/wheel.rec" 2>"$work/err" || status=$?
 [[ $status -eq 2 ]] || { echo "a recording with impossible wheel steps ended with status $status"; exit 1; }
 grep -q "line 2: cannot read" "$work/err"
+
+# A recording carries a digest of the game every two seconds, and a replay that parts from
+# it stops at the first digest after the parting with status 3 and says where. Level 1's
+# board sits at (175, 125) in 50-pixel cells: two taps make a match in column 4.
+printf '60 click 400 300\n70 click 400 350\n' > "$work/moves.txt"
+"$game" --headless --level 1 --seed 7 --input "$work/moves.txt" --frames 600 --record "$work/moves.rec"
+(( $(grep -c '^d ' "$work/moves.rec") >= 4 )) || { echo "too few digests in a ten-second recording"; exit 1; }
+"$game" --headless --level 1 --replay "$work/moves.rec" --trace "$work/moves.trace"
+grep -q '^frames 600$' "$work/moves.trace"
+# Without its clicks the match never happens: the first digest after them no longer fits.
+grep -v '^e [0-9]* 102[56] ' "$work/moves.rec" > "$work/parted.rec"
+status=0
+"$game" --headless --level 1 --replay "$work/parted.rec" --trace "$work/parted.trace" 2>"$work/err" || status=$?
+(( status == 3 )) || { echo "a replay that parted from its recording ended with status $status"; exit 1; }
+cat "$work/err"
+grep -q "diverged from its recording at frame [0-9]* (line [0-9]* of the recording)" "$work/err"
+at=$(awk '/^diverged frame/ {print $3}' "$work/parted.trace")
+(( at > 70 && at <= 200 )) || { echo "the parting was found at frame '$at'"; exit 1; }
 echo "replay reproduces the run"

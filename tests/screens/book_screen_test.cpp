@@ -30,7 +30,7 @@ protected:
     void Open(int level) {
         Game->CurrentProfile->CurrentLevel = level;
         Game->CurrentProfile->LockedLevel = level + 1;
-        Game->DestinationTScreen = nullptr;
+        Game->Navigator->SetDestination(nullptr);
         Game->FadeOff();  // the fade a previous pass started
         book.PreStart();
     }
@@ -41,7 +41,7 @@ protected:
     // Clicks until the book leads on; the screen it leads to.
     TScreen* ReadThrough() {
         for (int i = 0; i < 20 && !book.Leaving; ++i) Click();
-        return Game->DestinationTScreen;
+        return Game->Navigator->Destination();
     }
 
     std::string saves;
@@ -66,7 +66,7 @@ TEST_F(BookScreenTest, AChapterOpensOnItsPictureThenAClickCompletesThePageBefore
     EXPECT_TRUE(book.ShowsOK());
     Click();
     EXPECT_TRUE(book.Leaving);
-    EXPECT_EQ(Game->DestinationTScreen, &second);
+    EXPECT_EQ(Game->Navigator->Destination(), &second);
     book.Kill();
     EXPECT_EQ(Game->FadeMusic, 1) << "Escape on the next screen fades its music again";
 }

@@ -410,7 +410,7 @@ TEST_F(PlayScreenHudTest, AWonLevelShowsItsResultsAdvancesTheRunAndSavesTheProfi
     screen->LevelComplete.LeadOn = 1;
     Tick();
     EXPECT_TRUE(Game->Fading());
-    EXPECT_EQ(Game->DestinationTScreen, screen.get());
+    EXPECT_EQ(Game->Navigator->Destination(), screen.get());
     NextScreenStart();
     EXPECT_EQ(screen->Player.Level, 2);
     EXPECT_EQ(screen->Player.Score, 1234);
@@ -436,7 +436,7 @@ TEST_F(PlayScreenHudTest, WinningTheLastLevelLeadsToTheClosingPageWithTheRunOver
     EXPECT_EQ(saved->LockedLevel, 3) << "every level stays open";
     screen->LevelComplete.LeadOn = 1;
     Tick();
-    EXPECT_EQ(Game->DestinationTScreen, &finished);
+    EXPECT_EQ(Game->Navigator->Destination(), &finished);
 }
 
 TEST_F(PlayScreenHudTest, ADeadBoardEndsTheGameFiveSecondsLaterOnTheGameOverScreen) {
@@ -457,7 +457,7 @@ TEST_F(PlayScreenHudTest, ADeadBoardEndsTheGameFiveSecondsLaterOnTheGameOverScre
 
     Tick(static_cast<int>(T(1000)));
     EXPECT_TRUE(Game->Fading()) << "the game is over five seconds after the death";
-    EXPECT_EQ(Game->DestinationTScreen, &gameOver);
+    EXPECT_EQ(Game->Navigator->Destination(), &gameOver);
     EXPECT_EQ(gameOver.Run.Score, 4321);
     EXPECT_EQ(gameOver.Run.Level, 2);
     EXPECT_EQ(gameOver.Run.Name, "Tester");
