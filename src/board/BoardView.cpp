@@ -35,7 +35,7 @@ void TBoard::TakeRulesEvents(bool alwaysShow) {
 }
 
 void TBoard::PlayCreatureCall(int colour) {
-    if (colour > 0 && colour <= GEM_COLOURS) PlaySound(TGem::WuzzetSounds[colour]);
+    if (colour > 0 && colour <= GEM_COLOURS) PlaySound(Art.WuzzetSounds[colour]);
 }
 
 void TBoard::OnRulesEvent(const TRulesEvent& e) {
