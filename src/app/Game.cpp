@@ -15,6 +15,7 @@
 #include "media/Audio.h"
 #include "media/Clock.h"
 #include "media/Events.h"
+#include "media/RaiseRequest.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/Platform.h"
@@ -379,6 +380,8 @@ int TGame::DoPeekEvent() {
     if (!Settings.FullScreen && Suspended && SuspendedEvent &&
         (Session ? Session->WindowFocus(false, focused) : focused()))
         SuspendedEvent = 0;
+    // A copy started while this one runs asked for this window instead of its own.
+    if (TakeRaiseRequest()) RaiseGameWindow();
     AudioPoll();  // notices a sound device that went away
     return 0;
 }

@@ -24,6 +24,7 @@
 #include "app/Version.h"
 #include "media/Audio.h"
 #include "media/Clock.h"
+#include "media/RaiseRequest.h"
 #include "media/Files.h"
 #include "media/DisplayLayout.h"
 #include "media/Graphics.h"
@@ -48,6 +49,9 @@
 namespace {
 constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
 constexpr const char* ALREADY_RUNNING = "Quellmarch is already running";
+// How long a second copy waits for the running one to show its window: a game resting in the
+// background notices the request within a quarter of a second.
+constexpr int RAISE_ANSWER_MS = 3000;
 constexpr int ALREADY_RUNNING_STATUS = 4;
 
 // The save folder and the one that holds it must be the player's own: a folder someone else
@@ -209,10 +213,17 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     }
     // A second copy ends here, before any window opens. Automated runs neither take nor
     // heed the lock: they must work beside a game the player has open.
-    if (!options->headless && !AcquireSingleInstanceLock(SingleInstanceLockPath(shared))) {
-        std::fprintf(stderr, "quellmarch: %s\n", ALREADY_RUNNING);
-        Notify(GAME_TITLE, ALREADY_RUNNING, false);
-        return ALREADY_RUNNING_STATUS;
+    if (!options->headless) {
+        const std::string lock = SingleInstanceLockPath(shared);
+        if (!AcquireSingleInstanceLock(lock)) {
+            // The player wants the game: the one already open comes to the front. Where it
+            // cannot be asked (still loading, or too old to listen), say why nothing opens.
+            if (AskRunningCopyToRaise(lock, RAISE_ANSWER_MS)) return 0;
+            std::fprintf(stderr, "quellmarch: %s\n", ALREADY_RUNNING);
+            Notify(GAME_TITLE, ALREADY_RUNNING, false);
+            return ALREADY_RUNNING_STATUS;
+        }
+        ListenForRaiseRequests(lock);
     }
     if (!dataRoot) {
         SetErrorLogFolder(shared);
