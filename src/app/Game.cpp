@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "resources/Assets.h"
 
 #include <cmath>
 #include <vector>
@@ -429,7 +430,10 @@ void TGame::ShowLoadingIndicator() {
 
 void TGame::ScreenChange() {
     if (!(GameFade->GetDone() == 1 && GameFade->Out == 1)) return;
-    if (!CurrentTScreen->StopKill) CurrentTScreen->Kill();
+    if (!CurrentTScreen->StopKill) {
+        CurrentTScreen->Kill();
+        Assets().EndScreen();
+    }
     TScreen* const destination = Navigator->Destination();
     if (!destination) {
         ErrorMessage("Screen '" + CurrentTScreen->name + "' does not have a destination screen set!", 1);

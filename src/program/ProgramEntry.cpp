@@ -39,8 +39,7 @@
 #include "screens/GameLoader.h"
 #include "screens/ScreenSet.h"
 #include "resources/GameFonts.h"
-#include "resources/ImageBank.h"
-#include "resources/SoundBank.h"
+#include "resources/Assets.h"
 #include "app/PointerSparkle.h"
 #include "ui/Button.h"
 #include "resources/ResourceRegistry.h"
@@ -71,6 +70,7 @@ std::unique_ptr<TRunSession> session;
 std::unique_ptr<TGame> game;
 std::unique_ptr<TScreenSet> screens;
 std::unique_ptr<TScreen> ownFirstScreen;
+std::unique_ptr<TAssets> assets;
 std::shared_ptr<TLoadingScreen> loadingScreen;
 
 // The window closed (or the player quit with Ctrl+Q): the run in hand is kept, and during
@@ -264,12 +264,12 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
         Game->DebugShowFPSOnly = 1;
     }
 
-    ImageBank = std::make_shared<TImageBank>();
-    ImageBank->SetPath(Resources().Folder(ResourceKind::Picture));
-    SoundBank = TSoundBank::Create(Resources().Folder(ResourceKind::Sound));
+    assets = std::make_unique<TAssets>();
+    SetAssets(assets.get());
+    TAssets::SharedLoads forTheRun(*assets);
     LoadGameFonts(Resources().Locate(shipped::GameFont()).value_or(""));
     // Dimmed under this picture the game shows it is paused, by P or in the background.
-    Game->SpritePausedCreate(ImageBank->Load("Localised/paused"));
+    Game->SpritePausedCreate(assets->Picture(TAssetRequest::Localised("paused")));
     Game->LoadHighScores();
 
     screens = std::make_unique<TScreenSet>();
@@ -296,8 +296,8 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     HideMouse();
     // The game's own pointer, with its trail of sparks, takes the system pointer's place.
     Game->Mouse->Load("pointer");
-    ImageBank->Load("pointer");
-    ImageBank->Load("particle1");
+    assets->Picture(TAssetRequest::Picture("pointer"));
+    assets->Picture(TAssetRequest::Picture("particle1"));
     Game->Mouse->ParticleFunc = PointerSparkle;
 
     if (intro) {
