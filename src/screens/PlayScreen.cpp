@@ -543,10 +543,7 @@ void TPlayScreen::Logic() {
 
 void TPlayScreen::LeaveUnreadableLevel() {
     LevelUnreadable = 0;
-    Game->DestinationTScreen = AfterLevelComplete  ? AfterLevelComplete
-                               : EscapeDestination ? EscapeDestination
-                                                   : Game->ExitScreen.get();
-    Game->GameFade->Init(static_cast<float>(StandardFadeLength), 1, Game->MusicChannel, 1, 0, nullptr);
+    Game->Navigator->GoTo(AfterLevelComplete ? AfterLevelComplete : EscapeDestination);
 }
 
 void TPlayScreen::PlayLogic() {
