@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "board/BoardArt.h"
 #include "board/BoardHost.h"
 #include "board/Bonus.h"
 #include "rules/BoardRules.h"
@@ -46,6 +47,7 @@ public:
     TBonusList Bonuses;  // the tornadoes' pictures
     // The effect layers, run and drawn by the screen that shows the board.
     TParticleList DebrisParticles, SparkleParticles, EffectParticles, WuzzetParticles, ScoreParticles;
+    TBoardArt Art;  // what it draws and plays; bare until the screen hands it over
     std::shared_ptr<TChannelArray> GemChannels;
     std::shared_ptr<TGameChannel> AlarmChannel, ExplodeChannel;
     TRandom EffectsRandom;  // particles, sparkles, sound pitch, the idle flash

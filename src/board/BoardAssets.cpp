@@ -9,18 +9,15 @@
 #include "board/SoundPitch.h"
 #include "media/ImageCodec.h"
 #include "resources/GameImage.h"
-#include "resources/ImageBank.h"
 #include "media/Audio.h"
-#include "persistence/GameText.h"
 #include "resources/ChannelArray.h"
 #include "resources/GameChannel.h"
 #include "resources/GameSound.h"
-#include "resources/SoundBank.h"
+#include "resources/Assets.h"
 #include "resources/ResourceRegistry.h"
 
 std::shared_ptr<TGameImage> BoardImage(const std::string& name) {
-    if (!ImageBank) return nullptr;
-    return ImageBank->Find(name);
+    return Assets().Holds(name) ? Assets().HeldPicture(name) : nullptr;
 }
 
 void SetBoardImageHandle(const std::shared_ptr<TGameImage>& image, float x, float y) {
@@ -47,17 +44,14 @@ std::vector<std::string> BoardSoundNames() {
     return names;
 }
 
-void LoadBoardSound(const std::string& name) {
-    if (SoundBank && !SoundBank->Entries.count(UpperCase(name))) SoundBank->Load(name);
-}
+void LoadBoardSound(const std::string& name) { Assets().Sound(TAssetRequest::Sound(name)); }
 
 void LoadBoardSounds() {
     for (const auto& name : BoardSoundNames()) LoadBoardSound(name);
 }
 
 std::shared_ptr<TGameSound> BoardSound(const std::string& name) {
-    if (!SoundBank) return nullptr;
-    return SoundBank->Find(name);
+    return Assets().Holds(name) ? Assets().HeldSound(name) : nullptr;
 }
 
 void TBoard::PlaySound(const std::shared_ptr<TGameSound>& sound, float pitch) {
@@ -76,7 +70,8 @@ void TBoard::PlayLandSound() {
 }
 
 void TGameGrid::SetSounds() {
-    if (!SoundBank) return;
+    // Without its sounds loaded (rules tests, tools) the board plays nothing.
+    if (!Assets().Holds("click")) return;
     ClickSound = BoardSound("click");
     ClickReverseSound = BoardSound("clickrev");
     InvalidSound = BoardSound("invalid");

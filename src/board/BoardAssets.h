@@ -8,12 +8,12 @@
 class TGameImage;
 class TGameSound;
 
-// The board's view of the banks: a picture or sound by name, or null while the banks do
-// not exist (the rule engine runs without them in tests and tools).
+// The board's view of the asset owner: a picture or sound it holds by name, or null while
+// it holds none of that name (the rule engine runs without them in tests and tools).
 std::shared_ptr<TGameImage> BoardImage(const std::string& name);
 void SetBoardImageHandle(const std::shared_ptr<TGameImage>& image, float x, float y);
 std::shared_ptr<TGameSound> BoardSound(const std::string& name);
-// Files the board's sounds in the sound bank (those not there yet).
+// Loads the board's sounds (those not held yet).
 void LoadBoardSounds();
 std::vector<std::string> BoardSoundNames();
 void LoadBoardSound(const std::string& name);

@@ -12,9 +12,6 @@
 #include "resources/GameImage.h"
 
 namespace {
-std::shared_ptr<TGameImage> armourMid, armourPiece, brickMid, spark, puff, chainLink, lockPicture;
-std::array<std::shared_ptr<TGameImage>, 9> scorePictures;
-
 float Rndf(TRandom& random, double lo, double hi) { return static_cast<float>(random.Rnd(lo, hi)); }
 
 // A particle thrown from (x, y) in a random direction at a random speed.
@@ -34,36 +31,23 @@ void Debris(TRandom& random, TParticleList& list, const std::shared_ptr<TGameIma
 }
 }  // namespace
 
-void LoadBoardEffects() {
-    armourMid = BoardImage("armourmid");
-    armourPiece = BoardImage("armourparticle2");
-    brickMid = BoardImage("brickmid");
-    spark = BoardImage("particle1");
-    puff = BoardImage("particle2");
-    chainLink = BoardImage("particlechainlink");
-    lockPicture = BoardImage("lock");
-    const char* names[] = {"score10", "score20", "score30", "score40", "score50",
-                           "score60", "score70", "score80", "score100"};
-    for (int i = 0; i < 9; ++i) scorePictures[i] = BoardImage(names[i]);
-}
-
 void TBoard::ClearParticles() {
     for (auto* list : {&DebrisParticles, &SparkleParticles, &EffectParticles, &WuzzetParticles, &ScoreParticles})
         list->Clear();
 }
 
 void TBoard::MatchSparkle(float x, float y, int n) {
-    if (!spark) return;
+    if (!Art.Spark) return;
     for (int i = ScaledParticleCount(n); i > 0; --i) {
-        auto p = Burst(EffectsRandom, SparkleParticles, spark, x, y, 0.5, 3, 1000, 0);
+        auto p = Burst(EffectsRandom, SparkleParticles, Art.Spark, x, y, 0.5, 3, 1000, 0);
         p->Color = TColor::Create(EffectsRandom.Rand(100, 255), EffectsRandom.Rand(100, 255), EffectsRandom.Rand(100, 255));
     }
 }
 
 void TBoard::MatchRing(float x, float y, int n) {
-    if (!puff) return;
+    if (!Art.Puff) return;
     for (int i = ScaledParticleCount(n); i > 0; --i) {
-        auto p = Burst(EffectsRandom, SparkleParticles, puff, x, y, 0.1, 0.4, 500, 1);
+        auto p = Burst(EffectsRandom, SparkleParticles, Art.Puff, x, y, 0.1, 0.4, 500, 1);
         p->ScaleX = p->ScaleY = 0.5f;
         p->ScaleXSpeed = p->ScaleYSpeed = 0.01f;
         p->DoScale = 1;
@@ -71,22 +55,22 @@ void TBoard::MatchRing(float x, float y, int n) {
 }
 
 void TBoard::ChainBurst(float x, float y, int n) {
-    if (!spark) return;
-    for (int i = ScaledParticleCount(n); i > 0; --i) Burst(EffectsRandom, SparkleParticles, spark, x, y, 0.5, 3, 1000, 0);
+    if (!Art.Spark) return;
+    for (int i = ScaledParticleCount(n); i > 0; --i) Burst(EffectsRandom, SparkleParticles, Art.Spark, x, y, 0.5, 3, 1000, 0);
 }
 
 void TBoard::ChainLinks(float x, float y, int n) {
-    if (!chainLink) return;
+    if (!Art.ChainLink) return;
     for (int i = ScaledParticleCount(n); i > 0; --i) {
-        auto p = Burst(EffectsRandom, EffectParticles, chainLink, x, y, 0.5, 2, 1000, 0);
+        auto p = Burst(EffectsRandom, EffectParticles, Art.ChainLink, x, y, 0.5, 2, 1000, 0);
         p->ygravity = 0.02f;
         p->SetupAnim(9, 500, 0, 0, 1);
     }
 }
 
 void TBoard::ShardBurst(float x, float y, int colour, int) {
-    if (colour < 1 || colour > 7 || !TGem::ShardImages[colour]) return;
-    const auto& picture = TGem::ShardImages[colour];
+    if (colour < 1 || colour > 7 || !Art.ShardImages[colour]) return;
+    const auto& picture = Art.ShardImages[colour];
     for (const double angle : {-135.0, 135.0, 45.0, -45.0}) {
         auto p = EffectParticles.AddNew(x, y, picture, static_cast<float>(SinDeg(angle) * 1.5),
                                         static_cast<float>(-CosDeg(angle) * 1.5), 0.0f, 600);
@@ -95,26 +79,26 @@ void TBoard::ShardBurst(float x, float y, int colour, int) {
 }
 
 void TBoard::PadlockDrop(float x, float y) {
-    if (lockPicture) EffectParticles.AddNew(x, y, lockPicture, Rndf(EffectsRandom, -1, -0.5), -1.0f, 0.04f);
+    if (Art.LockImage) EffectParticles.AddNew(x, y, Art.LockImage, Rndf(EffectsRandom, -1, -0.5), -1.0f, 0.04f);
 }
 
 void TBoard::ArmourDebris(float x, float y) {
-    Debris(EffectsRandom, DebrisParticles, armourMid, x, y, 1, 2);
-    Debris(EffectsRandom, DebrisParticles, armourPiece, x, y, 1.5, 3);
-    Debris(EffectsRandom, DebrisParticles, armourPiece, x, y, 1.5, 3);
+    Debris(EffectsRandom, DebrisParticles, Art.ArmourMid, x, y, 1, 2);
+    Debris(EffectsRandom, DebrisParticles, Art.ArmourPiece, x, y, 1.5, 3);
+    Debris(EffectsRandom, DebrisParticles, Art.ArmourPiece, x, y, 1.5, 3);
 }
 
 void TBoard::BrickDebris(float x, float y) {
-    for (int i = 0; i < 4; ++i) Debris(EffectsRandom, DebrisParticles, brickMid, x, y, 2, 2);
+    for (int i = 0; i < 4; ++i) Debris(EffectsRandom, DebrisParticles, Art.BrickMid, x, y, 2, 2);
 }
 
 void TBoard::ScorePopup(float x, float y, int picture) {
-    if (picture < 0 || picture > 8 || !scorePictures[picture]) return;
-    ScoreParticles.AddNew(x, y, scorePictures[picture], 0.0f, -0.1f, 0.0f, 800, 1);
+    if (picture < 0 || picture > 8 || !Art.ScorePictures[picture]) return;
+    ScoreParticles.AddNew(x, y, Art.ScorePictures[picture], 0.0f, -0.1f, 0.0f, 800, 1);
 }
 
 void TBoard::WuzzetFall(float centreX, float centreY, int colour) {
-    const auto& picture = TGem::WuzzetFallingImages[colour];
+    const auto& picture = Art.WuzzetFallingImages[colour];
     if (!picture) return;
     auto p = WuzzetParticles.AddNew(centreX, centreY, picture, 0.0f, 0.02f, 0.02f);
     p->SetupAnim(23, 500, 0, 0, 1);
@@ -138,8 +122,8 @@ void TBoard::ManageWuzzets() {
             p.dx = static_cast<float>(p.Data2);
             p.dy = 0;
             p.ygravity = 0;
-            if (p.Data1 >= 1 && p.Data1 <= 7 && TGem::WuzzetRunningImages[p.Data1])
-                p.SetImage(TGem::WuzzetRunningImages[p.Data1]);
+            if (p.Data1 >= 1 && p.Data1 <= 7 && Art.WuzzetRunningImages[p.Data1])
+                p.SetImage(Art.WuzzetRunningImages[p.Data1]);
         }
         p.ManageAnim();
     }

@@ -2,23 +2,20 @@
 
 #include <string>
 
-#include "board/BoardEffects.h"
 #include "rules/RulesLimits.h"
-#include "board/Cell.h"
-#include "board/Gem.h"
-#include "persistence/GameText.h"
-#include "resources/ImageBank.h"
+#include "resources/Assets.h"
+
+TAssetRequest BoardPictureRequest(const TBoardPicture& e) {
+    return e.frames > 0 ? TAssetRequest::Strip(e.name, e.cellW, e.cellH, e.frames, e.mid)
+                        : TAssetRequest::Picture(e.name, e.mid);
+}
 
 void LoadBoardPicture(const TBoardPicture& e) {
-    if (!ImageBank || ImageBank->Entries.count(UpperCase(e.name))) return;
-    if (e.frames > 0)
-        ImageBank->LoadAnim(e.name, e.cellW, e.cellH, 0, e.frames, -1, e.mid);
-    else
-        ImageBank->Load(e.name, "", -1, e.mid);
+    // One held already keeps the handle the board gave it.
+    if (!Assets().Holds(e.name)) Assets().Picture(BoardPictureRequest(e));
 }
 
 void LoadBoardPictures() {
-    if (!ImageBank) return;
     for (const auto& picture : BoardPictureList()) LoadBoardPicture(picture);
 }
 
@@ -49,10 +46,4 @@ std::vector<TBoardPicture> BoardPictureList() {
                           "score100"})
         entries.push_back({s, 0, 0, 0, 1});
     return entries;
-}
-
-void AttachBoardPictures() {
-    TCell::Load();
-    TGem::Load();
-    LoadBoardEffects();
 }

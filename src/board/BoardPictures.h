@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/AssetRequest.h"
+
 // One picture of the board: a single picture, or a strip of `frames` cells.
 struct TBoardPicture {
     std::string name;
@@ -12,11 +14,11 @@ struct TBoardPicture {
 
 // Every picture the board draws, in the order they are loaded.
 std::vector<TBoardPicture> BoardPictureList();
-// Files one of them in the image bank unless it is there already.
+// How it is asked of the asset owner.
+TAssetRequest BoardPictureRequest(const TBoardPicture& picture);
+// Loads one of them unless the asset owner holds it already.
 void LoadBoardPicture(const TBoardPicture& picture);
 
-// Files every picture the board, its gems and its effects draw into the image bank, with
-// its animation cells and handle. Pictures already in the bank are left as they are.
+// Loads every picture the board, its gems and its effects draw, with its animation cells
+// and handle. Pictures already held are left as they are.
 void LoadBoardPictures();
-// Looks the board's pictures up for the cells, the gems and the effects.
-void AttachBoardPictures();

@@ -34,7 +34,7 @@ void TBoard::TakeRulesEvents() {
 }
 
 void TBoard::PlayCreatureCall(int colour) {
-    if (colour > 0 && colour <= GEM_COLOURS) PlaySound(TGem::WuzzetSounds[colour]);
+    if (colour > 0 && colour <= GEM_COLOURS) PlaySound(Art.WuzzetSounds[colour]);
 }
 
 void TBoard::OnRulesEvent(const TRulesEvent& e) {

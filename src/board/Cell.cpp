@@ -6,27 +6,12 @@
 #include "media/Graphics.h"
 #include "resources/GameImage.h"
 
-std::shared_ptr<TGameImage> TCell::BrickImage, TCell::ArmourImage, TCell::CellImage, TCell::CellRightSideImage,
-    TCell::CellBottomImage, TCell::CellCornerImage, TCell::CellPaneImage;
-TPixmap TCell::DiagonalMask;
-
 std::unique_ptr<TCell> TCell::Create(TBoard& board, int x, int y) {
     auto cell = std::make_unique<TCell>(board);
     cell->x = x;
     cell->y = y;
     cell->SetCoords();
     return cell;
-}
-
-void TCell::Load() {
-    BrickImage = BoardImage("Brick");
-    ArmourImage = BoardImage("armour");
-    CellImage = BoardImage("Cell");
-    CellRightSideImage = BoardImage("CellRightSide");
-    CellBottomImage = BoardImage("CellBottom");
-    CellCornerImage = BoardImage("CellCorner");
-    CellPaneImage = BoardImage("CellPane");
-    DiagonalMask = BoardPixmap("diagonalmask.png");
 }
 
 void TCell::SetCoords() {
@@ -36,19 +21,19 @@ void TCell::SetCoords() {
 
 void TCell::Draw() {
     if (!active) return;
-    if (armour && ArmourImage) {
-        ArmourImage->Draw(sx, sy);
-    } else if (gold && BrickImage) {
-        BrickImage->Draw(sx, sy);
-    } else if (!armour && !gold && CellPaneImage) {
-        CellPaneImage->Draw(sx - 1, sy - 1);
+    if (armour && Board.Art.ArmourImage) {
+        Board.Art.ArmourImage->Draw(sx, sy);
+    } else if (gold && Board.Art.BrickImage) {
+        Board.Art.BrickImage->Draw(sx, sy);
+    } else if (!armour && !gold && Board.Art.CellPaneImage) {
+        Board.Art.CellPaneImage->Draw(sx - 1, sy - 1);
     }
-    if (!CellImage) return;
-    CellImage->Draw(sx - 1, sy - 1);
-    const float right = sx - 1 + CellImage->w - 2, bottom = sy - 1 + CellImage->h - 2;
-    if (DrawRight && CellRightSideImage) CellRightSideImage->Draw(right, sy - 1);
-    if (DrawBottom && CellBottomImage) CellBottomImage->Draw(sx - 1, bottom);
-    if (DrawCorner && CellCornerImage) CellCornerImage->Draw(right, bottom);
+    if (!Board.Art.CellImage) return;
+    Board.Art.CellImage->Draw(sx - 1, sy - 1);
+    const float right = sx - 1 + Board.Art.CellImage->w - 2, bottom = sy - 1 + Board.Art.CellImage->h - 2;
+    if (DrawRight && Board.Art.CellRightSideImage) Board.Art.CellRightSideImage->Draw(right, sy - 1);
+    if (DrawBottom && Board.Art.CellBottomImage) Board.Art.CellBottomImage->Draw(sx - 1, bottom);
+    if (DrawCorner && Board.Art.CellCornerImage) Board.Art.CellCornerImage->Draw(right, bottom);
 }
 
 void TCell::DrawBorder() {

@@ -27,15 +27,7 @@ public:
     int gemlocked = 0;
     std::shared_ptr<TParticle> particle;
 
-    static std::shared_ptr<TGameImage> BrickImage, ArmourImage, CellImage, CellRightSideImage,
-        CellBottomImage, CellCornerImage, CellPaneImage;
-
-    // Where a diagonal drag counts inside a cell (non-zero pixels).
-    static TPixmap DiagonalMask;
-
     static std::unique_ptr<TCell> Create(TBoard& board, int x, int y);
-    // Looks up the cell pictures in the image bank once.
-    static void Load();
     void SetCoords();
     void Draw();
     void DrawBorder();

@@ -12,10 +12,6 @@
 #include "resources/GameImage.h"
 #include "sprites/SpriteHost.h"
 
-std::shared_ptr<TGameImage> TGem::GemsImage, TGem::ChainStripImage, TGem::LockImage, TGem::RingImage;
-std::array<std::shared_ptr<TGameImage>, 15> TGem::WuzzetImages, TGem::WuzzetFallingImages,
-    TGem::WuzzetRunningImages, TGem::ShardImages, TGem::BonusIdleImages, TGem::BonusActivateImages;
-std::array<std::shared_ptr<TGameSound>, 8> TGem::WuzzetSounds;
 std::array<int, 15> TGem::BonusIdleFrames{}, TGem::BonusIdleMs{}, TGem::BonusActivateFrames{},
     TGem::BonusActivateMs{};
 std::array<float, 15> TGem::BonusIdleClock{}, TGem::BonusIdleLength{};
@@ -23,7 +19,7 @@ std::array<float, 15> TGem::BonusIdleClock{}, TGem::BonusIdleLength{};
 std::shared_ptr<TGem> TGem::Make(TBoard& board, int gx, int gy, int type, int dropIn) {
     auto gem = std::make_shared<TGem>(board);
     gem->GemType = gem->OrigGemType = type;
-    if (GemsImage) gem->SetImage(GemsImage);
+    if (board.Art.GemsImage) gem->SetImage(board.Art.GemsImage);
     gem->ImageFrame = type - 1;
     if (dropIn) gem->dy = 0.04f;
     gem->CalcCoords(gx, gy);
@@ -45,26 +41,6 @@ void TGem::InitArrays() {
     }
 }
 
-void TGem::Load() {
-    InitArrays();
-    GemsImage = BoardImage("gems");
-    ChainStripImage = BoardImage("chainstrip");
-    LockImage = BoardImage("lock");
-    RingImage = BoardImage("particlering");
-    for (int n = 1; n <= 7; ++n) {
-        const std::string w = "wuzzet" + std::to_string(n);
-        WuzzetImages[n] = BoardImage(w);
-        WuzzetFallingImages[n] = BoardImage(w + "falling");
-        WuzzetRunningImages[n] = BoardImage(w + "running");
-        WuzzetSounds[n] = BoardSound(w);
-        ShardImages[n] = BoardImage("shard" + std::to_string(n));
-    }
-    for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
-        BonusIdleImages[n] = BoardImage("Bonus" + std::to_string(n) + "Idle");
-        if (n != BONUS_TORNADO) BonusActivateImages[n] = BoardImage("Bonus" + std::to_string(n) + "Activate");
-    }
-}
-
 void TGem::InitIdleAnims() {
     if (BonusIdleMs[8] == 0) InitArrays();
     for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
@@ -73,16 +49,6 @@ void TGem::InitIdleAnims() {
     }
 }
 
-
-void TGem::MidHandle(int on) {
-    auto handle = [on](const std::shared_ptr<TGameImage>& image) {
-        if (image) image->MidHandle(on);
-    };
-    handle(GemsImage);
-    handle(ChainStripImage);
-    handle(LockImage);
-    for (int n = 1; n <= 7; ++n) handle(WuzzetImages[n]);
-}
 
 void TGem::CalcCoords(int cellX, int cellY) {
     gx = cellX;

@@ -35,19 +35,13 @@ public:
     float WuzzetCounter = 0.0f;
     float WuzzetLength = 1500.0f;
 
-    // Class-wide pictures and tables, indexed by colour or bonus type (1..14).
-    static std::shared_ptr<TGameImage> GemsImage, ChainStripImage, LockImage, RingImage;
-    static std::array<std::shared_ptr<TGameImage>, 15> WuzzetImages, WuzzetFallingImages,
-        WuzzetRunningImages, ShardImages, BonusIdleImages, BonusActivateImages;
-    static std::array<std::shared_ptr<TGameSound>, 8> WuzzetSounds;
+    // The bonus items' animation tables, indexed by bonus type (8..14).
     static std::array<int, 15> BonusIdleFrames, BonusIdleMs, BonusActivateFrames, BonusActivateMs;
     static std::array<float, 15> BonusIdleClock, BonusIdleLength;
 
     static std::shared_ptr<TGem> Make(TBoard& board, int gx, int gy, int type, int dropIn);
     static void InitArrays();
-    static void Load();
     static void InitIdleAnims();
-    static void MidHandle(int on);
 
     virtual void CalcCoords(int gx, int gy);
     // The sparks, ring and shards of a gem bursting at (x, y) (its top-left corner).

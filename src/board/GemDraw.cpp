@@ -67,17 +67,17 @@ void TGem::DrawGem() {
     }
 
     if (ExplosionCounter > 0) {
-        const auto& activation = BonusActivateImages[std::clamp(OrigGemType, 0, static_cast<int>(LAST_BONUS_TYPE))];
+        const auto& activation = Board.Art.BonusActivateImages[std::clamp(OrigGemType, 0, static_cast<int>(LAST_BONUS_TYPE))];
         if (AnimActive && OrigGemType != BONUS_PAINT && activation) {
             const int frame = FrameOf(ExplosionCounter, ExplosionLength, activation->FrameCount());
             activation->Draw(px, py, frame);
             if (glow > 0) DrawLit(*activation, px, py, frame, glow);
-        } else if (ExplosionShow && RingImage) {
+        } else if (ExplosionShow && Board.Art.RingImage) {
             const float grown = std::min(1.0f, 0.2f + (ExplosionLength - ExplosionCounter) / ExplosionLength);
             const float fade = LogicClock().TicksForMs(100);
             SetAlpha(ExplosionCounter < fade ? ExplosionCounter / fade : 1.0f);
             SetScale(grown, grown);
-            RingImage->Draw(x + 25, y + 25);
+            Board.Art.RingImage->Draw(x + 25, y + 25);
             SetScale(1, 1);
             SetAlpha(1);
         }
@@ -86,11 +86,11 @@ void TGem::DrawGem() {
 
     const TGameImage* picture = nullptr;
     int frame = 0;
-    if (Wuzzet && OrigGemType >= 1 && OrigGemType <= GEM_COLOURS && WuzzetImages[OrigGemType]) {
-        picture = WuzzetImages[OrigGemType].get();
+    if (Wuzzet && OrigGemType >= 1 && OrigGemType <= GEM_COLOURS && Board.Art.WuzzetImages[OrigGemType]) {
+        picture = Board.Art.WuzzetImages[OrigGemType].get();
         frame = FrameOf(WuzzetCounter, WuzzetLength, picture->FrameCount());
-    } else if (GemType > GEM_COLOURS && GemType <= LAST_BONUS_TYPE && BonusIdleImages[GemType]) {
-        picture = BonusIdleImages[GemType].get();
+    } else if (GemType > GEM_COLOURS && GemType <= LAST_BONUS_TYPE && Board.Art.BonusIdleImages[GemType]) {
+        picture = Board.Art.BonusIdleImages[GemType].get();
         frame = FrameOf(BonusIdleClock[GemType], BonusIdleLength[GemType], BonusIdleFrames[GemType]);
     } else if (image) {
         picture = image.get();
@@ -102,10 +102,10 @@ void TGem::DrawGem() {
         if (glow > 0) DrawLit(*picture, px, py, frame, glow);
         SetRotation(0);
     }
-    if (locked && ChainStripImage && LockImage) {
+    if (locked && Board.Art.ChainStripImage && Board.Art.LockImage) {
         SetRotation(Board.Grid->NoMore ? Rotation : 0.0f);
-        ChainStripImage->Draw(px, py, std::clamp(OrigGemType - 1, 0, ChainStripImage->FrameCount() - 1));
-        LockImage->Draw(px, py, 0);
+        Board.Art.ChainStripImage->Draw(px, py, std::clamp(OrigGemType - 1, 0, Board.Art.ChainStripImage->FrameCount() - 1));
+        Board.Art.LockImage->Draw(px, py, 0);
         SetRotation(0);
     }
 }

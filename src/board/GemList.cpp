@@ -46,7 +46,7 @@ void TGemList::SpreadAll() {
     const float centreX = board_.Grid->sx + (50.0f * board_.Grid->levelwidth - 50) / 2;
     const float centreY = board_.Grid->sy + (50.0f * board_.Grid->levelheight - 50) / 2;
     // Colour gems are drawn centred from now on, so their positions move to the centre too.
-    TGem::MidHandle(1);
+    board_.Art.MidHandleGems(1);
     std::erase_if(Items, [&](const std::shared_ptr<TGem>& g) {
         // A gem exactly at the centre has no outward direction; it just goes.
         if (g->x == centreX && g->y == centreY) return true;

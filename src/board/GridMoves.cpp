@@ -45,7 +45,7 @@ void TGameGrid::ManageNoMoreMoves(float before) {
         Board.Gems->MoveAll();
     }
     if (Board.TakeDeadBoardOver()) {
-        TGem::MidHandle(0);
+        Board.Art.MidHandleGems(0);
         NoMore = 0;
         Board.Host->RestartLevel();
     }

@@ -17,12 +17,11 @@ std::shared_ptr<TImage> MediaImage(const std::shared_ptr<TGameImage>& picture) {
     return picture ? picture->image : nullptr;
 }
 
-bool HasPictures() { return TGem::GemsImage != nullptr; }
 }  // namespace
 
 void TGameGrid::SetBonusPointer(int type, int resume) {
     if (type < FIRST_BONUS_TYPE || type > LAST_BONUS_TYPE) return;
-    if (HasPictures()) Board.Host->PointerCarry(MediaImage(TGem::GemsImage), type - 1);
+    if (Board.Art.GemsImage) Board.Host->PointerCarry(MediaImage(Board.Art.GemsImage), type - 1);
     PointerAnimated = 0;
     PointerAnimCounter = 0;
     PointerGemType = type;
@@ -64,13 +63,13 @@ void TGameGrid::SetPointerFrame() {
     const int f = std::clamp(
         static_cast<int>(std::floor(PointerAnimCounter / static_cast<float>(PointerAnimLength) * frames)), 0,
         frames - 1);
-    if (!TGem::BonusActivateImages[type]) return;
+    if (!Board.Art.BonusActivateImages[type]) return;
     // The counter falls, so the frames run forward.
-    Board.Host->PointerCarriedFrame(MediaImage(TGem::BonusActivateImages[type]), frames - f - 1);
+    Board.Host->PointerCarriedFrame(MediaImage(Board.Art.BonusActivateImages[type]), frames - f - 1);
 }
 
 void TGameGrid::RestorePointer() {
-    if (HasPictures()) Board.Host->PointerPlain(PointerGemType != 0);
+    if (Board.Art.GemsImage) Board.Host->PointerPlain(PointerGemType != 0);
     PointerAnimated = 0;
     PointerAnimCounter = 0;
     PointerGemType = 0;

@@ -49,7 +49,7 @@ int TGameGrid::CheckMouse(const TPointerInput& pointer) {
     const bool fresh = pointer.pressed || MouseUpFlag == 1;
     // A held drag swaps diagonally only from the part of the cell the mask marks.
     const int ix = pointer.x - sx - CELL_SIZE * mx, iy = pointer.y - sy - CELL_SIZE * my;
-    const bool onDiagonal = fresh || !DiagonalMoves || TCell::DiagonalMask.ReadPixel(ix, iy) != 0;
+    const bool onDiagonal = fresh || !DiagonalMoves || Board.Art.DiagonalMask.ReadPixel(ix, iy) != 0;
     const int taken = Board.Rules.Press(mx, my, fresh, onDiagonal);
     Board.TakeRulesEvents();
     return taken;

@@ -6,8 +6,6 @@
 #include "persistence/LoadWrappers.h"
 #include "resources/Shadow.h"
 
-int PrecacheOnLoad = 0;
-
 int NextPowerOfTwo(int n) {
     int p = 1;
     while (p < n) p *= 2;
@@ -75,7 +73,6 @@ void TGameImage::Load(const std::string& path, int flags, int mid) {
     image = LoadImageChecked(path, flags);
     GetSize();
     MidHandle(mid);
-    if (PrecacheOnLoad) Precache();
 }
 
 void TGameImage::LoadAnim(const std::string& path, int cellW, int cellH, int first, int count, int flags,
@@ -84,7 +81,6 @@ void TGameImage::LoadAnim(const std::string& path, int cellW, int cellH, int fir
     image = LoadAnimImageChecked(path, cellW, cellH, first, count, flags);
     GetSize();
     MidHandle(mid);
-    if (PrecacheOnLoad) Precache();
 }
 
 void TGameImage::MidHandle(int flag) {

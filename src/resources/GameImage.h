@@ -5,9 +5,6 @@
 struct TImage;
 class TShadow;
 
-// Framework switch: send every frame to the display as soon as it is loaded (off).
-extern int PrecacheOnLoad;
-
 // Smallest power of two (from 1) that is not below n: 1 for 0 or 1, 64 for 64, 128 for 65.
 int NextPowerOfTwo(int n);
 

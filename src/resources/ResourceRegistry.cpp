@@ -7,7 +7,7 @@ namespace {
 // Spelled as the folders ship (file names are case-sensitive on Linux).
 constexpr std::array<const char*, RESOURCE_KIND_COUNT> FOLDERS = {
     "Data/",        "Data/graphics/", "Data/menus/",  "Data/sound/", "Data/music/",
-    "Data/speech/", "Data/text/",     "Data/levels/", "Data/fonts/",
+    "Data/speech/", "Data/text/",     "Data/levels/", "Data/fonts/", "Data/graphics/Localised/",
 };
 
 std::string WithSlash(const std::string& folder) {
@@ -28,6 +28,8 @@ const std::string& TResourceRegistry::Folder(ResourceKind kind) const { return f
 
 void TResourceRegistry::SetFolder(ResourceKind kind, const std::string& folder) {
     folders_[Index(kind)] = WithSlash(folder);
+    // The pictures that carry words lie inside the picture folder wherever that goes.
+    if (kind == ResourceKind::Picture) folders_[Index(ResourceKind::Localised)] = folders_[Index(kind)] + "Localised/";
 }
 
 bool TResourceRegistry::IsSafeName(const std::string& name) {

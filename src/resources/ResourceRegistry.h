@@ -18,8 +18,9 @@ enum class ResourceKind {
     Text,      // "Data/text/": the text table
     Level,     // "Data/levels/": "1.txt" .. "50.txt"
     Font,      // "Data/fonts/"
+    Localised, // "Data/graphics/Localised/": the pictures that carry words
 };
-inline constexpr int RESOURCE_KIND_COUNT = 9;
+inline constexpr int RESOURCE_KIND_COUNT = 10;
 
 enum class ResourceNeed {
     Required,  // the game cannot run without it: a missing or broken file ends the program
@@ -41,7 +42,8 @@ public:
     const std::string& DataPrefix() const { return prefix_; }
     // The kind's folder with its prefix, ending in "/".
     const std::string& Folder(ResourceKind kind) const;
-    // Points one kind at another folder (tests, tools); a "/" is added when missing.
+    // Points one kind at another folder (tests, tools); a "/" is added when missing. The
+    // localised pictures follow the picture folder.
     void SetFolder(ResourceKind kind, const std::string& folder);
 
     // The path to open for `request`, or nullopt when there is nothing to open: an optional

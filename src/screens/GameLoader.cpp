@@ -6,6 +6,8 @@
 #include "board/BoardAssets.h"
 #include "board/BoardPictures.h"
 #include "media/Graphics.h"
+#include "resources/Assets.h"
+#include "resources/GameImage.h"
 #include "resources/ImageBank.h"
 #include "resources/SoundBank.h"
 
@@ -28,15 +30,20 @@ TGameLoad GameLoadSteps(bool titleMusic) {
     for (const auto& picture : BoardPictureList()) {
         load.pictures.push_back(ImageBank->PathFor(picture.name));
         steps.emplace_back([picture] {
+            TAssets::SharedLoads shared(Assets());
             LoadBoardPicture(picture);
-            if (const auto image = ImageBank->FindTImage(picture.name)) PrecacheImage(image);
+            if (const auto image = BoardImage(picture.name)) image->Precache();
         });
     }
     for (const auto& picture : SCREEN_PICTURES) {
         load.pictures.push_back(ImageBank->PathFor(picture.file));
         steps.emplace_back([picture] { ImageBank->Load(picture.file, "", -1, picture.mid)->Precache(); });
     }
-    for (const auto& name : BoardSoundNames()) steps.emplace_back([name] { LoadBoardSound(name); });
+    for (const auto& name : BoardSoundNames())
+        steps.emplace_back([name] {
+            TAssets::SharedLoads shared(Assets());
+            LoadBoardSound(name);
+        });
     steps.emplace_back([] { SoundBank->Load("scroll"); });
     if (titleMusic) steps.emplace_back([] { Game->MusicLoad("title.ogg", 1); });
     return load;

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "board/BoardAssets.h"
+#include "resources/Assets.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
@@ -38,6 +39,7 @@ const TInstructionDemo::Layout& TInstructionDemo::LayoutOf(Kind kind) {
 }
 
 void TInstructionDemo::Setup() {
+    Board.Art = TBoardArt::From(Assets());
     TGameGrid& grid = Board.NewGrid();
     grid.LoadFromText(BlockLevel(DemoKind == BRICKS), "lesson");
     grid.sx = static_cast<int>(X);
@@ -79,12 +81,12 @@ void TInstructionDemo::Manage() {
 }
 
 void TInstructionDemo::DrawGem(int colour, bool creature, float x, float y, float creatureRatio) const {
-    if (creature && TGem::WuzzetImages[colour]) {
-        const auto& picture = TGem::WuzzetImages[colour];
+    if (creature && Board.Art.WuzzetImages[colour]) {
+        const auto& picture = Board.Art.WuzzetImages[colour];
         const int frames = std::max(1, picture->FrameCount());
         picture->Draw(x, y, std::clamp(static_cast<int>(creatureRatio * frames), 0, frames - 1));
-    } else if (TGem::GemsImage) {
-        TGem::GemsImage->Draw(x, y, colour - 1);
+    } else if (Board.Art.GemsImage) {
+        Board.Art.GemsImage->Draw(x, y, colour - 1);
     }
 }
 
@@ -128,7 +130,7 @@ void TInstructionDemo::Draw(int phase, float progress, float phaseTicks, float c
             DrawGem(colour, creature, gx, gy, creatureRatio);
         }
     }
-    if (phase == 0 && TGem::GemsImage) {
+    if (phase == 0 && Board.Art.GemsImage) {
         if (const auto cursor = BoardImage("cursor")) cursor->Draw(CellX(l.FromX), CellY(l.FromY));
     }
     // A ring swells from each burst gem and fades.

@@ -43,7 +43,6 @@ void TInstructionsScreen::Load() {
     // From the title the board's pictures and sounds may not be loaded yet.
     LoadBoardPictures();
     LoadBoardSounds();
-    AttachBoardPictures();
     if (ImageBank) {
         GaugeEmpty = ImageBank->Load("XInactive");
         GaugeFull = ImageBank->Load("XActive2");

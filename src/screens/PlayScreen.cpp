@@ -10,6 +10,7 @@
 #include "app/Globals.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
+#include "resources/Assets.h"
 #include "board/BoardEffects.h"
 #include "board/BoardFill.h"
 #include "board/BoardPictures.h"
@@ -74,7 +75,7 @@ void TPlayScreen::Load() {
     HintScroll.Load();
     LoadBoardPictures();
     LoadBoardSounds();
-    AttachBoardPictures();
+    Board.Art = TBoardArt::From(Assets());
     Board.Seed(RunSeed);
     Board.CreateChannels();
     if (ImageBank) {
@@ -263,7 +264,7 @@ void TPlayScreen::LevelStart() {
     ClearCounters();
     if (MenuButton) MenuButton->MoveTo(MenuButton->x, MenuY);
     if (HintButton) HintButton->MoveTo(HintButton->x, MenuY);
-    TGem::MidHandle(0);
+    Board.Art.MidHandleGems(0);
     Board.NewGrid();
     pointerLook_.reset();
     const int loaded = LevelLoad();

@@ -9,7 +9,7 @@
 #include "board/Bonus.h"
 #include "media/Clock.h"
 #include "media/HeadlessAudio.h"
-#include "resources/SoundBank.h"
+#include "resources/Assets.h"
 
 namespace {
 class BoardSoundTest : public BoardFixture {
@@ -18,15 +18,17 @@ protected:
         BoardFixture::SetUp();
         const std::string folder = std::string(QUELLMARCH_BUILD_DIR) + "/Data/sound/";
         if (!std::filesystem::exists(folder + "failed.wav")) GTEST_SKIP() << "no built sounds";
-        SoundBank = TSoundBank::Create(folder);
+        SetAssets(&assets);
         LoadBoardSounds();
         Board.CreateChannels();
         Board.NewGrid();
         ClearAudioLog();
     }
+    TResourceRegistry registry{QUELLMARCH_BUILD_DIR};
+    TAssets assets{&registry};
     void TearDown() override {
         Board.Grid.reset();
-        SoundBank.reset();
+        SetAssets(nullptr);
         BoardFixture::TearDown();
     }
     std::vector<std::string> Played() {

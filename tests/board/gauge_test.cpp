@@ -9,7 +9,7 @@
 #include "media/Audio.h"
 #include "resources/ChannelArray.h"
 #include "resources/GameChannel.h"
-#include "resources/SoundBank.h"
+#include "resources/Assets.h"
 #include "resources/LogicClock.h"
 
 namespace {
@@ -19,7 +19,7 @@ protected:
         BoardFixture::SetUp();
         const std::string folder = std::string(QUELLMARCH_BUILD_DIR) + "/Data/sound/";
         if (!std::filesystem::exists(folder + "gaugeempty.wav")) GTEST_SKIP() << "no built sounds";
-        SoundBank = TSoundBank::Create(folder);
+        SetAssets(&assets);
         LoadBoardSounds();
         Board.CreateChannels();
         // The pool outlives the tests, and on the test clock earlier sounds never end.
@@ -28,9 +28,11 @@ protected:
         Board.NewGrid();
         ClearAudioLog();
     }
+    TResourceRegistry registry{QUELLMARCH_BUILD_DIR};
+    TAssets assets{&registry};
     void TearDown() override {
         Board.Grid.reset();
-        SoundBank.reset();
+        SetAssets(nullptr);
         BoardFixture::TearDown();
     }
     int Plays(const std::string& name) {

@@ -38,7 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TBoard board(1234);
     board.SetHost(&host);
     Delta = 1.0f;
-    TGem::MidHandle(0);
     board.NewGrid();
     if (board.Grid->LoadFromText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.txt") == 1) {
         FillGridWithMove(board);

@@ -9,14 +9,13 @@
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "board/Board.h"
-#include "board/BoardEffects.h"
 #include "board/BoardFill.h"
 #include "board/GameGrid.h"
 #include "board/Gem.h"
 #include "board/GemList.h"
 #include "resources/ProgramRandom.h"
 #include "resources/GameImage.h"
-#include "resources/ImageBank.h"
+#include "resources/Assets.h"
 
 namespace {
 
@@ -30,18 +29,19 @@ int LiveParticles(const TBoard& Board) {
 struct CascadingBoard {
     std::unique_ptr<TGame> game = std::make_unique<TGame>();
     TBoard Board{1234};
+    TAssets assets;
 
     CascadingBoard() {
         Game = game.get();
         Delta = 1.0f;
         SeedRnd(1234);
         // Small stand-in pictures under the effects' names: the effects run as in the game.
-        ImageBank = std::make_shared<TImageBank>();
+        SetAssets(&assets);
         for (const char* name : {"cursor", "BonusHighlight", "BonusHighlightMid", "particle1", "particle2", "particlechainlink", "armourmid", "armourparticle2",
                                  "brickmid", "lock", "score10", "score20", "score30", "score40", "score50",
                                  "score60", "score70", "score80", "score100"})
-            ImageBank->Entries[UpperName(name)] = TGameImage::CreateFromImage(CreateImage(16, 16), name, 1);
-        LoadBoardEffects();
+            assets.Adopt(TGameImage::CreateFromImage(CreateImage(16, 16), UpperName(name), 1));
+        Board.Art = TBoardArt::From(assets);
         Board.NewGrid();
         std::string level = "60\n0\n15,10\n0,0\n";
         for (int y = 0; y < 10; ++y) level += "3,3,3,3,3,3,3,3,3,3,3,3,3,3,3\n";
@@ -50,7 +50,7 @@ struct CascadingBoard {
     }
     ~CascadingBoard() {
         Board.Reset();
-        ImageBank.reset();
+        SetAssets(nullptr);
         Game = nullptr;
     }
     static std::string UpperName(std::string s) {
@@ -71,7 +71,7 @@ struct CascadingBoard {
             Board.TakeRulesEvents();
         }
         // Sparks of earlier clearings, as a match sparkle throws them.
-        const auto spark = ImageBank->Find("particle1");
+        const auto spark = assets.HeldPicture("particle1");
         for (int n = LiveParticles(Board); n < kLive; ++n)
             Board.SparkleParticles.AddNew(static_cast<float>(Rand(100, 700)), static_cast<float>(Rand(100, 500)), spark,
                                     static_cast<float>(Rnd(-3, 3)), static_cast<float>(Rnd(-3, 3)), 0.0f,

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "resources/ResourceRegistry.h"
+
+// What a loaded asset is used as, which decides the object it becomes.
+enum class AssetKind {
+    Picture,  // a TGameImage: one picture, or a strip of equal cells
+    Sound,    // a TGameSound
+};
+
+// One asset asked of the asset owner: its kind, the folder it lies in, its name there (as
+// shipped; ".png" or ".wav" is added when it has no extension), whether the game can do
+// without it, and for pictures how it is cut and where its handle is.
+struct TAssetRequest {
+    AssetKind kind = AssetKind::Picture;
+    ResourceKind folder = ResourceKind::Picture;
+    std::string name;
+    ResourceNeed need = ResourceNeed::Required;
+    int mid = 1;                           // pictures: handled at the centre (0: top left)
+    int cellW = 0, cellH = 0, frames = 0;  // pictures: a strip of `frames` cells (0: one picture)
+
+    static TAssetRequest Picture(const std::string& name, int mid = 1) {
+        return {AssetKind::Picture, ResourceKind::Picture, name, ResourceNeed::Required, mid};
+    }
+    static TAssetRequest Strip(const std::string& name, int cellW, int cellH, int frames, int mid) {
+        return {AssetKind::Picture, ResourceKind::Picture, name, ResourceNeed::Required, mid, cellW, cellH, frames};
+    }
+    // A picture that carries words in the player's language, from the folder of those.
+    static TAssetRequest Localised(const std::string& name, int mid = 1) {
+        return {AssetKind::Picture, ResourceKind::Localised, name, ResourceNeed::Required, mid};
+    }
+    static TAssetRequest Sound(const std::string& name) {
+        return {AssetKind::Sound, ResourceKind::Sound, name, ResourceNeed::Required, 0};
+    }
+    TAssetRequest From(ResourceKind where) const {
+        TAssetRequest copy = *this;
+        copy.folder = where;
+        return copy;
+    }
+    TAssetRequest IfPresent() const {
+        TAssetRequest copy = *this;
+        copy.need = ResourceNeed::Optional;
+        return copy;
+    }
+};

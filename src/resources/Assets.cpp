@@ -1,0 +1,183 @@
+#include "resources/Assets.h"
+
+#include "media/Files.h"
+#include "media/Graphics.h"
+#include "media/Image.h"
+#include "persistence/ErrorMessage.h"
+#include "persistence/GameText.h"
+#include "resources/GameImage.h"
+#include "resources/GameSound.h"
+#include "resources/ShippedFiles.h"
+
+namespace {
+// The sizes the game's text is drawn at.
+constexpr int FONT_SIZES[] = {60, 40, 31, 32, 20};
+
+std::string NameKey(const std::string& file) { return UpperCase(StripExt(StripDir(file))); }
+
+// Drops the cache's screen entries, and the names that lead to them.
+template <class T>
+void DropScreenEntries(T& cache, auto& names) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.shared) {
+            ++it;
+            continue;
+        }
+        const auto named = names.find(NameKey(it->second.asset->name));
+        if (named != names.end() && named->second == it->second.asset) names.erase(named);
+        it = cache.erase(it);
+    }
+}
+
+TAssets* current = nullptr;
+}  // namespace
+
+const TResourceRegistry& TAssets::Registry() const { return registry_ ? *registry_ : Resources(); }
+
+std::optional<std::string> TAssets::FileOf(const TAssetRequest& request) const {
+    std::string name = request.name;
+    if (ExtractExt(name).empty()) name += request.kind == AssetKind::Sound ? ".wav" : ".png";
+    return Registry().Locate({request.folder, name, request.need});
+}
+
+template <class T>
+void TAssets::Keep(std::map<std::string, Entry<T>>& cache, const std::string& key, const std::shared_ptr<T>& asset) {
+    auto& entry = cache[key];
+    entry.asset = asset;
+    entry.shared = entry.shared || sharedDepth_ > 0;
+}
+
+std::shared_ptr<TGameImage> TAssets::Picture(const TAssetRequest& request) {
+    if (request.kind != AssetKind::Picture) return nullptr;
+    const auto file = FileOf(request);
+    if (!file) return nullptr;
+    const bool strip = request.frames > 0;
+    const std::string key = *file + "|" + std::to_string(request.mid) +
+                            (strip ? "|" + std::to_string(request.cellW) + "x" + std::to_string(request.cellH) + "+" +
+                                         std::to_string(request.frames)
+                                   : "");
+    const auto held = pictures_.find(key);
+    // A picture changed in memory since it was read is read afresh.
+    if (held != pictures_.end() && held->second.asset->image && !held->second.asset->image->source.path.empty()) {
+        held->second.shared = held->second.shared || sharedDepth_ > 0;
+        held->second.asset->MidHandle(request.mid);  // as a fresh load hands it over
+        pictureNames_[held->second.asset->name] = held->second.asset;
+        return held->second.asset;
+    }
+    auto picture = std::make_shared<TGameImage>();
+    if (strip) picture->LoadAnim(*file, request.cellW, request.cellH, 0, request.frames, -1, request.mid);
+    else picture->Load(*file, -1, request.mid);
+    ++filesRead_;
+    // A file that failed (after its fatal error) is not held: asked again, it is tried again.
+    if (!picture->image) return picture;
+    if (PrecacheOnLoad) picture->Precache();
+    Keep(pictures_, key, picture);
+    pictureNames_[picture->name] = picture;
+    return picture;
+}
+
+std::shared_ptr<TGameSound> TAssets::Sound(const TAssetRequest& request) {
+    if (request.kind != AssetKind::Sound) return nullptr;
+    const auto file = FileOf(request);
+    if (!file) return nullptr;
+    const auto held = sounds_.find(*file);
+    if (held != sounds_.end() && held->second.asset->sound) {
+        held->second.shared = held->second.shared || sharedDepth_ > 0;
+        soundNames_[held->second.asset->name] = held->second.asset;
+        return held->second.asset;
+    }
+    auto sound = TGameSound::Create(*file, 0);
+    ++filesRead_;
+    if (!sound->sound) return sound;
+    Keep(sounds_, *file, sound);
+    soundNames_[sound->name] = sound;
+    return sound;
+}
+
+const std::shared_ptr<TImageFont>& TAssets::Font(int pixels) {
+    auto& font = fonts_[pixels];
+    if (font) return font;
+    const std::string path = Registry().Locate(shipped::GameFont()).value_or("");
+    font = LoadImageFont(path, pixels, SMOOTHFONT);
+    if (!font) {
+        ErrorMessage("Error loading file " + path, 1);
+        return font;
+    }
+    ++filesRead_;
+    // Pairs such as "To" and "Wa" close up; measuring includes it, so layouts agree.
+    font->SetKerning(true);
+    return font;
+}
+
+bool TAssets::LoadFonts() {
+    for (int pixels : FONT_SIZES)
+        if (!Font(pixels)) return false;
+    return true;
+}
+
+std::shared_ptr<TGameImage> TAssets::HeldPicture(const std::string& name) const {
+    const std::string key = UpperCase(name);
+    const auto entry = pictureNames_.find(key);
+    if (entry != pictureNames_.end()) return entry->second;
+    if (FatalWhenMissing) ErrorMessage("Image '" + key + "' was Not found in the ImageBank", 1);
+    return nullptr;
+}
+
+std::shared_ptr<TGameSound> TAssets::HeldSound(const std::string& name) const {
+    const std::string key = UpperCase(name);
+    const auto entry = soundNames_.find(key);
+    if (entry != soundNames_.end()) return entry->second;
+    if (FatalWhenMissing) ErrorMessage("Sound '" + key + "' was not found in the SoundBank", 1);
+    return nullptr;
+}
+
+bool TAssets::Holds(const std::string& name) const {
+    const std::string key = UpperCase(name);
+    return pictureNames_.count(key) || soundNames_.count(key);
+}
+
+void TAssets::Adopt(const std::shared_ptr<TGameImage>& picture) {
+    if (!picture) return;
+    const std::string name = UpperCase(picture->name);
+    pictures_["\n" + name] = {picture, true};  // no file is named so
+    pictureNames_[name] = picture;
+}
+
+void TAssets::EndScreen() {
+    DropScreenEntries(pictures_, pictureNames_);
+    DropScreenEntries(sounds_, soundNames_);
+}
+
+void TAssets::Plan(const TAssetRequest& request) {
+    for (const auto& planned : plan_)
+        if (planned.kind == request.kind && planned.folder == request.folder && planned.name == request.name &&
+            planned.mid == request.mid && planned.frames == request.frames)
+            return;
+    plan_.push_back(request);
+}
+
+std::vector<std::string> TAssets::PlannedPictureFiles() const {
+    std::vector<std::string> files;
+    for (const auto& request : plan_)
+        if (request.kind == AssetKind::Picture)
+            if (const auto file = FileOf(request)) files.push_back(*file);
+    return files;
+}
+
+void TAssets::LoadPlanned(std::size_t index) {
+    if (index >= plan_.size()) return;
+    SharedLoads shared(*this);
+    const auto& request = plan_[index];
+    if (request.kind == AssetKind::Sound) {
+        Sound(request);
+    } else if (const auto picture = Picture(request)) {
+        picture->Precache();
+    }
+}
+
+TAssets& Assets() {
+    static TAssets plain;
+    return current ? *current : plain;
+}
+
+void SetAssets(TAssets* assets) { current = assets; }
