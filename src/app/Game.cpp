@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "resources/Assets.h"
 
 #include <cmath>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "media/Audio.h"
 #include "media/Clock.h"
 #include "media/Events.h"
+#include "media/RaiseRequest.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/Platform.h"
@@ -379,6 +381,8 @@ int TGame::DoPeekEvent() {
     if (!Settings.FullScreen && Suspended && SuspendedEvent &&
         (Session ? Session->WindowFocus(false, focused) : focused()))
         SuspendedEvent = 0;
+    // A copy started while this one runs asked for this window instead of its own.
+    if (TakeRaiseRequest()) RaiseGameWindow();
     AudioPoll();  // notices a sound device that went away
     return 0;
 }
@@ -426,7 +430,10 @@ void TGame::ShowLoadingIndicator() {
 
 void TGame::ScreenChange() {
     if (!(GameFade->GetDone() == 1 && GameFade->Out == 1)) return;
-    if (!CurrentTScreen->StopKill) CurrentTScreen->Kill();
+    if (!CurrentTScreen->StopKill) {
+        CurrentTScreen->Kill();
+        Assets().EndScreen();
+    }
     TScreen* const destination = Navigator->Destination();
     if (!destination) {
         ErrorMessage("Screen '" + CurrentTScreen->name + "' does not have a destination screen set!", 1);

@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "resources/ProgramRandom.h"
 #include "resources/Color.h"
-#include "resources/ImageBank.h"
+#include "resources/Assets.h"
 #include "sprites/ParticleList.h"
 
 void PointerSparkle() {
@@ -17,11 +17,11 @@ void PointerSparkle() {
     const bool moved = mouse.x != lastX || mouse.y != lastY;
     lastX = mouse.x;
     lastY = mouse.y;
-    if (!moved || !mouse.ParticleList || !ImageBank) return;
-    const auto spark = ImageBank->Entries.find("PARTICLE1");
-    if (spark == ImageBank->Entries.end()) return;
+    if (!moved || !mouse.ParticleList) return;
+    const auto* spark = Assets().Named("PARTICLE1");
+    if (!spark) return;
     if (Rand(1, 100) > Game->Settings.Particles) return;
-    auto p = mouse.ParticleList->AddNew(static_cast<float>(mouse.x), static_cast<float>(mouse.y), spark->second,
+    auto p = mouse.ParticleList->AddNew(static_cast<float>(mouse.x), static_cast<float>(mouse.y), *spark,
                                         static_cast<float>(Rnd(-0.3, 0.3)), static_cast<float>(Rnd(-0.2, 0.2)), 0.01f,
                                         600, 1, 1, static_cast<float>(Rnd(1, 4)), static_cast<float>(Rnd(0.4, 0.8)));
     p->Color = TColor::Create(255, Rand(210, 255), Rand(120, 220));

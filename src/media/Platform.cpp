@@ -195,6 +195,14 @@ bool WindowVisible() {
     return window && !(SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
 }
 
+void RaiseGameWindow() {
+    if (backend != MediaBackend::Real || !sdlStarted) return;
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window) return;
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+}
+
 namespace media {
 namespace {
 bool windowExposed = false;

@@ -49,6 +49,8 @@ bool WindowPosition(int& x, int& y);
 bool WindowHasInputFocus();
 // The game window can be seen: open, shown and not minimised (always true headless).
 bool WindowVisible();
+// Brings the game window to the front, restored first when minimised (nothing headless).
+void RaiseGameWindow();
 // True once after the window system asked for the window's picture again (it was shown,
 // restored or uncovered), so a window that is not redrawn every frame repaints itself.
 bool TakeWindowExposed();

@@ -24,6 +24,7 @@
 #include "app/Version.h"
 #include "media/Audio.h"
 #include "media/Clock.h"
+#include "media/RaiseRequest.h"
 #include "media/Files.h"
 #include "media/DisplayLayout.h"
 #include "media/Graphics.h"
@@ -38,8 +39,7 @@
 #include "screens/GameLoader.h"
 #include "screens/ScreenSet.h"
 #include "resources/GameFonts.h"
-#include "resources/ImageBank.h"
-#include "resources/SoundBank.h"
+#include "resources/Assets.h"
 #include "app/PointerSparkle.h"
 #include "ui/Button.h"
 #include "resources/ResourceRegistry.h"
@@ -48,6 +48,9 @@
 namespace {
 constexpr const char* SHARED_FOLDER = "Zorvane Games/Quellmarch";
 constexpr const char* ALREADY_RUNNING = "Quellmarch is already running";
+// How long a second copy waits for the running one to show its window: a game resting in the
+// background notices the request within a quarter of a second.
+constexpr int RAISE_ANSWER_MS = 3000;
 constexpr int ALREADY_RUNNING_STATUS = 4;
 
 // The save folder and the one that holds it must be the player's own: a folder someone else
@@ -67,6 +70,7 @@ std::unique_ptr<TRunSession> session;
 std::unique_ptr<TGame> game;
 std::unique_ptr<TScreenSet> screens;
 std::unique_ptr<TScreen> ownFirstScreen;
+std::unique_ptr<TAssets> assets;
 std::shared_ptr<TLoadingScreen> loadingScreen;
 
 // The window closed (or the player quit with Ctrl+Q): the run in hand is kept, and during
@@ -209,10 +213,17 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     }
     // A second copy ends here, before any window opens. Automated runs neither take nor
     // heed the lock: they must work beside a game the player has open.
-    if (!options->headless && !AcquireSingleInstanceLock(SingleInstanceLockPath(shared))) {
-        std::fprintf(stderr, "quellmarch: %s\n", ALREADY_RUNNING);
-        Notify(GAME_TITLE, ALREADY_RUNNING, false);
-        return ALREADY_RUNNING_STATUS;
+    if (!options->headless) {
+        const std::string lock = SingleInstanceLockPath(shared);
+        if (!AcquireSingleInstanceLock(lock)) {
+            // The player wants the game: the one already open comes to the front. Where it
+            // cannot be asked (still loading, or too old to listen), say why nothing opens.
+            if (AskRunningCopyToRaise(lock, RAISE_ANSWER_MS)) return 0;
+            std::fprintf(stderr, "quellmarch: %s\n", ALREADY_RUNNING);
+            Notify(GAME_TITLE, ALREADY_RUNNING, false);
+            return ALREADY_RUNNING_STATUS;
+        }
+        ListenForRaiseRequests(lock);
     }
     if (!dataRoot) {
         SetErrorLogFolder(shared);
@@ -253,12 +264,12 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
         Game->DebugShowFPSOnly = 1;
     }
 
-    ImageBank = std::make_shared<TImageBank>();
-    ImageBank->SetPath(Resources().Folder(ResourceKind::Picture));
-    SoundBank = TSoundBank::Create(Resources().Folder(ResourceKind::Sound));
+    assets = std::make_unique<TAssets>();
+    SetAssets(assets.get());
+    TAssets::SharedLoads forTheRun(*assets);
     LoadGameFonts(Resources().Locate(shipped::GameFont()).value_or(""));
     // Dimmed under this picture the game shows it is paused, by P or in the background.
-    Game->SpritePausedCreate(ImageBank->Load("Localised/paused"));
+    Game->SpritePausedCreate(assets->Picture(TAssetRequest::Localised("paused")));
     Game->LoadHighScores();
 
     screens = std::make_unique<TScreenSet>();
@@ -285,8 +296,8 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     HideMouse();
     // The game's own pointer, with its trail of sparks, takes the system pointer's place.
     Game->Mouse->Load("pointer");
-    ImageBank->Load("pointer");
-    ImageBank->Load("particle1");
+    assets->Picture(TAssetRequest::Picture("pointer"));
+    assets->Picture(TAssetRequest::Picture("particle1"));
     Game->Mouse->ParticleFunc = PointerSparkle;
 
     if (intro) {

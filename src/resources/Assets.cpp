@@ -136,6 +136,11 @@ bool TAssets::Holds(const std::string& name) const {
     return pictureNames_.count(key) || soundNames_.count(key);
 }
 
+const std::shared_ptr<TGameImage>* TAssets::Named(std::string_view key) const {
+    const auto entry = pictureNames_.find(key);
+    return entry == pictureNames_.end() ? nullptr : &entry->second;
+}
+
 void TAssets::Adopt(const std::shared_ptr<TGameImage>& picture) {
     if (!picture) return;
     const std::string name = UpperCase(picture->name);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "resources/AssetRequest.h"
@@ -39,6 +40,9 @@ public:
     std::shared_ptr<TGameImage> HeldPicture(const std::string& name) const;
     std::shared_ptr<TGameSound> HeldSound(const std::string& name) const;
     bool Holds(const std::string& name) const;  // a picture or sound of that name
+    // The picture held under `key` exactly as filed (upper-cased), or null; builds no string,
+    // for lookups made every frame.
+    const std::shared_ptr<TGameImage>* Named(std::string_view key) const;
     // Holds a picture made in memory under its name for the run (tools, tests).
     void Adopt(const std::shared_ptr<TGameImage>& picture);
 
@@ -86,7 +90,7 @@ private:
     const TResourceRegistry* registry_;
     std::map<std::string, Entry<TGameImage>> pictures_;  // by file and cut
     std::map<std::string, Entry<TGameSound>> sounds_;    // by file
-    std::map<std::string, std::shared_ptr<TGameImage>> pictureNames_;  // by name, the latest loaded
+    std::map<std::string, std::shared_ptr<TGameImage>, std::less<>> pictureNames_;  // by name, the latest loaded
     std::map<std::string, std::shared_ptr<TGameSound>> soundNames_;
     std::map<int, std::shared_ptr<TImageFont>> fonts_;
     std::vector<TAssetRequest> plan_;

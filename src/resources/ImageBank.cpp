@@ -6,7 +6,6 @@
 #include "persistence/GameText.h"
 
 int FatalMissingResources = 1;
-std::shared_ptr<TImageBank> ImageBank;
 
 long long TImageBank::CalcRAM() const {
     long long total = 0;

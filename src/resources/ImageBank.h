@@ -43,6 +43,3 @@ private:
     std::shared_ptr<TGameImage> Held(const std::string& key, const std::string& request) const;
     std::map<std::string, std::string> requests_;  // key -> how its picture was loaded
 };
-
-// The program-wide image bank, created at start-up on the image folder.
-extern std::shared_ptr<TImageBank> ImageBank;

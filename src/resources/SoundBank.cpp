@@ -5,8 +5,6 @@
 #include "persistence/GameText.h"
 #include "resources/ImageBank.h"
 
-std::shared_ptr<TSoundBank> SoundBank;
-
 std::shared_ptr<TSoundBank> TSoundBank::Create(const std::string& path) {
     auto bank = std::make_shared<TSoundBank>();
     bank->SetPath(path);

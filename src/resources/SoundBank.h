@@ -25,6 +25,3 @@ public:
     // A missing name is a fatal error while FatalMissingResources is on, else null.
     virtual std::shared_ptr<TGameSound> Find(const std::string& name) const;
 };
-
-// The program-wide sound bank, created at start-up on the sound folder.
-extern std::shared_ptr<TSoundBank> SoundBank;

@@ -1,15 +1,12 @@
 #include "screens/GameLoader.h"
 
 #include <string>
+#include <string_view>
 
 #include "app/Game.h"
 #include "board/BoardAssets.h"
 #include "board/BoardPictures.h"
-#include "media/Graphics.h"
 #include "resources/Assets.h"
-#include "resources/GameImage.h"
-#include "resources/ImageBank.h"
-#include "resources/SoundBank.h"
 
 namespace {
 // What the game screen and the level results ask the bank for, asked the same way.
@@ -25,26 +22,18 @@ constexpr ScreenPicture SCREEN_PICTURES[] = {
 }  // namespace
 
 TGameLoad GameLoadSteps(bool titleMusic) {
+    TAssets& assets = Assets();
+    for (const auto& picture : BoardPictureList()) assets.Plan(BoardPictureRequest(picture));
+    for (const auto& picture : SCREEN_PICTURES)
+        assets.Plan(std::string_view(picture.file).starts_with("Localised/")
+                        ? TAssetRequest::Localised(picture.file + std::string_view("Localised/").size(), picture.mid)
+                        : TAssetRequest::Picture(picture.file, picture.mid));
+    for (const auto& name : BoardSoundNames()) assets.Plan(TAssetRequest::Sound(name));
+    assets.Plan(TAssetRequest::Sound("scroll"));
     TGameLoad load;
-    auto& steps = load.steps;
-    for (const auto& picture : BoardPictureList()) {
-        load.pictures.push_back(ImageBank->PathFor(picture.name));
-        steps.emplace_back([picture] {
-            TAssets::SharedLoads shared(Assets());
-            LoadBoardPicture(picture);
-            if (const auto image = BoardImage(picture.name)) image->Precache();
-        });
-    }
-    for (const auto& picture : SCREEN_PICTURES) {
-        load.pictures.push_back(ImageBank->PathFor(picture.file));
-        steps.emplace_back([picture] { ImageBank->Load(picture.file, "", -1, picture.mid)->Precache(); });
-    }
-    for (const auto& name : BoardSoundNames())
-        steps.emplace_back([name] {
-            TAssets::SharedLoads shared(Assets());
-            LoadBoardSound(name);
-        });
-    steps.emplace_back([] { SoundBank->Load("scroll"); });
-    if (titleMusic) steps.emplace_back([] { Game->MusicLoad("title.ogg", 1); });
+    load.pictures = assets.PlannedPictureFiles();
+    for (std::size_t step = 0; step < assets.Planned(); ++step)
+        load.steps.emplace_back([&assets, step] { assets.LoadPlanned(step); });
+    if (titleMusic) load.steps.emplace_back([] { Game->MusicLoad("title.ogg", 1); });
     return load;
 }

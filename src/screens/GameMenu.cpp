@@ -8,10 +8,9 @@
 #include "media/Audio.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
+#include "resources/Assets.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
-#include "resources/ImageBank.h"
-#include "resources/SoundBank.h"
 #include "ui/Button.h"
 #include "ui/DialogYesNo.h"
 #include "ui/Menu.h"
@@ -35,12 +34,10 @@ void TGameMenu::Load() {
     Menu->FindButton("resume")->OKButton = 1;
     Menu->Centre();
     Menu->SetY(Menu->y + MENU_DROP);
-    if (ImageBank) {
-        ScrollBody = ImageBank->Load("scrollbody");
-        ScrollTop = ImageBank->Load("scrolltop");
-        ScrollBottom = ImageBank->Load("scrollbottom");
-    }
-    if (SoundBank) ScrollSound = SoundBank->Load("scroll");
+    ScrollBody = Assets().Picture(TAssetRequest::Picture("scrollbody"));
+    ScrollTop = Assets().Picture(TAssetRequest::Picture("scrolltop"));
+    ScrollBottom = Assets().Picture(TAssetRequest::Picture("scrollbottom"));
+    ScrollSound = Assets().Sound(TAssetRequest::Sound("scroll"));
     Active = 0;
     progress_ = 0.0f;
     opening_ = false;

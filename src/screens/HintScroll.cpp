@@ -9,11 +9,10 @@
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
 #include "persistence/Profile.h"
+#include "resources/Assets.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
-#include "resources/ImageBank.h"
 #include "resources/ResourceRegistry.h"
-#include "resources/SoundBank.h"
 #include "screens/OKButton.h"
 #include "sprites/Animation.h"
 #include "ui/Button.h"
@@ -39,14 +38,10 @@ std::string THintScroll::PictureName(int hint) {
 }
 
 void THintScroll::Load() {
-    if (ImageBank) {
-        ScrollTop = ImageBank->Load("scrolltop");
-        ScrollBottom = ImageBank->Load("scrollbottom");
-    }
-    if (SoundBank) {
-        ActivateSound = SoundBank->Load("scroll");
-        DeactivateSound = ActivateSound;
-    }
+    ScrollTop = Assets().Picture(TAssetRequest::Picture("scrolltop"));
+    ScrollBottom = Assets().Picture(TAssetRequest::Picture("scrollbottom"));
+    ActivateSound = Assets().Sound(TAssetRequest::Sound("scroll"));
+    DeactivateSound = ActivateSound;
     // The standard OK button, raised onto the scroll.
     OKButton = MakeOKButton();
     OKButton->LoadDisabled("OK_disabled");

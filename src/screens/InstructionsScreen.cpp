@@ -5,8 +5,8 @@
 #include "board/BoardAssets.h"
 #include "board/BoardPictures.h"
 #include "media/Graphics.h"
+#include "resources/Assets.h"
 #include "resources/GameImage.h"
-#include "resources/ImageBank.h"
 #include "persistence/GameText.h"
 #include "resources/GameFonts.h"
 #include "resources/ShippedFiles.h"
@@ -43,10 +43,8 @@ void TInstructionsScreen::Load() {
     // From the title the board's pictures and sounds may not be loaded yet.
     LoadBoardPictures();
     LoadBoardSounds();
-    if (ImageBank) {
-        GaugeEmpty = ImageBank->Load("XInactive");
-        GaugeFull = ImageBank->Load("XActive2");
-    }
+    GaugeEmpty = Assets().Picture(TAssetRequest::Picture("XInactive"));
+    GaugeFull = Assets().Picture(TAssetRequest::Picture("XActive2"));
     for (int i = 0; i < 4; ++i) {
         Demos[i] = std::make_unique<TInstructionDemo>(static_cast<TInstructionDemo::Kind>(i), DEMO_POSITIONS[i][0],
                                                       DEMO_POSITIONS[i][1]);

@@ -9,13 +9,12 @@
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
 #include "persistence/GameText.h"
+#include "resources/Assets.h"
 #include "resources/GameFonts.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
-#include "resources/ImageBank.h"
 #include "resources/Shadow.h"
 #include "resources/ShippedFiles.h"
-#include "resources/SoundBank.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "screens/OKButton.h"
@@ -42,16 +41,12 @@ void PlaySound(const std::shared_ptr<TGameSound>& sound) {
 TLevelCompleteScreen::TLevelCompleteScreen() { name = "levelcomplete"; }
 
 void TLevelCompleteScreen::Load() {
-    if (ImageBank) {
-        Body = ImageBank->Load("scrollbody");
-        ScrollTop = ImageBank->Load("scrolltop");
-        ScrollBottom = ImageBank->Load("scrollbottom");
-        HeaderImage = ImageBank->Load("Localised/levelcomplete");
-    }
-    if (SoundBank) {
-        ActivateSound = SoundBank->Load("scroll");
-        DeactivateSound = ActivateSound;
-    }
+    Body = Assets().Picture(TAssetRequest::Picture("scrollbody"));
+    ScrollTop = Assets().Picture(TAssetRequest::Picture("scrolltop"));
+    ScrollBottom = Assets().Picture(TAssetRequest::Picture("scrollbottom"));
+    HeaderImage = Assets().Picture(TAssetRequest::Localised("levelcomplete"));
+    ActivateSound = Assets().Sound(TAssetRequest::Sound("scroll"));
+    DeactivateSound = ActivateSound;
     // The standard OK button, raised onto the scroll.
     OKButton = MakeOKButton();
     OKButton->LoadDisabled("OK_disabled");

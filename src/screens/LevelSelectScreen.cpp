@@ -11,11 +11,10 @@
 #include "media/KeyCodes.h"
 #include "persistence/GameText.h"
 #include "persistence/Profile.h"
+#include "resources/Assets.h"
 #include "resources/GameFonts.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
-#include "resources/ImageBank.h"
-#include "resources/SoundBank.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "screens/BookScreen.h"
@@ -82,16 +81,12 @@ void TLevelSelectScreen::Load() {
     HeaderLoad("Localised/selectlevel", ScreenWidth / 2.0f, 50, 0);
     BackButton = Arrow("arrowleft", BUTTON_MARGIN);
     StartButton = Arrow("arrowright", ScreenWidth - ARROW_W - BUTTON_MARGIN);
-    if (ImageBank) {
-        Locked = ImageBank->Load("starinactive");
-        Unlocked = ImageBank->Load("staractive");
-        for (int i = 0; i < TMapClouds::MAX_CLOUD_IMAGES; ++i)
-            Clouds.Images[static_cast<std::size_t>(i)] = ImageBank->Load("clouds" + std::to_string(i + 1));
-    }
-    if (SoundBank) {
-        ZoomSound = SoundBank->Load("tornadomap");
-        Invalid = SoundBank->Load("invalid");
-    }
+    Locked = Assets().Picture(TAssetRequest::Picture("starinactive"));
+    Unlocked = Assets().Picture(TAssetRequest::Picture("staractive"));
+    for (int i = 0; i < TMapClouds::MAX_CLOUD_IMAGES; ++i)
+        Clouds.Images[static_cast<std::size_t>(i)] = Assets().Picture(TAssetRequest::Picture("clouds" + std::to_string(i + 1)));
+    ZoomSound = Assets().Sound(TAssetRequest::Sound("tornadomap"));
+    Invalid = Assets().Sound(TAssetRequest::Sound("invalid"));
     if (auto text = shipped::LoadGameText()) {
         ChapterLabel = text->FindString("Chapter");
         SaveAndExitLabel = text->FindString("Save and Exit");

@@ -29,8 +29,6 @@
 #include "resources/ChannelArray.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
-#include "resources/ImageBank.h"
-#include "resources/SoundBank.h"
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
 #include "screens/HighScoreEntry.h"
@@ -78,22 +76,20 @@ void TPlayScreen::Load() {
     Board.Art = TBoardArt::From(Assets());
     Board.Seed(RunSeed);
     Board.CreateChannels();
-    if (ImageBank) {
-        UI = ImageBank->LoadNoMid("UI");
-        BrickRoad = ImageBank->LoadNoMid("BrickRoad");
-        TimeImage = ImageBank->Load("Time");
-        LevelImage = ImageBank->Load("Level");
-        XInactiveImage = ImageBank->Load("XInactive");
-        XActive1Image = ImageBank->Load("XActive1");
-        XActive2Image = ImageBank->Load("XActive2");
-        Go = TSprite::Create(ImageBank->Load("Localised/go"), ScreenWidth / 2.0f, 0.0f);
-        WellDone = TSprite::Create(ImageBank->Load("Localised/welldone"), ScreenWidth / 2.0f, ScreenHeight / 2.0f);
-    }
+    UI = Assets().Picture(TAssetRequest::Picture("UI", 0));
+    BrickRoad = Assets().Picture(TAssetRequest::Picture("BrickRoad", 0));
+    TimeImage = Assets().Picture(TAssetRequest::Picture("Time"));
+    LevelImage = Assets().Picture(TAssetRequest::Picture("Level"));
+    XInactiveImage = Assets().Picture(TAssetRequest::Picture("XInactive"));
+    XActive1Image = Assets().Picture(TAssetRequest::Picture("XActive1"));
+    XActive2Image = Assets().Picture(TAssetRequest::Picture("XActive2"));
+    Go = TSprite::Create(Assets().Picture(TAssetRequest::Localised("go")), ScreenWidth / 2.0f, 0.0f);
+    WellDone = TSprite::Create(Assets().Picture(TAssetRequest::Localised("welldone")), ScreenWidth / 2.0f, ScreenHeight / 2.0f);
     GaugeStreakImage = BoardImage("particle11");
     GaugeSparkleImage = BoardImage("particle1");
     SoundGaugeFull = BoardSound("gaugefull1");
     SoundInvalid = BoardSound("invalid");
-    if (SoundBank) StartSound = SoundBank->Load("levelstart");
+    StartSound = Assets().Sound(TAssetRequest::Sound("levelstart"));
     IntroAnim = TAnimation::Create(1000);
     // The pair sits side by side at the right end of the bar, clear of the score, gauge,
     // level and time panels.

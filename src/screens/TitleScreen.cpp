@@ -13,12 +13,12 @@
 #include "ui/PlayerManager.h"
 #include "persistence/Profile.h"
 #include "persistence/ProfileFolder.h"
+#include "resources/Assets.h"
 #include "resources/Color.h"
 #include "resources/Font.h"
 #include "resources/GameFonts.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
-#include "resources/ImageBank.h"
 #include "resources/Label.h"
 #include "resources/Shadow.h"
 #include "resources/TextDraw.h"
@@ -85,7 +85,7 @@ void TTitleScreen::SpecialLoad(int first, int checkMusic) {
     ImageLoad("title.jpg", 0, 0);
     Text = shipped::LoadGameText();
     SoundInvalid = TGameSound::Create(Resources().Path(ResourceKind::Sound, "invalid.wav"), 0);
-    Fireflies.Image = ImageBank->Load("particle2");
+    Fireflies.Image = Assets().Picture(TAssetRequest::Picture("particle2"));
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
     Menu->AddQuick("changeplayer");

@@ -7,7 +7,7 @@
 #include "media/ImageCodec.h"
 #include "resources/GameImage.h"
 #include "resources/Shadow.h"
-#include "resources/ImageBank.h"
+#include "resources/Assets.h"
 #include "sprites/ParticleList.h"
 #include "app/PointerSparkle.h"
 #include "sprites/Sprite.h"
@@ -134,8 +134,9 @@ TEST_F(OverlayTest, ScreenshotIsADatedRgbPng) {
 }
 
 TEST_F(OverlayTest, PointerSparklesTrailOnlyWhileMoving) {
-    ImageBank = std::make_shared<TImageBank>();
-    ImageBank->Entries["PARTICLE1"] = TGameImage::CreateFromImage(CreateImage(16, 16), "PARTICLE1", 1);
+    TAssets assets;
+    SetAssets(&assets);
+    assets.Adopt(TGameImage::CreateFromImage(CreateImage(16, 16), "PARTICLE1", 1));
     Game->Settings.Particles = 100;
     Game->Mouse->ParticleFunc = PointerSparkle;
     Game->Mouse->SparkleLength = 15;
@@ -154,5 +155,5 @@ TEST_F(OverlayTest, PointerSparklesTrailOnlyWhileMoving) {
     }
     EXPECT_EQ(Game->Mouse->ParticleList->Count(), 0);
     Game->Mouse->ParticleFunc = nullptr;
-    ImageBank.reset();
+    SetAssets(nullptr);
 }

@@ -6,8 +6,7 @@
 #include "../app/GameFixture.h"
 #include "resources/ProgramRandom.h"
 #include "resources/GameFonts.h"
-#include "resources/ImageBank.h"
-#include "resources/SoundBank.h"
+#include "resources/Assets.h"
 #include "resources/ShippedFiles.h"
 #include "resources/LogicClock.h"
 
@@ -21,19 +20,17 @@ protected:
         Delta = 1.0f;
         Game->SetDataPrefix(build);
         Game->SetDefaultPaths();
-        ImageBank = std::make_shared<TImageBank>();
-        ImageBank->SetPath(Resources().Folder(ResourceKind::Picture));
-        SoundBank = TSoundBank::Create(Resources().Folder(ResourceKind::Sound));
+        SetAssets(&assets);
         ASSERT_TRUE(LoadGameFonts(Resources().Path(ResourceKind::Font, shipped::GameFont().name)));
     }
     void TearDown() override {
         SetImageFont(nullptr);
         Font60 = Font40 = Font31 = Font32 = Font20 = nullptr;
-        ImageBank.reset();
-        SoundBank.reset();
+        SetAssets(nullptr);
         Delta = 1.0f;
         GameFixture::TearDown();
     }
+    TAssets assets;
     float T(int ms) { return LogicClock().TicksForMs(ms); }
     // A quick click of the first button where the pointer is, seen by the next update.
     void MouseHit() {

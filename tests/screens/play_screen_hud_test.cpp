@@ -27,8 +27,7 @@
 #include "resources/GameChannel.h"
 #include "resources/GameFonts.h"
 #include "resources/GameImage.h"
-#include "resources/ImageBank.h"
-#include "resources/SoundBank.h"
+#include "resources/Assets.h"
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
 #include "screens/PlayScreen.h"
@@ -59,9 +58,7 @@ protected:
         Game->CurrentProfile->HintsSet(1);
         Game->HighScores = THighScoreList::Create(saves + "quell", 10);
         Game->HighScores->Load();
-        ImageBank = std::make_shared<TImageBank>();
-        ImageBank->SetPath(Resources().Folder(ResourceKind::Picture));
-        SoundBank = TSoundBank::Create(Resources().Folder(ResourceKind::Sound));
+        SetAssets(&assets);
         ASSERT_TRUE(LoadGameFonts(Resources().Path(ResourceKind::Font, shipped::GameFont().name)));
         screen = std::make_unique<TPlayScreen>();
         screen->RunSeed = 99;
@@ -77,13 +74,13 @@ protected:
         screen->Board.TakeRulesEvents();
         ClearAudioLog();
     }
+    TAssets assets;
     void TearDown() override {
         if (screen) screen->Kill();
         screen.reset();
         SetImageFont(nullptr);
         Font60 = Font40 = Font31 = Font32 = Font20 = nullptr;
-        ImageBank.reset();
-        SoundBank.reset();
+        SetAssets(nullptr);
         Delta = 1.0f;
         GameFixture::TearDown();
         if (!saves.empty()) std::filesystem::remove_all(saves);

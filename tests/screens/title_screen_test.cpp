@@ -81,7 +81,7 @@ TEST_F(TitleScreenTest, ReturnsKeepOrRestartTheTitleMusic) {
 
 TEST_F(TitleScreenTest, FirefliesAreBornAboutOneHundredAndFortyNineTimesInTenThousandUpdates) {
     TFireflies flies;
-    flies.Image = ImageBank->Load("particle2");
+    flies.Image = Assets().Picture(TAssetRequest::Picture("particle2"));
     for (int i = 0; i < 100000; ++i) flies.Manage();
     // 1490 expected; four standard deviations either side.
     EXPECT_NEAR(static_cast<double>(flies.Born), 1490.0, 150.0);
