@@ -71,6 +71,10 @@ void TBoard::ForgetGems() {
 }
 
 TGem* TBoard::SpriteOf(int id) const {
-    const auto it = sprites_.find(id);
-    return it == sprites_.end() ? nullptr : it->second.get();
+    return SpriteRef(id).get();
+}
+
+const std::shared_ptr<TGem>& TBoard::SpriteRef(int id) const {
+    static const std::shared_ptr<TGem> none;
+    return id > 0 && id < static_cast<int>(sprites_.size()) ? sprites_[static_cast<std::size_t>(id)] : none;
 }

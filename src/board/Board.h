@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 #include <utility>
 
 #include "board/BoardArt.h"
@@ -67,8 +67,10 @@ public:
     // --- The view of the rules (BoardView.cpp) ---
     // Turns every event the rules reported since the last call into sprites, particles,
     // sounds and calls on the host, then shows the rules' state: cells, gem sprites in the
-    // rules' order, the selection, the counters the screen reads.
-    void TakeRulesEvents();
+    // rules' order, the selection, the counters the screen reads. Without `alwaysShow` the
+    // state is shown only when something was reported (a command that did nothing changed
+    // nothing; the rules' clocks that move things always report it).
+    void TakeRulesEvents(bool alwaysShow = true);
     // Lets go of every gem sprite and tornado picture (a new attempt is loaded).
     void ForgetGems();
     // The sprite of the rules' gem `id`, or null.
@@ -136,5 +138,7 @@ private:
     TBoardHost idleHost_;
     bool takingEvents_ = false;
     bool deadBoardOver_ = false;  // the rules ended the dead-board sequence this update
-    std::unordered_map<int, std::shared_ptr<TGem>> sprites_;  // by the rules' gem id
+    // By the rules' gem id: the rules number the gems of an attempt from 1, so a table does.
+    std::vector<std::shared_ptr<TGem>> sprites_;
+    const std::shared_ptr<TGem>& SpriteRef(int id) const;
 };

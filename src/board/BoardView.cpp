@@ -19,10 +19,11 @@ namespace {
 constexpr int USED_UNLOCKED = 1, USED_LAYERS = 2;
 }  // namespace
 
-void TBoard::TakeRulesEvents() {
+void TBoard::TakeRulesEvents(bool alwaysShow) {
     // A handler may give the rules a command (the host ends the board): its events join
     // the ones being taken.
     if (takingEvents_) return;
+    if (!alwaysShow && Rules.Events().empty()) return;
     takingEvents_ = true;
     for (std::size_t i = 0; i < Rules.Events().size(); ++i) {
         const TRulesEvent e = Rules.Events()[i];
@@ -49,7 +50,8 @@ void TBoard::OnRulesEvent(const TRulesEvent& e) {
     case TRulesEventKind::GemMade: {
         auto sprite = TGem::Make(*this, e.x, e.y, e.b, e.a);
         sprite->RulesId = e.gem;
-        sprites_[e.gem] = std::move(sprite);
+        if (e.gem >= static_cast<int>(sprites_.size())) sprites_.resize(static_cast<std::size_t>(e.gem) + 1);
+        sprites_[static_cast<std::size_t>(e.gem)] = std::move(sprite);
         break;
     }
     case TRulesEventKind::CreatureAdded:
@@ -70,7 +72,7 @@ void TBoard::OnRulesEvent(const TRulesEvent& e) {
         break;
     case TRulesEventKind::GemGone:
         if (gem && Gems) Gems->Remove(gem);
-        sprites_.erase(e.gem);
+        if (e.gem > 0 && e.gem < static_cast<int>(sprites_.size())) sprites_[static_cast<std::size_t>(e.gem)].reset();
         break;
     case TRulesEventKind::GemsSwapped:
         PlaySound(grid->SwapSound);
@@ -174,7 +176,8 @@ void TBoard::OnRulesEvent(const TRulesEvent& e) {
         Host->NextLevel();
         grid->RestorePointer();
         // The board empties without rings: every gem just bursts.
-        for (auto& [id, sprite] : sprites_) sprite->ExplosionShow = 0;
+        for (auto& sprite : sprites_)
+            if (sprite) sprite->ExplosionShow = 0;
         break;
     case TRulesEventKind::CreaturesLoose:
         PlayCreatureCall(e.creature);
@@ -250,15 +253,15 @@ void TBoard::ShowRulesState() {
     const bool flying = grid->Exploded != 0;  // the burst board's sprites fly on their own
     if (!flying) Gems->Items.clear();
     for (const auto& record : r.gems) {
-        const auto it = sprites_.find(record->id);
-        if (it == sprites_.end()) continue;
-        TGem& g = *it->second;
+        const std::shared_ptr<TGem>& sprite = SpriteRef(record->id);
+        if (!sprite) continue;
+        TGem& g = *sprite;
         if (!flying) {
             g.x = record->x;
             g.y = record->y;
             g.dx = record->dx;
             g.dy = record->dy;
-            Gems->Items.push_back(it->second);
+            Gems->Items.push_back(sprite);
         }
         g.gx = record->gx;
         g.gy = record->gy;
@@ -278,14 +281,12 @@ void TBoard::ShowRulesState() {
             const TRulesCell& rc = r.cells[x][y];
             cell->gold = rc.gold;
             cell->armour = rc.armour;
-            const auto it = rc.gem ? sprites_.find(rc.gem->id) : sprites_.end();
-            if (it == sprites_.end()) cell->Gem.reset();
-            else if (cell->Gem != it->second) cell->Gem = it->second;
+            const std::shared_ptr<TGem>& sprite = rc.gem ? SpriteRef(rc.gem->id) : SpriteRef(0);
+            if (cell->Gem != sprite) cell->Gem = sprite;
         }
     auto spriteOf = [this](const std::shared_ptr<TRulesGem>& record) -> std::shared_ptr<TGem> {
         if (!record) return nullptr;
-        const auto it = sprites_.find(record->id);
-        return it == sprites_.end() ? nullptr : it->second;
+        return SpriteRef(record->id);
     };
     grid->SwapSource = spriteOf(r.swapSource);
     grid->SwapDest = spriteOf(r.swapDest);
@@ -320,13 +321,19 @@ void TBoard::ShowRulesState() {
 void TBoard::ManageGauge() {
     if (!Grid) return;
     Rules.StepGauge(LogicClock().Delta);
-    TakeRulesEvents();
+    TakeRulesEvents(false);
 }
 
 void TBoard::ManageTornadoes() {
     if (Grid) {
         Rules.StepTornadoes(LogicClock().Delta);
-        TakeRulesEvents();
+        TakeRulesEvents(false);
+        for (std::size_t i = 0; i < Rules.tornadoes.size() && i < Bonuses.Items.size(); ++i) {
+            TBonus& picture = *Bonuses.Items[i];
+            picture.x = Rules.tornadoes[i].x;
+            picture.y = Rules.tornadoes[i].y;
+            picture.dy = Rules.tornadoes[i].dy;
+        }
     }
     Bonuses.Manage();
 }

@@ -51,7 +51,7 @@ int TGameGrid::CheckMouse(const TPointerInput& pointer) {
     const int ix = pointer.x - sx - CELL_SIZE * mx, iy = pointer.y - sy - CELL_SIZE * my;
     const bool onDiagonal = fresh || !DiagonalMoves || Board.Art.DiagonalMask.ReadPixel(ix, iy) != 0;
     const int taken = Board.Rules.Press(mx, my, fresh, onDiagonal);
-    Board.TakeRulesEvents();
+    Board.TakeRulesEvents(false);
     return taken;
 }
 

@@ -1,11 +1,14 @@
 #include "persistence/SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cctype>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "media/Files.h"
@@ -75,4 +78,37 @@ bool SaveFileAtomically(const std::string& path, const std::string& bytes, std::
     if (reason) *reason = why;
     ReportSaveFailure(path, why);
     return false;
+}
+
+namespace {
+// ".NAME.XXXXXX": a dot, a name, a dot and the six letters or digits mkostemp chose.
+bool TemporaryName(const std::string& name) {
+    constexpr std::size_t SUFFIX = 6;
+    if (name.size() < 1 + 1 + 1 + SUFFIX || name[0] != '.' || name[name.size() - SUFFIX - 1] != '.') return false;
+    for (std::size_t i = name.size() - SUFFIX; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (!std::isalnum(c)) return false;
+    }
+    return name.size() - SUFFIX - 1 > 1;  // a name between the dots
+}
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& folder, int minimumAgeSeconds) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    const int at = ::dirfd(dir);
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!TemporaryName(name)) continue;
+        struct stat info {};
+        // Never through a link, and only what this user wrote.
+        if (::fstatat(at, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid() || now - info.st_mtime < minimumAgeSeconds)
+            continue;
+        if (::unlinkat(at, name.c_str(), 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }

@@ -9,3 +9,8 @@
 // A failure is reported through ReportSaveFailure (logged with its reason); `reason`, when
 // given, receives it too.
 bool SaveFileAtomically(const std::string& path, const std::string& bytes, std::string* reason = nullptr);
+
+// Removes the temporary files a save left in `folder` when the program was killed half-way
+// (".NAME.XXXXXX", as SaveFileAtomically names them): regular files of this user older than
+// `minimumAgeSeconds`, so a save in progress is never touched. Returns how many went.
+int RemoveStaleTemporaries(const std::string& folder, int minimumAgeSeconds = 60);

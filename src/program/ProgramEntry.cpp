@@ -25,6 +25,7 @@
 #include "media/Audio.h"
 #include "media/Clock.h"
 #include "media/RaiseRequest.h"
+#include "persistence/SafeFile.h"
 #include "media/Files.h"
 #include "media/DisplayLayout.h"
 #include "media/Graphics.h"
@@ -224,6 +225,9 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
             return ALREADY_RUNNING_STATUS;
         }
         ListenForRaiseRequests(lock);
+        // Only the copy holding the lock saves here, so what a killed save left is litter.
+        RemoveStaleTemporaries(shared);
+        RemoveStaleTemporaries(shared + "profiles");
     }
     if (!dataRoot) {
         SetErrorLogFolder(shared);

@@ -52,10 +52,18 @@ std::shared_ptr<TGameImage> TAssets::Picture(const TAssetRequest& request) {
     const auto file = FileOf(request);
     if (!file) return nullptr;
     const bool strip = request.frames > 0;
-    const std::string key = *file + "|" + std::to_string(request.mid) +
-                            (strip ? "|" + std::to_string(request.cellW) + "x" + std::to_string(request.cellH) + "+" +
-                                         std::to_string(request.frames)
-                                   : "");
+    // Built by appending: the same sum of temporaries trips a false overlap warning in GCC 12.
+    std::string key = *file;
+    key += '|';
+    key += std::to_string(request.mid);
+    if (strip) {
+        key += '|';
+        key += std::to_string(request.cellW);
+        key += 'x';
+        key += std::to_string(request.cellH);
+        key += '+';
+        key += std::to_string(request.frames);
+    }
     const auto held = pictures_.find(key);
     // A picture changed in memory since it was read is read afresh.
     if (held != pictures_.end() && held->second.asset->image && !held->second.asset->image->source.path.empty()) {

@@ -45,7 +45,6 @@ int TBoardRules::Load(const std::string& levelText) {
         fresh.playerLevel = playerLevel;
         fresh.levelEndAllowed = levelEndAllowed;
         fresh.colourCount = colourCount;
-        fresh.nextGemId_ = nextGemId_;
         fresh.events_ = std::move(events_);
         fresh.events_.clear();
         *this = std::move(fresh);
@@ -97,6 +96,7 @@ void TBoardRules::FindSegments() {
 
 void TBoardRules::Fill() {
     gems.clear();
+    nextGemId_ = 1;  // the ids of a fill start again: whoever shows the gems lets go of them all
     Emit(TRulesEventKind::Refilled);
     TBoardState layout = State();
     for (int x = 0; x < layout.width; ++x)

@@ -24,10 +24,13 @@ constexpr ScreenPicture SCREEN_PICTURES[] = {
 TGameLoad GameLoadSteps(bool titleMusic) {
     TAssets& assets = Assets();
     for (const auto& picture : BoardPictureList()) assets.Plan(BoardPictureRequest(picture));
-    for (const auto& picture : SCREEN_PICTURES)
-        assets.Plan(std::string_view(picture.file).starts_with("Localised/")
-                        ? TAssetRequest::Localised(picture.file + std::string_view("Localised/").size(), picture.mid)
-                        : TAssetRequest::Picture(picture.file, picture.mid));
+    constexpr std::string_view localised = "Localised/";
+    for (const auto& picture : SCREEN_PICTURES) {
+        const std::string_view file = picture.file;
+        assets.Plan(file.starts_with(localised)
+                        ? TAssetRequest::Localised(std::string(file.substr(localised.size())), picture.mid)
+                        : TAssetRequest::Picture(std::string(file), picture.mid));
+    }
     for (const auto& name : BoardSoundNames()) assets.Plan(TAssetRequest::Sound(name));
     assets.Plan(TAssetRequest::Sound("scroll"));
     TGameLoad load;

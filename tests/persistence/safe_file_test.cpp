@@ -82,3 +82,32 @@ TEST_F(SafeFile, ASaveThatFailsIsCountedAndLoggedWithItsReason) {
 }
 
 }  // namespace
+
+// What a save killed half-way leaves behind goes at the next start; everything else stays:
+// a temporary young enough to be a save in progress, the saves themselves, names that only
+// look alike, and links (never followed, never removed).
+TEST_F(SafeFile, StaleTemporariesOfKilledSavesAreRemovedAndNothingElse) {
+    namespace fs = std::filesystem;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto make = [&](const std::string& name, bool aged) {
+        ASSERT_TRUE(SaveFileAtomically(folder + "scratch", "x"));
+        fs::rename(folder + "scratch", folder + name);
+        if (aged) fs::last_write_time(folder + name, old);
+    };
+    const std::vector<std::pair<std::string, bool>> stale = {{".quell.dat.Ab12Cd", true}, {".Player.dat.ZZ99zz", true}};
+    const std::vector<std::pair<std::string, bool>> kept = {
+        {".quell.dat.Fresh1", false},  // a save in progress
+        {"quell.dat", true},
+        {".quell.dat.short", true},    // five letters after the dot
+        {"..Ab12Cd", true},            // no name between the dots
+        {".quell.dat.Ab-2Cd", true},   // not what mkostemp writes
+    };
+    for (const auto& [name, aged] : stale) make(name, aged);
+    for (const auto& [name, aged] : kept) make(name, aged);
+    fs::create_symlink(folder + "quell.dat", folder + ".link.dat.Ab12Cd");
+    EXPECT_EQ(RemoveStaleTemporaries(folder), 2);
+    for (const auto& [name, aged] : stale) EXPECT_FALSE(fs::exists(folder + name)) << name;
+    for (const auto& [name, aged] : kept) EXPECT_TRUE(fs::exists(folder + name)) << name;
+    EXPECT_TRUE(fs::is_symlink(folder + ".link.dat.Ab12Cd"));
+    EXPECT_EQ(RemoveStaleTemporaries(folder + "missing"), 0);
+}
