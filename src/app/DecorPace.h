@@ -21,8 +21,8 @@ public:
     // A key, a button, the wheel or the pointer moved.
     void NoteInput(std::uint32_t nowMs);
     // Whether this pass is drawn: atRest tells that the screen shows nothing but
-    // decorative motion now.
-    bool Draw(std::uint32_t nowMs, bool atRest);
+    // decorative motion now, drawn hertz times a second while it rests.
+    bool Draw(std::uint32_t nowMs, bool atRest, int hertz = Hertz);
     // The pace starts over as after input (a new screen, a window shown again).
     void Reset(std::uint32_t nowMs) { NoteInput(nowMs); }
     bool Resting() const { return resting_; }

@@ -51,7 +51,7 @@ int TGame::DecorFrameWanted() {
     // its draws stays what it was.
     if (!HoldsFrames()) return 1;
     const bool atRest = !Fading() && !Paused && !(Notice && Notice->Active) && CurrentTScreen && CurrentTScreen->AtRest();
-    return DecorPace.Draw(now, atRest) ? 1 : 0;
+    return DecorPace.Draw(now, atRest, CurrentTScreen ? CurrentTScreen->RestHertz() : TDecorPace::Hertz) ? 1 : 0;
 }
 
 int TGame::HeldFrame() {

@@ -49,6 +49,8 @@ public:
     // Nothing on the screen moves but decoration, which may then be drawn less often. The
     // base says no: a screen that does not know always shows its motion in full.
     virtual bool AtRest() { return false; }
+    // How many times a second the screen is drawn while at rest.
+    virtual int RestHertz() const { return 10; }
     // One line of what the screen holds (a choice, a typed name), written to the run's
     // trace so that scripted runs can check it; "" for nothing.
     virtual std::string TraceSummary() const { return ""; }

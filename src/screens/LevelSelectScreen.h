@@ -69,6 +69,10 @@ public:
     // Browsing with the view still and no refusal shown: only the clouds and the markers'
     // glow move.
     bool AtRest() override;
+    // At rest the map's clouds drift, its marker glows and its arrows nudge: slow motions
+    // that read the same at eight pictures a second, and each picture of the whole map
+    // costs a software renderer more than the board's kept one.
+    int RestHertz() const override { return 8; }
     int SetEscDestination() override;
     // "map chapter C sublevel S open O stars N scroll X Y"
     void TraceState(std::ostream& out) const override;

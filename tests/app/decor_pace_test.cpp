@@ -8,9 +8,10 @@ namespace {
 
 // Passes every `step` ms from `from` until `to` (exclusive, on the wrapping clock); returns
 // how many of them were drawn.
-int DrawnBetween(TDecorPace& pace, std::uint32_t from, std::uint32_t to, bool atRest, std::uint32_t step = 16) {
+int DrawnBetween(TDecorPace& pace, std::uint32_t from, std::uint32_t to, bool atRest, std::uint32_t step = 16,
+                 int hertz = TDecorPace::Hertz) {
     int drawn = 0;
-    for (std::uint32_t d = 0; d < to - from; d += step) drawn += pace.Draw(from + d, atRest) ? 1 : 0;
+    for (std::uint32_t d = 0; d < to - from; d += step) drawn += pace.Draw(from + d, atRest, hertz) ? 1 : 0;
     return drawn;
 }
 
@@ -26,6 +27,8 @@ TEST(DecorPace, MotionDrawsEveryPassAndRestDropsToTheDecorRateOnlyAfterSettling)
     const int perTenSeconds = DrawnBetween(pace, 3008, 13008, true);
     EXPECT_NEAR(perTenSeconds, 10 * TDecorPace::Hertz, 2);
     EXPECT_TRUE(pace.Resting());
+    // A screen may rest at its own rate.
+    EXPECT_NEAR(DrawnBetween(pace, 13008, 23008, true, 16, 8), 80, 2);
 }
 
 TEST(DecorPace, InputOrMotionEndsTheRestAtOnce) {
