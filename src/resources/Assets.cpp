@@ -10,9 +10,6 @@
 #include "resources/ShippedFiles.h"
 
 namespace {
-// The sizes the game's text is drawn at.
-constexpr int FONT_SIZES[] = {60, 40, 31, 32, 20};
-
 std::string NameKey(const std::string& file) { return UpperCase(StripExt(StripDir(file))); }
 
 // Drops the cache's screen entries, and the names that lead to them.
@@ -100,27 +97,6 @@ std::shared_ptr<TGameSound> TAssets::Sound(const TAssetRequest& request) {
     Keep(sounds_, *file, sound);
     soundNames_[sound->name] = sound;
     return sound;
-}
-
-const std::shared_ptr<TImageFont>& TAssets::Font(int pixels) {
-    auto& font = fonts_[pixels];
-    if (font) return font;
-    const std::string path = Registry().Locate(shipped::GameFont()).value_or("");
-    font = LoadImageFont(path, pixels, SMOOTHFONT);
-    if (!font) {
-        ErrorMessage("Error loading file " + path, 1);
-        return font;
-    }
-    ++filesRead_;
-    // Pairs such as "To" and "Wa" close up; measuring includes it, so layouts agree.
-    font->SetKerning(true);
-    return font;
-}
-
-bool TAssets::LoadFonts() {
-    for (int pixels : FONT_SIZES)
-        if (!Font(pixels)) return false;
-    return true;
 }
 
 std::shared_ptr<TGameImage> TAssets::HeldPicture(const std::string& name) const {

@@ -11,7 +11,6 @@
 
 class TGameImage;
 class TGameSound;
-class TImageFont;
 
 // The one owner of the pictures, sounds and fonts the game loads. Each asset is read once
 // and handed out again from the cache while it is held. What a screen loads is released
@@ -29,10 +28,6 @@ public:
     // refused by the registry, or the wrong kind.
     std::shared_ptr<TGameImage> Picture(const TAssetRequest& request);
     std::shared_ptr<TGameSound> Sound(const TAssetRequest& request);
-    // The game's text font at `pixels` (smoothed, kerned), loaded on first use.
-    const std::shared_ptr<TImageFont>& Font(int pixels);
-    // Loads the font at every size the game draws; false after a missing font's fatal error.
-    bool LoadFonts();
 
     // A picture or sound already held, by its name (upper-cased, without folder or
     // extension: "Localised/go" is "GO"). A missing one is a fatal error unless
@@ -92,7 +87,6 @@ private:
     std::map<std::string, Entry<TGameSound>> sounds_;    // by file
     std::map<std::string, std::shared_ptr<TGameImage>, std::less<>> pictureNames_;  // by name, the latest loaded
     std::map<std::string, std::shared_ptr<TGameSound>> soundNames_;
-    std::map<int, std::shared_ptr<TImageFont>> fonts_;
     std::vector<TAssetRequest> plan_;
     std::size_t filesRead_ = 0;
     int sharedDepth_ = 0;
