@@ -207,9 +207,7 @@ TextStyle HeadlineStyle(double size) {
 TextStyle InkLabelStyle(double size) {
     // Dark brown letters with a pale rim, for labels written straight on the parchment: the
     // golden label style all but vanishes into the cream paper without its outline.
-    TextStyle s;
-    s.font = Font::Bold;
-    s.size = size;
+    TextStyle s = LabelStyle(size);
     s.top = Hex(0x6A3A12);
     s.bottom = Hex(0x3A1A04);
     s.outline = Hex(0xFFF4D6);
