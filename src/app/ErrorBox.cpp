@@ -190,22 +190,16 @@ void FatalErrorPage(const std::string& text) {
 }
 
 void GameErrorHandler(const std::string& text, int fatal) {
-    const int wasPolled = PolledInput;
     // Logged first: the player may end the program any way while the message waits.
     ErrorLogWrite(text);
     if (fatal && Session) Session->MarkFailed();
     if (GraphicsOpen && CurrentGraphics()) {
-        PolledInput = 1;
         if (fatal) FatalErrorPage(text);
         else ErrorBox(text, 600, 100);
     } else {
         Notify(GAME_TITLE, text, fatal != 0);
     }
     if (fatal) EndAfterFatalError();
-    if (wasPolled) {
-        PolledInput = 1;
-    } else {
-        PolledInput = 0;
-        FlushEvents();
-    }
+    // What was pressed to close the message must not reach the game as well.
+    FlushEvents();
 }

@@ -42,11 +42,7 @@ bool TFade::Interrupted() {
     Game->DoPeekEvent();
     // Closing the window ends the program here and now, whatever is on screen.
     if (Game->TerminatedEvent && Game->GameTerminated() == -1) EndProgram();
-    // The splashes read the polled state: every hit counter is read (and so cleared).
-    bool hit = false;
-    for (int button = 1; button <= 3; ++button) hit = MouseHit(button) > 0 || hit;
-    for (int code = 0; code < 256; ++code) hit = FrameworkKeyHit(code) > 0 || hit;
-    return hit;
+    return Game->Input.ButtonsHit() > 0 || Game->Input.AnyKeyHit();
 }
 
 void TFade::Tick(std::uint32_t now) {

@@ -66,7 +66,7 @@ TGame::TGame()
       FPS(std::make_unique<TFPSCounter>()),
       ExitScreen(std::make_unique<TExitScreen>()),
       GameFade(std::make_unique<TGameFade>()),
-      Mouse(std::make_unique<TMousePointer>()) {
+      Mouse(std::make_unique<TMousePointer>(Input)) {
     Settings.VersionNumber = GameVersion;
     Navigator = std::make_unique<TNavigator>(*GameFade, *ExitScreen, MusicChannel);
     FixedRateLogic->CalcMS();
@@ -307,7 +307,6 @@ int TGame::MainLogicLoop() {
 }
 
 int TGame::LogicWrapper() {
-    Mouse->ClearMouseHit();
     Mouse->Manage();
     DoPeekEvent();
     ReadKeys();
@@ -325,52 +324,17 @@ int TGame::LogicWrapper() {
 }
 
 int TGame::DoPeekEvent() {
+    Input.BeginUpdate();
     while (PollEvent() != EVENT_NONE) {
         const TEvent& event = CurrentEvent();
         if (IsPlayerInput(event.id)) DecorPace.NoteInput(MilliSecs());
         switch (event.id) {
         case EVENT_MOUSEMOVE:
-            if (UsingVirtualResolution) {
-                Mouse->x = static_cast<int>(Nearest(event.x * VirtualRatioX) - vxOff);
-                Mouse->y = static_cast<int>(Nearest(event.y * VirtualRatioY) - vyOff);
-            } else {
-                Mouse->x = event.x;
-                Mouse->y = event.y;
-            }
-            break;
-        case EVENT_MOUSEDOWN:
-            Mouse->ClearMouseHit();
-            if (event.data == 1) { Mouse->b1 = 1; ++Mouse->h1; }
-            if (event.data == 2) { Mouse->b2 = 1; ++Mouse->h2; }
-            if (event.data == 3) { Mouse->b3 = 1; ++Mouse->h3; }
-            Mouse->CalcButtonTotals();
-            break;
-        case EVENT_MOUSEUP:
-            if (event.data == 1) Mouse->b1 = 0;
-            if (event.data == 2) Mouse->b2 = 0;
-            if (event.data == 3) Mouse->b3 = 0;
-            Mouse->CalcButtonTotals();
-            break;
-        case EVENT_MOUSEWHEEL:
-            Mouse->z = SaturatingAdd(Mouse->z, event.data);
-            break;
-        case EVENT_KEYDOWN:
-            // Codes the key table cannot hold are ignored rather than indexing past it.
-            if (event.data >= 0 && event.data < KEY_COUNT) {
-                if (event.data == KEY_ENTER && (KeysDown[KEY_LALT] || KeysDown[KEY_RALT] || KeysDown[KEY_ALT]))
-                    ++AltEnterHits;
-                KeysDown[event.data] = 1;
-                ++KeyHits[event.data];
-            }
-            break;
-        case EVENT_KEYUP:
-            if (event.data >= 0 && event.data < KEY_COUNT) KeysDown[event.data] = 0;
-            break;
-        case EVENT_KEYCHAR:
-            if (CharQueue.write - CharQueue.read < CharQueue.chars.size()) {
-                CharQueue.chars[CharQueue.write % CharQueue.chars.size()] = event.data;
-                ++CharQueue.write;
-            }
+            if (UsingVirtualResolution)
+                Input.MovePointer(static_cast<int>(Nearest(event.x * VirtualRatioX) - vxOff),
+                                  static_cast<int>(Nearest(event.y * VirtualRatioY) - vyOff));
+            else
+                Input.MovePointer(event.x, event.y);
             break;
         case EVENT_APPTERMINATE:
         case EVENT_WINDOWCLOSE:
@@ -383,6 +347,7 @@ int TGame::DoPeekEvent() {
             SuspendedEvent = 0;
             break;
         default:
+            Input.Take(event);
             break;
         }
     }

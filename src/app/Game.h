@@ -113,9 +113,6 @@ public:
     int Suspended = 0;
     int RestPictureShown = 0;  // the background's paused picture is on screen
     int BlockKeys = 0;
-    // Enter pressed while Alt was down, counted as the events came: a quick Alt+Enter whose
-    // keys were up again before the update read them still toggles full screen.
-    int AltEnterHits = 0;
     int MaxLevels = 10;
     int TerminatedEvent = 0;
     int (*TerminatedUserFunction)() = nullptr;
@@ -146,6 +143,8 @@ public:
     std::unique_ptr<TGameFade> GameFade;
     // Leads from screen to screen behind GameFade.
     std::unique_ptr<TNavigator> Navigator;
+    // The player's input for the update in progress, made from the events as it starts.
+    TInputSnapshot Input;
     std::unique_ptr<TMousePointer> Mouse;
     // The widgets' view of this application (pointer, keys, fade, sounds); installed while it lives.
     std::unique_ptr<TGameWidgetHost> WidgetHost;

@@ -95,10 +95,10 @@ void TGame::DebugPrint() {
         cursor.NewLine();
         cursor.OutputNL("Stored Coords = " + std::to_string(storedX) + "," + std::to_string(storedY));
         const bool stored = storedX != -1;
-        cursor.OutputNL("Mouse X = " + std::to_string(Mouse->x) +
-                        (stored ? " (Diff = " + std::to_string(Mouse->x - storedX) + ")" : ""));
-        cursor.OutputNL("Mouse Y = " + std::to_string(Mouse->y) +
-                        (stored ? " (Diff = " + std::to_string(Mouse->y - storedY) + ")" : ""));
+        cursor.OutputNL("Mouse X = " + std::to_string(Input.PointerX()) +
+                        (stored ? " (Diff = " + std::to_string(Input.PointerX() - storedX) + ")" : ""));
+        cursor.OutputNL("Mouse Y = " + std::to_string(Input.PointerY()) +
+                        (stored ? " (Diff = " + std::to_string(Input.PointerY() - storedY) + ")" : ""));
         if (GraphicPlacement) {
             cursor.OutputNL("Gfx P X = " + std::to_string(gpX));
             cursor.OutputNL("Gfx P Y = " + std::to_string(gpY));

@@ -21,7 +21,7 @@ int TGame::ToggleFullScreen() {
     }
     Settings.FullScreen = wanted;
     if (Settings.FullScreen && Settings.CustomMousePointer) HideMouse();
-    Mouse->ClearButtons();
+    Input.ClearButtons();
     WindowWidth = GraphicsWidth();
     WindowHeight = GraphicsHeight();
     IniUpdate(1);
@@ -41,7 +41,7 @@ void TGame::ToggleVSync() {
 void TGame::ToggleBorderless() {
     Settings.BorderlessWindow = !Settings.BorderlessWindow;
     SetWindowBorderless(Settings.BorderlessWindow != 0);
-    Mouse->ClearButtons();
+    Input.ClearButtons();
     IniUpdate(1);
     FixedRateLogic->Init();
     FixedRateLogic->HistoryClear();

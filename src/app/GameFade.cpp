@@ -40,7 +40,8 @@ int TGameFade::Manage() {
     if (!Active) return 0;
     // Any key or click skips the rest of a fade.
     const int key = AnyKeyHit();
-    if (key >= 0 || Game->Mouse->GetMh(1)) {
+    if (key >= 0 || Game->Input.ButtonsHit()) {
+        Game->Input.ClearButtonHits();
         if (!Out) {
             FadeInAborted = 1;
             AbortKey = key;

@@ -35,7 +35,7 @@ bool ModifierKey(int code) {
 bool ResumeKeyHit() {
     if (AltHeld() || ControlHeld() || SystemHeld()) return false;
     for (int code = 1; code < KEY_COUNT; ++code)
-        if (KeyHits[code] != 0 && !ModifierKey(code)) return true;
+        if (Game->Input.KeyPresses(code) != 0 && !ModifierKey(code)) return true;
     return false;
 }
 
@@ -128,10 +128,12 @@ int TGame::ReadKeys() {
         }
     }
     // Read at every update, so a combination typed while keys were blocked is not kept.
-    const bool altEnterTapped = AltEnterHits > 0;
-    AltEnterHits = 0;
+    const bool altEnterTapped = Input.TakeAltEnter() > 0;
     // A click while paused unpauses and does not reach the screen.
-    if (Paused && Mouse->GetMh(1)) TogglePause();
+    if (Paused && Input.ButtonsHit()) {
+        Input.ClearButtonHits();
+        TogglePause();
+    }
     if (BlockKeys) return 0;
 
     // Unpausing clears the input, so the key reaches neither the pause key nor the screen.
@@ -156,7 +158,7 @@ int TGame::ReadKeys() {
             Navigator->FadeToDestination(static_cast<float>(length), FadeMusic != 0);
             FadeMusic = 1;
         } else {
-            KeyHits[KEY_ESCAPE] = 1;  // put back for the screen to read
+            Input.PutBack(KEY_ESCAPE);  // put back for the screen to read
         }
     }
 
@@ -240,11 +242,11 @@ int TGame::ReadKeys() {
             FlushFrameworkKeys();
         }
         if (FrameworkKeyHit(KEY_C)) {
-            storedX = Mouse->x;
-            storedY = Mouse->y;
+            storedX = Input.PointerX();
+            storedY = Input.PointerY();
         }
         if (FrameworkKeyHit(KEY_O)) {
-            std::fprintf(stderr, "%d,%d\n", Mouse->x, Mouse->y);
+            std::fprintf(stderr, "%d,%d\n", Input.PointerX(), Input.PointerY());
             EscapeSoundPlay();
         }
     }

@@ -3,22 +3,13 @@
 
 class TGame;
 
-// The widgets' view of the application: its pointer, keyboard, fade, switches and sounds.
+// The widgets' view of the application: its input snapshot, fade, switches and sounds.
 class TGameWidgetHost : public TWidgetHost {
 public:
     explicit TGameWidgetHost(TGame& game) : game_(game) {}
 
-    int PointerX() override;
-    int PointerY() override;
+    TInputSnapshot& Input() override;
     bool PointerActive() override;
-    int ButtonHeld(int button) override;
-    int ButtonHits(int button) override;
-    void ClearButtonHits() override;
-    int KeyHit(int code) override;
-    int KeyDown(int code) override;
-    int NextChar() override;
-    void FlushKeys() override;
-    void ClearInput() override;
     bool ScreenFading() override;
     int GetIgnoreEscapeKey() override;
     void SetIgnoreEscapeKey(int on) override;

@@ -4,9 +4,5 @@
 
 const std::string GameVersion = PROGRAM_VERSION;
 int FlipSync = 1;
-int PolledInput = 0;
 int StandardFadeLength = 500;
 int GraphicsOpen = 0;
-std::array<int, KEY_COUNT> KeyHits{};
-std::array<int, KEY_COUNT> KeysDown{};
-TCharQueue CharQueue;

@@ -119,7 +119,7 @@ void TLoadingScreen::Start() {
 void TLoadingScreen::Logic() {
     bool proceed = !ClickHereButton;
     if (ClickHereButton) {
-        const int clicks = Game->Mouse->GetMh(0);
+        const int clicks = Game->Input.ButtonsHit();
         ClickHereButton->Manage();
         const bool byButton = ClickHereButton->Clicked != 0;
         const bool byOther = clicks > 0 || (!EscapeCloses && FrameworkKeyHit(KEY_ESCAPE));

@@ -10,7 +10,7 @@
 #include "sprites/ParticleList.h"
 #include "resources/ResourceRegistry.h"
 
-TMousePointer::TMousePointer() : ParticleList(std::make_shared<TParticleList>()) {}
+TMousePointer::TMousePointer(TInputSnapshot& input) : ParticleList(std::make_shared<TParticleList>()), input_(input) {}
 TMousePointer::~TMousePointer() = default;
 
 void TMousePointer::On() { Active = 1; }
@@ -31,18 +31,6 @@ void TMousePointer::CalcSize() {
     h = Image ? Image->height : 0;
 }
 
-void TMousePointer::Update() {
-    x = MouseX();
-    y = MouseY();
-    b1 = MouseDown(1);
-    b2 = MouseDown(2);
-    b3 = MouseDown(3);
-    h1 = MouseHit(1);
-    h2 = MouseHit(2);
-    h3 = MouseHit(3);
-    CalcButtonTotals();
-}
-
 void TMousePointer::Manage() {
     if (!Active || !ParticleFunc) return;
     ParticleFunc();
@@ -54,8 +42,7 @@ void TMousePointer::UpdateCoords() {
 }
 
 void TMousePointer::MoveTo(int newX, int newY) {
-    x = newX;
-    y = newY;
+    input_.MovePointer(newX, newY);
     // The inverse of the event positions' mapping (Game::DoPeekEvent).
     int px = newX, py = newY;
     if (Game && Game->UsingVirtualResolution && Game->VirtualRatioX > 0 && Game->VirtualRatioY > 0) {
@@ -65,28 +52,10 @@ void TMousePointer::MoveTo(int newX, int newY) {
     MoveMouse(px, py);
 }
 
-void TMousePointer::ClearButtons() {
-    b1 = b2 = b3 = mb = 0;
-    ClearMouseHit();
-}
-
-void TMousePointer::ClearMouseHit() { h1 = h2 = h3 = mh = 0; }
-int TMousePointer::GetMb() { return mb; }
-
-int TMousePointer::GetMh(int clear) {
-    const int hits = mh;
-    if (clear) ClearMouseHit();
-    return hits;
-}
-
-void TMousePointer::CalcButtonTotals() {
-    mb = b1 + b2 + b3;
-    mh = h1 + h2 + h3;
-}
-
 void TMousePointer::Draw() {
     if (!Game->Settings.FullScreen) UpdateCoords();
     if (!Active) return;
+    const int x = X(), y = Y();
     if (ParticleList) ParticleList->Draw();
     SetBlend(ALPHABLEND);
     SetRotation(static_cast<float>(Rotation));

@@ -14,14 +14,14 @@ void PointerSparkle() {
     if (mouse.SparkleCounter > 0.0f) return;
     mouse.SparkleCounter += static_cast<float>(mouse.SparkleLength);
     if (mouse.SparkleCounter <= 0.0f) mouse.SparkleCounter = 1.0f;
-    const bool moved = mouse.x != lastX || mouse.y != lastY;
-    lastX = mouse.x;
-    lastY = mouse.y;
+    const bool moved = mouse.X() != lastX || mouse.Y() != lastY;
+    lastX = mouse.X();
+    lastY = mouse.Y();
     if (!moved || !mouse.ParticleList) return;
     const auto* spark = Assets().Named("PARTICLE1");
     if (!spark) return;
     if (Rand(1, 100) > Game->Settings.Particles) return;
-    auto p = mouse.ParticleList->AddNew(static_cast<float>(mouse.x), static_cast<float>(mouse.y), *spark,
+    auto p = mouse.ParticleList->AddNew(static_cast<float>(mouse.X()), static_cast<float>(mouse.Y()), *spark,
                                         static_cast<float>(Rnd(-0.3, 0.3)), static_cast<float>(Rnd(-0.2, 0.2)), 0.01f,
                                         600, 1, 1, static_cast<float>(Rnd(1, 4)), static_cast<float>(Rnd(0.4, 0.8)));
     p->Color = TColor::Create(255, Rand(210, 255), Rand(120, 220));

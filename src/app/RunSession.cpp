@@ -265,7 +265,7 @@ void TRunSession::WriteTrace() const {
     if (Game) {
         out << "screen " << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "") << "\n";
         if (!opening_.empty()) out << "opening " << opening_ << "\n";
-        out << "mouse " << Game->Mouse->x << ' ' << Game->Mouse->y << "\n";
+        out << "mouse " << Game->Input.PointerX() << ' ' << Game->Input.PointerY() << "\n";
         // The screen's own summary is taken from the last screen that ran: at the end the
         // current one is the exit screen, which holds nothing.
         const TScreen* summarised = Game->CurrentTScreen == Game->ExitScreen.get() ? Game->LastTScreen

@@ -51,7 +51,7 @@ void TScreen::CoreStart() {
     // The buttons take the pointer's place at once, without their mouse-over sounds.
     if (Menu) Menu->ManageNoSound(0, 0);
     ClearInput();
-    Game->Mouse->ClearButtons();
+    Game->Input.ClearButtons();
     // The time spent loading is not game time.
     Game->FixedRateLogic->Init();
 }

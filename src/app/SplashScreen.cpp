@@ -27,8 +27,6 @@ void TSplashScreen::Init(const std::string& imageFile, const std::string& soundF
     Sound = soundOn;
     FadeSound = fadeSound;
     ClearInput();
-    OriginalPolledInputState = PolledInput;
-    PolledInput = 1;
 }
 
 void TSplashScreen::InitTimes(int timeIn, int timeFull, int timeOut) {
@@ -76,10 +74,5 @@ void TSplashScreen::CleanUp() {
     SetBlend(SOLIDBLEND);
     SetAlpha(1.0f);
     SetColor(255, 255, 255);
-    ClearInput();
-    if (!OriginalPolledInputState) {
-        PolledInput = 0;
-        FlushKeys();
-    }
     ClearInput();
 }

@@ -20,7 +20,6 @@ public:
     std::shared_ptr<TChannel> Channel;
     TFade fade;
     int TimeIn = 2000, TimeFull = 1000, TimeOut = 2000;
-    int OriginalPolledInputState = 0;
     std::shared_ptr<TImage> background;
     float BackgroundXSpeed = 0.0f, BackgroundYSpeed = 0.0f, BackgroundZoomSpeed = 0.0f;
     float BackgroundFadeTime = 0.0f;

@@ -109,10 +109,10 @@ void TBookScreen::Logic() {
     button->Manage();
     const bool clicked = button->Clicked != 0;
     button->Clicked = 0;
-    if (clicked || Game->Mouse->h1 > 0) {
+    if (clicked || Game->Input.ButtonHits(1) > 0) {
         // A click anywhere on the page does what the arrow does.
         if (!clicked) button->PlayClick();
-        Game->Mouse->ClearMouseHit();
+        Game->Input.ClearButtonHits();
         NextPage();
     }
 }

@@ -60,7 +60,7 @@ void TGameFinishedScreen::Logic() {
     if (OKButton->Clicked) {
         OKButton->Clicked = 0;
         Close();
-    } else if (Game->Mouse->h1 > 0) {
+    } else if (Game->Input.ButtonHits(1) > 0) {
         OKButton->PlayClick();
         Close();
     }

@@ -68,7 +68,7 @@ void TGameMenu::Show(int playSound, int runLost) {
             }
     opening_ = true;
     FlushFrameworkKeys();
-    Game->Mouse->ClearButtons();
+    Game->Input.ClearButtons();
     if (Menu) Menu->ClearStates();
     QuitFlag = 0;
     MouseState = Game->Mouse->Active;
@@ -84,7 +84,7 @@ void TGameMenu::Hide() {
     // The scroll rolls up from wherever it had got to.
     opening_ = false;
     FlushFrameworkKeys();
-    Game->Mouse->ClearButtons();
+    Game->Input.ClearButtons();
 }
 
 void TGameMenu::Ask(const char* question, Result onYes) {
@@ -107,7 +107,7 @@ TGameMenu::Result TGameMenu::ManageQuestion() {
     opening_ = false;
     if (!MouseState) Game->Mouse->Off();
     FlushFrameworkKeys();
-    Game->Mouse->ClearButtons();
+    Game->Input.ClearButtons();
     return Asking;
 }
 
@@ -130,7 +130,7 @@ TGameMenu::Result TGameMenu::Manage(bool mayOpen, bool runLost) {
             Show(1, runLost ? 1 : 0);
             return Result::Opened;
         }
-        KeyHits[KEY_ESCAPE] = 1;  // not ours: the screen's own Escape reads it
+        Game->Input.PutBack(KEY_ESCAPE);  // not ours: the screen's own Escape reads it
         return Result::Nothing;
     }
     if (!Active || !Menu) return Result::Nothing;

@@ -143,7 +143,7 @@ int THintScroll::Manage() {
     OKButton->Clicked = 0;
     // Escape closes the scroll as OK does: it is the board's Menu key, and the board's
     // menu is not there while the scroll is up.
-    if (ok || Game->Mouse->h1 > 0 || FrameworkKeyHit(KEY_ESCAPE)) {
+    if (ok || Game->Input.ButtonHits(1) > 0 || FrameworkKeyHit(KEY_ESCAPE)) {
         if (!ok) OKButton->PlayClick();
         ClearInput();
         RollUp();

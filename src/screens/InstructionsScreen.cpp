@@ -145,7 +145,7 @@ void TInstructionsScreen::Logic() {
     if (WuzzetCounter >= WuzzetLength) WuzzetCounter -= WuzzetLength;
     if (Menu && Menu->Clicked("OK")) {
         Close();
-    } else if (Game->Mouse->h1 > 0 && !Game->Fading()) {
+    } else if (Game->Input.ButtonHits(1) > 0 && !Game->Fading()) {
         // A click anywhere on the page is as good as OK.
         if (auto ok = Menu ? Menu->FindButton("OK") : nullptr) ok->PlayClick();
         Close();

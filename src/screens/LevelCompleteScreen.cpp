@@ -160,7 +160,7 @@ int TLevelCompleteScreen::Manage() {
     if (OKButton) OKButton->Manage();
     const bool ok = OKButton && OKButton->Clicked;
     if (OKButton) OKButton->Clicked = 0;
-    if (ok || Game->Mouse->h1 > 0 || FrameworkKeyHit(KEY_ESCAPE)) {
+    if (ok || Game->Input.ButtonHits(1) > 0 || FrameworkKeyHit(KEY_ESCAPE)) {
         ClearInput();
         RollUp();
     }

@@ -194,14 +194,14 @@ void TLevelSelectScreen::ZoomLogic() {
 
 void TLevelSelectScreen::BrowseLogic() {
     if (Game->Fading()) return;
-    Camera.EdgeScroll(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y), Delta);
+    Camera.EdgeScroll(static_cast<float>(Game->Input.PointerX()), static_cast<float>(Game->Input.PointerY()), Delta);
     Glow.Manage();
     Glow2.Manage();
     BackButton->ManageAnim();
     StartButton->ManageAnim();
     BackButton->Manage();
     StartButton->Manage();
-    MOIndex = MarkerAt(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y));
+    MOIndex = MarkerAt(static_cast<float>(Game->Input.PointerX()), static_cast<float>(Game->Input.PointerY()));
     // The name shown is the chapter pointed at, and the run's own once the pointer leaves.
     LastMOIndex = MOIndex >= 0 ? MOIndex : Place.Chapter - 1;
     if (MessageLeft > 0) MessageLeft = std::max(0.0f, MessageLeft - Delta);
@@ -218,8 +218,8 @@ void TLevelSelectScreen::BrowseLogic() {
         LevelSelected(Place.Level);
         return;
     }
-    if (MOIndex >= 0 && Game->Mouse->h1 > 0) {
-        Game->Mouse->ClearMouseHit();
+    if (MOIndex >= 0 && Game->Input.ButtonHits(1) > 0) {
+        Game->Input.ClearButtonHits();
         ChapterClicked(MOIndex);
     }
 }

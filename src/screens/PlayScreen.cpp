@@ -590,7 +590,7 @@ void TPlayScreen::PlayLogic() {
     if (death > 0 && IntroAnim) IntroAnim->Start();
     MenuManage();
     if (GameMenu.Active) return;
-    Board.Grid->Manage(PointerOnBoard(*Game->Mouse));
+    Board.Grid->Manage(PointerOnBoard(Game->Input));
     HUDEffects();
     HintButtonTutorial();
     Board.DebrisParticles.Move();

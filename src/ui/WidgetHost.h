@@ -1,7 +1,7 @@
 #pragma once
-#include <array>
 #include <memory>
-#include <string>
+
+#include "ui/InputSnapshot.h"
 
 class TGameSound;
 class TGameChannel;
@@ -14,24 +14,27 @@ class TWidgetHost {
 public:
     virtual ~TWidgetHost() = default;
 
-    // Pointer in logical coordinates; buttons 1 left, 2 right, 3 middle.
-    virtual int PointerX() { return pointerX; }
-    virtual int PointerY() { return pointerY; }
+    // This update's input: the pointer and keyboard every widget reads.
+    virtual TInputSnapshot& Input() { return input; }
     virtual bool PointerActive() { return pointerActive; }
-    virtual int ButtonHeld(int button) { return Valid(button) ? held[button] : 0; }
+
+    // Pointer in logical coordinates; buttons 1 left, 2 right, 3 middle.
+    int PointerX() { return Input().PointerX(); }
+    int PointerY() { return Input().PointerY(); }
+    int ButtonHeld(int button) { return Input().ButtonHeld(button); }
     // Presses of the button counted from the events of this update (a press released in
     // the same update still counts).
-    virtual int ButtonHits(int button) { return Valid(button) ? hits[button] : 0; }
-    virtual void ClearButtonHits() { hits.fill(0); }
+    int ButtonHits(int button) { return Input().ButtonHits(button); }
+    void ClearButtonHits() { Input().ClearButtonHits(); }
 
     // Keyboard: a hit is read once; characters come one at a time, 0 when none is waiting.
-    virtual int KeyHit(int code);
-    virtual int KeyDown(int code) { return ValidKey(code) ? keysDown[code] : 0; }
-    virtual int NextChar();
+    int KeyHit(int code) { return Input().KeyHit(code); }
+    int KeyDown(int code) { return Input().KeyDown(code); }
+    int NextChar() { return Input().NextChar(); }
     // Keys and typed characters are forgotten.
-    virtual void FlushKeys();
+    void FlushKeys() { Input().FlushKeys(); }
     // Keys, characters and pointer buttons are all forgotten.
-    virtual void ClearInput();
+    void ClearInput() { Input().Clear(); }
 
     virtual bool ScreenFading() { return fading; }
     // Escape belongs to whoever sets this; the application's own Escape handling stands aside.
@@ -47,19 +50,12 @@ public:
     virtual float SoundVolume() { return 100.0f; }
 
     // The plain host's state.
-    int pointerX = 0, pointerY = 0;
+    TInputSnapshot input;
     bool pointerActive = true;
-    std::array<int, 4> held{}, hits{};
-    std::array<int, 256> keyHits{}, keysDown{};
-    std::u32string chars;
     bool fading = false;
     int ignoreEscape = 0, blockKeys = 0;
     float delta = 1.0f;
     int soundsPlayed = 0;
-
-private:
-    static bool Valid(int button) { return button >= 1 && button <= 3; }
-    static bool ValidKey(int code) { return code >= 0 && code < 256; }
 };
 
 // The host every widget asks; never null.

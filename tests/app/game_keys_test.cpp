@@ -60,8 +60,7 @@ TEST_F(GameKeys, KeyRepeatFiresOnThePressAfterTheInitialDelayAndThenEveryDelay) 
 
 TEST_F(GameKeys, MouseRepeatFollowsAnyHeldButton) {
     auto repeat = TMouseRepeat::Create(10, 10);  // 2 ticks each
-    Game->Mouse->b2 = 1;
-    Game->Mouse->CalcButtonTotals();
+    Game->Input.SetButton(2, 1, 0);
     std::vector<int> fired;
     for (int update = 1; update <= 6; ++update) {
         Game->FixedRateLogic->SetDelta(1.0f);
@@ -98,7 +97,7 @@ TEST_F(GameKeys, APauseKeepsTheMusicOffThroughABackgroundPeriod) {
     Emit(EVENT_MOUSEDOWN, 1);
     Update();
     EXPECT_EQ(Game->Paused, 0);
-    EXPECT_EQ(Game->Mouse->mh, 0);
+    EXPECT_EQ(Game->Input.ButtonsHit(), 0);
     EXPECT_TRUE(MusicHeard());
     EXPECT_EQ(Game->Settings.Music, 1);
 }
@@ -145,7 +144,7 @@ TEST_F(GameKeys, AnyKeyResumesAPausedGameButModifiersAndCommandsDoNot) {
         EXPECT_EQ(MusicHeard(), c.resumes) << c.what;
         // The key that resumed is spent: neither the screen nor the pause key sees it.
         if (c.resumes) {
-            EXPECT_EQ(KeyHits[c.key], 0) << c.what;
+            EXPECT_EQ(Game->Input.KeyPresses(c.key), 0) << c.what;
         }
         EXPECT_FALSE(Game->Fading()) << c.what;
         Game->InstantExit = 0;
@@ -243,14 +242,14 @@ TEST_F(GameKeys, AQuickAltEnterWhoseKeysAreUpAgainStillCounts) {
     EXPECT_EQ(Game->Settings.FullScreen, 1);
 }
 
-TEST_F(GameKeys, AnErrorInTheWindowIsShownLoggedAndTheInputModeKept) {
+TEST_F(GameKeys, AnErrorInTheWindowIsShownLoggedAndItsKeysKeptFromTheGame) {
     SetErrorHandler(GameErrorHandler);
     GraphicsOpen = 1;
     const int flips = game->flips;
     ErrorMessage("Something went wrong", 0);
     GraphicsOpen = 0;
     EXPECT_EQ(game->flips, flips + 1);  // one frame of the box; nothing waits headless
-    EXPECT_EQ(PolledInput, 0);
+    EXPECT_EQ(PeekEvent(), EVENT_NONE);  // what closed the box does not reach the game
     EXPECT_NE(Read(Shared() + "ErrorLog.txt").find("Something went wrong"), std::string::npos);
 
     // A fatal error ends with status 1 and no good-exit marker.

@@ -61,11 +61,10 @@ TEST_F(OverlayTest, PointerLoadsDrawsShadowedSecondImageAndParticles) {
     Game->Mouse->Image2 = CreateImage(8, 8);
     Game->Mouse->Image2xoff = 10;
     Game->Mouse->Image2Shadow = TShadow::Create(2, 2, 0.25f);
-    Game->Mouse->x = 100;
-    Game->Mouse->y = 50;
+    Game->Input.MovePointer(100, 50);
     static std::shared_ptr<TGameImage> spark;
     spark = TGameImage::CreateFromImage(CreateImage(4, 4), "spark", 1);
-    Game->Mouse->ParticleFunc = [] { Game->Mouse->ParticleList->AddNew(Game->Mouse->x, Game->Mouse->y, spark, 0, 1, 0, 100); };
+    Game->Mouse->ParticleFunc = [] { Game->Mouse->ParticleList->AddNew(Game->Mouse->X(), Game->Mouse->Y(), spark, 0, 1, 0, 100); };
     Game->Mouse->Manage();
     EXPECT_EQ(Game->Mouse->ParticleList->Count(), 1);
     const auto draws = Draws([] { Game->Mouse->Draw(); });
@@ -89,7 +88,7 @@ TEST_F(OverlayTest, DebugPanelListsEveryLine) {
     Game->Settings.Driver = 1;
     Game->storedX = 10;
     Game->storedY = 10;
-    Game->Mouse->x = 15;
+    Game->Input.MovePointer(15, Game->Input.PointerY());
     Game->Debug4 = 0.5f;
     const auto draws = Draws([] { Game->DebugPrint(); });
     ASSERT_FALSE(draws.empty());
@@ -120,9 +119,9 @@ TEST_F(OverlayTest, ScreenshotIsADatedRgbPng) {
     Game->SubPath = folder;
     const std::string name = std::filesystem::path(Game->ScreenshotPath()).filename().string();
     EXPECT_TRUE(std::regex_match(name, std::regex(R"(\d{4}-\d\d-\d\d \d{6} screenshot\.png)"))) << name;
-    KeyHits[65] = 1;
+    Game->Input.PressKey(65);
     Game->TakeScreenshot();
-    EXPECT_EQ(KeyHits[65], 0);
+    EXPECT_EQ(Game->Input.KeyPresses(65), 0);
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         ++files;
@@ -141,8 +140,7 @@ TEST_F(OverlayTest, PointerSparklesTrailOnlyWhileMoving) {
     Game->Mouse->ParticleFunc = PointerSparkle;
     Game->Mouse->SparkleLength = 15;
     for (int i = 0; i < 60; ++i) {
-        Game->Mouse->x = 100 + i;
-        Game->Mouse->y = 100;
+        Game->Input.MovePointer(100 + i, 100);
         Game->Mouse->Manage();
     }
     EXPECT_EQ(Game->Mouse->ParticleList->Count(), 5);  // at once, then one every 15 ticks
@@ -150,7 +148,7 @@ TEST_F(OverlayTest, PointerSparklesTrailOnlyWhileMoving) {
     EXPECT_EQ(Game->Mouse->ParticleList->Count(), 0);
     Game->Settings.Particles = 0;
     for (int i = 0; i < 60; ++i) {
-        Game->Mouse->x = 300 + i;
+        Game->Input.MovePointer(300 + i, Game->Input.PointerY());
         Game->Mouse->Manage();
     }
     EXPECT_EQ(Game->Mouse->ParticleList->Count(), 0);

@@ -195,7 +195,7 @@ TEST_F(ScreenChangeTest, KeyCodesOutsideTheTableAreIgnored) {
     PressKey(KEY_P);
     PressKey(KEY_P);
     Update();
-    EXPECT_EQ(KeyHits[KEY_P], 2);
+    EXPECT_EQ(Game->Input.KeyPresses(KEY_P), 2);
     EXPECT_EQ(FrameworkKeyHit(KEY_P), 1);  // the first read clears the count
     EXPECT_EQ(FrameworkKeyHit(KEY_P), 0);
 }

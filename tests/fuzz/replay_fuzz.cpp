@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FlushEvents();
     FlushKeys();
     FlushMouse();
-    game.Mouse->z = 0;
+    game.Input.Clear();
     // A scaled window, as the game runs full screen on a larger display.
     game.UsingVirtualResolution = 1;
     game.VirtualRatioX = 0.625f;

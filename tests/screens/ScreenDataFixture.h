@@ -34,7 +34,6 @@ protected:
     float T(int ms) { return LogicClock().TicksForMs(ms); }
     // A quick click of the first button where the pointer is, seen by the next update.
     void MouseHit() {
-        Game->Mouse->b1 = 0;
-        Game->Mouse->h1 = 1;
+        Game->Input.SetButton(1, 0, 1);
     }
 };

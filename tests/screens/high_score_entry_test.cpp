@@ -101,7 +101,8 @@ TEST_F(HighScoreEntryTest, ATypedNameIsMadeSafe) {
     // abort either), what the table cannot store and what the fonts cannot draw.
     entry.InputName->Text.clear();
     TWidgetHost keys;
-    keys.chars = U"J\x1bo\n\u00eb\U0001F600\u20ac_ " + std::u32string(20, U'x') + U"\r";
+    for (const char32_t ch : U"J\x1bo\n\u00eb\U0001F600\u20ac_ " + std::u32string(20, U'x') + U"\r")
+        keys.input.TypeChar(static_cast<int>(ch));
     SetWidgetHost(&keys);
     for (int i = 0; i < 40 && entry.Active(); ++i) entry.Manage();
     SetWidgetHost(Game->WidgetHost.get());

@@ -55,7 +55,7 @@ protected:
     // roll up.
     void CloseScroll(bool escape = false) {
         Tick(static_cast<int>(T(THintScroll::UNROLL_MS)) + 2);
-        if (escape) KeyHits[KEY_ESCAPE] = 1;
+        if (escape) Game->Input.PressKey(KEY_ESCAPE);
         else MouseHit();
         Tick();
         Tick(static_cast<int>(T(THintScroll::UNROLL_MS)) + 2);

@@ -25,7 +25,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             Delta = 1.0f;
             scroll.Manage();
-            Game->Mouse->ClearMouseHit();
+            Game->Input.ClearButtonHits();
         }
     }
     void ShowLevel(int score) {
@@ -68,7 +68,7 @@ TEST_F(LevelCompleteTest, UnrollsThenOKRollsUpAndLeadsOnWithoutAnotherClick) {
 TEST_F(LevelCompleteTest, EscapeRollsUpAndLeadsOn) {
     ShowLevel(10);
     Tick(UnrollTicks());
-    KeyHits[KEY_ESCAPE] = 1;
+    Game->Input.PressKey(KEY_ESCAPE);
     Tick();
     EXPECT_TRUE(scroll.RollingUp);
     Tick(UnrollTicks());

@@ -124,10 +124,8 @@ protected:
         return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
     }
     void PointerOn(const TButton& button, int down) {
-        Game->Mouse->x = static_cast<int>(button.x + button.w / 2);
-        Game->Mouse->y = static_cast<int>(button.y + button.h / 2);
-        Game->Mouse->b1 = down;
-        Game->Mouse->h1 = down;
+        Game->Input.MovePointer(static_cast<int>(button.x + button.w / 2), static_cast<int>(button.y + button.h / 2));
+        Game->Input.SetButton(1, down, down);
     }
     void ClickHint() {
         PointerOn(*screen->HintButton, 1);
@@ -322,15 +320,15 @@ TEST_F(PlayScreenHudTest, HintButtonShowsAHintOrSaysThereIsNone) {
 TEST_F(PlayScreenHudTest, HintButtonAndKeyWaitForTheIntro) {
     screen->IntroAnim->Start();
     ClickHint();
-    KeyHits[KEY_H] = 1;
+    Game->Input.PressKey(KEY_H);
     Tick();
     EXPECT_EQ(screen->Board.Grid->HintCounter, 0);
     EXPECT_EQ(Plays("buttonclick"), 0);
 
-    KeyHits[KEY_H] = 0;
+    Game->Input.FlushKeys();
     PassIntro();
     ASSERT_EQ(screen->Board.Grid->HintCounter, 0);
-    KeyHits[KEY_H] = 1;
+    Game->Input.PressKey(KEY_H);
     Tick();
     EXPECT_GT(screen->Board.Grid->HintCounter, 0) << "H shows a hint like the button";
     EXPECT_EQ(Plays("buttonclick"), 1);
@@ -496,7 +494,7 @@ TEST_F(PlayScreenHudTest, ThePauseMenuHoldsTheLevelStillAndPutsAWaitingBonusPoin
     const auto board = screen->Board.Digest();
     const float played = screen->Player.TimeTaken;
 
-    KeyHits[KEY_ESCAPE] = 1;
+    Game->Input.PressKey(KEY_ESCAPE);
     Tick();
     ASSERT_TRUE(screen->GameMenu.Active);
     EXPECT_FALSE(Game->Mouse->Image2) << "the plain pointer picks the menu's buttons";
@@ -504,7 +502,7 @@ TEST_F(PlayScreenHudTest, ThePauseMenuHoldsTheLevelStillAndPutsAWaitingBonusPoin
     EXPECT_EQ(screen->Board.Digest(), board);
     EXPECT_FLOAT_EQ(screen->Player.TimeTaken, played) << "the level's clock waits";
 
-    KeyHits[KEY_ESCAPE] = 1;
+    Game->Input.PressKey(KEY_ESCAPE);
     Tick();
     for (int i = 0; i < 1000 && screen->GameMenu.Active; ++i) Tick();
     EXPECT_FALSE(screen->GameMenu.Active);
@@ -515,14 +513,14 @@ TEST_F(PlayScreenHudTest, ThePauseMenuHoldsTheLevelStillAndPutsAWaitingBonusPoin
 }
 
 TEST_F(PlayScreenHudTest, EscapeDuringThePauseMenusUnrollRollsItUpFromWhereItGot) {
-    KeyHits[KEY_ESCAPE] = 1;
+    Game->Input.PressKey(KEY_ESCAPE);
     Tick();
     const int quarter = static_cast<int>(T(TGameMenu::FADE_MS) / 4);
     Tick(quarter);
     const float reached = screen->GameMenu.Progress();
     EXPECT_GT(reached, 0.2f);
     EXPECT_LT(reached, 0.4f);
-    KeyHits[KEY_ESCAPE] = 1;
+    Game->Input.PressKey(KEY_ESCAPE);
     Tick();
     EXPECT_FLOAT_EQ(screen->GameMenu.Progress(), reached);
     Tick();

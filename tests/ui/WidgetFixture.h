@@ -26,14 +26,11 @@ protected:
     }
     // The pointer at (x, y); held: the left button is down; tapped: a press came this update.
     void Pointer(int x, int y, int held = 0, int tapped = 0) {
-        host.pointerX = x;
-        host.pointerY = y;
-        host.held[1] = held;
-        host.hits[1] = tapped;
+        host.input.MovePointer(x, y);
+        host.input.SetButton(1, held, tapped);
     }
     void Press(int key) {
-        host.keyHits[key] = 1;
-        host.keysDown[key] = 1;
+        host.input.PressKey(key);
     }
     static std::shared_ptr<TGameImage> Picture(int w, int h) {
         return TGameImage::CreateFromImage(CreateImage(w, h, 1, 0), "picture", 0);

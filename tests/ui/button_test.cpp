@@ -56,12 +56,9 @@ protected:
         return button;
     }
     void Pointer(int px, int py, int down = 0, int hit = 0, int down2 = 0) {
-        Game->Mouse->x = px;
-        Game->Mouse->y = py;
-        Game->Mouse->b1 = down;
-        Game->Mouse->h1 = hit;
-        Game->Mouse->b2 = down2;
-        Game->Mouse->mb = down + down2;
+        Game->Input.MovePointer(px, py);
+        Game->Input.SetButton(1, down, hit);
+        Game->Input.SetButton(2, down2, 0);
     }
     // Cues of the sound file `name` since the log was cleared.
     static int Plays(const std::string& name) {
@@ -260,7 +257,7 @@ TEST_F(ButtonTest, OkButtonAnswersEnterAndSpaceWhereverTheMouseIs) {
         button->OKButtonUseSpace = c.useSpace;
         button->MouseClickCounter = 0;
         FlushFrameworkKeys();
-        KeyHits[c.key] = 1;
+        Game->Input.PressKey(c.key);
         button->Manage();
         EXPECT_EQ(button->Clicked, c.clicked) << c.ok << c.useSpace << c.key;
         button->Manage();

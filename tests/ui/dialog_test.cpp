@@ -26,7 +26,7 @@ protected:
         auto button = dialog.Menu->FindButton(name);
         ASSERT_TRUE(button) << name;
         Tap(static_cast<int>(button->x) + 10, static_cast<int>(button->y) + 10);
-        Game->Mouse->ClearMouseHit();
+        Game->Input.ClearButtonHits();
         Game->DoPeekEvent();
         dialog.Manage();
     }

@@ -61,7 +61,7 @@ TEST_F(ListBoxTest, ClicksSelectDoubleClicksReportAndEdgesAreStrict) {
     EXPECT_EQ(list->Index, 1);
     EXPECT_EQ(list->Value, "Bob");
     EXPECT_EQ(host.soundsPlayed, 1);
-    EXPECT_EQ(host.hits[1], 0) << "the click is taken";
+    EXPECT_EQ(host.input.ButtonHits(1), 0) << "the click is taken";
     for (int i = 0; i < 20; ++i) {
         Pointer(150, 130);
         list->Manage();
@@ -91,7 +91,7 @@ TEST_F(ListBoxTest, ArrowKeysMoveTheHighlightAndRepeatWhileHeld) {
     Press(KEY_UP);
     list->Manage();
     EXPECT_EQ(list->Index, -1) << "up with nothing highlighted does nothing";
-    host.keysDown.fill(0);
+    host.input.FlushKeys();
     Press(KEY_DOWN);
     list->Manage();
     EXPECT_EQ(list->Index, 0) << "down from no highlight takes the first line";
@@ -107,7 +107,7 @@ TEST_F(ListBoxTest, ArrowKeysMoveTheHighlightAndRepeatWhileHeld) {
     for (int update = 0; update < 200; ++update) list->Manage();
     EXPECT_EQ(list->Index, 5) << "it stops at the last line";
     EXPECT_EQ(list->TopIndex, 3);
-    host.keysDown.fill(0);
+    host.input.FlushKeys();
     list->SetIndex(0);
     Press(KEY_UP);
     list->Manage();

@@ -64,9 +64,8 @@ TEST_F(MenuTest, NamesAnswerOnceAndUnknownNamesAreIgnored) {
     EXPECT_TRUE(play->ImageMouseClick);
     EXPECT_FALSE(menu->FindButton("exit")) << "added under another name";
     EXPECT_TRUE(menu->FindButton("Leave"));
-    Game->Mouse->x = static_cast<int>(play->x) + 5;
-    Game->Mouse->y = static_cast<int>(play->y) + 5;
-    Game->Mouse->h1 = 1;  // a press counted from the events, the button already up again
+    Game->Input.MovePointer(static_cast<int>(play->x) + 5, static_cast<int>(play->y) + 5);
+    Game->Input.SetButton(1, 0, 1);  // a press counted from the events, the button already up again
     EXPECT_EQ(menu->Manage(0, 0), 1);
     EXPECT_EQ(menu->Clicked("nothing"), 0);
     EXPECT_EQ(menu->MouseOver("play"), 1);

@@ -61,7 +61,7 @@ protected:
     void ClickLine(TPlayerManager& manager, int line) {
         const TListBox& list = *manager.ListBox;
         Tap(static_cast<int>(list.Box->X) + 20, static_cast<int>(list.Box->Y) + list.LineHeight * line + list.LineHeight / 2);
-        Game->Mouse->ClearMouseHit();
+        Game->Input.ClearButtonHits();
         Game->DoPeekEvent();
         manager.Manage();
         ClearInput();
@@ -161,7 +161,7 @@ TEST_F(PlayerManagerTest, DoubleClickChoosesAndCreateAddsAndChooses) {
     EXPECT_EQ(manager->Active, 1) << "one click only selects";
     Tap(static_cast<int>(manager->ListBox->Box->X) + 20,
         static_cast<int>(manager->ListBox->Box->Y) + manager->ListBox->LineHeight * 3 / 2);
-    Game->Mouse->ClearMouseHit();
+    Game->Input.ClearButtonHits();
     Game->DoPeekEvent();
     EXPECT_EQ(manager->Manage(), 1) << "a second click on the same line closes as OK";
     EXPECT_EQ(current->Name, "Bea");

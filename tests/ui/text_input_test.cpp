@@ -31,7 +31,7 @@ protected:
     }
     // Types `text` as fast as the keyboard delivers it, then runs updates until all is read.
     int Type(TTextInput& field, const std::u32string& text) {
-        host.chars += text;
+        for (const char32_t ch : text) host.input.TypeChar(static_cast<int>(ch));
         int result = 0;
         for (std::size_t i = 0; i < text.size() + 2 && result == 0; ++i) result = field.Manage();
         return result;

@@ -60,10 +60,8 @@ std::shared_ptr<TGameImage> PlainPicture(std::uint32_t argb) {
 }
 
 void Pointer(int x, int y, int press) {
-    Game->Mouse->x = x;
-    Game->Mouse->y = y;
-    Game->Mouse->b1 = press;
-    Game->Mouse->h1 = press;
+    Game->Input.MovePointer(x, y);
+    Game->Input.SetButton(1, press, press);
 }
 
 // A menu button with the extras, at (x, y), managed into `state`.
