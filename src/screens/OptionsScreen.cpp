@@ -7,7 +7,7 @@
 #include "media/Audio.h"
 #include "media/Graphics.h"
 #include "persistence/GameText.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "resources/ShippedFiles.h"
 #include "resources/TextDraw.h"
 #include "resources/GameImage.h"
@@ -190,7 +190,7 @@ void TOptionsScreen::Draw() {
     SetColor(255, 255, 255);
     SetImageFont(nullptr);
     if (!AudioDeviceAudible()) {
-        SetImageFont(Font20);
+        SetImageFont(Assets().Fonts().Font20);
         SetColor(WARNING_R, WARNING_G, WARNING_B);
         DrawTextCentred(NoSoundText, LABEL_X, NO_SOUND_Y, 0);
         SetColor(255, 255, 255);
