@@ -44,7 +44,7 @@ std::shared_ptr<TButton> LanguageArrow(const std::string& picture, const std::st
     button->Load(picture, picture + "MO", "buttonMO", "buttonclick", LANGUAGE_ARROW_W, LANGUAGE_ARROW_H,
                  LANGUAGE_ARROW_FRAMES);
     button->SetupAnim(LANGUAGE_ARROW_FRAMES, LANGUAGE_ARROW_MS);
-    button->name = name;
+    button->name = UpperCase(name);  // as the menu compares names
     button->MoveTo(TOptionsScreen::LABEL_X + dx - button->w / 2.0f, TOptionsScreen::LANGUAGE_Y);
     return button;
 }
@@ -184,7 +184,7 @@ void TOptionsScreen::Draw() {
     if (SoundLabel) SoundLabel->Draw(LABEL_X, SOUND_LABEL_Y);
     if (DetailLabel) DetailLabel->Draw(LABEL_X, DETAIL_LABEL_Y);
     if (FullscreenLabel) FullscreenLabel->Draw(FULLSCREEN_LABEL_X, FULLSCREEN_LABEL_Y);
-    SetImageFont(Font20);
+    SetImageFont(Assets().Fonts().Font20);
     SetColor(INK_R, INK_G, INK_B);
     DrawTextCentred(LanguageName(CurrentLanguage()), LABEL_X, LANGUAGE_Y + 8, 0);
     SetColor(255, 255, 255);
