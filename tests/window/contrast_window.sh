@@ -70,7 +70,7 @@ texts = [
     ("player manager: chosen name (amber band)", "players", (300, 176, 500, 210), (255, 255, 255), True),
     ("player manager: other name (dark well)", "players", (300, 220, 500, 256), (255, 255, 255), True),
     ("delete question", "question", (240, 232, 560, 282), (52, 30, 10), False),
-    ("options: no sound device", "options", (290, 272, 540, 300), (140, 16, 8), False),
+    ("options: no sound device", "options", (290, 253, 540, 281), (140, 16, 8), False),
     ("book: page title", "book", (250, 45, 570, 90), (58, 38, 24), True),
     ("book: story text", "book", (240, 150, 590, 180), (58, 38, 24), False),
     ("HUD: bricks left", "hud", (230, 14, 290, 38), (255, 236, 170), False),
