@@ -85,8 +85,9 @@ texts = [
     ("title: Options button", "title", (340, 236, 460, 264), (74, 32, 6), False),
     ("title: Play button", "title", (350, 500, 450, 545), (20, 58, 8), True),
     ("options: Music label", "options", (370, 115, 460, 148), (58, 26, 4), True),
-    ("options: Full Screen label", "options", (275, 405, 425, 435), (58, 26, 4), True),
-    ("options: Off toggle", "options", (465, 410, 525, 437), (74, 8, 4), False),
+    ("options: Full Screen label", "options", (275, 357, 425, 387), (58, 26, 4), True),
+    ("options: Off toggle", "options", (465, 362, 525, 389), (74, 8, 4), False),
+    ("options: language name", "options", (370, 412, 460, 438), (58, 38, 24), False),
     ("options: Credits button", "options", (360, 462, 440, 490), (74, 32, 6), False),
     ("options: OK button", "options", (390, 518, 440, 545), (20, 58, 8), True),
     # The scroll's title is golden letters in a heavy dark outline: the outline is what reads.
