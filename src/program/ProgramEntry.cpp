@@ -106,7 +106,7 @@ void OpenThroughLoadingScreen() {
     const TGameLoad load = GameLoadSteps(true);
     loadingScreen->RunLoader(load.steps, 1, load.pictures);
     loadingScreen->Start();
-    Game->MusicPlay(1, 0, 0);
+    Game->Audio.MusicPlay(1, 0, 0);
     // A window opened behind another starts in the background (a replay asks its recording).
     if (!(Session ? Session->WindowFocus(true, WindowHasInputFocus) : WindowHasInputFocus())) Game->SuspendedEvent = 1;
 }
@@ -253,11 +253,10 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     Game->IniFill();
     Game->Ini->Save();
 
-    Game->ChannelsCreate(16);
-    Game->Channels->MaxVol = 16;
+    Game->Audio.ChannelsCreate(16);
     Game->DebugDisplayX = 5;
     Game->DebugDisplayY = 95;
-    Game->SetEscapeSound("buttonclick");
+    Game->Audio.SetEscapeSound("buttonclick");
     Game->MaxLevels = 50;
     Game->IgnoreFrameworkKeys = 1;
     Game->IgnoreDebugKey = 1;
