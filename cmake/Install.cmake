@@ -71,7 +71,7 @@ add_dependencies(quellmarch packaging_files)
 
 install(TARGETS quellmarch quellmarch-levelcheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${QUELLMARCH_DATA_DIR} DESTINATION ${QUELLMARCH_INSTALL_DATA})
-install(FILES ${PACKAGING_DIR}/quellmarch.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QUELLMARCH_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PACKAGING_OUT}/${QUELLMARCH_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN LISTS ICON_SIZES)
   install(FILES ${PACKAGING_OUT}/icons/quellmarch-${size}.png

@@ -9,12 +9,17 @@
 
 class TSprite;
 class TMenu;
+struct TScreenContext;
 
 // Base of every state of the application (title, map, game, ...). Exactly one screen is
 // current; all screens are created once at start and reused: starting a screen loads its
 // resources and killing it releases them.
 class TScreen {
 public:
+    // The game's screens are made with the services they work with; the framework's own
+    // pages (splashes, loading, the way out) without.
+    TScreen() = default;
+    explicit TScreen(TScreenContext& context) : context_(&context) {}
     virtual ~TScreen() = default;
 
     std::shared_ptr<TImage> Image;
@@ -59,6 +64,13 @@ public:
     virtual std::uint64_t StateDigest() const { return 0; }
     // Lines of the screen's own state for the --trace file; none by default.
     virtual void TraceState(std::ostream& /*out*/) const {}
+
+protected:
+    // The services this screen was made with.
+    TScreenContext& Context() const { return *context_; }
+
+private:
+    TScreenContext* context_ = nullptr;
 };
 
 // Naming it as the destination ends the program.

@@ -16,6 +16,7 @@
 #include "app/Splashes.h"
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
+#include "app/GameScreenServices.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
 #include "app/InputScript.h"
@@ -72,6 +73,8 @@ std::unique_ptr<TGame> game;
 std::unique_ptr<TScreenSet> screens;
 std::unique_ptr<TScreen> ownFirstScreen;
 std::unique_ptr<TAssets> assets;
+std::unique_ptr<TGameScreenServices> screenServices;
+std::unique_ptr<TScreenContext> screenContext;
 std::shared_ptr<TLoadingScreen> loadingScreen;
 
 // The window closed (or the player quit with Ctrl+Q): the run in hand is kept, and during
@@ -275,7 +278,9 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     Game->SpritePausedCreate(assets->Picture(TAssetRequest::Localised("paused")));
     Game->LoadHighScores();
 
-    screens = std::make_unique<TScreenSet>();
+    screenServices = std::make_unique<TGameScreenServices>(*Game);
+    screenContext = std::make_unique<TScreenContext>(screenServices->Context(*assets));
+    screens = std::make_unique<TScreenSet>(*screenContext);
     screens->Play.LevelFile = options->levelFile;
     screens->Play.StartLevel = options->level;
     // Our own programs that run the game's loop may open on a screen of their own.

@@ -1,6 +1,8 @@
 #include "screens/CreditsScreen.h"
 
-#include "app/Game.h"
+#include "app/Navigator.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "persistence/GameText.h"
@@ -24,7 +26,7 @@ constexpr const char* ROLES[] = {"Producer/Designer", "Programmer", "2D Artist",
                                  "Wuzzet Voices"};
 }  // namespace
 
-TCreditsScreen::TCreditsScreen() { name = "credits"; }
+TCreditsScreen::TCreditsScreen(TScreenContext& context) : TScreen(context) { name = "credits"; }
 
 void TCreditsScreen::Load() {
     ImageLoad("book/book open.jpg", 0, 1);
@@ -33,7 +35,7 @@ void TCreditsScreen::Load() {
     ok->SoundMouseOver = Menu->SoundMouseOver;
     ok->SoundClick = Menu->SoundClick;
     Menu->AddButton(ok);
-    Game->FadeMusic = 0;
+    Context().Audio.MusicFadesWithScreen(false);
 
     Credits.clear();
     MadeWith.clear();
@@ -52,12 +54,12 @@ void TCreditsScreen::Load() {
 void TCreditsScreen::Logic() {
     TScreen::Logic();
     if (Menu && Menu->Clicked("OK")) {
-        Game->Navigator->GoTo(Destination, {.fadeMusic = false});
+        Context().Navigator.GoTo(Destination, {.fadeMusic = false});
     }
 }
 
 int TCreditsScreen::SetEscDestination() {
-    Game->Navigator->SetDestination(Destination);
+    Context().Navigator.SetDestination(Destination);
     return 0;
 }
 

@@ -18,7 +18,7 @@ public:
     std::string MadeWithLabel = "Made with";
     std::vector<std::string> MadeWith;
 
-    TCreditsScreen();
+    explicit TCreditsScreen(TScreenContext& context);
     void Load() override;
     void Logic() override;
     void Draw() override;

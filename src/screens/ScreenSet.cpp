@@ -1,6 +1,6 @@
 #include "screens/ScreenSet.h"
 
-TScreenSet::TScreenSet() {
+TScreenSet::TScreenSet(TScreenContext& context) : Credits(context) {
     // Play: a new run hears the story's introduction in the book, which then opens the map;
     // a run under way goes straight to the map. The title music plays on over both.
     Title.NewRunDestination = &Book;

@@ -25,7 +25,8 @@ public:
     TCreditsScreen Credits;
     TInstructionsScreen Instructions;
 
-    TScreenSet();
+    // Every screen works with the services of `context`.
+    explicit TScreenSet(TScreenContext& context);
     // The screen the program opens on: the title, or the board when a level was asked for.
     TScreen* First();
     // The window is closing (or the player quit): whatever run is in hand is kept, and a

@@ -224,7 +224,7 @@ void Heroine(cairo_t* cr, double x, double ground, double h, int facing) {
     cairo_restore(cr);
 }
 
-TPixmap ChapterPage(const PictureEntry& e, int chapter) {
+TPixmap ChapterPage(const PictureEntry& e, int chapter, const std::string& heading) {
     Surface s(e.width, e.height);
     OpenBook(s);
     cairo_t* cr = s.cr();
@@ -305,7 +305,7 @@ TPixmap ChapterPage(const PictureEntry& e, int chapter) {
         DrawTextCentred(cr, kChapterNames[0], 416, 500, sub, 380);
     } else {
         TextStyle head = LabelStyle(24);
-        DrawTextCentred(cr, "Chapter " + std::to_string(chapter), 416, 430, head, 380);
+        DrawTextCentred(cr, heading, 416, 430, head, 380);
         TextStyle name = HeadlineStyle(46);
         DrawTextCentred(cr, kChapterNames[chapter], 416, 484, name, 390);
     }
@@ -328,7 +328,16 @@ TPixmap ChapterPage(const PictureEntry& e, int chapter) {
 }
 }  // namespace
 
-void RegisterBook(Registry& r) {
+void RegisterBook(Registry& r, const PictureWords& words) {
+    // "Chapter {n}" with the chapter's number in the language's own word order.
+    auto heading = [pattern = words("picture chapter page")](int chapter) {
+        const std::size_t at = pattern.find("{n}");
+        if (at == std::string::npos) return pattern;
+        std::string text(pattern, 0, at);
+        text.append(std::to_string(chapter));
+        text.append(pattern, at + 3);
+        return text;
+    };
     r.Add("graphics/book/book open.jpg", [](const PictureEntry& e) {
         Surface s(e.width, e.height);
         OpenBook(s);
@@ -345,8 +354,8 @@ void RegisterBook(Registry& r) {
         }
         return s.ToPixmap();
     });
-    r.Add("graphics/Localised/chpt 0.jpg", [](const PictureEntry& e) { return ChapterPage(e, 0); });
+    r.Add("graphics/Localised/chpt 0.jpg", [](const PictureEntry& e) { return ChapterPage(e, 0, ""); });
     for (int chapter = 1; chapter <= 10; ++chapter)
         r.Add("graphics/book/chpt " + std::to_string(chapter) + ".jpg",
-              [chapter](const PictureEntry& e) { return ChapterPage(e, chapter); });
+              [chapter, title = heading(chapter)](const PictureEntry& e) { return ChapterPage(e, chapter, title); });
 }

@@ -8,37 +8,36 @@
 namespace {
 struct ButtonSpec {
     const char* name;
-    const char* caption;
     ButtonLook (*look)();
     double textSize;
     bool extras;  // ships pressed and disabled pictures too
 };
 
 const ButtonSpec kButtons[] = {
-    {"changeplayer", "Change Player", GoldButton, 20, false},
-    {"play", "Play", GreenButton, 32, false},
-    {"titleoptions", "Options", GoldButton, 22, false},
-    {"highscores", "High Scores", GoldButton, 20, false},
-    {"exit", "Exit", GoldButton, 22, false},
-    {"Menu", "Menu", GoldButton, 17, false},
-    {"Hint", "Hint", GoldButton, 17, false},
-    {"OK", "OK", GreenButton, 24, true},
-    {"OK2", "OK", GreenButton, 24, false},
-    {"Yes", "Yes", GreenButton, 24, false},
-    {"No", "No", RedButton, 24, false},
-    {"Cancel", "Cancel", RedButton, 22, false},
-    {"Create", "Create", GoldButton, 22, false},
-    {"Delete", "Delete", RedButton, 22, false},
-    {"on", "On", GreenButton, 20, false},
-    {"off", "Off", RedButton, 20, false},
-    {"credits", "Credits", GoldButton, 22, false},
-    {"resume", "Resume", GreenButton, 24, false},
-    {"options", "Options", GoldButton, 24, false},
-    {"help", "Help", GoldButton, 24, false},
-    {"restartlevel", "Restart Level", GoldButton, 22, true},
-    {"giveup", "Give Up", RedButton, 24, true},
-    {"saveandexit", "Save and Exit", GoldButton, 22, false},
-    {"clear", "Clear", RedButton, 22, false},
+    {"changeplayer", GoldButton, 20, false},
+    {"play", GreenButton, 32, false},
+    {"titleoptions", GoldButton, 22, false},
+    {"highscores", GoldButton, 20, false},
+    {"exit", GoldButton, 22, false},
+    {"Menu", GoldButton, 17, false},
+    {"Hint", GoldButton, 17, false},
+    {"OK", GreenButton, 24, true},
+    {"OK2", GreenButton, 24, false},
+    {"Yes", GreenButton, 24, false},
+    {"No", RedButton, 24, false},
+    {"Cancel", RedButton, 22, false},
+    {"Create", GoldButton, 22, false},
+    {"Delete", RedButton, 22, false},
+    {"on", GreenButton, 20, false},
+    {"off", RedButton, 20, false},
+    {"credits", GoldButton, 22, false},
+    {"resume", GreenButton, 24, false},
+    {"options", GoldButton, 24, false},
+    {"help", GoldButton, 24, false},
+    {"restartlevel", GoldButton, 22, true},
+    {"giveup", RedButton, 24, true},
+    {"saveandexit", GoldButton, 22, false},
+    {"clear", RedButton, 22, false},
 };
 
 // The map and book arrows: a golden plaque with an arrow that nudges in its direction
@@ -102,13 +101,15 @@ void Arrow(cairo_t* cr, int w, int h, bool right, int frame, int frames, ButtonS
 }
 }  // namespace
 
-void RegisterButtons(Registry& r) {
+void RegisterButtons(Registry& r, const PictureWords& words) {
     for (const auto& b : kButtons) {
+        // "OK2" is the second picture of the OK button.
+        const std::string caption = words(std::string("button ") + (std::string(b.name) == "OK2" ? "OK" : b.name));
         const std::string base = std::string("menus/") + b.name;
         auto add = [&](const std::string& suffix, ButtonState state) {
-            r.Add(base + suffix + ".png", [b, state](const PictureEntry& e) {
+            r.Add(base + suffix + ".png", [b, caption, state](const PictureEntry& e) {
                 return DrawSingle(e, [&](cairo_t* cr) {
-                    DrawButton(cr, e.width, e.height, b.caption, state, b.look(), b.textSize);
+                    DrawButton(cr, e.width, e.height, caption, state, b.look(), b.textSize);
                 });
             });
         };

@@ -217,7 +217,7 @@ void Feature(cairo_surface_t* surface, cairo_t* cr, int region, double x, double
 }
 }  // namespace
 
-void RegisterMap(Registry& r) {
+void RegisterMap(Registry& r, const PictureWords& words) {
     r.Add("graphics/levelselect.jpg", [](const PictureEntry& e) {
         const int w = e.width, h = e.height;
         Surface s(w, h);
@@ -335,9 +335,9 @@ void RegisterMap(Registry& r) {
         PaintGrain(s.surface(), 0.03, 3, 904);
         return s.ToPixmap();
     });
-    r.Add("graphics/Localised/selectlevel.png", [](const PictureEntry& e) {
+    r.Add("graphics/Localised/selectlevel.png", [title = words("picture selectlevel")](const PictureEntry& e) {
         return DrawSingle(e, [&](cairo_t* cr) {
-            DrawTextCentred(cr, "Select a Level", e.width / 2.0, e.height / 2.0, HeadlineStyle(54), e.width - 12);
+            DrawTextCentred(cr, title, e.width / 2.0, e.height / 2.0, HeadlineStyle(54), e.width - 12);
         });
     });
     for (bool active : {true, false}) {

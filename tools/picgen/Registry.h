@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Manifest.h"
+#include "PictureWords.h"
 #include "media/Pixmap.h"
 
 // Maps each manifest path to the code that draws it. Every group of pictures adds its
@@ -28,9 +29,9 @@ void RegisterBonuses(Registry& r);
 void RegisterBoard(Registry& r);
 void RegisterParticles(Registry& r);
 void RegisterBackgrounds(Registry& r);
-void RegisterMap(Registry& r);
-void RegisterBook(Registry& r);
-void RegisterScrolls(Registry& r);
+void RegisterMap(Registry& r, const PictureWords& words);
+void RegisterBook(Registry& r, const PictureWords& words);
+void RegisterScrolls(Registry& r, const PictureWords& words);
 void RegisterHud(Registry& r);
-void RegisterButtons(Registry& r);
-void RegisterScreens(Registry& r);
+void RegisterButtons(Registry& r, const PictureWords& words);
+void RegisterScreens(Registry& r, const PictureWords& words);

@@ -179,7 +179,7 @@ void InstructionsPanel(cairo_t* cr, double x, double y) {
 }
 }  // namespace
 
-void RegisterScreens(Registry& r) {
+void RegisterScreens(Registry& r, const PictureWords& words) {
     r.Add("graphics/title.jpg", [](const PictureEntry& e) {
         Surface s(e.width, e.height);
         // The first region of the journey, the brick road through the spring meadows.
@@ -234,26 +234,27 @@ void RegisterScreens(Registry& r) {
             LoadingBar(cr, e.width, e.height, 2);
         });
     });
-    r.Add("graphics/Localised/loading.png", [](const PictureEntry& e) { return Headline(e, "Loading...", 44); });
-    r.Add("graphics/Localised/clickhere.png", [](const PictureEntry& e) {
-        return DrawSingle(e, [&](cairo_t* cr) { DrawButton(cr, e.width, e.height, "Click Here", ButtonState::Normal, GreenButton(), 26); });
+    r.Add("graphics/Localised/loading.png", [loading = words("picture loading")](const PictureEntry& e) { return Headline(e, loading, 44); });
+    const std::string clickHere = words("picture clickhere");
+    r.Add("graphics/Localised/clickhere.png", [clickHere](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) { DrawButton(cr, e.width, e.height, clickHere, ButtonState::Normal, GreenButton(), 26); });
     });
-    r.Add("graphics/Localised/clickhereMO.png", [](const PictureEntry& e) {
-        return DrawSingle(e, [&](cairo_t* cr) { DrawButton(cr, e.width, e.height, "Click Here", ButtonState::Over, GreenButton(), 26); });
+    r.Add("graphics/Localised/clickhereMO.png", [clickHere](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) { DrawButton(cr, e.width, e.height, clickHere, ButtonState::Over, GreenButton(), 26); });
     });
-    r.Add("graphics/Localised/paused.png", [](const PictureEntry& e) {
+    r.Add("graphics/Localised/paused.png", [paused = words("picture paused"), hint = words("picture paused hint")](const PictureEntry& e) {
         return DrawSingle(e, [&](cairo_t* cr) {
             DrawWoodPlank(cr, 20, 20, e.width - 40, e.height - 40, 20, 3);
-            DrawTextCentred(cr, "Paused", e.width / 2.0, e.height / 2.0 - 8, HeadlineStyle(58), e.width - 60);
+            DrawTextCentred(cr, paused, e.width / 2.0, e.height / 2.0 - 8, HeadlineStyle(58), e.width - 60);
             TextStyle small = LabelStyle(16);
             small.outlineWidth = 1.5;
-            DrawTextCentred(cr, "press any key", e.width / 2.0, e.height - 40, small, e.width - 60);
+            DrawTextCentred(cr, hint, e.width / 2.0, e.height - 40, small, e.width - 60);
         });
     });
-    r.Add("graphics/Localised/go.png", [](const PictureEntry& e) { return Headline(e, "Go!", 96); });
-    r.Add("graphics/Localised/welldone.png", [](const PictureEntry& e) { return Headline(e, "Well Done!", 80); });
-    r.Add("graphics/Localised/whatisyourname.png", [](const PictureEntry& e) {
-        return DrawSingle(e, [&](cairo_t* cr) { Dialog(cr, e.width, e.height, "What is your name?"); });
+    r.Add("graphics/Localised/go.png", [go = words("picture go")](const PictureEntry& e) { return Headline(e, go, 96); });
+    r.Add("graphics/Localised/welldone.png", [done = words("picture welldone")](const PictureEntry& e) { return Headline(e, done, 80); });
+    r.Add("graphics/Localised/whatisyourname.png", [title = words("picture whatisyourname")](const PictureEntry& e) {
+        return DrawSingle(e, [&](cairo_t* cr) { Dialog(cr, e.width, e.height, title); });
     });
     r.Add("graphics/dialogpanel.png", [](const PictureEntry& e) {
         // The message and question boxes' panel: the name prompt's frame and parchment
@@ -272,9 +273,9 @@ void RegisterScreens(Registry& r) {
             cairo_stroke(cr);
         });
     });
-    r.Add("graphics/Localised/chooseplayer.png", [](const PictureEntry& e) {
+    r.Add("graphics/Localised/chooseplayer.png", [title = words("picture chooseplayer")](const PictureEntry& e) {
         return DrawSingle(e, [&](cairo_t* cr) {
-            Dialog(cr, e.width, e.height, "Choose Player");
+            Dialog(cr, e.width, e.height, title);
             // The list takes the middle; two creatures keep the margins company.
             DrawCreature(cr, 4, 80, 250, 96, CreaturePose::Running, 4, 23);
             cairo_save(cr);
@@ -284,12 +285,12 @@ void RegisterScreens(Registry& r) {
             cairo_restore(cr);
         });
     });
-    r.Add("graphics/Localised/OptionsTop.png", [](const PictureEntry& e) { return Headline(e, "Options", 50); });
-    r.Add("graphics/Localised/Music.png", [](const PictureEntry& e) { return InkLabel(e, "Music", 28); });
-    r.Add("graphics/Localised/Sound.png", [](const PictureEntry& e) { return InkLabel(e, "Sound", 28); });
-    r.Add("graphics/Localised/Details.png", [](const PictureEntry& e) { return InkLabel(e, "Details", 28); });
-    r.Add("graphics/Localised/FullScreen.png", [](const PictureEntry& e) { return InkLabel(e, "Full Screen", 28); });
-    r.Add("graphics/Localised/instructions.png", [](const PictureEntry& e) { return Headline(e, "How to Play", 60); });
+    r.Add("graphics/Localised/OptionsTop.png", [title = words("picture OptionsTop")](const PictureEntry& e) { return Headline(e, title, 50); });
+    r.Add("graphics/Localised/Music.png", [label = words("picture Music")](const PictureEntry& e) { return InkLabel(e, label, 28); });
+    r.Add("graphics/Localised/Sound.png", [label = words("picture Sound")](const PictureEntry& e) { return InkLabel(e, label, 28); });
+    r.Add("graphics/Localised/Details.png", [label = words("picture Details")](const PictureEntry& e) { return InkLabel(e, label, 28); });
+    r.Add("graphics/Localised/FullScreen.png", [label = words("picture FullScreen")](const PictureEntry& e) { return InkLabel(e, label, 28); });
+    r.Add("graphics/Localised/instructions.png", [title = words("picture instructions")](const PictureEntry& e) { return Headline(e, title, 60); });
     r.Add("graphics/slider.png", [](const PictureEntry& e) {
         return DrawSingle(e, [&](cairo_t* cr) {
             // A sunken groove with golden end caps; the knob's centre stays 20 pixels from each end.

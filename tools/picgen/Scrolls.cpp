@@ -75,7 +75,7 @@ void Roller(cairo_t* cr, int w, int h, bool top) {
 
 }  // namespace
 
-void RegisterScrolls(Registry& r) {
+void RegisterScrolls(Registry& r, const PictureWords& words) {
     r.Add("graphics/scrollbody.png", [](const PictureEntry& e) {
         return DrawSingle(e, [&](cairo_t* cr) { ScrollSheet(cr, e.width, e.height, 55); });
     });
@@ -85,14 +85,14 @@ void RegisterScrolls(Registry& r) {
     r.Add("graphics/scrollbottom.png", [](const PictureEntry& e) {
         return DrawSingle(e, [&](cairo_t* cr) { Roller(cr, e.width, e.height, false); });
     });
-    r.Add("graphics/click.png", [](const PictureEntry& e) {
+    r.Add("graphics/click.png", [line = words("picture clicktocontinue")](const PictureEntry& e) {
         return DrawSingle(e, [&](cairo_t* cr) {
-            DrawTextCentred(cr, "Click to continue", e.width / 2.0, e.height / 2.0, LabelStyle(26), e.width - 8);
+            DrawTextCentred(cr, line, e.width / 2.0, e.height / 2.0, LabelStyle(26), e.width - 8);
         });
     });
-    r.Add("graphics/Localised/levelcomplete.png", [](const PictureEntry& e) {
+    r.Add("graphics/Localised/levelcomplete.png", [title = words("picture levelcomplete")](const PictureEntry& e) {
         return DrawSingle(e, [&](cairo_t* cr) {
-            DrawTextCentred(cr, "Level Complete!", e.width / 2.0, e.height / 2.0, HeadlineStyle(62), e.width - 12);
+            DrawTextCentred(cr, title, e.width / 2.0, e.height / 2.0, HeadlineStyle(62), e.width - 12);
         });
     });
 }

@@ -1,11 +1,12 @@
 // quellmarch-picgen: draws every picture of data/pictures.tsv from code into the data folder,
 // plus review sheets (contact sheet and colour-vision simulations) that the game never loads.
 //
-// Usage: quellmarch-picgen MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING] [--groups]
+// Usage: quellmarch-picgen MANIFEST DATA_DIR REVIEW_DIR [--only SUBSTRING] [--groups] [--words FILE]
 //        quellmarch-picgen --icons FOLDER   (the desktop icons: PNG at every size and SVG)
 //   --only    draws just the pictures whose path contains SUBSTRING (for quick iteration); the
 //             review sheets take the other pictures from DATA_DIR
 //   --groups  also writes one larger review sheet per manifest group
+//   --words   the table of words painted into pictures (default: words.tsv beside the sources)
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--only" && i + 1 < argc) only = argv[++i];
         else if (arg == "--groups") groupSheets = true;
+        else if (arg == "--words") ++i;
     }
     auto manifest = ReadManifest(argv[1]);
     if (!manifest) return 1;
@@ -69,6 +71,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The words painted into pictures, from the table beside this program's sources, or the
+    // table a language's catalogue made (--words).
+    std::string wordsPath = QUELLMARCH_PICTURE_WORDS, wordsError;
+    for (int i = 4; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--words") wordsPath = argv[i + 1];
+    const auto words = PictureWords::Read(wordsPath, wordsError);
+    if (!words) {
+        std::fprintf(stderr, "picgen: %s\n", wordsError.c_str());
+        return 1;
+    }
+
     Registry registry;
     RegisterGems(registry);
     RegisterCreatures(registry);
@@ -76,13 +89,13 @@ int main(int argc, char** argv) {
     RegisterBoard(registry);
     RegisterParticles(registry);
     RegisterBackgrounds(registry);
-    RegisterMap(registry);
-    RegisterBook(registry);
-    RegisterScrolls(registry);
-    RegisterHints(registry, text);
+    RegisterMap(registry, *words);
+    RegisterBook(registry, *words);
+    RegisterScrolls(registry, *words);
+    RegisterHints(registry, text, *words);
     RegisterHud(registry);
-    RegisterButtons(registry);
-    RegisterScreens(registry);
+    RegisterButtons(registry, *words);
+    RegisterScreens(registry, *words);
 
     std::vector<const PictureEntry*> todo;
     for (const auto& entry : *manifest)

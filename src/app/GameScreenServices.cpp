@@ -1,0 +1,45 @@
+#include "app/GameScreenServices.h"
+
+#include "app/Game.h"
+#include "media/Audio.h"
+#include "resources/ChannelArray.h"
+#include "resources/GameSound.h"
+
+TScreenContext TGameScreenServices::Context(TAssets& assets) {
+    return {game_.Settings, *game_.FixedRateLogic, *game_.Navigator, assets, *game_.Mouse, *this, *this, *this};
+}
+
+bool TGameScreenServices::Fading() { return game_.Fading() != 0; }
+void TGameScreenServices::ShowLoadingIndicator() { game_.ShowLoadingIndicator(); }
+TScreen* TGameScreenServices::PreviousScreen() { return game_.LastTScreen; }
+void TGameScreenServices::IgnoreEscapeKey(bool on) { game_.IgnoreEscapeKey = on ? 1 : 0; }
+void TGameScreenServices::TellPlayer(const std::string& message) { game_.PendingNotice = message; }
+int TGameScreenServices::MaxLevels() { return game_.MaxLevels; }
+bool TGameScreenServices::DebugKeys() { return game_.Debug != 0; }
+void TGameScreenServices::Close() { game_.TerminatedEvent = 1; }
+void TGameScreenServices::SaveSettings(bool markChanged) { game_.IniUpdate(markChanged ? 1 : 0); }
+void TGameScreenServices::SetParticles(int percent) { game_.ParticlesSet(percent, 0); }
+void TGameScreenServices::ToggleFullScreen() { game_.ToggleFullScreen(); }
+
+void TGameScreenServices::LoadMusic(const std::string& file) { game_.MusicLoad(file, 1); }
+void TGameScreenServices::PlayMusic(bool fadeIn) { game_.MusicPlay(fadeIn ? 1 : 0, 0, 0); }
+void TGameScreenServices::MusicFadesWithScreen(bool on) { game_.FadeMusic = on ? 1 : 0; }
+
+void TGameScreenServices::SetMusicShare(float share) {
+    if (game_.MusicChannel) game_.MusicChannel->SetVolume(share * game_.GetMusicVolume() / 100.0f);
+}
+
+void TGameScreenServices::SetMusicVolume(int volume) { game_.MusicSetVolume(volume, 0); }
+void TGameScreenServices::SetSoundVolume(int volume) { game_.SoundSetVolume(volume, 0); }
+
+void TGameScreenServices::PlayEffect(const std::shared_ptr<TGameSound>& sound) {
+    if (sound && game_.Channels) game_.Channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+}
+
+void TGameScreenServices::PlayEscapeSound() { game_.EscapeSoundPlay(); }
+
+const std::shared_ptr<TProfile>& TGameScreenServices::Profile() { return game_.CurrentProfile; }
+std::shared_ptr<TProfile> TGameScreenServices::StartProfile() { return game_.StartCurrentProfile(); }
+void TGameScreenServices::SelectProfile(const std::string& name) { game_.SelectProfile(name); }
+const std::string& TGameScreenServices::ProfileFolder() { return game_.ProfilePath; }
+const std::shared_ptr<THighScoreList>& TGameScreenServices::HighScores() { return game_.HighScores; }

@@ -1,0 +1,47 @@
+#pragma once
+#include "app/PlayerRecords.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
+
+class TGame;
+
+// The parts of the application object that the screens use, behind the small interfaces a
+// screen sees, until each has an owner of its own.
+class TGameScreenServices final : public TScreenHost, public TScreenAudio, public TPlayerRecords {
+public:
+    explicit TGameScreenServices(TGame& game) : game_(game) {}
+
+    // A screen's context: these services, the game's own ones and `assets`.
+    TScreenContext Context(TAssets& assets);
+
+    bool Fading() override;
+    void ShowLoadingIndicator() override;
+    TScreen* PreviousScreen() override;
+    void IgnoreEscapeKey(bool on) override;
+    void TellPlayer(const std::string& message) override;
+    int MaxLevels() override;
+    bool DebugKeys() override;
+    void Close() override;
+    void SaveSettings(bool markChanged) override;
+    void SetParticles(int percent) override;
+    void ToggleFullScreen() override;
+
+    void LoadMusic(const std::string& file) override;
+    void PlayMusic(bool fadeIn) override;
+    void MusicFadesWithScreen(bool on) override;
+    void SetMusicShare(float share) override;
+    void SetMusicVolume(int volume) override;
+    void SetSoundVolume(int volume) override;
+    void PlayEffect(const std::shared_ptr<TGameSound>& sound) override;
+    void PlayEscapeSound() override;
+
+    const std::shared_ptr<TProfile>& Profile() override;
+    std::shared_ptr<TProfile> StartProfile() override;
+    void SelectProfile(const std::string& name) override;
+    const std::string& ProfileFolder() override;
+    const std::shared_ptr<THighScoreList>& HighScores() override;
+
+private:
+    TGame& game_;
+};

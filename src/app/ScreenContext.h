@@ -1,0 +1,24 @@
+#pragma once
+
+class TAssets;
+class TFixedRateLogic;
+class TMousePointer;
+class TNavigator;
+class TPlayerRecords;
+class TScreenAudio;
+class TScreenHost;
+struct TSettings;
+
+// The services a screen works with, handed to it when it is made. Plain references: the
+// program owns each of them for longer than any screen lives.
+struct TScreenContext {
+    TSettings& Settings;
+    // The logic timer: its tick length, and a restart after a wait that is not game time.
+    TFixedRateLogic& Timing;
+    TNavigator& Navigator;
+    TAssets& Assets;
+    TMousePointer& Mouse;
+    TPlayerRecords& Players;
+    TScreenAudio& Audio;
+    TScreenHost& Host;
+};
