@@ -7,7 +7,7 @@
 #include "media/Audio.h"
 #include "media/Graphics.h"
 #include "persistence/GameText.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "resources/ShippedFiles.h"
 #include "resources/TextDraw.h"
 #include "resources/GameImage.h"
@@ -149,7 +149,7 @@ void TOptionsScreen::Draw() {
     if (DetailLabel) DetailLabel->Draw(LABEL_X, DETAIL_LABEL_Y);
     if (FullscreenLabel) FullscreenLabel->Draw(FULLSCREEN_LABEL_X, FULLSCREEN_LABEL_Y);
     if (!AudioDeviceAudible()) {
-        SetImageFont(Font20);
+        SetImageFont(Assets().Fonts().Font20);
         SetColor(WARNING_R, WARNING_G, WARNING_B);
         DrawTextCentred(NoSoundText, LABEL_X, NO_SOUND_Y, 0);
         SetColor(255, 255, 255);

@@ -16,7 +16,6 @@
 #include "resources/Assets.h"
 #include "resources/Color.h"
 #include "resources/Font.h"
-#include "resources/GameFonts.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/Label.h"
@@ -134,7 +133,7 @@ void TTitleScreen::SetupWelcome() {
     if (!Game->CurrentProfile) return;
     Welcome = TLabel::CreateSpecial(FindString("Welcome") + " " + Game->CurrentProfile->Name, ScreenWidth / 2.0f + 15,
                                     WELCOME_Y, 1);
-    Welcome->ImageFont = Font31;
+    Welcome->ImageFont = Assets().Fonts().Font31;
     Welcome->Color = TColor::Create(255, 255, 255);
     Welcome->Shadow = TShadow::Create(3, 3, 0.5f);
 }
@@ -154,7 +153,7 @@ void TTitleScreen::ShowPlayerManager() {
     manager.CurrentProfileFunc = [] { return Game->CurrentProfile; };
     const auto background =
         TGameImage::Create(Resources().Path(ResourceKind::Picture, "Localised/chooseplayer.png"), -1, 0);
-    manager.Create(" ", background, Font20, PLAYER_LIMIT, Game->ProfilePath);
+    manager.Create(" ", background, Assets().Fonts().Font20, PLAYER_LIMIT, Game->ProfilePath);
     manager.SetOKPictures("OK2", "OK2MO");
     manager.Caption->Color = TColor::Create(0, 255, 0);
     manager.Caption->Shadow = TShadow::Create(3, 3, 0.4f);
@@ -166,7 +165,7 @@ void TTitleScreen::ShowPlayerManager() {
     TListBox& list = *manager.ListBox;
     // White names on a dark wooden well, the chosen one on an amber band: both read at
     // well over 4.5:1 on the parchment.
-    list.SetupFont(Font31, TColor::Create(255, 255, 255), TShadow::Create(2, 2, 0.5f), nullptr);
+    list.SetupFont(Assets().Fonts().Font31, TColor::Create(255, 255, 255), TShadow::Create(2, 2, 0.5f), nullptr);
     list.SetupBox(TColor::Create(45, 28, 12, 0.8f));
     list.Centred = 1;
     list.Gap = 2;
@@ -268,7 +267,7 @@ void TTitleScreen::Leave(TScreen* destination, int fadeMusic) {
 void TTitleScreen::Invalid() { Widgets().PlaySound(SoundInvalid, 1.0f); }
 
 void TTitleScreen::DrawVersion() {
-    SetImageFont(Font20);
+    SetImageFont(Assets().Fonts().Font20);
     const std::string version = PROGRAM_VERSION;
     const float width = static_cast<float>(TextWidth(version));
     // On a small dark band like the welcome line's: the sky in that corner varies.
