@@ -9,6 +9,7 @@
 #include "media/Platform.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/LoadWrappers.h"
+#include "resources/Assets.h"
 #include "resources/ChannelArray.h"
 #include "resources/GameSound.h"
 #include "resources/ResourceRegistry.h"
@@ -284,7 +285,7 @@ void TAudioDirector::SoundOff() { settings_.Sound = 0; }
 void TAudioDirector::SoundOn() { settings_.Sound = 1; }
 
 void TAudioDirector::SetEscapeSound(const std::string& name) {
-    escapeSound_ = TGameSound::Create(resources_.Path(ResourceKind::Sound, name + ".wav"), 0);
+    escapeSound_ = Assets().Sound(TAssetRequest::Sound(name));
 }
 
 void TAudioDirector::EscapeSoundPlay() {

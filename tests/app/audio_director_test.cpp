@@ -14,6 +14,7 @@
 #include "media/Platform.h"
 #include "media/SoundData.h"
 #include "persistence/ErrorMessage.h"
+#include "resources/Assets.h"
 #include "resources/ChannelArray.h"
 #include "resources/GameSound.h"
 #include "resources/ResourceRegistry.h"
@@ -309,6 +310,11 @@ TEST_F(AudioDirector, WithoutADeviceOrChannelsEverySwitchStillWorks) {
 TEST_F(AudioDirector, TheEscapeSoundPlaysInItsChannel) {
     audio.OpenChannels();
     Tone("Data/sound/buttonclick.wav", 100);
+    TAssets assets(&resources);
+    struct Installed {
+        explicit Installed(TAssets& a) { SetAssets(&a); }
+        ~Installed() { SetAssets(nullptr); }
+    } installed(assets);
     audio.SetEscapeSound("buttonclick");
     ASSERT_TRUE(audio.EscapeSound());
     EXPECT_EQ(audio.EscapeSound()->name, "BUTTONCLICK");
