@@ -21,22 +21,20 @@ void TGameScreenServices::SaveSettings(bool markChanged) { game_.IniUpdate(markC
 void TGameScreenServices::SetParticles(int percent) { game_.ParticlesSet(percent, 0); }
 void TGameScreenServices::ToggleFullScreen() { game_.ToggleFullScreen(); }
 
-void TGameScreenServices::LoadMusic(const std::string& file) { game_.MusicLoad(file, 1); }
-void TGameScreenServices::PlayMusic(bool fadeIn) { game_.MusicPlay(fadeIn ? 1 : 0, 0, 0); }
+void TGameScreenServices::LoadMusic(const std::string& file) { game_.Audio.MusicLoad(file, 1); }
+void TGameScreenServices::PlayMusic(bool fadeIn) { game_.Audio.MusicPlay(fadeIn ? 1 : 0, 0, 0); }
 void TGameScreenServices::MusicFadesWithScreen(bool on) { game_.FadeMusic = on ? 1 : 0; }
 
-void TGameScreenServices::SetMusicShare(float share) {
-    if (game_.MusicChannel) game_.MusicChannel->SetVolume(share * game_.GetMusicVolume() / 100.0f);
-}
+void TGameScreenServices::SetMusicShare(float share) { game_.Audio.SetMusicShare(share); }
 
-void TGameScreenServices::SetMusicVolume(int volume) { game_.MusicSetVolume(volume, 0); }
-void TGameScreenServices::SetSoundVolume(int volume) { game_.SoundSetVolume(volume, 0); }
+void TGameScreenServices::SetMusicVolume(int volume) { game_.Audio.MusicSetVolume(volume, 0); }
+void TGameScreenServices::SetSoundVolume(int volume) { game_.Audio.SoundSetVolume(volume, 0); }
 
 void TGameScreenServices::PlayEffect(const std::shared_ptr<TGameSound>& sound) {
-    if (sound && game_.Channels) game_.Channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+    if (sound && game_.Audio.Channels()) game_.Audio.Channels()->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
 }
 
-void TGameScreenServices::PlayEscapeSound() { game_.EscapeSoundPlay(); }
+void TGameScreenServices::PlayEscapeSound() { game_.Audio.EscapeSoundPlay(); }
 
 const std::shared_ptr<TProfile>& TGameScreenServices::Profile() { return game_.CurrentProfile; }
 std::shared_ptr<TProfile> TGameScreenServices::StartProfile() { return game_.StartCurrentProfile(); }

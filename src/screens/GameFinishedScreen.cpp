@@ -29,7 +29,7 @@ TGameFinishedScreen::TGameFinishedScreen() { name = "gamefinished"; }
 void TGameFinishedScreen::Load() {
     Game->ShowLoadingIndicator();
     ImageLoad("book/book open.jpg", 0, 1);
-    Game->MusicLoad("gamefinished.ogg", 1);
+    Game->Audio.MusicLoad("gamefinished.ogg", 1);
     OKButton = MakeOKButton(13, -30);
     Game->FadeMusic = 1;
     Title = "Congratulations!";
@@ -46,7 +46,7 @@ void TGameFinishedScreen::Load() {
 void TGameFinishedScreen::Start() {
     Closing = 0;
     TScreen::Start();
-    Game->MusicPlay(1, 0, 0);
+    Game->Audio.MusicPlay(1, 0, 0);
 }
 
 void TGameFinishedScreen::Kill() {

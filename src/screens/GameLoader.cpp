@@ -37,6 +37,6 @@ TGameLoad GameLoadSteps(bool titleMusic) {
     load.pictures = assets.PlannedPictureFiles();
     for (std::size_t step = 0; step < assets.Planned(); ++step)
         load.steps.emplace_back([&assets, step] { assets.LoadPlanned(step); });
-    if (titleMusic) load.steps.emplace_back([] { Game->MusicLoad("title.ogg", 1); });
+    if (titleMusic) load.steps.emplace_back([] { Game->Audio.MusicLoad("title.ogg", 1); });
     return load;
 }

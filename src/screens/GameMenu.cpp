@@ -53,7 +53,7 @@ void TGameMenu::Kill() {
 }
 
 void TGameMenu::Play(const std::shared_ptr<TGameSound>& sound) const {
-    if (!sound || !Game->Channels) return;
+    if (!sound || !Game->Audio.Channels()) return;
     std::shared_ptr<TChannel> channel;
     sound->PlayInChannel(channel, 0.0f);
 }
@@ -122,7 +122,7 @@ TGameMenu::Result TGameMenu::Manage(bool mayOpen, bool runLost) {
     if (Question) return ManageQuestion();
     if (FrameworkKeyHit(KEY_ESCAPE)) {
         if (Active) {
-            Game->EscapeSoundPlay();
+            Game->Audio.EscapeSoundPlay();
             Hide();
             return Result::Closed;
         }

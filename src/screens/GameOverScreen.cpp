@@ -30,7 +30,7 @@ void TGameOverScreen::Load() {
     // The run ends where it was played: its chapter's picture, dimmed under the writing.
     const int chapter = std::clamp((Run.Level - 1) / LEVELS_PER_CHAPTER + 1, 1, CHAPTERS);
     ImageLoad("bg" + std::to_string(chapter) + ".jpg", 0, 0);
-    Game->MusicLoad(Run.Finished ? "gamefinished.ogg" : "gameover.ogg", 1);
+    Game->Audio.MusicLoad(Run.Finished ? "gamefinished.ogg" : "gameover.ogg", 1);
     const auto text = shipped::LoadGameText();
     const auto said = [&](const char* key, const char* english) { return text ? text->FindOr(key, english) : english; };
     if (Run.Finished) {
@@ -51,7 +51,7 @@ void TGameOverScreen::Load() {
 
 void TGameOverScreen::Start() {
     TScreen::Start();
-    Game->MusicPlay(1, 0, 0);
+    Game->Audio.MusicPlay(1, 0, 0);
     ResetProfileRun();
 }
 

@@ -115,8 +115,8 @@ void THighScoresScreen::Start() {
     // Reached from the end of a run, the table brings the title's music, which plays on
     // there.
     if (Highlight >= 0) {
-        Game->MusicLoad("title.ogg", 1);
-        Game->MusicPlay(1, 0, 0);
+        Game->Audio.MusicLoad("title.ogg", 1);
+        Game->Audio.MusicPlay(1, 0, 0);
     }
 }
 

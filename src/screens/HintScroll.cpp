@@ -24,7 +24,7 @@ const char* const kPictures[] = {"lion", "key",  "fireball",  "axe",          "t
                                  "star", "vines", "gaugefull", "removebricks", "hint",    "goal"};
 
 void PlaySound(const std::shared_ptr<TGameSound>& sound) {
-    if (!sound || !Game->Channels) return;
+    if (!sound || !Game->Audio.Channels()) return;
     std::shared_ptr<TChannel> channel;
     sound->PlayInChannel(channel, 0.0f);
 }

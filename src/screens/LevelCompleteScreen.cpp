@@ -31,7 +31,7 @@ const std::shared_ptr<TImageFont>& TitleFont() { return Assets().Fonts().Font32;
 float Width(const std::string& text) { return static_cast<float>(TextWidth(text)); }
 
 void PlaySound(const std::shared_ptr<TGameSound>& sound) {
-    if (!sound || !Game->Channels) return;
+    if (!sound || !Game->Audio.Channels()) return;
     std::shared_ptr<TChannel> channel;
     sound->PlayInChannel(channel, 0.0f);
 }
@@ -73,8 +73,8 @@ void TLevelCompleteScreen::Show(const TLevelResults& results) {
     RollingUp = 0;
     LeadOn = 0;
     if (OKButton) OKButton->Disabled = 1;
-    Game->MusicLoad("levelend.ogg", 1);
-    Game->MusicPlay(0, 0, 0);
+    Game->Audio.MusicLoad("levelend.ogg", 1);
+    Game->Audio.MusicPlay(0, 0, 0);
     SetSlideLines();
     Unroll->Reverse = 0;
     Unroll->Start();

@@ -39,7 +39,7 @@ std::string Filled(std::string text, const std::string& place, int value) {
 }
 
 void PlaySound(const std::shared_ptr<TGameSound>& sound) {
-    if (!sound || !Game->Channels) return;
+    if (!sound || !Game->Audio.Channels()) return;
     std::shared_ptr<TChannel> channel;
     sound->PlayInChannel(channel, 0.0f);
 }
@@ -75,7 +75,7 @@ TLevelSelectScreen::TLevelSelectScreen() {
 void TLevelSelectScreen::Load() {
     Game->ShowLoadingIndicator();
     // Back from a level the title music starts again; from the title it plays on.
-    if (!CameFrom("title") && !CameFrom("book")) Game->MusicLoad("title.ogg", 1);
+    if (!CameFrom("title") && !CameFrom("book")) Game->Audio.MusicLoad("title.ogg", 1);
     ImageLoad("levelselect.jpg", 0, 1);
     HeaderLoad("Localised/selectlevel", ScreenWidth / 2.0f, 50, 0);
     BackButton = Arrow("arrowleft", BUTTON_MARGIN);
@@ -111,7 +111,7 @@ void TLevelSelectScreen::Load() {
 
 void TLevelSelectScreen::Start() {
     TScreen::Start();
-    if (!CameFrom("title") && !CameFrom("book")) Game->MusicPlay(1, 0, 0);
+    if (!CameFrom("title") && !CameFrom("book")) Game->Audio.MusicPlay(1, 0, 0);
     Run.InitStats();
     Run.ReadProfile(Game->StartCurrentProfile(), 0);
     Place = TCampaignPlace::Of(Run.Level, Run.Unlocked);

@@ -142,10 +142,10 @@ void TOptionsScreen::Close() {
 void TOptionsScreen::Logic() {
     if (Leaving) return;
     TScreen::Logic();
-    if (MusicSlider && MusicSlider->Manage()) Game->MusicSetVolume(MusicSlider->Value, 0);
+    if (MusicSlider && MusicSlider->Manage()) Game->Audio.MusicSetVolume(MusicSlider->Value, 0);
     if (SoundSlider && SoundSlider->Manage()) {
         const int before = Game->Settings.SoundVolume;
-        Game->SoundSetVolume(SoundSlider->Value, 0);
+        Game->Audio.SoundSetVolume(SoundSlider->Value, 0);
         if (Game->Settings.SoundVolume != before) ClickSound();
     }
     if (DetailSlider && DetailSlider->Manage()) Game->ParticlesSet(DetailSlider->Value, 0);

@@ -106,8 +106,8 @@ void TPlayScreen::Start() {
     // its own is played in the first chapter's setting.
     Chapter = LevelFile.empty() ? ChapterOf(Player.Level) : 1;
     ImageLoad("bg" + std::to_string(Chapter) + ".jpg", 0, 1);
-    Game->MusicLoad(ChapterMusic(Chapter), 1);
-    Game->MusicPlay(1, 0, 0);
+    Game->Audio.MusicLoad(ChapterMusic(Chapter), 1);
+    Game->Audio.MusicPlay(1, 0, 0);
     Board.SetHost(this);
     LevelStart();
 }
@@ -287,7 +287,7 @@ void TPlayScreen::LevelStart() {
 }
 
 void TPlayScreen::PlayStartSound() {
-    if (StartSound && Game->Channels) Game->Channels->PlayGameSound(*StartSound, nullptr, 1.0f, 0.0f);
+    if (StartSound && Game->Audio.Channels()) Game->Audio.Channels()->PlayGameSound(*StartSound, nullptr, 1.0f, 0.0f);
 }
 
 int TPlayScreen::OfferHint(int hint) {
@@ -351,12 +351,12 @@ void TPlayScreen::Quit() {
 }
 
 void TPlayScreen::DeadBoardFade(float share) {
-    if (Game->MusicChannel) Game->MusicChannel->SetVolume(share * Game->Settings.MusicVolume / 100.0f);
+    Game->Audio.SetMusicShare(share);
 }
 
 void TPlayScreen::RestartLevel() {
     RestartPending = 1;
-    Game->MusicPlay(1, 0, 0);
+    Game->Audio.MusicPlay(1, 0, 0);
 }
 
 TBoardPointerLook& TPlayScreen::PointerLook() {
@@ -572,9 +572,8 @@ void TPlayScreen::PlayLogic() {
         }
         // The music fades out in the outro's first second.
         const float left = OutroCounter, full = LogicClock().TicksForMs(4500);
-        if (left > LogicClock().TicksForMs(3500) && Game->MusicChannel)
-            Game->MusicChannel->SetVolume((1.0f - (full - left) / LogicClock().TicksForMs(1000)) *
-                                          Game->GetMusicVolume() / 100.0f);
+        if (left > LogicClock().TicksForMs(3500))
+            Game->Audio.SetMusicShare(1.0f - (full - left) / LogicClock().TicksForMs(1000));
         // Late in the outro the emptied board falls off the screen, gathering speed.
         if (OutroCounter < LogicClock().TicksForMs(2500)) {
             Board.Grid->yacc += 0.04f * Delta;

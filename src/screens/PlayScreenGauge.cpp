@@ -43,7 +43,7 @@ void TPlayScreen::GaugeFull() {
     // Points still on their way when the level was won may complete the gauge during the
     // outro; the next level starts empty, so the news would only cover "Well Done".
     if (OutroRunning()) return;
-    if (SoundGaugeFull && Game->Channels) Game->Channels->PlayGameSound(*SoundGaugeFull, nullptr, 1.0f, 0.0f);
+    if (SoundGaugeFull && Game->Audio.Channels()) Game->Audio.Channels()->PlayGameSound(*SoundGaugeFull, nullptr, 1.0f, 0.0f);
     else Board.PlaySound(SoundGaugeFull);
     Board.Grid->DiagonalTextCounter = static_cast<float>(Board.Grid->DiagonalTextLength);
     OfferHint(THintScroll::HINT_GAUGE_FULL);

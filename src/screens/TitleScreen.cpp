@@ -80,7 +80,7 @@ void TTitleScreen::SpecialLoad(int first, int checkMusic) {
     loaded_ = 1;
     finalSummary_.clear();
     Game->ShowLoadingIndicator();
-    if (checkMusic) Game->MusicLoad("title.ogg", 1);
+    if (checkMusic) Game->Audio.MusicLoad("title.ogg", 1);
     ImageLoad("title.jpg", 0, 0);
     Text = shipped::LoadGameText();
     SoundInvalid = Assets().Sound(TAssetRequest::Sound("invalid"));
@@ -140,7 +140,7 @@ void TTitleScreen::SetupWelcome() {
 
 void TTitleScreen::SpecialStart(int playMusic) {
     TScreen::Start();
-    if (playMusic) Game->MusicPlay(1, 0, 0);
+    if (playMusic) Game->Audio.MusicPlay(1, 0, 0);
     if (EnterName) EnterName->Start();
     else SetupWelcome();
     for (int i = 0; i < FIREFLIES_AT_START; ++i) Fireflies.Create();
