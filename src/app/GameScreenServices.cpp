@@ -32,11 +32,19 @@ void TGameScreenServices::SetMusicShare(float share) {
 void TGameScreenServices::SetMusicVolume(int volume) { game_.MusicSetVolume(volume, 0); }
 void TGameScreenServices::SetSoundVolume(int volume) { game_.SoundSetVolume(volume, 0); }
 
-void TGameScreenServices::PlayEffect(const std::shared_ptr<TGameSound>& sound) {
-    if (sound && game_.Channels) game_.Channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+bool TGameScreenServices::PlayEffect(const std::shared_ptr<TGameSound>& sound) {
+    if (!sound || !game_.Channels) return false;
+    game_.Channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+    return true;
 }
 
 void TGameScreenServices::PlayEscapeSound() { game_.EscapeSoundPlay(); }
+
+void TGameScreenServices::PlayOnOwnChannel(const std::shared_ptr<TGameSound>& sound) {
+    if (!sound || !game_.Channels) return;
+    std::shared_ptr<TChannel> channel;
+    sound->PlayInChannel(channel, 0.0f);
+}
 
 const std::shared_ptr<TProfile>& TGameScreenServices::Profile() { return game_.CurrentProfile; }
 std::shared_ptr<TProfile> TGameScreenServices::StartProfile() { return game_.StartCurrentProfile(); }

@@ -33,8 +33,9 @@ public:
     void SetMusicShare(float share) override;
     void SetMusicVolume(int volume) override;
     void SetSoundVolume(int volume) override;
-    void PlayEffect(const std::shared_ptr<TGameSound>& sound) override;
+    bool PlayEffect(const std::shared_ptr<TGameSound>& sound) override;
     void PlayEscapeSound() override;
+    void PlayOnOwnChannel(const std::shared_ptr<TGameSound>& sound) override;
 
     const std::shared_ptr<TProfile>& Profile() override;
     std::shared_ptr<TProfile> StartProfile() override;

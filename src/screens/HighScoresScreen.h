@@ -27,7 +27,7 @@ public:
     TScreen* Home = nullptr;  // where Back returns to once the table is left
     int Highlight = -1;       // the row just entered, marked until the table is left
 
-    THighScoresScreen();
+    explicit THighScoresScreen(TScreenContext& context);
     void Load() override;
     void Start() override;
     void Kill() override;

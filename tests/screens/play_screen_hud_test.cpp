@@ -60,7 +60,7 @@ protected:
         Game->HighScores->Load();
         SetAssets(&assets);
         ASSERT_TRUE(LoadGameFonts(Resources().Path(ResourceKind::Font, shipped::GameFont().name)));
-        screen = std::make_unique<TPlayScreen>();
+        screen = std::make_unique<TPlayScreen>(*context);
         screen->RunSeed = 99;
         screen->PreStart();
         // The pools outlive the tests, and on the test clock earlier sounds never end.
@@ -74,7 +74,6 @@ protected:
         screen->Board.TakeRulesEvents();
         ClearAudioLog();
     }
-    TAssets assets;
     void TearDown() override {
         if (screen) screen->Kill();
         screen.reset();
@@ -415,7 +414,7 @@ TEST_F(PlayScreenHudTest, AWonLevelShowsItsResultsAdvancesTheRunAndSavesTheProfi
 }
 
 TEST_F(PlayScreenHudTest, WinningTheLastLevelLeadsToTheClosingPageWithTheRunOverAndTheMapOpen) {
-    TGameFinishedScreen finished;
+    TGameFinishedScreen finished{*context};
     screen->GameFinished = &finished;
     Game->MaxLevels = 2;
     WinLevel();
@@ -437,7 +436,7 @@ TEST_F(PlayScreenHudTest, WinningTheLastLevelLeadsToTheClosingPageWithTheRunOver
 }
 
 TEST_F(PlayScreenHudTest, ADeadBoardEndsTheGameFiveSecondsLaterOnTheGameOverScreen) {
-    TGameOverScreen gameOver;
+    TGameOverScreen gameOver{*context};
     screen->GameOverScreen = &gameOver;
     WinLevel();
     NextScreenStart();
