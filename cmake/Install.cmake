@@ -23,7 +23,15 @@ set(QUELLMARCH_RELEASE_DATE 2026-12-13)
 set(QUELLMARCH_RELEASE_RFC2822 "Sun, 13 Dec 2026 12:00:00 +0000")
 
 configure_file(${PACKAGING_DIR}/quellmarch.metainfo.xml.in
-  ${PACKAGING_OUT}/${QUELLMARCH_APP_ID}.metainfo.xml @ONLY)
+  ${PACKAGING_OUT}/english.metainfo.xml @ONLY)
+# The installed metainfo carries every language's summary and description.
+add_custom_command(OUTPUT ${PACKAGING_OUT}/${QUELLMARCH_APP_ID}.metainfo.xml
+  COMMAND quellmarch-po metainfo ${CMAKE_SOURCE_DIR} ${PACKAGING_OUT}/english.metainfo.xml
+          ${PACKAGING_OUT}/${QUELLMARCH_APP_ID}.metainfo.xml ${QUELLMARCH_CATALOGUES}
+  DEPENDS quellmarch-po ${PACKAGING_OUT}/english.metainfo.xml ${QUELLMARCH_CATALOGUES}
+  COMMENT "Writing the metainfo in every language"
+  VERBATIM)
+add_custom_target(metainfo_file ALL DEPENDS ${PACKAGING_OUT}/${QUELLMARCH_APP_ID}.metainfo.xml)
 # The copyright file carries the text font's notice and licence from its Debian package.
 set(FONT_PACKAGE_COPYRIGHT /usr/share/doc/fonts-averia-sans-gwf/copyright)
 set(FONT_COPYRIGHT "the font's authors (see Data/fonts/vedozore-copyright.txt)")

@@ -15,7 +15,7 @@
 #include "media/Platform.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 
 namespace {
 constexpr int LOGICAL_WIDTH = 800, LOGICAL_HEIGHT = 600;
@@ -127,7 +127,7 @@ void ShowUntilHit(Draw draw) {
 
 void ErrorBox(const std::string& text, int width, int height) {
     if (!CurrentGraphics()) return;
-    UseTextFont(Font20);
+    UseTextFont(Assets().Fonts().Font20);
     const std::vector<std::string> lines = WrapErrorText(text, width - 40);
     const int lineHeight = TextHeight() + 4;
     height = std::max(height, static_cast<int>(lines.size() + 2) * lineHeight + 30);
@@ -144,7 +144,7 @@ void ErrorBox(const std::string& text, int width, int height) {
         DrawLine(x + width, y, x + width, y + height);
         DrawLine(x + width, y + height, x, y + height);
         DrawLine(x, y + height, x, y);
-        UseTextFont(Font20);
+        UseTextFont(Assets().Fonts().Font20);
         InkColour();
         for (std::size_t i = 0; i < lines.size(); ++i)
             DrawCentred(lines[i], y + 15 + static_cast<float>(i * lineHeight));
@@ -160,7 +160,7 @@ void FatalErrorPage(const std::string& text) {
     const std::string advice = "If this happens again, please reinstall the game. The details are kept in "
                                "ErrorLog.txt in " +
                                (folder.empty() ? std::string("the game's folder") : folder) + ".";
-    UseTextFont(Font20);
+    UseTextFont(Assets().Fonts().Font20);
     const int width = LOGICAL_WIDTH - 160;
     const std::vector<std::string> message = WrapErrorText(text, width);
     const std::vector<std::string> next = WrapErrorText(advice, width);
@@ -169,10 +169,10 @@ void FatalErrorPage(const std::string& text) {
         SetBlend(SOLIDBLEND);
         PageColour();
         DrawRect(0, 0, LOGICAL_WIDTH, LOGICAL_HEIGHT);
-        UseTextFont(Font31 ? Font31 : Font20);
+        UseTextFont(Assets().Fonts().Font31 ? Assets().Fonts().Font31 : Assets().Fonts().Font20);
         HeadingColour();
         DrawCentred(std::string(GAME_TITLE) + " has to close", 120);
-        UseTextFont(Font20);
+        UseTextFont(Assets().Fonts().Font20);
         InkColour();
         float y = 200;
         for (const std::string& line : message) {

@@ -24,6 +24,7 @@
 #include "persistence/ErrorMessage.h"
 #include "persistence/SafeFile.h"
 #include "resources/Color.h"
+#include "resources/Languages.h"
 #include "resources/ShippedFiles.h"
 #include "resources/LogicClock.h"
 
@@ -116,6 +117,8 @@ void TGame::Init(int forcedSoundDriver, int) {
     Ini->FileName = SettingsFileBase(SubPath);
     // Not one of the keys the file is filled from (those alone survive a load), so read alone.
     Settings.DebugSetting = IniIntValue(IniReadValue(Ini->Path(), "Debug")) != 0;
+    Settings.Language = IniReadValue(Ini->Path(), "LANGUAGE");
+    if (!IsShippedLanguage(Settings.Language)) Settings.Language.clear();
     IniFill();
     const auto defaults = Resources.Locate(shipped::DefaultSettings());
     if (FileType(Ini->Path()) == FILETYPE_NONE && defaults) {

@@ -164,6 +164,11 @@ public:
     // --- Settings file and start-up markers ---
     virtual void IniFill();
     virtual void IniExtract();
+    // The texts' and worded pictures' language from the settings, or the desktop's.
+    void ApplyLanguage();
+    // The player's choice in the options (a shipped code, or "" for the desktop's): takes
+    // effect for every file loaded from now on, and is saved at once.
+    void SetLanguage(const std::string& code);
     virtual int IniUpdate(int markChanged);
     virtual int IniUpdateAttempt(int markChanged);
     virtual void CheckGoodExit();

@@ -5,7 +5,7 @@
 #include "media/Files.h"
 #include "persistence/SaveFailure.h"
 #include "resources/Color.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "ui/DialogOK.h"
 
 namespace {
@@ -20,9 +20,9 @@ int TGame::ManageNotice() {
         SaveFailuresSeen = -1;
         PendingNotice = SaveFailureMessage(SaveFailures().path, SaveFailures().reason);
     }
-    if (!PendingNotice.empty() && GraphicsOpen && Font20 && !(Notice && Notice->Active)) {
+    if (!PendingNotice.empty() && GraphicsOpen && Assets().Fonts().Font20 && !(Notice && Notice->Active)) {
         auto box = std::make_shared<TDialogOK>();
-        box->Init(PendingNotice, Font20, NOTICE_WRAP);
+        box->Init(PendingNotice, Assets().Fonts().Font20, NOTICE_WRAP);
         // Dark ink on the parchment panel, as the book writes.
         box->SetupCaption(TColor::Create(62, 38, 16), nullptr);
         box->DimBackground = 0.5f;

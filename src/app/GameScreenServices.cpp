@@ -20,6 +20,7 @@ void TGameScreenServices::Close() { game_.TerminatedEvent = 1; }
 void TGameScreenServices::SaveSettings(bool markChanged) { game_.IniUpdate(markChanged ? 1 : 0); }
 void TGameScreenServices::SetParticles(int percent) { game_.ParticlesSet(percent, 0); }
 void TGameScreenServices::ToggleFullScreen() { game_.ToggleFullScreen(); }
+void TGameScreenServices::SetLanguage(const std::string& code) { game_.SetLanguage(code); }
 
 void TGameScreenServices::LoadMusic(const std::string& file) { game_.MusicLoad(file, 1); }
 void TGameScreenServices::PlayMusic(bool fadeIn) { game_.MusicPlay(fadeIn ? 1 : 0, 0, 0); }

@@ -26,6 +26,7 @@ public:
     void SaveSettings(bool markChanged) override;
     void SetParticles(int percent) override;
     void ToggleFullScreen() override;
+    void SetLanguage(const std::string& code) override;
 
     void LoadMusic(const std::string& file) override;
     void PlayMusic(bool fadeIn) override;

@@ -1,6 +1,7 @@
 // The application's settings file: saving on every change, and the start-up markers that
 // undo a display change which made the game crash.
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -13,6 +14,7 @@
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "persistence/SafeFile.h"
+#include "resources/Languages.h"
 #include "resources/ShippedFiles.h"
 
 namespace {
@@ -62,7 +64,20 @@ void TGame::IniFill() {
     WriteSettings(saved, GameVersion, *Ini);
 }
 
-void TGame::IniExtract() { Settings = ReadSettings(*Ini, Settings); }
+void TGame::IniExtract() {
+    Settings = ReadSettings(*Ini, Settings);
+    ApplyLanguage();
+}
+
+void TGame::ApplyLanguage() {
+    Resources.SetLanguage(ChosenLanguage(Settings.Language, [](const char* name) { return std::getenv(name); }));
+}
+
+void TGame::SetLanguage(const std::string& code) {
+    Settings.Language = code;
+    ApplyLanguage();
+    IniUpdate(0);
+}
 
 int TGame::IniUpdateAttempt(int markChanged) {
     IniFill();

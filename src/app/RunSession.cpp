@@ -264,6 +264,7 @@ void TRunSession::WriteTrace() const {
     out << "clock " << MilliSecs() << "\n";
     if (Game) {
         out << "screen " << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "") << "\n";
+        out << "language " << (Game->Resources.Language().empty() ? "en" : Game->Resources.Language()) << "\n";
         if (!opening_.empty()) out << "opening " << opening_ << "\n";
         out << "mouse " << Game->Mouse->x << ' ' << Game->Mouse->y << "\n";
         // The screen's own summary is taken from the last screen that ran: at the end the

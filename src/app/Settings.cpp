@@ -6,6 +6,7 @@
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "persistence/NameRules.h"
+#include "resources/Languages.h"
 
 namespace {
 int Percent(int value) { return std::clamp(value, 0, 100); }
@@ -72,6 +73,8 @@ TSettings ReadSettings(const TIniFile& ini, TSettings settings) {
         else if (line->Name == "WINDOW SIZE")
             ReadWindowSize(line->Value, settings.WindowedWidth, settings.WindowedHeight);
         else if (line->Name == "DEBUG") settings.DebugSetting = IniIntValue(line->Value) != 0;
+        // A language the game lacks (an edit by hand, a newer version's) follows the desktop.
+        else if (line->Name == "LANGUAGE") settings.Language = IsShippedLanguage(line->Value) ? line->Value : "";
         else {
             for (const IntKey& key : INT_KEYS) {
                 if (line->Name != UpperCase(key.name)) continue;
@@ -97,4 +100,5 @@ void WriteSettings(const TSettings& settings, const std::string& version, TIniFi
     // Added after the first 26 keys; older files simply lack it.
     ini.Add("Window Size", std::to_string(settings.WindowedWidth) + "x" + std::to_string(settings.WindowedHeight));
     if (settings.DebugSetting) add("Debug", settings.DebugSetting);
+    if (!settings.Language.empty()) ini.Add("LANGUAGE", settings.Language);
 }

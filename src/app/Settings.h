@@ -27,6 +27,9 @@ struct TSettings {
     // "Debug": the debug switch on at every start, for level designers. Written back only
     // while on, so players' files never carry it.
     int DebugSetting = 0;
+    // "LANGUAGE": the language the player chose in the options ("de"); "" follows the
+    // desktop's language. Written only once chosen.
+    std::string Language;
 
     bool operator==(const TSettings&) const = default;
 };

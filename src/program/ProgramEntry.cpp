@@ -40,7 +40,6 @@
 #include "resources/Color.h"
 #include "screens/GameLoader.h"
 #include "screens/ScreenSet.h"
-#include "resources/GameFonts.h"
 #include "resources/Assets.h"
 #include "app/PointerSparkle.h"
 #include "ui/Button.h"
@@ -274,7 +273,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     assets = std::make_unique<TAssets>();
     SetAssets(assets.get());
     TAssets::SharedLoads forTheRun(*assets);
-    LoadGameFonts(Resources().Locate(shipped::GameFont()).value_or(""));
+    assets->LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0));
     // Dimmed under this picture the game shows it is paused, by P or in the background.
     Game->SpritePausedCreate(assets->Picture(TAssetRequest::Localised("paused")));
     Game->LoadHighScores();

@@ -7,11 +7,13 @@
 enum class AssetKind {
     Picture,  // a TGameImage: one picture, or a strip of equal cells
     Sound,    // a TGameSound
+    Font,     // a TImageFont: an outline font drawn at one pixel size
 };
 
 // One asset asked of the asset owner: its kind, the folder it lies in, its name there (as
-// shipped; ".png" or ".wav" is added when it has no extension), whether the game can do
-// without it, and for pictures how it is cut and where its handle is.
+// shipped; ".png" or ".wav" is added to a picture or sound without an extension), whether
+// the game can do without it, for pictures how it is cut and where its handle is, and for
+// fonts their size.
 struct TAssetRequest {
     AssetKind kind = AssetKind::Picture;
     ResourceKind folder = ResourceKind::Picture;
@@ -19,6 +21,7 @@ struct TAssetRequest {
     ResourceNeed need = ResourceNeed::Required;
     int mid = 1;                           // pictures: handled at the centre (0: top left)
     int cellW = 0, cellH = 0, frames = 0;  // pictures: a strip of `frames` cells (0: one picture)
+    int pixels = 0;                        // fonts: the size it is drawn at
 
     static TAssetRequest Picture(const std::string& name, int mid = 1) {
         return {AssetKind::Picture, ResourceKind::Picture, name, ResourceNeed::Required, mid};
@@ -32,6 +35,10 @@ struct TAssetRequest {
     }
     static TAssetRequest Sound(const std::string& name) {
         return {AssetKind::Sound, ResourceKind::Sound, name, ResourceNeed::Required, 0};
+    }
+    // The outline font `name` (with its extension, as shipped) at `pixels` pixels.
+    static TAssetRequest Font(const std::string& name, int pixels) {
+        return {AssetKind::Font, ResourceKind::Font, name, ResourceNeed::Required, 0, 0, 0, 0, pixels};
     }
     TAssetRequest From(ResourceKind where) const {
         TAssetRequest copy = *this;

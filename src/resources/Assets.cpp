@@ -3,6 +3,7 @@
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/Image.h"
+#include "media/ImageFont.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "resources/GameImage.h"
@@ -33,7 +34,8 @@ const TResourceRegistry& TAssets::Registry() const { return registry_ ? *registr
 
 std::optional<std::string> TAssets::FileOf(const TAssetRequest& request) const {
     std::string name = request.name;
-    if (ExtractExt(name).empty()) name += request.kind == AssetKind::Sound ? ".wav" : ".png";
+    if (ExtractExt(name).empty() && request.kind != AssetKind::Font)
+        name += request.kind == AssetKind::Sound ? ".wav" : ".png";
     return Registry().Locate({request.folder, name, request.need});
 }
 
@@ -99,6 +101,44 @@ std::shared_ptr<TGameSound> TAssets::Sound(const TAssetRequest& request) {
     return sound;
 }
 
+std::shared_ptr<TImageFont> TAssets::Font(const TAssetRequest& request) {
+    if (request.kind != AssetKind::Font) return nullptr;
+    const auto file = FileOf(request);
+    if (!file) return nullptr;
+    std::string key = *file;
+    key += '|';
+    key += std::to_string(request.pixels);
+    if (const auto held = fontCache_.find(key); held != fontCache_.end()) {
+        held->second.shared = held->second.shared || sharedDepth_ > 0;
+        return held->second.asset;
+    }
+    auto font = LoadImageFont(*file, request.pixels, SMOOTHFONT);
+    ++filesRead_;
+    if (!font) {
+        if (request.need == ResourceNeed::Required) ErrorMessage("Error loading file " + *file, 1);
+        return nullptr;
+    }
+    // Pairs such as "To" and "Wa" close up; measuring includes it, so layouts agree.
+    font->SetKerning(true);
+    Keep(fontCache_, key, font);
+    return font;
+}
+
+bool TAssets::LoadFonts(const TAssetRequest& font) {
+    TGameFonts loaded;
+    struct Size { std::shared_ptr<TImageFont>* font; int pixels; };
+    const Size sizes[] = {{&loaded.Font60, 60}, {&loaded.Font40, 40}, {&loaded.Font31, 31},
+                          {&loaded.Font32, 32}, {&loaded.Font20, 20}};
+    for (const auto& size : sizes) {
+        TAssetRequest request = font;
+        request.pixels = size.pixels;
+        *size.font = Font(request);
+        if (!*size.font) return false;
+    }
+    fonts_ = loaded;
+    return true;
+}
+
 std::shared_ptr<TGameImage> TAssets::HeldPicture(const std::string& name) const {
     const std::string key = UpperCase(name);
     const auto entry = pictureNames_.find(key);
@@ -135,6 +175,7 @@ void TAssets::Adopt(const std::shared_ptr<TGameImage>& picture) {
 void TAssets::EndScreen() {
     DropScreenEntries(pictures_, pictureNames_);
     DropScreenEntries(sounds_, soundNames_);
+    std::erase_if(fontCache_, [](const auto& entry) { return !entry.second.shared; });
 }
 
 void TAssets::Plan(const TAssetRequest& request) {

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "resources/AssetRequest.h"
+#include "resources/GameFonts.h"
 
 class TGameImage;
 class TGameSound;
+class TImageFont;
 
 // The one owner of the pictures, sounds and fonts the game loads. Each asset is read once
 // and handed out again from the cache while it is held. What a screen loads is released
@@ -28,6 +30,16 @@ public:
     // refused by the registry, or the wrong kind.
     std::shared_ptr<TGameImage> Picture(const TAssetRequest& request);
     std::shared_ptr<TGameSound> Sound(const TAssetRequest& request);
+    // The font asked for, smoothed and kerned at its size; null as for pictures. A required
+    // font that cannot be read is a fatal "Error loading file PATH".
+    std::shared_ptr<TImageFont> Font(const TAssetRequest& request);
+
+    // The game's text font at its five sizes, from `font` (a font request whose size is
+    // ignored); false when a size could not be loaded (after its fatal error). Loaded
+    // outside shared loads they leave with the screen like any other asset.
+    bool LoadFonts(const TAssetRequest& font);
+    // The sizes loaded last; empty (null fonts) before.
+    const TGameFonts& Fonts() const { return fonts_; }
 
     // A picture or sound already held, by its name (upper-cased, without folder or
     // extension: "Localised/go" is "GO"). A missing one is a fatal error unless
@@ -65,7 +77,7 @@ public:
     void LoadPlanned(std::size_t index);
 
     std::size_t FilesRead() const { return filesRead_; }  // files read since the start
-    std::size_t Held() const { return pictures_.size() + sounds_.size(); }
+    std::size_t Held() const { return pictures_.size() + sounds_.size() + fontCache_.size(); }
 
     bool FatalWhenMissing = true;  // a held asset asked for by a name never loaded ends the program
     bool PrecacheOnLoad = false;   // send every picture to the display as soon as it is loaded
@@ -85,6 +97,8 @@ private:
     const TResourceRegistry* registry_;
     std::map<std::string, Entry<TGameImage>> pictures_;  // by file and cut
     std::map<std::string, Entry<TGameSound>> sounds_;    // by file
+    std::map<std::string, Entry<TImageFont>> fontCache_;  // by file and size
+    TGameFonts fonts_;
     std::map<std::string, std::shared_ptr<TGameImage>, std::less<>> pictureNames_;  // by name, the latest loaded
     std::map<std::string, std::shared_ptr<TGameSound>> soundNames_;
     std::vector<TAssetRequest> plan_;

@@ -2,6 +2,7 @@
 
 #include "media/Files.h"
 #include "persistence/ErrorMessage.h"
+#include "persistence/WordedFiles.h"
 
 namespace {
 // Spelled as the folders ship (file names are case-sensitive on Linux).
@@ -44,12 +45,32 @@ bool TResourceRegistry::IsSafeName(const std::string& name) {
     return true;
 }
 
+std::string TResourceRegistry::LanguageCopy(ResourceKind kind, const std::string& name) const {
+    if (language_.empty() || language_ == "en" || !IsSafeName(language_)) return "";
+    switch (kind) {
+        case ResourceKind::Picture:
+            if (!IsWordedPicture(name)) return "";
+            break;
+        case ResourceKind::Localised:
+        case ResourceKind::Menu:
+        case ResourceKind::Text:
+        case ResourceKind::Data:
+            break;
+        default:
+            return "";
+    }
+    std::string path = Folder(kind);
+    path += InLanguageFolder(name, language_);
+    return FileType(path) == FILETYPE_FILE ? path : "";
+}
+
 std::optional<std::string> TResourceRegistry::Locate(const TResourceRequest& request) const {
     const bool required = request.need == ResourceNeed::Required;
     if (!IsSafeName(request.name)) {
         if (required) ErrorMessage("Error loading file " + request.name, 1);
         return std::nullopt;
     }
+    if (std::string copy = LanguageCopy(request.kind, request.name); !copy.empty()) return copy;
     std::string path = Folder(request.kind) + request.name;
     if (!required && FileType(path) != FILETYPE_FILE) return std::nullopt;
     return path;

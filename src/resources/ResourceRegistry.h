@@ -52,6 +52,13 @@ public:
     // resource that is missing still gets its path: the loader that opens it reports it
     // with its own message, naming the file.
     std::optional<std::string> Locate(const TResourceRequest& request) const;
+    // The language of the texts and the pictures that carry words: its own copy of a file
+    // ("Data/text/de/gametext.txt", "Data/graphics/Localised/de/go.png", "Data/menus/de/
+    // play.png", "Data/de/QuellStoryFormat.txt") is found before the English one, file by
+    // file, so a language that lacks a file shows it in English. "" or "en": English.
+    void SetLanguage(const std::string& code) { language_ = code; }
+    const std::string& Language() const { return language_; }
+
     // Locate for a required resource; "" when its name is refused (after the fatal error).
     std::string Path(ResourceKind kind, const std::string& name) const;
     // Locate for an optional resource.
@@ -62,7 +69,11 @@ public:
     static bool IsSafeName(const std::string& name);
 
 private:
+    // The language's copy of `name` in its kind's folder, or "" when it has none.
+    std::string LanguageCopy(ResourceKind kind, const std::string& name) const;
+
     std::string prefix_;
+    std::string language_;
     std::array<std::string, RESOURCE_KIND_COUNT> folders_;
 };
 

@@ -21,7 +21,9 @@ TResourceRequest PublisherJingle() { return {ResourceKind::Data, "tandrysound.wa
 TResourceRequest BrandingFolder() { return {ResourceKind::Data, "branding"}; }
 
 std::shared_ptr<TGameText> LoadGameText() {
+    // The language's own table when it has one: the folder is where the file was found.
     const TResourceRequest text = GameText();
-    return TGameText::Create(text.name, Resources().Folder(text.kind));
+    const std::string path = Resources().Locate(text).value_or(Resources().Folder(text.kind) + text.name);
+    return TGameText::Create(text.name, path.substr(0, path.size() - text.name.size()));
 }
 }  // namespace shipped

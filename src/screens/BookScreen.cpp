@@ -16,7 +16,7 @@
 #include "persistence/GameText.h"
 #include "persistence/Profile.h"
 #include "persistence/StoryText.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "screens/OKButton.h"
@@ -33,8 +33,8 @@ constexpr float PAGE_LEFT = 245, FIRST_LINE_Y = 152;
 constexpr int INK_R = 58, INK_G = 38, INK_B = 24;
 constexpr int HINT_INSTRUCTIONS_SHOWN = 15;  // the profile's flag: the instructions were shown
 
-const std::shared_ptr<TImageFont>& TitleFont() { return Font40; }
-const std::shared_ptr<TImageFont>& BodyFont() { return Font20; }
+const std::shared_ptr<TImageFont>& TitleFont() { return Assets().Fonts().Font40; }
+const std::shared_ptr<TImageFont>& BodyFont() { return Assets().Fonts().Font20; }
 
 std::shared_ptr<TButton> PageArrow() {
     auto button = std::make_shared<TButton>();

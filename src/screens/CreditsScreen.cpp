@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "persistence/GameText.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "screens/OKButton.h"
@@ -70,9 +70,9 @@ void TCreditsScreen::Draw() {
     TextShadowX = TextShadowY = 1;
     TextShadowAlpha = 0.15f;
     SetColor(INK_R, INK_G, INK_B);
-    SetImageFont(Font40);
+    SetImageFont(Assets().Fonts().Font40);
     DrawTextCentred(Title, PAGE_X, TITLE_Y - TextHeight() / 2.0f, 1);
-    SetImageFont(Font20);
+    SetImageFont(Assets().Fonts().Font20);
     float y = FIRST_LINE_Y;
     for (const auto& credit : Credits) {
         DrawTextCentred(credit.Role + ": " + credit.Name, PAGE_X, y, 1);

@@ -11,7 +11,7 @@
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "persistence/Profile.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "screens/HighScoresScreen.h"
@@ -123,10 +123,10 @@ void TGameOverScreen::Draw() {
     SetAlpha(1);
     TextShadowX = TextShadowY = 3;
     TextShadowAlpha = 0.5f;
-    SetImageFont(Font60);
+    SetImageFont(Assets().Fonts().Font60);
     SetColor(255, 236, 170);
     DrawTextCentred(Heading, ScreenWidth / 2.0f, HeadingY - TextHeight() / 2.0f, 1);
-    SetImageFont(Font31);
+    SetImageFont(Assets().Fonts().Font31);
     SetColor(255, 255, 255);
     DrawTextCentred(Reason, ScreenWidth / 2.0f, ReasonY - TextHeight() / 2.0f, 1);
     SetImageFont(nullptr);

@@ -6,14 +6,14 @@
 
 #include "app/Globals.h"
 #include "media/Graphics.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "screens/LevelResults.h"
 
 namespace {
 constexpr int SLIDE_MS = 300, REST_MS = 500, ROW_DELAY_MS = 30;
-const std::shared_ptr<TImageFont>& TotalsFont() { return Font31; }
+const std::shared_ptr<TImageFont>& TotalsFont() { return Assets().Fonts().Font31; }
 }  // namespace
 
 void TGameTotals::SetSlideLines(const TRunSummary& run, float frameMs) {

@@ -6,7 +6,7 @@
 #include "persistence/HighScoreList.h"
 #include "persistence/NameRules.h"
 #include "persistence/Profile.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "screens/Player.h"
@@ -74,7 +74,7 @@ void THighScoreEntry::Create(const std::shared_ptr<THighScoreList>& table, const
     HighScore = Table && Run.Campaign && Table->Qualifies(Run.Score) ? 1 : 0;
     if (!HighScore) return;
     InputName = std::make_shared<TTextInput>();
-    InputName->Init(Font31, "", static_cast<int>((ScreenWidth - FieldWidth) / 2), TopY + 72);
+    InputName->Init(Assets().Fonts().Font31, "", static_cast<int>((ScreenWidth - FieldWidth) / 2), TopY + 72);
     InputName->MaxLength = MaxNameLength;
     // The table keeps one byte a character: a character it would drop is not taken at all.
     InputName->AllowExtendedChars = 1;
@@ -129,10 +129,10 @@ void THighScoreEntry::Draw() {
     if (HighScore && Active()) {
         TextShadowX = TextShadowY = 2;
         TextShadowAlpha = 0.6f;
-        SetImageFont(Font31);
+        SetImageFont(Assets().Fonts().Font31);
         SetColor(255, 236, 170);
         DrawTextCentredX("You got a High Score!", static_cast<float>(TopY), 1);
-        SetImageFont(Font20);
+        SetImageFont(Assets().Fonts().Font20);
         SetColor(255, 255, 255);
         DrawTextCentredX("Please enter your name:", static_cast<float>(TopY + 38), 1);
         // A dark box with a light rim, the name centred in it with its cursor.

@@ -11,7 +11,7 @@
 #include "media/Graphics.h"
 #include "persistence/HighScoreList.h"
 #include "persistence/Profile.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "screens/NamePrompt.h"
@@ -141,10 +141,10 @@ void THighScoresScreen::Draw() {
     DrawLine(col1 - 10.0f, StartY - 8.0f, col3 + 10.0f, StartY - 8.0f);
     TextShadowX = TextShadowY = 2;
     TextShadowAlpha = 0.6f;
-    SetImageFont(Font60);
+    SetImageFont(Assets().Fonts().Font60);
     SetColor(255, 236, 170);
     DrawTextCentredX("High Scores", 40, 1);
-    SetImageFont(Font20);
+    SetImageFont(Assets().Fonts().Font20);
     SetColor(255, 214, 120);
     const float headY = static_cast<float>(StartY - 36);
     DrawTextLeft("Name", static_cast<float>(col1), headY, 1);

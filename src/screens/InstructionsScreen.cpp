@@ -12,7 +12,6 @@
 #include "resources/Assets.h"
 #include "resources/GameImage.h"
 #include "persistence/GameText.h"
-#include "resources/GameFonts.h"
 #include "resources/ShippedFiles.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
@@ -64,7 +63,7 @@ void TInstructionsScreen::Load() {
 
 void TInstructionsScreen::LoadCaptions() {
     const auto text = shipped::LoadGameText();
-    SetImageFont(Font20);
+    SetImageFont(Assets().Fonts().Font20);
     for (int i = 0; i < 4; ++i) {
         const std::string words = text ? text->FindString("Instructions " + std::to_string(i + 1)) : std::string();
         Captions[i] = WrapLines(SplitLines(words), CAPTION_WIDTH);
@@ -80,7 +79,7 @@ void TInstructionsScreen::DrawCaptions() const {
     TextShadowX = TextShadowY = 1;
     TextShadowAlpha = 0.15f;
     SetColor(INK_R, INK_G, INK_B);
-    SetImageFont(Font20);
+    SetImageFont(Assets().Fonts().Font20);
     for (int i = 0; i < 4; ++i) {
         const float centreX = DEMO_POSITIONS[i][0] + TInstructionDemo::COLUMNS * TInstructionDemo::CELL / 2.0f;
         float y = DEMO_POSITIONS[i][1] - CAPTION_GAP - CAPTION_LINE * static_cast<float>(Captions[i].size());

@@ -15,7 +15,6 @@
 #include "media/KeyCodes.h"
 #include "persistence/GameText.h"
 #include "resources/Assets.h"
-#include "resources/GameFonts.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/Shadow.h"
@@ -31,8 +30,8 @@ constexpr int UNROLL_MS = 375;
 constexpr int SLIDE_MS = 300, REST_MS = 500, ROW_DELAY_MS = 30;
 constexpr float OK_Y = 600 - 190;
 
-const std::shared_ptr<TImageFont>& ResultsFont() { return Font31; }
-const std::shared_ptr<TImageFont>& TitleFont() { return Font32; }
+const std::shared_ptr<TImageFont>& ResultsFont() { return Assets().Fonts().Font31; }
+const std::shared_ptr<TImageFont>& TitleFont() { return Assets().Fonts().Font32; }
 
 float Width(const std::string& text) { return static_cast<float>(TextWidth(text)); }
 

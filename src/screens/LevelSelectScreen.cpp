@@ -18,7 +18,6 @@
 #include "persistence/GameText.h"
 #include "persistence/Profile.h"
 #include "resources/Assets.h"
-#include "resources/GameFonts.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/TextDraw.h"
@@ -353,7 +352,7 @@ void TLevelSelectScreen::DrawMarkers() {
                 (j < Place.SubLevel ? Unlocked : Locked)->Draw(at.X + star.X, at.Y + star.Y);
             }
             SetScale(1, 1);
-            SetImageFont(Font31);
+            SetImageFont(Assets().Fonts().Font31);
             SetColor(0, 0, 0);
             DrawTextCentred(std::to_string(Place.SubLevel), at.X, at.Y + marker->h * scale / 2 - 50);
             SetColor(255, 255, 255);
@@ -361,15 +360,15 @@ void TLevelSelectScreen::DrawMarkers() {
     }
     // The name of the chapter last pointed at, above its marker.
     const auto at = MarkerOnScreen(LastMOIndex);
-    SetImageFont(Font31);
+    SetImageFont(Assets().Fonts().Font31);
     TextShadowX = TextShadowY = 2;
     TextShadowAlpha = 0.6f;
     // The number and, under it, the chapter's name: above the marker, unless the header is
     // there, then below it and its stars.
     const std::string& placeName = ChapterNames[static_cast<std::size_t>(std::clamp(LastMOIndex, 0, MAX_CHAPTERS - 1))];
-    SetImageFont(Font20);
+    SetImageFont(Assets().Fonts().Font20);
     const float nameHeight = placeName.empty() ? 0.0f : TextHeight();
-    SetImageFont(Font31);
+    SetImageFont(Assets().Fonts().Font31);
     const float titleHeight = TextHeight();
     float titleY = at.Y - Unlocked->h * 0.6f - nameHeight - titleHeight;
     if (titleY < TITLE_TOP) titleY = at.Y + Unlocked->h * 0.75f;
@@ -377,9 +376,9 @@ void TLevelSelectScreen::DrawMarkers() {
     const std::string title = ChapterLabel + " " + std::to_string(LastMOIndex + 1);
     float bandWidth = static_cast<float>(TextWidth(title));
     if (!placeName.empty()) {
-        SetImageFont(Font20);
+        SetImageFont(Assets().Fonts().Font20);
         bandWidth = std::max(bandWidth, static_cast<float>(TextWidth(placeName)));
-        SetImageFont(Font31);
+        SetImageFont(Assets().Fonts().Font31);
     }
     DrawSoftBand({at.X - bandWidth / 2, titleY + 2, bandWidth, titleHeight + nameHeight - 2, CAPTION_BAND_ALPHA,
                   CAPTION_BAND_FEATHER});
@@ -387,7 +386,7 @@ void TLevelSelectScreen::DrawMarkers() {
     else SetColor(220, 220, 220);
     DrawTextCentred(title, at.X, titleY, 1);
     if (!placeName.empty()) {
-        SetImageFont(Font20);
+        SetImageFont(Assets().Fonts().Font20);
         DrawTextCentred(placeName, at.X, titleY + titleHeight, 1);
     }
     SetColor(255, 255, 255);
@@ -396,7 +395,7 @@ void TLevelSelectScreen::DrawMarkers() {
 
 void TLevelSelectScreen::DrawMessage() {
     if (MessageLeft <= 0 || Message.empty()) return;
-    SetImageFont(Font20);
+    SetImageFont(Assets().Fonts().Font20);
     const float width = static_cast<float>(TextWidth(Message)), height = static_cast<float>(TextHeight());
     // Fades over its last half second, on a dark band that keeps it plain on any part of the map.
     const float alpha = std::min(1.0f, MessageLeft / LogicClock().TicksForMs(500));
@@ -412,7 +411,7 @@ void TLevelSelectScreen::DrawMessage() {
 }
 
 void TLevelSelectScreen::DrawCaptions() {
-    SetImageFont(Font20);
+    SetImageFont(Assets().Fonts().Font20);
     TextShadowX = TextShadowY = 2;
     TextShadowAlpha = 0.35f;
     const float height = static_cast<float>(TextHeight());

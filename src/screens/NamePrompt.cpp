@@ -9,7 +9,7 @@
 #include "persistence/NameRules.h"
 #include "persistence/ProfileFolder.h"
 #include "resources/Color.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/Label.h"
@@ -134,7 +134,7 @@ void TNamePrompt::DrawContent() {
     TDialogTextInput::DrawContent();
     if (!TextInput) return;
     const float cx = x + w / 2.0f + OffsetX, top = static_cast<float>(TextInput->Y) + OffsetY;
-    SetImageFont(Font20);
+    SetImageFont(Assets().Fonts().Font20);
     SetAlpha(Alpha);
     std::string count = Filled(Texts.Letters, "{count}", std::to_string(TextInput->Length()));
     count = Filled(count, "{limit}", std::to_string(TextInput->MaxLength));
@@ -169,7 +169,7 @@ std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string&
     auto prompt = std::make_shared<TNamePrompt>(withCancel);
     prompt->Texts = TextsFromTable();
     prompt->RefusedSound = TGameSound::Create(Resources().Path(ResourceKind::Sound, "invalid.wav"), 0);
-    prompt->Init("", Font31);
+    prompt->Init("", Assets().Fonts().Font31);
     prompt->Background =
         TGameImage::Create(Resources().Path(ResourceKind::Picture, "Localised/whatisyourname.png"), -1, 0);
     prompt->Shadow = TShadow::Create(6, 6, 0.45f);
@@ -208,7 +208,7 @@ std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string&
 
 std::shared_ptr<TDialogOK> CreateNameErrorDialog(const std::string& message) {
     auto box = std::make_shared<TDialogOK>();
-    box->Init(message, Font20, MESSAGE_WRAP);
+    box->Init(message, Assets().Fonts().Font20, MESSAGE_WRAP);
     // A refusal in dark red ink on the parchment: plainly a "no", and easy to read.
     box->SetupCaption(TColor::Create(REFUSAL_R, REFUSAL_G, REFUSAL_B), nullptr);
     return box;
@@ -216,6 +216,6 @@ std::shared_ptr<TDialogOK> CreateNameErrorDialog(const std::string& message) {
 
 std::shared_ptr<TDialogYesNo> CreateYesNoDialog(const std::string& message) {
     auto box = std::make_shared<TDialogYesNo>();
-    box->Init(message, Font20, MESSAGE_WRAP);
+    box->Init(message, Assets().Fonts().Font20, MESSAGE_WRAP);
     return box;
 }

@@ -12,7 +12,7 @@
 #include "media/Audio.h"
 #include "media/Graphics.h"
 #include "persistence/GameText.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "resources/ShippedFiles.h"
 #include "resources/TextDraw.h"
 #include "resources/GameImage.h"
@@ -21,21 +21,42 @@
 #include "ui/Button.h"
 #include "ui/Menu.h"
 #include "ui/Slider.h"
+#include "resources/Languages.h"
 #include "resources/ResourceRegistry.h"
 
 namespace {
-constexpr float TOGGLE_DX = 95, TOGGLE_Y = 403;
+constexpr float TOGGLE_DX = 95, TOGGLE_Y = 355;
 constexpr float OK_DX = 14, OK_DY = -30;
 constexpr float CREDITS_DX = 14, CREDITS_Y = 454;
-constexpr float TITLE_Y = 80, MUSIC_LABEL_Y = 130, SOUND_LABEL_Y = 226, DETAIL_LABEL_Y = 322;
-constexpr float FULLSCREEN_LABEL_X = 349, FULLSCREEN_LABEL_Y = 418;
+constexpr float TITLE_Y = 80, MUSIC_LABEL_Y = 130, SOUND_LABEL_Y = 212, DETAIL_LABEL_Y = 294;
+constexpr float FULLSCREEN_LABEL_X = 349, FULLSCREEN_LABEL_Y = 370;
 // Under the sound slider, above the details label: why the volume sliders change nothing.
-constexpr float NO_SOUND_Y = 275;
+constexpr float NO_SOUND_Y = 256;
+// The language row: two arrows with the language's own name between them.
+constexpr int LANGUAGE_ARROW_W = 95, LANGUAGE_ARROW_H = 40, LANGUAGE_ARROW_FRAMES = 19, LANGUAGE_ARROW_MS = 1000;
+constexpr float LANGUAGE_ARROW_DX = 131;  // from the page's middle to each arrow's middle
+constexpr int INK_R = 58, INK_G = 38, INK_B = 24;
 constexpr int WARNING_R = 140, WARNING_G = 16, WARNING_B = 8;
 
 // The labels are centred on their places: the page's middle, and left of the toggle.
 std::shared_ptr<TGameImage> Label(const std::string& name) {
     return TGameImage::Create(Resources().Path(ResourceKind::Picture, "Localised/" + name + ".png"), -1, 1);
+}
+
+std::shared_ptr<TButton> LanguageArrow(const std::string& picture, const std::string& name, float dx) {
+    auto button = std::make_shared<TButton>();
+    button->UseMenuPath = 1;
+    button->Load(picture, picture + "MO", "buttonMO", "buttonclick", LANGUAGE_ARROW_W, LANGUAGE_ARROW_H,
+                 LANGUAGE_ARROW_FRAMES);
+    button->SetupAnim(LANGUAGE_ARROW_FRAMES, LANGUAGE_ARROW_MS);
+    button->name = UpperCase(name);  // as the menu compares names
+    button->MoveTo(TOptionsScreen::LABEL_X + dx - button->w / 2.0f, TOptionsScreen::LANGUAGE_Y);
+    return button;
+}
+
+std::string CurrentLanguage() {
+    const std::string& code = Resources().Language();
+    return code.empty() ? ENGLISH : code;
 }
 
 std::shared_ptr<TSlider> MakeSlider(float y, const std::string& tag, int value) {
@@ -67,6 +88,8 @@ void TOptionsScreen::Load() {
     ok->SoundClick = Menu->SoundClick;
     Menu->AddButton(ok);
     ok->MoveTo((ScreenWidth - ok->w) / 2.0f + OK_DX, ScreenHeight - 15 - ok->h + OK_DY);
+    Menu->AddButton(LanguageArrow("arrowleft", "languageprevious", -LANGUAGE_ARROW_DX));
+    Menu->AddButton(LanguageArrow("arrowright", "languagenext", LANGUAGE_ARROW_DX));
     auto credits = Menu->AddQuick("credits");
     credits->MoveTo((ScreenWidth - credits->w) / 2.0f + CREDITS_DX, CREDITS_Y);
 
@@ -104,6 +127,17 @@ int TOptionsScreen::ClickSound() {
     return 1;
 }
 
+void TOptionsScreen::StepLanguage(int step) {
+    const auto& languages = ShippedLanguages();
+    const int count = static_cast<int>(languages.size());
+    int at = count - 1;  // English, where a language the game lacks would be
+    for (int i = 0; i < count; ++i)
+        if (languages[static_cast<std::size_t>(i)].code == CurrentLanguage()) at = i;
+    Context().Host.SetLanguage(languages[static_cast<std::size_t>(((at + step) % count + count) % count)].code);
+    // Every word on the page is a picture or a text loaded with it: the page is made again.
+    Context().Navigator.GoTo(this, {.fadeMusic = false});
+}
+
 void TOptionsScreen::Close() {
     Leaving = 1;
     Context().Host.SaveSettings(true);
@@ -125,6 +159,8 @@ void TOptionsScreen::Logic() {
         Context().Host.ToggleFullScreen();
         ReloadToggleButton("fullscreen", Context().Settings.FullScreen);
     }
+    if (Menu->Clicked("languageprevious")) StepLanguage(-1);
+    else if (Menu->Clicked("languagenext")) StepLanguage(1);
     if (Menu->Clicked("credits") && CreditsScreen) {
         Context().Navigator.GoTo(CreditsScreen, {.fadeMusic = false});
     } else if (Menu->Clicked("OK")) {
@@ -153,8 +189,13 @@ void TOptionsScreen::Draw() {
     if (SoundLabel) SoundLabel->Draw(LABEL_X, SOUND_LABEL_Y);
     if (DetailLabel) DetailLabel->Draw(LABEL_X, DETAIL_LABEL_Y);
     if (FullscreenLabel) FullscreenLabel->Draw(FULLSCREEN_LABEL_X, FULLSCREEN_LABEL_Y);
+    SetImageFont(Assets().Fonts().Font20);
+    SetColor(INK_R, INK_G, INK_B);
+    DrawTextCentred(LanguageName(CurrentLanguage()), LABEL_X, LANGUAGE_Y + 8, 0);
+    SetColor(255, 255, 255);
+    SetImageFont(nullptr);
     if (!AudioDeviceAudible()) {
-        SetImageFont(Font20);
+        SetImageFont(Assets().Fonts().Font20);
         SetColor(WARNING_R, WARNING_G, WARNING_B);
         DrawTextCentred(NoSoundText, LABEL_X, NO_SOUND_Y, 0);
         SetColor(255, 255, 255);

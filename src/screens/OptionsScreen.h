@@ -8,13 +8,14 @@ class TChannel;
 class TGameImage;
 class TSlider;
 
-// The options: music, sound and detail sliders that act at once, the full-screen toggle
-// and the way to the credits. Leaving with OK or Escape writes the settings file and goes
+// The options: music, sound and detail sliders that act at once, the full-screen toggle,
+// the language (each by its own name, between two arrows) and the way to the credits. Leaving with OK or Escape writes the settings file and goes
 // back to whichever screen opened the options (its Destination).
 class TOptionsScreen : public TScreen {
 public:
     static constexpr float SLIDER_X = 274;  // half the width minus half the 252-pixel track
-    static constexpr float MUSIC_Y = 150, SOUND_Y = 246, DETAIL_Y = 342;
+    static constexpr float MUSIC_Y = 150, SOUND_Y = 232, DETAIL_Y = 314;
+    static constexpr float LANGUAGE_Y = 404;  // the top of the language row's arrows
     static constexpr int SLIDER_BORDER = 20;
     static constexpr float LABEL_X = 414;  // the middle of the book's right-hand column
 
@@ -40,6 +41,9 @@ public:
     virtual void ReloadToggleButton(const std::string& buttonName, int on);
     // Writes the settings file and restarts the logic clock.
     virtual void Close();
+    // Steps through the languages (+1 or -1, English among them): the choice is saved and
+    // the page comes back in the new language.
+    virtual void StepLanguage(int step);
     // The sound slider's click on the private channel; 1 when it started, 0 while the last
     // click still plays.
     virtual int ClickSound();

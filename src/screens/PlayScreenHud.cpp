@@ -12,7 +12,7 @@
 #include "board/GameGrid.h"
 #include "media/Graphics.h"
 #include "media/Degrees.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "resources/GameImage.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
@@ -25,9 +25,9 @@
 namespace {
 // The text sizes of the HUD: the score fills its panel, level and time share the narrower
 // panels with their icons, and the announcements over the board stand out.
-const std::shared_ptr<TImageFont>& ScoreFont() { return Font32; }
-const std::shared_ptr<TImageFont>& PanelFont() { return Font20; }
-const std::shared_ptr<TImageFont>& AnnounceFont() { return Font40; }
+const std::shared_ptr<TImageFont>& ScoreFont() { return Assets().Fonts().Font32; }
+const std::shared_ptr<TImageFont>& PanelFont() { return Assets().Fonts().Font20; }
+const std::shared_ptr<TImageFont>& AnnounceFont() { return Assets().Fonts().Font40; }
 constexpr float BANNER_PAD = 12, BANNER_ALPHA = 0.7f;  // the band under "Diagonal move ready!"
 constexpr float BRICKS_X = 257;  // the middle of the bricks panel, right of its brick
 

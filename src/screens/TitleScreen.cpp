@@ -22,7 +22,6 @@
 #include "resources/Assets.h"
 #include "resources/Color.h"
 #include "resources/Font.h"
-#include "resources/GameFonts.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/Label.h"
@@ -140,7 +139,7 @@ void TTitleScreen::SetupWelcome() {
     if (!Context().Players.Profile()) return;
     Welcome = TLabel::CreateSpecial(FindString("Welcome") + " " + Context().Players.Profile()->Name, ScreenWidth / 2.0f + 15,
                                     WELCOME_Y, 1);
-    Welcome->ImageFont = Font31;
+    Welcome->ImageFont = Assets().Fonts().Font31;
     Welcome->Color = TColor::Create(255, 255, 255);
     Welcome->Shadow = TShadow::Create(3, 3, 0.5f);
 }
@@ -160,7 +159,7 @@ void TTitleScreen::ShowPlayerManager() {
     manager.CurrentProfileFunc = [this] { return Context().Players.Profile(); };
     const auto background =
         TGameImage::Create(Resources().Path(ResourceKind::Picture, "Localised/chooseplayer.png"), -1, 0);
-    manager.Create(" ", background, Font20, PLAYER_LIMIT, Context().Players.ProfileFolder());
+    manager.Create(" ", background, Assets().Fonts().Font20, PLAYER_LIMIT, Context().Players.ProfileFolder());
     manager.SetOKPictures("OK2", "OK2MO");
     manager.Caption->Color = TColor::Create(0, 255, 0);
     manager.Caption->Shadow = TShadow::Create(3, 3, 0.4f);
@@ -172,7 +171,7 @@ void TTitleScreen::ShowPlayerManager() {
     TListBox& list = *manager.ListBox;
     // White names on a dark wooden well, the chosen one on an amber band: both read at
     // well over 4.5:1 on the parchment.
-    list.SetupFont(Font31, TColor::Create(255, 255, 255), TShadow::Create(2, 2, 0.5f), nullptr);
+    list.SetupFont(Assets().Fonts().Font31, TColor::Create(255, 255, 255), TShadow::Create(2, 2, 0.5f), nullptr);
     list.SetupBox(TColor::Create(45, 28, 12, 0.8f));
     list.Centred = 1;
     list.Gap = 2;
@@ -274,7 +273,7 @@ void TTitleScreen::Leave(TScreen* destination, int fadeMusic) {
 void TTitleScreen::Invalid() { Widgets().PlaySound(SoundInvalid, 1.0f); }
 
 void TTitleScreen::DrawVersion() {
-    SetImageFont(Font20);
+    SetImageFont(Assets().Fonts().Font20);
     const std::string version = PROGRAM_VERSION;
     const float width = static_cast<float>(TextWidth(version));
     // On a small dark band like the welcome line's: the sky in that corner varies.

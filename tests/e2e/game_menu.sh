@@ -19,7 +19,7 @@ expect() { [[ "$2" == "$3" ]] || { echo "$1: expected '$3', found '$2'"; cat "${
 
 # The menu's buttons, top to bottom, and the book pages' OK and credits buttons.
 RESUME="400 190"; OPTIONS="400 242"; HELP="400 294"; SAVE_EXIT="400 450"
-BOOK_OK="414 532"; CREDITS="414 476"; TOGGLE="495 423"
+BOOK_OK="414 532"; CREDITS="414 476"; TOGGLE="495 375"
 
 # 1. Escape opens the menu over the level; the board and the clock stand still under it.
 cat > open.txt <<'SCRIPT'
@@ -54,7 +54,7 @@ cat > options.txt <<SCRIPT
 240 press 400 162
 250 move 300 162
 260 release 300 162
-270 click 486 258
+270 click 486 244
 280 click $TOGGLE
 300 click $TOGGLE
 SCRIPT
@@ -75,7 +75,7 @@ rm -rf "$XDG_DATA_HOME"
 cat > credits.txt <<SCRIPT
 120 key Escape
 170 click $OPTIONS
-240 click 486 354
+240 click 486 326
 260 click $CREDITS
 320 key Escape
 SCRIPT

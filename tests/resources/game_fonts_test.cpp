@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,11 @@
 #include "media/ImageFont.h"
 #include "media/Platform.h"
 #include "persistence/ErrorMessage.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 
 namespace {
 
-const std::string kGameFont = "/usr/share/fonts/truetype/averia-gwf/AveriaSansGWF-Bold.ttf";
+const std::string kFontFolder = "/usr/share/fonts/truetype/averia-gwf/", kFontName = "AveriaSansGWF-Bold.ttf";
 std::string lastError;
 
 class GameFontsTest : public ::testing::Test {
@@ -23,14 +24,17 @@ protected:
         ASSERT_NE(Graphics(800, 600), nullptr);
         media::Gfx().batch.SetSink(&capture);
         lastError.clear();
+        registry.SetFolder(ResourceKind::Font, kFontFolder);
         SetErrorHandler([](const std::string& text, int) { lastError = text; });
     }
     void TearDown() override {
         SetErrorHandler(nullptr);
         SetImageFont(nullptr);
-        Font60 = Font40 = Font31 = Font32 = Font20 = nullptr;
+        assets.reset();  // the fonts go before the display they were drawn for
         EndGraphics();
     }
+    TResourceRegistry registry;
+    std::unique_ptr<TAssets> assets = std::make_unique<TAssets>(&registry);
     struct Capture : media::BatchSink {
         std::vector<media::Vertex> vertices;
         void Submit(const media::TextureHandle*, int, const media::Vertex* v, int count, const std::uint16_t*,
@@ -43,10 +47,12 @@ protected:
 }  // namespace
 
 TEST_F(GameFontsTest, FiveSizesWithKerningThatMeasuresAsDrawn) {
-    if (!std::ifstream(kGameFont)) GTEST_SKIP() << "fonts-averia-sans-gwf is not installed";
-    ASSERT_TRUE(LoadGameFonts(kGameFont));
+    if (!std::ifstream(kFontFolder + kFontName)) GTEST_SKIP() << "fonts-averia-sans-gwf is not installed";
+    ASSERT_TRUE(assets->LoadFonts(TAssetRequest::Font(kFontName, 0)));
+    const auto& fonts = assets->Fonts();
+    const auto& Font60 = fonts.Font60;
     int previous = 1000;
-    for (const auto& font : {Font60, Font40, Font32, Font31, Font20}) {
+    for (const auto& font : {fonts.Font60, fonts.Font40, fonts.Font32, fonts.Font31, fonts.Font20}) {
         ASSERT_NE(font, nullptr);
         EXPECT_LT(font->PixelSize(), previous);
         previous = font->PixelSize();
@@ -72,7 +78,34 @@ TEST_F(GameFontsTest, FiveSizesWithKerningThatMeasuresAsDrawn) {
     EXPECT_FLOAT_EQ(kerned - oLeft(), static_cast<float>(kern));
 }
 
-TEST_F(GameFontsTest, AMissingFontFileIsReported) {
-    EXPECT_FALSE(LoadGameFonts(::testing::TempDir() + "/nothing.dat"));
-    EXPECT_EQ(lastError, "Error loading file " + ::testing::TempDir() + "/nothing.dat");
+TEST_F(GameFontsTest, EachSizeIsReadOnceAndKeptWhileHeld) {
+    if (!std::ifstream(kFontFolder + kFontName)) GTEST_SKIP() << "fonts-averia-sans-gwf is not installed";
+    const auto request = TAssetRequest::Font(kFontName, 20);
+    const auto first = assets->Font(request);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(assets->Font(request), first);
+    EXPECT_EQ(assets->FilesRead(), 1u);
+    TAssetRequest larger = request;
+    larger.pixels = 40;
+    EXPECT_NE(assets->Font(larger), first);
+    EXPECT_EQ(assets->FilesRead(), 2u);
+    // Not the font's kind, or a name that leaves its folder: nothing is read.
+    EXPECT_EQ(assets->Font(TAssetRequest::Picture(kFontName)), nullptr);
+    EXPECT_EQ(assets->Font(TAssetRequest::Font("../" + kFontName, 20).IfPresent()), nullptr);
+    EXPECT_EQ(assets->FilesRead(), 2u);
+    // A screen's fonts leave with it and are read again when asked again.
+    assets->EndScreen();
+    EXPECT_NE(assets->Font(request), nullptr);
+    EXPECT_EQ(assets->FilesRead(), 3u);
+}
+
+TEST_F(GameFontsTest, AMissingFontFileIsReportedAndLeavesTheLoadedSizes) {
+    registry.SetFolder(ResourceKind::Font, ::testing::TempDir());
+    EXPECT_FALSE(assets->LoadFonts(TAssetRequest::Font("nothing.dat", 0)));
+    EXPECT_EQ(lastError, "Error loading file " + registry.Folder(ResourceKind::Font) + "nothing.dat");
+    EXPECT_EQ(assets->Fonts().Font20, nullptr);
+    // One the game can do without is absent quietly.
+    lastError.clear();
+    EXPECT_EQ(assets->Font(TAssetRequest::Font("nothing.dat", 20).IfPresent()), nullptr);
+    EXPECT_EQ(lastError, "");
 }

@@ -15,7 +15,7 @@
 #include "media/Platform.h"
 #include "persistence/GameText.h"
 #include "persistence/StoryText.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "resources/StoryPages.h"
 
 namespace fs = std::filesystem;
@@ -98,27 +98,33 @@ TEST(StoryPagesTest, EmptyPassageAndOddRequests) {
 }
 
 // The book's body font and page: 20 pixels, 340 pixels wide, 13 lines.
-const std::string kGameFont = "/usr/share/fonts/truetype/averia-gwf/AveriaSansGWF-Bold.ttf";
+const std::string kFontFolder = "/usr/share/fonts/truetype/averia-gwf/", kFontName = "AveriaSansGWF-Bold.ttf";
 constexpr float kPageWidth = 340.0f;
 
 class ShippedStoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::ifstream(kGameFont)) GTEST_SKIP() << "fonts-averia-sans-gwf is not installed";
+        if (!std::ifstream(kFontFolder + kFontName)) GTEST_SKIP() << "fonts-averia-sans-gwf is not installed";
         ASSERT_TRUE(MediaInit(MediaBackend::Headless));
         ASSERT_NE(Graphics(800, 600), nullptr);
-        ASSERT_TRUE(LoadGameFonts(kGameFont));
+        registry.SetFolder(ResourceKind::Font, kFontFolder);
+        font = assets.Font(TAssetRequest::Font(kFontName, 20));
+        ASSERT_NE(font, nullptr);
     }
     void TearDown() override {
-        Font60 = Font40 = Font31 = Font32 = Font20 = nullptr;
+        font.reset();
+        assets.EndScreen();  // the font goes before the display it was drawn for
         EndGraphics();
     }
+    TResourceRegistry registry;
+    TAssets assets{&registry};
+    std::shared_ptr<TImageFont> font;
     static fs::path DataDir() { return fs::path(QUELLMARCH_SOURCE_DIR) / "data"; }
 
-    TStoryPages Cut(const Lines& paragraphs) { return CutStoryPages(paragraphs, kPageWidth, *Font20); }
+    TStoryPages Cut(const Lines& paragraphs) { return CutStoryPages(paragraphs, kPageWidth, *font); }
     void ExpectLinesFit(const TStoryPages& pages, const std::string& what) {
         for (const std::string& line : pages.Lines)
-            EXPECT_LE(media::MeasureText(*Font20, line), kPageWidth) << what << ": " << line;
+            EXPECT_LE(media::MeasureText(*font, line), kPageWidth) << what << ": " << line;
     }
 };
 

@@ -5,7 +5,6 @@
 
 #include "../app/GameFixture.h"
 #include "resources/ProgramRandom.h"
-#include "resources/GameFonts.h"
 #include "resources/Assets.h"
 #include "resources/ShippedFiles.h"
 #include "resources/LogicClock.h"
@@ -21,11 +20,10 @@ protected:
         Game->SetDataPrefix(build);
         Game->SetDefaultPaths();
         SetAssets(&assets);
-        ASSERT_TRUE(LoadGameFonts(Resources().Path(ResourceKind::Font, shipped::GameFont().name)));
+        ASSERT_TRUE(assets.LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0)));
     }
     void TearDown() override {
         SetImageFont(nullptr);
-        Font60 = Font40 = Font31 = Font32 = Font20 = nullptr;
         SetAssets(nullptr);
         Delta = 1.0f;
         GameFixture::TearDown();

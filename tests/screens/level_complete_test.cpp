@@ -87,7 +87,7 @@ TEST_F(LevelCompleteTest, ShowingStartsTheLevelEndMusicAndTheResultsSlideIn) {
 }
 
 TEST_F(LevelCompleteTest, ShortScoresTakeTheWidthOfATimeLongOnesTheirDigits) {
-    SetImageFont(Font31);
+    SetImageFont(assets.Fonts().Font31);
     const int timeWidth = TextWidth("0:00"), digits = TextWidth("1000");
     SetImageFont(nullptr);
     ShowLevel(999);

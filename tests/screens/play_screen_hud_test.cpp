@@ -25,7 +25,6 @@
 #include "persistence/Profile.h"
 #include "resources/ChannelArray.h"
 #include "resources/GameChannel.h"
-#include "resources/GameFonts.h"
 #include "resources/GameImage.h"
 #include "resources/Assets.h"
 #include "screens/GameFinishedScreen.h"
@@ -59,7 +58,7 @@ protected:
         Game->HighScores = THighScoreList::Create(saves + "quell", 10);
         Game->HighScores->Load();
         SetAssets(&assets);
-        ASSERT_TRUE(LoadGameFonts(Resources().Path(ResourceKind::Font, shipped::GameFont().name)));
+        ASSERT_TRUE(assets.LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0)));
         screen = std::make_unique<TPlayScreen>(*context);
         screen->RunSeed = 99;
         screen->PreStart();
@@ -78,7 +77,6 @@ protected:
         if (screen) screen->Kill();
         screen.reset();
         SetImageFont(nullptr);
-        Font60 = Font40 = Font31 = Font32 = Font20 = nullptr;
         SetAssets(nullptr);
         Delta = 1.0f;
         GameFixture::TearDown();

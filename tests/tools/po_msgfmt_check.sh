@@ -9,5 +9,5 @@ for po in "$folder"/*.po; do
   count=$((count + 1))
   msgfmt --check --output-file=/dev/null "$po" || { echo "msgfmt --check fails on $po" >&2; status=1; }
 done
-echo "$count catalogues checked"
+[ "$count" -gt 0 ] || { echo "no catalogue in $folder" >&2; exit 1; }
 exit $status

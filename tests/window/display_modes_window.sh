@@ -123,7 +123,7 @@ pid=""
 cat > "$work/toggle.txt" <<'SCRIPT'
 100 key Escape
 140 click 400 242
-200 click 495 423
+200 click 495 375
 SCRIPT
 "$game" --seed 7 --level 1 --input "$work/toggle.txt" --frames 300 --trace "$work/toggle.trace" &
 pid=$!

@@ -7,7 +7,7 @@
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
 #include "resources/Color.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
 #include "resources/GameImage.h"
 #include "resources/Label.h"
 #include "resources/Shadow.h"
@@ -46,13 +46,13 @@ std::shared_ptr<TButton> CaptionedButton(const std::string& name, const std::str
     auto button = std::make_shared<TButton>();
     button->SetImages(Plate(0xFF2F5670u), Plate(0xFF3F7898u), nullptr);
     button->SetName(name);
-    button->SetupCaption(caption, Font20, TColor::Create(255, 240, 200), TShadow::Create(1, 1, 0.6f), nullptr,
+    button->SetupCaption(caption, Assets().Fonts().Font20, TColor::Create(255, 240, 200), TShadow::Create(1, 1, 0.6f), nullptr,
                          TColor::Create(255, 255, 255));
     return button;
 }
 
 void Heading(const std::string& text, float x, float y) {
-    SetImageFont(Font20);
+    SetImageFont(Assets().Fonts().Font20);
     SetColor(255, 236, 170);
     DrawTextLeft(text, x, y, 1);
     SetColor(255, 255, 255);
@@ -78,7 +78,7 @@ void TGalleryScreen::Load() {
     Menu->SetY(110);
 
     names_ = TListBox::Create(4, 0, 1, 400);
-    names_->SetupFont(Font20, TColor::Create(235, 235, 235), TShadow::Create(1, 1, 0.5f),
+    names_->SetupFont(Assets().Fonts().Font20, TColor::Create(235, 235, 235), TShadow::Create(1, 1, 0.5f),
                       TColor::Create(255, 255, 255));
     names_->SetupBox(TColor::Create(10, 20, 30, 0.75f));
     names_->HighlightCol = TColor::Create(60, 120, 170);
@@ -93,7 +93,7 @@ void TGalleryScreen::Load() {
     slider_->DotY = static_cast<int>(SLIDER_Y) + (slider_->h - slider_->DotImage->h) / 2;
 
     field_ = std::make_shared<TTextInput>();
-    field_->Init(Font20, "", FIELD_X, FIELD_Y);
+    field_->Init(Assets().Fonts().Font20, "", FIELD_X, FIELD_Y);
     field_->MaxLength = 12;
     field_->MaxPixelWidth = 220;
     field_->DrawDots = 1;
@@ -131,21 +131,21 @@ void TGalleryScreen::Logic() {
     TScreen::Logic();
     if (Menu->Clicked("message")) {
         auto box = std::make_shared<TDialogOK>();
-        box->Init("Your progress has been saved.\nWell played!", Font20, 320);
+        box->Init("Your progress has been saved.\nWell played!", Assets().Fonts().Font20, 320);
         box->SetTransitions(400, 300, 0.5f, 1, TDialog::SLIDE_TOP, 1);
         Open(box);
         return;
     }
     if (Menu->Clicked("question")) {
         auto box = std::make_shared<TDialogYesNo>();
-        box->Init("Do you really want to delete this player?", Font20, 320);
+        box->Init("Do you really want to delete this player?", Assets().Fonts().Font20, 320);
         box->SetTransitions(400, 300, 0.5f, 1, TDialog::SLIDE_NONE, 0);
         Open(box);
         return;
     }
     if (Menu->Clicked("name")) {
         auto box = std::make_shared<TDialogTextInput>();
-        box->Init("What is your name?", Font20, 300);
+        box->Init("What is your name?", Assets().Fonts().Font20, 300);
         box->InitInput("", 12, 220);
         box->TextInput->MakeCharsFileNameSafe();
         box->UppercaseFirstChar = 1;
@@ -169,7 +169,7 @@ void TGalleryScreen::Draw() {
     }
     SetColor(255, 255, 255);
     SetBlend(ALPHABLEND);
-    SetImageFont(Font31);
+    SetImageFont(Assets().Fonts().Font31);
     SetColor(255, 236, 170);
     DrawTextCentred("Widget gallery", ScreenWidth / 2.0f, 24, 1);
     SetColor(255, 255, 255);
@@ -193,7 +193,7 @@ void TGalleryScreen::Draw() {
 }
 
 void TGalleryScreen::DrawStatus() const {
-    SetImageFont(Font20);
+    SetImageFont(Assets().Fonts().Font20);
     SetColor(200, 215, 225);
     const std::string line = "Chosen: " + (names_->Value.empty() ? std::string("-") : names_->Value) +
                              "    Last answer: " + lastAnswer_ +

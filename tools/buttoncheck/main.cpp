@@ -24,7 +24,8 @@
 #include "media/Graphics.h"
 #include "media/Platform.h"
 #include "resources/Color.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
+#include "resources/ShippedFiles.h"
 #include "resources/GameImage.h"
 #include "resources/Shadow.h"
 #include "resources/TextDraw.h"
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
     Game->SetMenuPath(data + "/menus");
     Game->SetImagePath(data + "/graphics");
     Delta = 1.0f;
-    if (!LoadGameFonts(data + "/fonts/vedozore.dat")) return 1;
+    Game->SetFontPath(data + "/fonts");
+    if (!Assets().LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0))) return 1;
 
     const char* headings[] = {"normal", "mouse-over", "pressed", "disabled"};
     const float columns[] = {20, 215, 410, 605};
@@ -147,7 +149,7 @@ int main(int argc, char** argv) {
         auto button = std::make_shared<TButton>();
         button->SetImages(PlainPicture(0xFF2E6B8Eu), PlainPicture(0xFF3F8CB5u), nullptr);
         button->MoveTo(570, 410 + hovered * 55);
-        button->SetupCaption(hovered ? "Hovered" : "Caption", Font20, TColor::Create(255, 236, 160),
+        button->SetupCaption(hovered ? "Hovered" : "Caption", Assets().Fonts().Font20, TColor::Create(255, 236, 160),
                              TShadow::Create(1, 1, 0.6f), nullptr, TColor::Create(255, 255, 255));
         Pointer(hovered ? 600 : 0, hovered ? 480 : 0, 0);
         button->Manage();
@@ -157,14 +159,14 @@ int main(int argc, char** argv) {
     for (int frame = 0; frame < 3; ++frame) {
         Cls();
         Background();
-        SetImageFont(Font20);
+        SetImageFont(Assets().Fonts().Font20);
         for (int state = NORMAL; state <= DISABLED; ++state)
             DrawTextLeft(headings[state], columns[state], 24, 1);
         for (const auto& button : buttons) button->Draw();
         zoomed->Draw();
         glowing->Draw();
         for (const auto& button : captioned) button->Draw();
-        SetImageFont(Font20);
+        SetImageFont(Assets().Fonts().Font20);
         DrawTextLeft("zoomed 1.2", 30, 520, 1);
         DrawTextLeft("fading glow", 290, 520, 1);
         DrawTextLeft("captions", 590, 530, 1);

@@ -5,17 +5,13 @@
 #include "Landscape.h"
 #include "Noise.h"
 #include "Regions.h"
+#include "persistence/GameText.h"
 #include "Registry.h"
 #include "Ui.h"
 
 namespace {
 const double kTau = 2 * kPi;
 
-// The same titles the game shows for its chapters (data/text/gametext.txt, "Chapter N").
-const char* const kChapterNames[11] = {
-    "A Valley in Shadow", "The Brick Road", "Whispering Woods", "The Locked Orchard", "Fireflower Meadows",
-    "The Windworn Hills", "Starlight Falls", "The Tangled Vale", "Stormcrown Peaks", "The Sunken Gardens",
-    "The Heart of Quellmarch"};
 
 // The storybook lying open on a wooden table. Its page is centred on x 415, where the
 // game writes its text (a 340-pixel column from x 245).
@@ -224,7 +220,7 @@ void Heroine(cairo_t* cr, double x, double ground, double h, int facing) {
     cairo_restore(cr);
 }
 
-TPixmap ChapterPage(const PictureEntry& e, int chapter, const std::string& heading) {
+TPixmap ChapterPage(const PictureEntry& e, int chapter, const std::string& heading, const std::string& title) {
     Surface s(e.width, e.height);
     OpenBook(s);
     cairo_t* cr = s.cr();
@@ -302,12 +298,12 @@ TPixmap ChapterPage(const PictureEntry& e, int chapter, const std::string& headi
         TextStyle logo = HeadlineStyle(60);
         DrawTextCentred(cr, "Quellmarch", 416, 440, logo, 400);
         TextStyle sub = LabelStyle(26);
-        DrawTextCentred(cr, kChapterNames[0], 416, 500, sub, 380);
+        DrawTextCentred(cr, title, 416, 500, sub, 380);
     } else {
         TextStyle head = LabelStyle(24);
         DrawTextCentred(cr, heading, 416, 430, head, 380);
         TextStyle name = HeadlineStyle(46);
-        DrawTextCentred(cr, kChapterNames[chapter], 416, 484, name, 390);
+        DrawTextCentred(cr, title, 416, 484, name, 390);
     }
     // A flourish under the title with the seven gems strung along it, the chapter's own
     // gem in the middle, filling the foot of the page.
@@ -328,7 +324,13 @@ TPixmap ChapterPage(const PictureEntry& e, int chapter, const std::string& headi
 }
 }  // namespace
 
-void RegisterBook(Registry& r, const PictureWords& words) {
+void RegisterBook(Registry& r, const PictureWords& words, const TGameText& text) {
+    // The same titles the game shows for its chapters: the text table's "Chapter N", whose
+    // second line is the chapter's name.
+    auto title = [&text](int chapter) {
+        const auto lines = text.Find("Chapter " + std::to_string(chapter));
+        return lines.size() > 1 ? lines[1] : std::string();
+    };
     // "Chapter {n}" with the chapter's number in the language's own word order.
     auto heading = [pattern = words("picture chapter page")](int chapter) {
         const std::size_t at = pattern.find("{n}");
@@ -354,8 +356,10 @@ void RegisterBook(Registry& r, const PictureWords& words) {
         }
         return s.ToPixmap();
     });
-    r.Add("graphics/Localised/chpt 0.jpg", [](const PictureEntry& e) { return ChapterPage(e, 0, ""); });
+    r.Add("graphics/Localised/chpt 0.jpg", [name = title(0)](const PictureEntry& e) { return ChapterPage(e, 0, "", name); });
     for (int chapter = 1; chapter <= 10; ++chapter)
         r.Add("graphics/book/chpt " + std::to_string(chapter) + ".jpg",
-              [chapter, title = heading(chapter)](const PictureEntry& e) { return ChapterPage(e, chapter, title); });
+              [chapter, head = heading(chapter), name = title(chapter)](const PictureEntry& e) {
+                  return ChapterPage(e, chapter, head, name);
+              });
 }

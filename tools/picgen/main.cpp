@@ -7,6 +7,9 @@
 //             review sheets take the other pictures from DATA_DIR
 //   --groups  also writes one larger review sheet per manifest group
 //   --words   the table of words painted into pictures (default: words.tsv beside the sources)
+//   --language LL  draws only the pictures with words, lettered from --words and the
+//             language's text table DATA_DIR/text/LL/gametext.txt, into the language's
+//             folders (graphics/Localised/LL/go.png, menus/LL/play.png); no review sheets
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -28,6 +31,7 @@
 #include "Registry.h"
 #include "Text.h"
 #include "media/ImageCodec.h"
+#include "persistence/WordedFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -47,19 +51,21 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     const fs::path dataDir = argv[2], reviewDir = argv[3];
-    std::string only;
+    std::string only, language;
     bool groupSheets = false;
     for (int i = 4; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--only" && i + 1 < argc) only = argv[++i];
         else if (arg == "--groups") groupSheets = true;
         else if (arg == "--words") ++i;
+        else if (arg == "--language" && i + 1 < argc) language = argv[++i];
     }
     auto manifest = ReadManifest(argv[1]);
     if (!manifest) return 1;
 
     // The hint pictures are lettered from the game's text table beside the manifest.
-    const fs::path textPath = fs::path(argv[1]).parent_path() / "text" / "gametext.txt";
+    const fs::path textPath = language.empty() ? fs::path(argv[1]).parent_path() / "text" / "gametext.txt"
+                                               : dataDir / "text" / language / "gametext.txt";
     std::ifstream textFile(textPath, std::ios::binary);
     std::stringstream textBytes;
     textBytes << textFile.rdbuf();
@@ -90,16 +96,27 @@ int main(int argc, char** argv) {
     RegisterParticles(registry);
     RegisterBackgrounds(registry);
     RegisterMap(registry, *words);
-    RegisterBook(registry, *words);
+    RegisterBook(registry, *words, text);
     RegisterScrolls(registry, *words);
     RegisterHints(registry, text, *words);
     RegisterHud(registry);
     RegisterButtons(registry, *words);
     RegisterScreens(registry, *words);
 
+    // A language redraws the pictures that carry words: the worded pictures of the picture
+    // folder and the buttons (the arrows have none).
+    auto worded = [](const std::string& path) {
+        const std::string graphics = "graphics/", menus = "menus/";
+        if (path.rfind(menus, 0) == 0) return path.find("arrow") == std::string::npos;
+        return path.rfind(graphics, 0) == 0 && IsWordedPicture(path.substr(graphics.size()));
+    };
+    auto target = [&](const PictureEntry& entry) {
+        return language.empty() ? dataDir / entry.path : dataDir / InLanguageFolder(entry.path, language);
+    };
     std::vector<const PictureEntry*> todo;
     for (const auto& entry : *manifest)
-        if (only.empty() || entry.path.find(only) != std::string::npos) todo.push_back(&entry);
+        if ((only.empty() || entry.path.find(only) != std::string::npos) && (language.empty() || worded(entry.path)))
+            todo.push_back(&entry);
     // Two workers share the list (the machines have two cores). Each picture is drawn on its
     // own surfaces, so the results do not depend on which worker drew what.
     std::vector<std::optional<GeneratedPicture>> results(todo.size());
@@ -124,9 +141,9 @@ int main(int argc, char** argv) {
                 ++failures;
                 continue;
             }
-            if (!Save(pixmap, dataDir / entry.path, entry.IsJpeg())) {
+            if (!Save(pixmap, target(entry), entry.IsJpeg())) {
                 std::lock_guard<std::mutex> lock(printing);
-                std::fprintf(stderr, "picgen: cannot write %s\n", (dataDir / entry.path).c_str());
+                std::fprintf(stderr, "picgen: cannot write %s\n", target(entry).c_str());
                 ++failures;
                 continue;
             }
@@ -137,6 +154,10 @@ int main(int argc, char** argv) {
     std::thread helper(work);
     work();
     helper.join();
+    if (!language.empty()) {
+        std::printf("picgen: %zu %s pictures\n", todo.size(), language.c_str());
+        return failures.load() ? 1 : 0;
+    }
     // A partial run reviews its new pictures among the ones already in the data folder, so
     // the game mock and the colour sheets still show the whole board.
     std::vector<GeneratedPicture> generated;

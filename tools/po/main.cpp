@@ -7,6 +7,8 @@
 //       (LanguageFiles.h); the language code is the catalogue's file name
 //   quellmarch-po desktop SOURCE_DIR OUT.desktop LL.po...
 //       the desktop entry with each language's name, comment and keywords
+//   quellmarch-po metainfo SOURCE_DIR IN.xml OUT.xml LL.po...
+//       the AppStream metainfo with each language's summary and description
 //
 // Files are written to a temporary name and renamed, so a failed run leaves the last good one.
 #include <cstdio>
@@ -117,6 +119,58 @@ int Desktop(const std::string& root, const fs::path& out, const std::vector<fs::
     }
     return WriteFile(out, text) ? 0 : 1;
 }
+std::string XmlEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else out += c;
+    }
+    return out;
+}
+
+// After the summary and after each paragraph and list item of the description, the same
+// element once per language with xml:lang, as software centres read them.
+int Metainfo(const std::string& root, const fs::path& in, const fs::path& out, const std::vector<fs::path>& catalogues) {
+    const auto english = English(root);
+    const auto lines = ReadLines(in.string());
+    if (!english || !lines) return 1;
+    std::vector<std::pair<std::string, std::vector<TPoMessage>>> languages;
+    for (const fs::path& po : catalogues) {
+        auto catalogue = ReadCatalogue(po);
+        if (!catalogue) return 1;
+        languages.emplace_back(po.stem().string(), std::move(*catalogue));
+    }
+    auto translations = [&](const std::string& context, const std::string& tag, const std::string& indent) {
+        std::string added;
+        for (const TPoMessage& message : *english) {
+            if (message.context != context) continue;
+            for (const auto& [code, catalogue] : languages) {
+                std::string why;
+                const std::string text = UsableTranslation(message, catalogue, why);
+                if (text == message.english) continue;
+                added += indent + "<" + tag + " xml:lang=\"" + code + "\">" + XmlEscaped(text) + "</" + tag + ">\n";
+            }
+        }
+        return added;
+    };
+    std::string xml;
+    bool inDescription = false, done = false;
+    int item = 0;
+    for (const std::string& line : *lines) {
+        xml += line + "\n";
+        const std::string indent = line.substr(0, line.find_first_not_of(' '));
+        if (line.find("<summary>") != std::string::npos) xml += translations("metainfo summary", "summary", indent);
+        if (!done && line.find("<description>") != std::string::npos) inDescription = true;
+        if (!inDescription) continue;
+        for (const std::string tag : {"p", "li"})
+            if (line.find("</" + tag + ">") != std::string::npos)
+                xml += translations("metainfo description " + std::to_string(++item), tag, indent);
+        if (line.find("</description>") != std::string::npos) inDescription = false, done = true;
+    }
+    return WriteFile(out, xml) ? 0 : 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,9 +179,12 @@ int main(int argc, char** argv) {
     if (args.size() == 5 && args[0] == "compile") return Compile(args[1], args[2], args[3], args[4]);
     if (args.size() >= 3 && args[0] == "desktop")
         return Desktop(args[1], args[2], std::vector<fs::path>(args.begin() + 3, args.end()));
+    if (args.size() >= 4 && args[0] == "metainfo")
+        return Metainfo(args[1], args[2], args[3], std::vector<fs::path>(args.begin() + 4, args.end()));
     std::fprintf(stderr,
                  "usage: quellmarch-po template SOURCE_DIR OUT.pot\n"
                  "       quellmarch-po compile SOURCE_DIR LL.po DATA_DIR WORDS_OUT\n"
-                 "       quellmarch-po desktop SOURCE_DIR OUT.desktop LL.po...\n");
+                 "       quellmarch-po desktop SOURCE_DIR OUT.desktop LL.po...\n"
+                 "       quellmarch-po metainfo SOURCE_DIR IN.xml OUT.xml LL.po...\n");
     return 2;
 }

@@ -19,7 +19,8 @@
 #include "media/Degrees.h"
 #include "resources/BitmapFont.h"
 #include "resources/Color.h"
-#include "resources/GameFonts.h"
+#include "resources/Assets.h"
+#include "resources/ShippedFiles.h"
 #include "resources/GameImage.h"
 #include "resources/Label.h"
 #include "resources/Shadow.h"
@@ -74,7 +75,8 @@ int main(int argc, char** argv) {
     Game->WindowHeight = GraphicsHeight();
     Game->SubPath = output + "/";
     SeedRnd(7);
-    if (!LoadGameFonts(data + "/fonts/vedozore.dat")) return 1;
+    Game->SetFontPath(data + "/fonts");
+    if (!Assets().LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0))) return 1;
     auto bitmapFont = TBitmapFont::Create(bitmapFontName);
 
     // A burst of sparks, run for a while so that they have spread, fallen and faded a bit.
@@ -102,17 +104,17 @@ int main(int argc, char** argv) {
         const auto gold = TColor::Create(255, 214, 120);
         const auto shadow = TShadow::Create(3, 3, 0.5f);
         TFont title;
-        title.Init(Font60, gold, shadow, 0, nullptr, nullptr, "title");
+        title.Init(Assets().Fonts().Font60, gold, shadow, 0, nullptr, nullptr, "title");
         title.Apply();
         DrawTextCentred("Quellmarch", 400, 14, 1);
         TShadow::Create(2, 2, 0.5f)->ApplyToText();
         TColor::Restore();
-        SetImageFont(Font40);
+        SetImageFont(Assets().Fonts().Font40);
         DrawTextLeft("Chapter Two: The Mossy Bridge", 30, 96, 1);
-        SetImageFont(Font31);
+        SetImageFont(Assets().Fonts().Font31);
         SetColor(190, 240, 170);
         DrawTextLeft("Level 7  -  3 bricks left", 30, 150, 1);
-        SetImageFont(Font32);
+        SetImageFont(Assets().Fonts().Font32);
         SetColor(255, 255, 255);
         DrawTextRight("Score 012,345", 770, 150, 1);
         TColor::Restore();
@@ -121,11 +123,11 @@ int main(int argc, char** argv) {
             "Swap two neighbouring gems to line up three or more of one colour.   Free every "
             "Wuzzet and break all the bricks! 0123456789 ?!&%",
             30, 206, 0, 420);
-        body->ImageFont = Font20;
+        body->ImageFont = Assets().Fonts().Font20;
         body->Shadow = TShadow::Create(1, 1, 0.6f);
         body->PreCalcWordWrap();
         body->Draw(0, 0);
-        SetImageFont(Font20);
+        SetImageFont(Assets().Fonts().Font20);
         DrawTextCentred("Font sizes 60, 40, 31, 32 and 20", 620, 206, 1);
 
         if (bitmapFont && bitmapFont->Image) {
@@ -140,7 +142,7 @@ int main(int argc, char** argv) {
 
         gem->Draw();
         sparks.Draw();
-        SetImageFont(Font20);
+        SetImageFont(Assets().Fonts().Font20);
         DrawTextCentred(std::to_string(sparks.Count()) + " sparks", 600, 560, 1);
         DrawTextCentred("glow", 160, 540, 1);
         if (frame == 2) {
