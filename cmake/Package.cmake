@@ -24,7 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUELLMARCH_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window system and libepoxy open OpenGL at run time, out of dpkg-shlibdeps' sight:
 # without libgl1 (and the Mesa drivers it brings) a system with no desktop yet opens no window.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
+# The game's text font lacks some letters of the languages it speaks (Polish ą ę ś ż): they
+# are drawn from DejaVu Sans Bold, which the program opens from fonts-dejavu-core.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-dejavu-core")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianStage.cmake)
 set(CPACK_QUELLMARCH_LINTIAN_OVERRIDES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides)
 # Folders 0755 and files 0644 (programs 0755) whatever the build machine's umask was.

@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "resources/Assets.h"
 #include "media/Audio.h"
 #include "media/Platform.h"
 #include "persistence/ErrorMessage.h"
@@ -267,7 +268,7 @@ void TGame::SoundOff() { Settings.Sound = 0; }
 void TGame::SoundOn() { Settings.Sound = 1; }
 
 void TGame::SetEscapeSound(const std::string& name) {
-    EscapeSound = TGameSound::Create(Resources.Path(ResourceKind::Sound, name + ".wav"), 0);
+    EscapeSound = Assets().Sound(TAssetRequest::Sound(name));
 }
 
 void TGame::EscapeSoundPlay() {

@@ -2,6 +2,7 @@
 
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
+#include "resources/Assets.h"
 #include "media/Graphics.h"
 #include "persistence/LoadWrappers.h"
 #include "resources/GameImage.h"
@@ -19,7 +20,7 @@ void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
 }
 
 void TScreen::HeaderLoad(const std::string& file, float x, float y, int precache) {
-    const auto picture = TGameImage::Create(Resources().Path(ResourceKind::Picture, file + Ext), -1, 1);
+    const auto picture = Assets().Picture(TAssetRequest::Picture(file + Ext));
     Header = TSprite::Create(picture, x, y);
     if (precache) picture->Precache();
 }

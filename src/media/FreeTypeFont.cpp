@@ -5,6 +5,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <optional>
 
 #include "media/Files.h"
 #include "media/Graphics.h"
@@ -23,6 +24,20 @@ FT_Library Library() {
 
 FT_Face Face(void* face) { return static_cast<FT_Face>(face); }
 
+// The face that supplies the letters a game font lacks: Debian's DejaVu Sans Bold (from
+// fonts-dejavu-core, which the package depends on), which covers every Latin letter.
+constexpr const char* FALLBACK_FACES[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+
+FT_Face OpenFace(std::vector<std::uint8_t>& bytes, int size) {
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(Library(), bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0) return nullptr;
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0) {
+        FT_Done_Face(face);
+        return nullptr;
+    }
+    return face;
+}
+
 }  // namespace
 
 std::shared_ptr<FreeTypeFont> FreeTypeFont::Load(const std::string& path, int size, int style) {
@@ -37,9 +52,18 @@ std::shared_ptr<FreeTypeFont> FreeTypeFont::Load(const std::string& path, int si
     font->face_ = face;
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0) return nullptr;
     font->style_ = style;
+    font->mainGlyphs_ = static_cast<int>(face->num_glyphs);
+    for (const char* fallback : FALLBACK_FACES) {
+        std::optional<std::vector<std::uint8_t>> fallbackBytes = LoadBytes(fallback);
+        if (!fallbackBytes || fallbackBytes->empty()) continue;
+        font->fallbackBytes_ = std::move(*fallbackBytes);
+        font->fallback_ = OpenFace(font->fallbackBytes_, size);
+        if (font->fallback_) break;
+    }
     if (style & ITALICFONT) {
         FT_Matrix shear{0x10000, 0x3800, 0, 0x10000};  // about 12 degrees of slant
         FT_Set_Transform(face, &shear, nullptr);
+        if (font->fallback_) FT_Set_Transform(Face(font->fallback_), &shear, nullptr);
     }
     // Antialiased text: light hinting keeps the shapes and snaps only vertically, which
     // suits larger sizes; small sizes get full hinting so stems stay one pixel sharp.
@@ -51,23 +75,31 @@ std::shared_ptr<FreeTypeFont> FreeTypeFont::Load(const std::string& path, int si
     const FT_Size_Metrics& m = face->size->metrics;
     font->ascender_ = static_cast<int>((m.ascender + 63) >> 6);
     const int height = static_cast<int>((m.height + 63) >> 6);
-    font->InitAtlas(static_cast<int>(face->num_glyphs), height, size);
+    font->InitAtlas(font->CountGlyphs(), height, size);
     return font;
 }
 
 FreeTypeFont::~FreeTypeFont() {
     if (face_) FT_Done_Face(Face(face_));
+    if (fallback_) FT_Done_Face(Face(fallback_));
 }
 
-int FreeTypeFont::CountGlyphs() const { return static_cast<int>(Face(face_)->num_glyphs); }
+int FreeTypeFont::CountGlyphs() const {
+    return mainGlyphs_ + (fallback_ ? static_cast<int>(Face(fallback_)->num_glyphs) : 0);
+}
 
 int FreeTypeFont::CharToGlyph(char32_t ch) const {
-    const FT_UInt index = FT_Get_Char_Index(Face(face_), static_cast<FT_ULong>(ch));
-    return index == 0 ? -1 : static_cast<int>(index);
+    if (const FT_UInt index = FT_Get_Char_Index(Face(face_), static_cast<FT_ULong>(ch)); index != 0)
+        return static_cast<int>(index);
+    if (!fallback_) return -1;
+    const FT_UInt index = FT_Get_Char_Index(Face(fallback_), static_cast<FT_ULong>(ch));
+    return index == 0 ? -1 : mainGlyphs_ + static_cast<int>(index);
 }
 
 int FreeTypeFont::Kerning(int leftGlyph, int rightGlyph) const {
     FT_Face face = Face(face_);
+    // Pairs are kerned within the game's own face only.
+    if (leftGlyph >= mainGlyphs_ || rightGlyph >= mainGlyphs_) return 0;
     if (leftGlyph < 0 || rightGlyph < 0 || !FT_HAS_KERNING(face)) return 0;
     FT_Vector delta;
     if (FT_Get_Kerning(face, static_cast<FT_UInt>(leftGlyph), static_cast<FT_UInt>(rightGlyph), FT_KERNING_DEFAULT,
@@ -78,6 +110,11 @@ int FreeTypeFont::Kerning(int leftGlyph, int rightGlyph) const {
 
 bool FreeTypeFont::RenderGlyph(int index, TImageGlyph& glyph, std::vector<unsigned char>& coverage) {
     FT_Face face = Face(face_);
+    if (index >= mainGlyphs_) {
+        if (!fallback_) return false;
+        face = Face(fallback_);
+        index -= mainGlyphs_;
+    }
     if (FT_Load_Glyph(face, static_cast<FT_UInt>(index), FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | loadFlags_) != 0)
         return false;
     FT_GlyphSlot slot = face->glyph;

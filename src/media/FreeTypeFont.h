@@ -8,7 +8,9 @@
 
 namespace media {
 
-// An outline font file rasterised by FreeType at one pixel size and style.
+// An outline font file rasterised by FreeType at one pixel size and style. Letters the
+// file lacks (the game's face has no ą, ę, ś, ż for Polish) come from the system's
+// fallback face when it is installed, so that every language's texts and names draw.
 class FreeTypeFont final : public AtlasFont {
 public:
     static std::shared_ptr<FreeTypeFont> Load(const std::string& path, int size, int style);
@@ -27,6 +29,9 @@ private:
 
     std::vector<std::uint8_t> bytes_;  // FreeType reads the face from here while it lives
     void* face_ = nullptr;
+    std::vector<std::uint8_t> fallbackBytes_;
+    void* fallback_ = nullptr;  // null without a fallback face
+    int mainGlyphs_ = 0;        // glyph numbers from here on are the fallback's
     int style_ = 0;
     int ascender_ = 0;
     int loadFlags_ = 0;

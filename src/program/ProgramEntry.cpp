@@ -259,7 +259,6 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     Game->Channels->MaxVol = 16;
     Game->DebugDisplayX = 5;
     Game->DebugDisplayY = 95;
-    Game->SetEscapeSound("buttonclick");
     Game->MaxLevels = 50;
     Game->IgnoreFrameworkKeys = 1;
     Game->IgnoreDebugKey = 1;
@@ -273,6 +272,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     assets = std::make_unique<TAssets>();
     SetAssets(assets.get());
     TAssets::SharedLoads forTheRun(*assets);
+    Game->SetEscapeSound("buttonclick");
     assets->LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0));
     // Dimmed under this picture the game shows it is paused, by P or in the background.
     Game->SpritePausedCreate(assets->Picture(TAssetRequest::Localised("paused")));

@@ -1,5 +1,6 @@
 #include "resources/AmbientSounds.h"
 
+#include "resources/Assets.h"
 #include "resources/ProgramRandom.h"
 #include "resources/ChannelArray.h"
 #include "resources/LogicClock.h"
@@ -11,7 +12,7 @@ void TAmbientSounds::AddSound(std::shared_ptr<TGameSound> sound) {
 }
 
 void TAmbientSounds::Fill(const std::string& prefix, int count, const std::string& suffix) {
-    for (int i = 0; i < count; ++i) AddSound(TGameSound::Create(prefix + std::to_string(i) + suffix, 0));
+    for (int i = 0; i < count; ++i) AddSound(Assets().Sound(TAssetRequest::Sound(prefix + std::to_string(i) + suffix)));
 }
 
 void TAmbientSounds::Init(int ms, int chance) {

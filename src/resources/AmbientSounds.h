@@ -20,7 +20,7 @@ public:
 
     // Sounds past MAX_SOUNDS are ignored.
     virtual void AddSound(std::shared_ptr<TGameSound> sound);
-    // Loads prefix + 0 .. prefix + (count - 1), each followed by suffix.
+    // Loads the sounds prefix + 0 .. prefix + (count - 1), each followed by suffix.
     virtual void Fill(const std::string& prefix, int count, const std::string& suffix);
     virtual void Init(int ms, int chance);
     virtual void Kill();

@@ -168,10 +168,9 @@ int ProfileNameCheck(const std::string& profileFolder, const std::string& name, 
 std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string& profileFolder) {
     auto prompt = std::make_shared<TNamePrompt>(withCancel);
     prompt->Texts = TextsFromTable();
-    prompt->RefusedSound = TGameSound::Create(Resources().Path(ResourceKind::Sound, "invalid.wav"), 0);
+    prompt->RefusedSound = Assets().Sound(TAssetRequest::Sound("invalid"));
     prompt->Init("", Assets().Fonts().Font31);
-    prompt->Background =
-        TGameImage::Create(Resources().Path(ResourceKind::Picture, "Localised/whatisyourname.png"), -1, 0);
+    prompt->Background = Assets().Picture(TAssetRequest::Localised("whatisyourname", 0));
     prompt->Shadow = TShadow::Create(6, 6, 0.45f);
     prompt->DrawHighlight = 0;
     prompt->InitInput("", TNamePrompt::MAX_LETTERS, FIELD_WIDTH);

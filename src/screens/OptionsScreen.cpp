@@ -40,7 +40,7 @@ constexpr int WARNING_R = 140, WARNING_G = 16, WARNING_B = 8;
 
 // The labels are centred on their places: the page's middle, and left of the toggle.
 std::shared_ptr<TGameImage> Label(const std::string& name) {
-    return TGameImage::Create(Resources().Path(ResourceKind::Picture, "Localised/" + name + ".png"), -1, 1);
+    return Assets().Picture(TAssetRequest::Localised(name));
 }
 
 std::shared_ptr<TButton> LanguageArrow(const std::string& picture, const std::string& name, float dx) {
@@ -60,7 +60,7 @@ std::string CurrentLanguage() {
 }
 
 std::shared_ptr<TSlider> MakeSlider(float y, const std::string& tag, int value) {
-    auto slider = TSlider::CreateSpecial(Resources().Folder(ResourceKind::Picture), "slider", "Dot",
+    auto slider = TSlider::CreateSpecial(ResourceKind::Picture, "slider", "Dot",
                                          TOptionsScreen::SLIDER_X, y, TOptionsScreen::SLIDER_BORDER, tag);
     if (!slider) return nullptr;
     // The knob rides on the middle of the track.

@@ -89,7 +89,7 @@ void TTitleScreen::SpecialLoad(int first, int checkMusic) {
     if (checkMusic) Context().Audio.LoadMusic("title.ogg");
     ImageLoad("title.jpg", 0, 0);
     Text = shipped::LoadGameText();
-    SoundInvalid = TGameSound::Create(Resources().Path(ResourceKind::Sound, "invalid.wav"), 0);
+    SoundInvalid = Assets().Sound(TAssetRequest::Sound("invalid"));
     Fireflies.Image = Assets().Picture(TAssetRequest::Picture("particle2"));
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
@@ -157,8 +157,7 @@ void TTitleScreen::ShowPlayerManager() {
     PlayerManager = std::make_shared<TPlayerManager>();
     TPlayerManager& manager = *PlayerManager;
     manager.CurrentProfileFunc = [this] { return Context().Players.Profile(); };
-    const auto background =
-        TGameImage::Create(Resources().Path(ResourceKind::Picture, "Localised/chooseplayer.png"), -1, 0);
+    const auto background = Assets().Picture(TAssetRequest::Localised("chooseplayer", 0));
     manager.Create(" ", background, Assets().Fonts().Font20, PLAYER_LIMIT, Context().Players.ProfileFolder());
     manager.SetOKPictures("OK2", "OK2MO");
     manager.Caption->Color = TColor::Create(0, 255, 0);

@@ -1,3 +1,4 @@
+#include "resources/Assets.h"
 #include "sprites/Sprite.h"
 
 #include <cmath>
@@ -144,9 +145,8 @@ std::shared_ptr<TSprite> TSprite::Create(const std::shared_ptr<TGameImage>& newI
     return sprite;
 }
 
-std::shared_ptr<TSprite> TSprite::CreateFromFile(const std::string& file, float newX, float newY, int centre,
-                                                 int flags) {
-    const auto picture = TGameImage::Create(Resources().Path(ResourceKind::Picture, file + ".png"), flags, 1);
+std::shared_ptr<TSprite> TSprite::CreateFromFile(const std::string& file, float newX, float newY, int centre) {
+    const auto picture = Assets().Picture(TAssetRequest::Picture(file + ".png"));
     auto sprite = Create(picture, newX, newY);
     if (centre) sprite->SetPosition(static_cast<float>(ScreenWidth / 2), static_cast<float>(ScreenHeight / 2));
     return sprite;

@@ -81,8 +81,8 @@ public:
     virtual void ClearTransformations();
     static std::shared_ptr<TSprite> Create(const std::shared_ptr<TGameImage>& image, float x = 0.0f,
                                            float y = 0.0f);
-    static std::shared_ptr<TSprite> CreateFromFile(const std::string& file, float x, float y, int centre,
-                                                   int flags = -1);
+    // A sprite showing the picture `file` (".png" added), centred on the screen when `centre`.
+    static std::shared_ptr<TSprite> CreateFromFile(const std::string& file, float x, float y, int centre);
     virtual void DoDraw();
     virtual void Draw();
     virtual int DrawLight(float glow, float r = 1.0f, float g = 1.0f, float b = 1.0f,

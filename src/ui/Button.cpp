@@ -7,6 +7,7 @@
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
+#include "resources/Assets.h"
 #include "resources/ChannelArray.h"
 #include "resources/Color.h"
 #include "resources/GameImage.h"
@@ -43,9 +44,7 @@ void TButton::Load(const std::string& name, const std::string& moName, const std
         ChannelClick = TChannel::Allocate();
     }
     LoadImages(name, moName, cellW, cellH, frames);
-    const auto sound = [](const std::string& file) {
-        return TGameSound::Create(Resources().Path(ResourceKind::Sound, file + ".wav"), 0);
-    };
+    const auto sound = [](const std::string& file) { return Assets().Sound(TAssetRequest::Sound(file)); };
     if (!soundMO.empty()) SoundMouseOver = sound(soundMO);
     if (!soundClick.empty()) SoundClick = sound(soundClick);
     Init();
@@ -54,24 +53,28 @@ void TButton::Load(const std::string& name, const std::string& moName, const std
 void TButton::LoadImages(const std::string& name, const std::string& moName, int cellW, int cellH, int frames) {
     // A missing main picture goes through the failing loader; the mouse-over one is optional.
     // A strip's cells are there to be shown by SetupAnim; loading alone does not animate it.
-    image = TGameImage::CreateAuto(Resources().Path(PictureKind(), name + ".png"), cellW, cellH, 0, frames, -1, 0);
+    const auto cut = [&](const std::string& file) {
+        const auto request = frames < 2 ? TAssetRequest::Picture(file + ".png", 0)
+                                        : TAssetRequest::Strip(file + ".png", cellW, cellH, frames, 0);
+        return request.From(PictureKind());
+    };
+    image = Assets().Picture(cut(name));
     if (moName.empty()) return;
-    if (const auto moFile = Resources().Optional(PictureKind(), moName + ".png"))
-        ImageMouseOver = TGameImage::CreateAuto(*moFile, cellW, cellH, 0, frames, -1, 0);
-    else
-        ImageMouseOver = image;
+    ImageMouseOver = Assets().Picture(cut(moName).IfPresent());
+    if (!ImageMouseOver) ImageMouseOver = image;
 }
 
 std::shared_ptr<TGameImage> TButton::LoadVariant(const std::string& name) {
-    const std::string file = Resources().Path(PictureKind(), name + ".png");
-    auto picture = TGameImage::Create(file, -1, 0);
+    const std::string file = name + ".png";
+    auto picture = Assets().Picture(TAssetRequest::Picture(file, 0).From(PictureKind()));
     // The pressed and disabled pictures of an animated button ship as strips of the same
     // cells; shown whole they would spill far past the button, so cut them like the main one.
     if (picture && image && image->FrameCount() > 1 && image->w > 0 && image->h > 0 &&
         (picture->w > image->w || picture->h > image->h)) {
         const int cells = (picture->w / image->w) * (picture->h / image->h);
         if (cells >= 1)
-            picture = TGameImage::CreateAuto(file, image->w, image->h, 0, std::min(cells, image->FrameCount()), -1, 0);
+            picture = Assets().Picture(
+                TAssetRequest::Strip(file, image->w, image->h, std::min(cells, image->FrameCount()), 0).From(PictureKind()));
     }
     return picture;
 }

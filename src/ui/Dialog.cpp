@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "media/Graphics.h"
+#include "resources/Assets.h"
 #include "resources/ProgramRandom.h"
 #include "resources/Color.h"
 #include "resources/GameChannel.h"
@@ -33,15 +34,13 @@ void TDialog::Init(const std::string& message, const std::shared_ptr<TImageFont>
     Caption->ImageFont = font;
     DialogColor = TColor::Create(24, 38, 56);
     Shadow = TShadow::Create(6, 6, 0.45f);
-    if (const auto panel = Resources().Optional(ResourceKind::Picture, PANEL_PICTURE)) {
-        Panel = TGameImage::Create(*panel, -1, 0);
-        if (Panel && Panel->image) {
-            PanelEdge = PANEL_EDGE;
-            DrawHighlight = 0;
-            Caption->Color = TColor::Create(INK_R, INK_G, INK_B);
-        } else {
-            Panel.reset();
-        }
+    Panel = Assets().Picture(TAssetRequest::Picture(PANEL_PICTURE, 0).IfPresent());
+    if (Panel && Panel->image) {
+        PanelEdge = PANEL_EDGE;
+        DrawHighlight = 0;
+        Caption->Color = TColor::Create(INK_R, INK_G, INK_B);
+    } else {
+        Panel.reset();
     }
     if (wrapWidth > 0) SetWordWrap(wrapWidth);
     MenuCreate();

@@ -4,6 +4,7 @@
 
 #include "media/Files.h"
 #include "persistence/GameText.h"
+#include "resources/Assets.h"
 #include "resources/GameSound.h"
 #include "resources/Label.h"
 #include "ui/Button.h"
@@ -33,7 +34,7 @@ void TMenu::Init(const std::string& soundMO, const std::string& soundClick, floa
     MouseOverName.clear();
     ClickedName.clear();
     const auto sound = [](const std::string& name) {
-        return name.empty() ? nullptr : TGameSound::Create(Resources().Path(ResourceKind::Sound, name + ".wav"), 0);
+        return name.empty() ? nullptr : Assets().Sound(TAssetRequest::Sound(name));
     };
     SoundMouseOver = sound(soundMO);
     SoundClick = sound(soundClick);

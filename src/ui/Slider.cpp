@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "resources/Assets.h"
 #include "media/Graphics.h"
 #include "resources/GameImage.h"
 #include "ui/WidgetHost.h"
@@ -11,11 +12,11 @@ namespace {
 constexpr int SIDE_REACH = 10;  // pixels left and right of the bar that still count as over it
 }
 
-std::shared_ptr<TSlider> TSlider::CreateSpecial(const std::string& folder, const std::string& image,
+std::shared_ptr<TSlider> TSlider::CreateSpecial(ResourceKind folder, const std::string& image,
                                                 const std::string& dotImage, float x, float y, int border,
                                                 const std::string& name, int borderY) {
-    auto bar = TGameImage::Create(folder + image + ".png", -1, 0);
-    auto dot = TGameImage::Create(folder + dotImage + ".png", -1, 0);
+    auto bar = Assets().Picture(TAssetRequest::Picture(image + ".png", 0).From(folder));
+    auto dot = Assets().Picture(TAssetRequest::Picture(dotImage + ".png", 0).From(folder));
     auto slider = CreateFromPictures(bar, dot, x, y, border, borderY);
     slider->SetName(name);
     return slider;

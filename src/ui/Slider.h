@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "resources/ResourceRegistry.h"
 #include "sprites/Sprite.h"
 
 class TGameImage;
@@ -17,8 +18,8 @@ public:
     int Border = 0;   // pixels at each end of the bar that the dot's centre does not enter
     int BorderY = 5;  // extra pixels above and below the bar that still count as over it
 
-    // Pictures from `folder` + name + ".png"; a missing one is a load error.
-    static std::shared_ptr<TSlider> CreateSpecial(const std::string& folder, const std::string& image,
+    // Pictures of the kind `folder`, named name + ".png"; a missing one is a load error.
+    static std::shared_ptr<TSlider> CreateSpecial(ResourceKind folder, const std::string& image,
                                                   const std::string& dotImage, float x, float y, int border,
                                                   const std::string& name, int borderY = 5);
     // Pictures already loaded (the gallery and tests make their own).

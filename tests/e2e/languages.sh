@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The game speaks the desktop's language, or the one chosen in the options: German from
 # LANG=de_DE.UTF-8 (words and pictures), English for a language it lacks, the options'
-# Language choice acting at once and kept in the settings file for the next start.
+# Language choice acting at once and kept in the settings file for the next start, and a
+# player name in the languages' letters (the text font lacks some: they come from the
+# fallback face) kept in its profile and shown.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 data="$(dirname "$game")/Data"
@@ -63,4 +65,13 @@ sed -i 's/^LANGUAGE=en$/LANGUAGE=xx/' "$ini"
 desktop LANG=it_IT.UTF-8 "$game" --headless --seed 1 --frames 20 --trace hand.trace
 expect "a hand-written language the game lacks" "$(line hand.trace language)" "it" hand.trace
 
-echo "languages: German, English fallbacks, the options' choice"
+# 4. A Polish name with the languages' letters: accepted, saved in its profile, shown.
+name="Łucja Śliż ñçãß"
+printf '30 click 400 200\n50 click 337 482\n70 text %s\n90 key Return\n' "$name" > polish.txt
+desktop LANG=pl_PL.UTF-8 "$game" --headless --seed 1 --input polish.txt --frames 200 --trace polish.trace
+[[ -f "$shared/profiles/$name.dat" ]] || { echo "no profile for $name"; ls "$shared/profiles"; cat polish.trace; exit 1; }
+grep -q "^PROFILE NAME=$name$" "$ini" || { echo "the name was not remembered"; cat "$ini"; exit 1; }
+desktop LANG=pl_PL.UTF-8 "$game" --headless --seed 1 --frames 60 --trace shown.trace
+expect "the Polish welcome" "$(state shown.trace)" "welcome Witaj, $name" shown.trace
+grep -q "^player $name level 1 " shown.trace || { echo "the profile did not load"; cat shown.trace; exit 1; }
+echo "languages: German, English fallbacks, the options' choice, a Polish name"

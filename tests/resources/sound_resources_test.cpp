@@ -137,7 +137,8 @@ TEST_F(ChannelPool, AmbientSoundsPlayByChanceWhenTheirTimerRunsOut) {
     Game->ChannelsCreate(4);
     for (int i = 0; i < 3; ++i) WriteTone((root / "sound" / ("bird" + std::to_string(i) + ".wav")).string(), 500);
     TAmbientSounds ambient;
-    ambient.Fill((root / "sound" / "bird").string(), 3, ".wav");
+    Game->SetSoundPath((root / "sound").string());
+    ambient.Fill("bird", 3, ".wav");
     ASSERT_EQ(ambient.TotalSounds, 3);
     EXPECT_EQ(ambient.Sounds[2]->name, "BIRD2");
 

@@ -88,7 +88,7 @@ void TGalleryScreen::Load() {
     names_->Strings = {"Ann", "Bob", "Chidi", "Dagny", "\u00c9mile", "Fenna", "Gus", "Hiroko", "Ivo"};
     names_->SetClickSound(Menu->SoundClick);
 
-    slider_ = TSlider::CreateSpecial(Resources().Folder(ResourceKind::Picture), "slider", "Dot", SLIDER_X, SLIDER_Y,
+    slider_ = TSlider::CreateSpecial(ResourceKind::Picture, "slider", "Dot", SLIDER_X, SLIDER_Y,
                                      20, "volume");
     slider_->DotY = static_cast<int>(SLIDER_Y) + (slider_->h - slider_->DotImage->h) / 2;
 

@@ -15,11 +15,17 @@ const char* FontFile(Font font) {
         case Font::Display: return "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf";
         case Font::Bold: return "/usr/share/fonts/truetype/averia-gwf/AveriaSerifGWF-Bold.ttf";
         case Font::Regular: return "/usr/share/fonts/truetype/averia-gwf/AveriaSerifGWF-Regular.ttf";
+        case Font::Fallback: return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     }
     return "";
 }
 
 namespace {
+std::map<Font, FT_Face>& FreeTypeFaces() {
+    static std::map<Font, FT_Face> faces;
+    return faces;
+}
+
 cairo_font_face_t* Face(Font font) {
     static FT_Library library = nullptr;
     static std::map<Font, cairo_font_face_t*> faces;
@@ -35,6 +41,7 @@ cairo_font_face_t* Face(Font font) {
                      FontFile(font));
         std::exit(1);
     }
+    FreeTypeFaces()[font] = face;
     cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, 0);
     faces[font] = cf;
     return cf;
@@ -42,7 +49,22 @@ cairo_font_face_t* Face(Font font) {
 }  // namespace
 
 void PrepareFonts() {
-    for (Font f : {Font::Display, Font::Bold, Font::Regular}) Face(f);
+    for (Font f : {Font::Display, Font::Bold, Font::Regular, Font::Fallback}) Face(f);
+}
+
+Font FontFor(Font font, const std::string& text) {
+    Face(font);
+    FT_Face face = FreeTypeFaces()[font];
+    for (std::size_t i = 0; i < text.size();) {
+        // UTF-8 by hand: the lead byte says how many continuation bytes follow.
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < text.size(); ++k) c = (c << 6) | (text[i + k] & 0x3F);
+        i += 1 + extra;
+        if (c >= 0x20 && FT_Get_Char_Index(face, c) == 0) return Font::Fallback;
+    }
+    return font;
 }
 
 void SelectFont(cairo_t* cr, Font font, double size) {
@@ -58,7 +80,7 @@ void SelectFont(cairo_t* cr, Font font, double size) {
 }
 
 double TextWidth(cairo_t* cr, const std::string& text, Font font, double size) {
-    SelectFont(cr, font, size);
+    SelectFont(cr, FontFor(font, text), size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, text.c_str(), &ext);
     return ext.width;
@@ -69,7 +91,7 @@ double DrawTextCentred(cairo_t* cr, const std::string& text, double cx, double c
     double size = style.size;
     cairo_text_extents_t ext;
     for (;;) {
-        SelectFont(cr, style.font, size);
+        SelectFont(cr, FontFor(style.font, text), size);
         cairo_text_extents(cr, text.c_str(), &ext);
         if (ext.width + style.outlineWidth * 2 <= maxWidth || size < 6) break;
         size *= 0.95;
@@ -117,7 +139,7 @@ double DrawTextCentred(cairo_t* cr, const std::string& text, double cx, double c
 
 void DrawTextPlain(cairo_t* cr, const std::string& text, double x, double y, Font font, double size, Rgb colour,
                    double alpha) {
-    SelectFont(cr, font, size);
+    SelectFont(cr, FontFor(font, text), size);
     SetColour(cr, colour, alpha);
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, text.c_str());
@@ -126,7 +148,7 @@ void DrawTextPlain(cairo_t* cr, const std::string& text, double x, double y, Fon
 
 double DrawParagraph(cairo_t* cr, const std::string& text, double cx, double y, double maxWidth, Font font,
                      double size, double lineHeight, Rgb colour) {
-    SelectFont(cr, font, size);
+    SelectFont(cr, FontFor(font, text), size);
     std::vector<std::string> lines;
     std::istringstream words(text);
     std::string word, line;

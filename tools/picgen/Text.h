@@ -10,7 +10,12 @@ enum class Font {
     Display,  // rounded hand-lettered display face for the logo and big call-outs
     Bold,     // warm serif, bold: buttons, headers, labels
     Regular,  // the same serif for body text painted into pictures
+    Fallback, // a plain bold sans with every Latin letter, for words the others cannot spell
 };
+
+// `font`, or the fallback when `font` lacks a letter of `text` (Polish ą, ł, ś, ż in the
+// display and serif faces): a whole word in another face reads better than a gap.
+Font FontFor(Font font, const std::string& text);
 
 struct TextStyle {
     Font font = Font::Bold;
