@@ -67,12 +67,15 @@ TGame::TGame()
       FPS(std::make_unique<TFPSCounter>()),
       ExitScreen(std::make_unique<TExitScreen>()),
       GameFade(std::make_unique<TGameFade>()),
+      Audio(Settings, Resources, *GameFade,
+            [this](int markChanged) {
+                IniUpdate(markChanged);
+                FixedRateLogic->Init();
+            }),
       Mouse(std::make_unique<TMousePointer>()) {
     Settings.VersionNumber = GameVersion;
-    Navigator = std::make_unique<TNavigator>(*GameFade, *ExitScreen, MusicChannel);
+    Navigator = std::make_unique<TNavigator>(*GameFade, *ExitScreen, Audio.MusicChannel());
     FixedRateLogic->CalcMS();
-    PausedMusicState = Settings.Music;
-    PausedSpeechState = Settings.Speech;
     WidgetHost = std::make_unique<TGameWidgetHost>(*this);
     SpriteView = std::make_unique<TGameSpriteHost>(*this);
     EffectOutput = std::make_unique<TGameSoundOutput>(*this);
@@ -141,14 +144,12 @@ void TGame::Init(int forcedSoundDriver, int) {
     // wave output; any other stored name is tried as it is.
     static const char* const FORCED_DRIVERS[] = {"FreeAudio", "DirectSound", "OpenAL Generic Software"};
     if (forcedSoundDriver >= 1 && forcedSoundDriver <= 3)
-        ChangeSoundDriver(FORCED_DRIVERS[forcedSoundDriver - 1], 0);
+        Audio.ChangeSoundDriver(FORCED_DRIVERS[forcedSoundDriver - 1], 0);
     else
-        ChangeSoundDriver(Settings.SoundDriver == "None" ? "FreeAudio" : Settings.SoundDriver, 0);
+        Audio.ChangeSoundDriver(Settings.SoundDriver == "None" ? "FreeAudio" : Settings.SoundDriver, 0);
     OSVersion = OSName();
     FixedRateLogic->Create();
-    MusicChannel = TChannel::Allocate();
-    SpeechChannel = TChannel::Allocate();
-    EscapeChannel = TChannel::Allocate();
+    Audio.OpenChannels();
 }
 
 int TGame::MakeGoodExitAttempt() {
@@ -157,15 +158,7 @@ int TGame::MakeGoodExitAttempt() {
 
 int TGame::MakeGoodExit() { return MakeGoodExitAttempt(); }
 
-void TGame::Kill() {
-    if (MusicChannel) MusicChannel->Stop();
-    if (SpeechChannel) SpeechChannel->Stop();
-    if (EscapeChannel) EscapeChannel->Stop();
-    MusicChannel.reset();
-    SpeechChannel.reset();
-    EscapeChannel.reset();
-    ChannelsKill();
-}
+void TGame::Kill() { Audio.Close(); }
 
 // --- Paths ---
 

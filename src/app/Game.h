@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AudioDirector.h"
 #include "app/DecorPace.h"
 #include "app/FixedRateLogic.h"
 #include "app/GameFade.h"
@@ -31,7 +32,7 @@ class TGameSpriteHost;
 class TGameSoundOutput;
 
 // The one application object: settings, display state, logic timer, screen machinery,
-// paths, audio state, pause and focus, framework keys and the debug panel.
+// paths, the audio director, pause and focus, framework keys and the debug panel.
 class TGame {
 public:
     TGame();
@@ -80,27 +81,7 @@ public:
     // start-up. Installed for the layers below as Resources() while this game lives.
     TResourceRegistry Resources;
     std::string ProfilePath;
-    int CustomMusicVolume = 0;
-    std::shared_ptr<TSound> MusicSample;
-    std::shared_ptr<TChannel> MusicChannel;
-    std::string MusicFileName = "none", MusicName = "none";
-    int MusicLooped = 1, MusicRestart = 1;
-    int MusicStopped = 0;
-    float MusicFadeIn = 50.0f;
-    float MusicFadeInCounter = 0.0f, MusicFadeInDelay = 0.0f;
-    float MusicFadeOut = 1000.0f;
-    float MusicFadeOutCounter = 0.0f;
-    float PauseFadeLength = 100.0f;
-    float PauseFadeCounter = 0.0f;
-    int PauseFadeDirection = 0;
-    std::shared_ptr<TChannel> SpecialChannel;
     int FadeMusic = 1;
-    std::shared_ptr<TGameSound> EscapeSound;
-    std::shared_ptr<TChannel> EscapeChannel;
-    int NoSoundDeviceLogged = 0;  // "No sound device found" is in the error log (once a run)
-    std::shared_ptr<TChannelArray> Channels;
-    std::shared_ptr<TChannel> SpeechChannel;
-    int SpeechStopped = 0;
     std::shared_ptr<TSprite> SpritePaused;
     int FirstTime = 1;
     int InstantExit = 0;
@@ -109,7 +90,6 @@ public:
     int Paused = 0;
     int DimWhenPaused = 1;
     int PauseOnLossOfFocus = 0, PauseOnLossOfFullScreenFocus = 0;
-    int PausedMusicState = 1, PausedSpeechState = 1;
     int Suspended = 0;
     int RestPictureShown = 0;  // the background's paused picture is on screen
     int BlockKeys = 0;
@@ -144,6 +124,8 @@ public:
     std::shared_ptr<TLoadingScreen> LoadingScreen;
     std::unique_ptr<TScreen> ExitScreen;
     std::unique_ptr<TGameFade> GameFade;
+    // Music, effects and speech: the only code that sets what the player hears.
+    TAudioDirector Audio;
     // Leads from screen to screen behind GameFade.
     std::unique_ptr<TNavigator> Navigator;
     std::unique_ptr<TMousePointer> Mouse;
@@ -301,52 +283,6 @@ public:
     virtual void WindowSizeManage();
     virtual void ToggleVSync();
 
-    // --- Music ---
-    virtual void MusicLoad(const std::string& file, int looped);
-    virtual void MusicSet(std::shared_ptr<TSound> sound, const std::string& file, int looped);
-    virtual void MusicStop();
-    virtual void MusicPlay(int fadeIn, int customVolume, int startSilent);
-    virtual void MusicNone();
-    virtual int GetMusicVolume();
-    virtual float MusicFadeInCalc();
-    virtual float MusicFadeOutCalc();
-    virtual void MusicFadeInApply();
-    virtual void MusicFadeOutApply();
-    virtual void MusicFadeInManage();
-    virtual void MusicFadeOutManage();
-    virtual void MusicFadeOutSet(float ms);
-    virtual void MusicSetVolume(int volume, int save);
-    virtual void MusicChangeVolume(int step);
-    virtual void ToggleMusic();
-    virtual int MusicOff();
-    virtual int MusicOn();
-    virtual float PauseFadeCalc();
-    virtual void PauseFadeApply();
-    virtual void PauseFadeManage();
-
-    // --- Sound effects, speech, driver ---
-    virtual void ChannelsCreate(int count);
-    virtual void ChannelsKill();
-    virtual void ChangeSoundDriver(const std::string& name, int markChanged);
-    virtual void SoundPlay(const std::shared_ptr<TSound>& sound);
-    virtual void SoundPlaySameChannel(std::shared_ptr<TChannel>& channel, const std::shared_ptr<TSound>& sound);
-    virtual void SoundPlayReturnChannel(std::shared_ptr<TChannel>& channel, const std::shared_ptr<TSound>& sound,
-                                        float rate);
-    virtual void GameSoundPlay(std::shared_ptr<TChannel>& channel, TGameSound* gameSound, float pan);
-    virtual void SoundSetVolume(int volume, int save);
-    virtual void SoundChangeVolume(int step);
-    virtual void ToggleSound();
-    virtual void SoundOff();
-    virtual void SoundOn();
-    virtual void SpeechStop();
-    virtual void SpeechPlay(TGameSound* gameSound, int interrupt);
-    virtual void SpeechSetVolume(int volume, int save);
-    virtual void SpeechChangeVolume(int step);
-    virtual void SpeechOff();
-    virtual int SpeechOn();
-    virtual void StopChannels();
-    virtual void SetEscapeSound(const std::string& name);
-    virtual void EscapeSoundPlay();
 };
 
 extern TGame* Game;

@@ -66,9 +66,7 @@ void TGameFade::CalcRatio() {
 }
 
 void TGameFade::FadeChannels() {
-    if (Channel) Channel->SetVolume(Ratio * Game->GetMusicVolume() / 100.0f);
-    if (Channel2 && Channel2->Channel) Channel2->Channel->SetVolume(Ratio * Game->Settings.SoundVolume / 100.0f);
-    if (Game->SpeechChannel) Game->SpeechChannel->SetVolume(Ratio * Game->Settings.SpeechVolume / 100.0f);
+    Game->Audio.FollowScreenFade(Channel.get(), Channel2.get(), Ratio);
 }
 
 void TGameFade::Finish() {
@@ -83,11 +81,11 @@ void TGameFade::Finish() {
     FadeChannels();
     if (Out) {
         if (Channel2) {
-            if (Channel2IsGameChannelArray && Game->Channels) Game->Channels->StopGameChannel(Channel2);
+            if (Channel2IsGameChannelArray && Game->Audio.Channels()) Game->Audio.Channels()->StopGameChannel(Channel2);
             else if (Channel2->Channel) Channel2->Channel->Stop();
             Channel2.reset();
         }
-        Game->SpeechStop();
+        Game->Audio.SpeechStop();
         // Keep the covered screen and the pointer visible while the next screen loads.
         if (Game->Settings.Fade && !Game->NoFade) {
             if (Game->ClsColor) SetClsColor(Game->ClsColor->R, Game->ClsColor->G, Game->ClsColor->B);

@@ -56,17 +56,13 @@ void TGame::TogglePause() {
 }
 
 void TGame::Pause() {
-    PausedMusicState = Settings.Music;
-    PausedSpeechState = Settings.Speech;
-    if (Settings.Music) MusicOff();
-    if (Settings.Speech) SpeechOff();
+    Audio.Hush();
     if (PausedUserFunction) PausedUserFunction();
     // Process priorities are left to the system on this platform.
 }
 
 void TGame::UnPause() {
-    if (PausedMusicState == 1) MusicOn();
-    if (PausedSpeechState == 1) SpeechOn();
+    Audio.Unhush();
     FixedRateLogic->Init();
 }
 
@@ -82,10 +78,7 @@ int TGame::CheckWindow() {
         }
         if (!Paused) {
             // In the background the music and speech go quiet; a pause keeps its own states.
-            PausedMusicState = Settings.Music;
-            PausedSpeechState = Settings.Speech;
-            if (Settings.Music) MusicOff();
-            if (Settings.Speech) SpeechOff();
+            Audio.Hush();
             if (PausedUserFunction) PausedUserFunction();
         }
         Suspended = 1;
@@ -94,10 +87,7 @@ int TGame::CheckWindow() {
         if (UserSuspendFunction) UserSuspendFunction();
     }
     if (!SuspendedEvent && Suspended) {
-        if (!Paused) {
-            if (PausedMusicState == 1) MusicOn();
-            if (PausedSpeechState == 1) SpeechOn();
-        }
+        if (!Paused) Audio.Unhush();
         FixedRateLogic->Init();
         Suspended = 0;
         if (Settings.CustomMousePointer) HideMouse();
@@ -105,12 +95,7 @@ int TGame::CheckWindow() {
         ClearInput();
     }
     WindowSizeManage();
-    if (!Suspended && !Paused) {
-        if (Settings.Music == 1 && !MusicLooped && MusicChannel && !MusicChannel->Playing()) MusicStopped = 1;
-        if (Settings.Speech == 1 && SpeechChannel && !SpeechChannel->Playing()) SpeechStopped = 1;
-        MusicFadeInManage();
-        MusicFadeOutManage();
-    }
+    if (!Suspended && !Paused) Audio.Update();
     return 1;
 }
 
@@ -150,7 +135,7 @@ int TGame::ReadKeys() {
             UnPause();
             ClearInput();
         } else if (!IgnoreEscapeKey) {
-            EscapeSoundPlay();
+            Audio.EscapeSoundPlay();
             int length = CurrentTScreen ? CurrentTScreen->SetEscDestination() : 0;
             if (length == 0) length = StandardFadeLength;
             Navigator->FadeToDestination(static_cast<float>(length), FadeMusic != 0);
@@ -177,9 +162,9 @@ int TGame::ReadKeys() {
         if (FrameworkKeyHit(KEY_MINUS)) step = -10;
         else if (FrameworkKeyHit(KEY_EQUALS)) step = 10;
         if (step != 0) {
-            SoundChangeVolume(step);
-            MusicChangeVolume(step);
-            SpeechChangeVolume(step);
+            Audio.SoundChangeVolume(step);
+            Audio.MusicChangeVolume(step);
+            Audio.SpeechChangeVolume(step);
             FlushFrameworkKeys();
         }
         if (FrameworkKeyDown(KEY_X) && ControlHeld()) {
@@ -196,11 +181,12 @@ int TGame::ReadKeys() {
             FlushFrameworkKeys();
         }
         if (FrameworkKeyHit(KEY_M)) {
-            ToggleMusic();
+            // A pause holds the music off for itself: its switch is not the player's to flip.
+            if (!Paused) Audio.ToggleMusic();
             FlushFrameworkKeys();
         }
         if (FrameworkKeyHit(KEY_S)) {
-            ToggleSound();
+            Audio.ToggleSound();
             FlushFrameworkKeys();
         }
         if (Debug && FrameworkKeyHit(KEY_T)) {
@@ -236,7 +222,7 @@ int TGame::ReadKeys() {
         }
         // G would swap the graphics back-ends; OpenGL is the only one on this platform.
         if (FrameworkKeyHit(KEY_H)) {
-            ChangeSoundDriver(NextSoundDriver(Settings.SoundDriver), 1);
+            Audio.ChangeSoundDriver(NextSoundDriver(Settings.SoundDriver), 1);
             FlushFrameworkKeys();
         }
         if (FrameworkKeyHit(KEY_C)) {
@@ -245,7 +231,7 @@ int TGame::ReadKeys() {
         }
         if (FrameworkKeyHit(KEY_O)) {
             std::fprintf(stderr, "%d,%d\n", Mouse->x, Mouse->y);
-            EscapeSoundPlay();
+            Audio.EscapeSoundPlay();
         }
     }
 

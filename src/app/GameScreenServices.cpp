@@ -22,27 +22,25 @@ void TGameScreenServices::SetParticles(int percent) { game_.ParticlesSet(percent
 void TGameScreenServices::ToggleFullScreen() { game_.ToggleFullScreen(); }
 void TGameScreenServices::SetLanguage(const std::string& code) { game_.SetLanguage(code); }
 
-void TGameScreenServices::LoadMusic(const std::string& file) { game_.MusicLoad(file, 1); }
-void TGameScreenServices::PlayMusic(bool fadeIn) { game_.MusicPlay(fadeIn ? 1 : 0, 0, 0); }
+void TGameScreenServices::LoadMusic(const std::string& file) { game_.Audio.MusicLoad(file, 1); }
+void TGameScreenServices::PlayMusic(bool fadeIn) { game_.Audio.MusicPlay(fadeIn ? 1 : 0, 0, 0); }
 void TGameScreenServices::MusicFadesWithScreen(bool on) { game_.FadeMusic = on ? 1 : 0; }
 
-void TGameScreenServices::SetMusicShare(float share) {
-    if (game_.MusicChannel) game_.MusicChannel->SetVolume(share * game_.GetMusicVolume() / 100.0f);
-}
+void TGameScreenServices::SetMusicShare(float share) { game_.Audio.SetMusicShare(share); }
 
-void TGameScreenServices::SetMusicVolume(int volume) { game_.MusicSetVolume(volume, 0); }
-void TGameScreenServices::SetSoundVolume(int volume) { game_.SoundSetVolume(volume, 0); }
+void TGameScreenServices::SetMusicVolume(int volume) { game_.Audio.MusicSetVolume(volume, 0); }
+void TGameScreenServices::SetSoundVolume(int volume) { game_.Audio.SoundSetVolume(volume, 0); }
 
 bool TGameScreenServices::PlayEffect(const std::shared_ptr<TGameSound>& sound) {
-    if (!sound || !game_.Channels) return false;
-    game_.Channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+    if (!sound || !game_.Audio.Channels()) return false;
+    game_.Audio.Channels()->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
     return true;
 }
 
-void TGameScreenServices::PlayEscapeSound() { game_.EscapeSoundPlay(); }
+void TGameScreenServices::PlayEscapeSound() { game_.Audio.EscapeSoundPlay(); }
 
 void TGameScreenServices::PlayOnOwnChannel(const std::shared_ptr<TGameSound>& sound) {
-    if (!sound || !game_.Channels) return;
+    if (!sound || !game_.Audio.Channels()) return;
     std::shared_ptr<TChannel> channel;
     sound->PlayInChannel(channel, 0.0f);
 }

@@ -58,8 +58,8 @@ void TGame::IniFill() {
     // the player's own switches.
     TSettings saved = Settings;
     if (Paused || Suspended) {
-        saved.Music = PausedMusicState;
-        saved.Speech = PausedSpeechState;
+        saved.Music = Audio.HeldMusic();
+        saved.Speech = Audio.HeldSpeech();
     }
     WriteSettings(saved, GameVersion, *Ini);
 }

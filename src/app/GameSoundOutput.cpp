@@ -4,8 +4,8 @@
 #include "resources/ChannelArray.h"
 
 void TGameSoundOutput::Play(std::shared_ptr<TChannel>& channel, TGameSound& sound, float pan) {
-    game_.GameSoundPlay(channel, &sound, pan);
+    game_.Audio.GameSoundPlay(channel, &sound, pan);
 }
 
 float TGameSoundOutput::MasterVolume() { return game_.Settings.SoundVolume / 100.0f; }
-TChannelArray* TGameSoundOutput::Channels() { return game_.Channels.get(); }
+TChannelArray* TGameSoundOutput::Channels() { return game_.Audio.Channels(); }

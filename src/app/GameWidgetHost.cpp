@@ -34,6 +34,6 @@ float TGameWidgetHost::Delta() { return ::Delta; }
 float TGameWidgetHost::SoundVolume() { return static_cast<float>(game_.Settings.SoundVolume); }
 
 std::shared_ptr<TGameChannel> TGameWidgetHost::PlaySound(const std::shared_ptr<TGameSound>& sound, float volume) {
-    if (!sound || !game_.Channels) return nullptr;
-    return game_.Channels->PlayGameSound(*sound, nullptr, volume, 0.0f);
+    if (!sound || !game_.Audio.Channels()) return nullptr;
+    return game_.Audio.Channels()->PlayGameSound(*sound, nullptr, volume, 0.0f);
 }

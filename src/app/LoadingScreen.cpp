@@ -45,7 +45,7 @@ void TLoadingScreen::SpecialLoad(const std::string& backgroundFile, const std::s
     LoadingX = ScreenWidth / 2;
     LoadingY = ScreenHeight / 2;
     Finished = 0;
-    Game->MusicNone();
+    Game->Audio.MusicNone();
 }
 
 void TLoadingScreen::SetSteps(int n) { LoadingBar->SetSteps(n); }

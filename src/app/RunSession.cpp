@@ -273,8 +273,8 @@ void TRunSession::WriteTrace() const {
                                                                                     : Game->CurrentTScreen;
         if (summarised && !summarised->TraceSummary().empty()) out << "state " << summarised->TraceSummary() << "\n";
         // The program has stopped its channels by now; what counts is the piece last started.
-        const bool playing = Game->MusicRestart == 0 && Game->MusicStopped == 0;
-        out << "music " << Game->MusicFileName << (playing ? " playing" : " stopped") << "\n";
+        const bool playing = Game->Audio.MusicUnderway();
+        out << "music " << Game->Audio.MusicFileName() << (playing ? " playing" : " stopped") << "\n";
         if (Game->NoticesShown)
             out << "notice shown " << Game->NoticesShown << ((Game->Notice && Game->Notice->Active) ? " open " : " closed ")
                 << Game->LastNotice << "\n";

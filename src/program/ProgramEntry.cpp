@@ -108,7 +108,7 @@ void OpenThroughLoadingScreen() {
     const TGameLoad load = GameLoadSteps(&screenContext->Audio);
     loadingScreen->RunLoader(load.steps, 1, load.pictures);
     loadingScreen->Start();
-    Game->MusicPlay(1, 0, 0);
+    Game->Audio.MusicPlay(1, 0, 0);
     // A window opened behind another starts in the background (a replay asks its recording).
     if (!(Session ? Session->WindowFocus(true, WindowHasInputFocus) : WindowHasInputFocus())) Game->SuspendedEvent = 1;
 }
@@ -255,8 +255,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     Game->IniFill();
     Game->Ini->Save();
 
-    Game->ChannelsCreate(16);
-    Game->Channels->MaxVol = 16;
+    Game->Audio.ChannelsCreate(16);
     Game->DebugDisplayX = 5;
     Game->DebugDisplayY = 95;
     Game->MaxLevels = 50;
@@ -272,7 +271,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     assets = std::make_unique<TAssets>();
     SetAssets(assets.get());
     TAssets::SharedLoads forTheRun(*assets);
-    Game->SetEscapeSound("buttonclick");
+    Game->Audio.SetEscapeSound("buttonclick");
     assets->LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0));
     // Dimmed under this picture the game shows it is paused, by P or in the background.
     Game->SpritePausedCreate(assets->Picture(TAssetRequest::Localised("paused")));

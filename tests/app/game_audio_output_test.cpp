@@ -46,21 +46,21 @@ void PlayThroughTheGame(const std::filesystem::path& dir) {
     game.Ini->FileName = (dir / "settings").string();
     game.SubPath = dir.string() + "/";
     game.SetMusicPath(dir.string());
-    game.ChangeSoundDriver("OpenAL Generic Software", 0);
+    game.Audio.ChangeSoundDriver("OpenAL Generic Software", 0);
     ASSERT_EQ(game.Settings.SoundDriver, "OpenAL Generic Software");
     ASSERT_TRUE(AudioDeviceOpen());
-    game.MusicChannel = TChannel::Allocate();
-    game.ChannelsCreate(16);
+    game.Audio.OpenChannels();
+    game.Audio.ChannelsCreate(16);
     auto effect = TGameSound::Create((dir / "effect.wav").string(), 0);
 
-    game.MusicLoad("music.wav", 1);
-    game.MusicPlay(0, 0, 0);
+    game.Audio.MusicLoad("music.wav", 1);
+    game.Audio.MusicPlay(0, 0, 0);
     Delay(500);
-    ASSERT_TRUE(game.Channels->PlayGameSound(*effect, nullptr, 1.0f, 1.0f));
+    ASSERT_TRUE(game.Audio.Channels()->PlayGameSound(*effect, nullptr, 1.0f, 1.0f));
     Delay(500);
-    game.MusicOff();
+    game.Audio.MusicOff();
     Delay(500);
-    game.ChannelsKill();
+    game.Audio.ChannelsKill();
     Game = nullptr;
     ShutdownAudio();  // closing the device completes the file
 }

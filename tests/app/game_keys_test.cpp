@@ -21,13 +21,11 @@ protected:
     void SetUp() override {
         TempFolderFixture::SetUp();
         Game->Ini->FileName = Shared() + "game";
-        Game->MusicChannel = TChannel::Allocate();
-        Game->SpeechChannel = TChannel::Allocate();
-        Game->EscapeChannel = TChannel::Allocate();
+        Game->Audio.OpenChannels();
         WriteTone((root / "theme.wav").string(), 2000);
         Game->SetMusicPath(root.string());
-        Game->MusicLoad("theme.wav", 1);
-        Game->MusicPlay(0, 0, 0);
+        Game->Audio.MusicLoad("theme.wav", 1);
+        Game->Audio.MusicPlay(0, 0, 0);
         reader.PreStart();
     }
     void Emit(int id, int data = 0) {
@@ -37,7 +35,7 @@ protected:
         EmitEvent(event);
     }
     void Release(int code) { Emit(EVENT_KEYUP, code); }
-    bool MusicHeard() const { return Game->MusicChannel->Playing(); }
+    bool MusicHeard() const { return Game->Audio.MusicChannel()->Playing(); }
     EscapeReadingScreen reader;
 };
 
@@ -166,7 +164,7 @@ TEST_F(GameKeys, EscapeFadesOutUnlessTheScreenWantsItForItself) {
     Update();
     EXPECT_TRUE(Game->Fading());
     EXPECT_EQ(reader.escapes, 1);
-    EXPECT_EQ(Game->GameFade->Channel, Game->MusicChannel);
+    EXPECT_EQ(Game->GameFade->Channel, Game->Audio.MusicChannel());
     // Escape again during the fade-out ends it: the exit screen follows at once.
     PressKey(KEY_ESCAPE);
     EXPECT_EQ(Update(), -1);

@@ -30,7 +30,7 @@ TEST_F(ScreenChangeTest, AFadeOutOf500msTakes100TicksThenTheNewScreenRuns) {
 // GoTo names the screen and starts the fade: the music fades with the screen unless it is to
 // play on, a slower way out lasts whole standard fades, and no screen leads out of the program.
 TEST_F(ScreenChangeTest, GoToNamesTheScreenAndStartsTheFadeItAsksFor) {
-    Game->MusicChannel = TChannel::Allocate();
+    Game->Audio.OpenChannels();
     struct Case {
         TScreen* screen;
         TLeaving leave;
@@ -50,7 +50,7 @@ TEST_F(ScreenChangeTest, GoToNamesTheScreenAndStartsTheFadeItAsksFor) {
         Game->GameFade->Active = 0;
         Game->Navigator->GoTo(c.screen, c.leave);
         EXPECT_EQ(Game->Navigator->Destination(), c.leadsTo);
-        EXPECT_EQ(Game->GameFade->Channel == Game->MusicChannel, c.musicFades);
+        EXPECT_EQ(Game->GameFade->Channel == Game->Audio.MusicChannel(), c.musicFades);
         EXPECT_EQ(Game->GameFade->Length, c.ticks);
         EXPECT_EQ(Game->GameFade->AllowAnim, c.animates);
     }

@@ -231,7 +231,7 @@ TEST_F(Settings, FirstStartCopiesTheDefaultFileAndEndsWithAllKeys) {
     EXPECT_EQ(Names(text).size(), 27u);
     EXPECT_NE(text.find("\nSOUND DRIVER=OpenAL Generic Software\n"), std::string::npos);
     // Channels for the music, speech and escape sound are ready.
-    EXPECT_TRUE(Game->MusicChannel && Game->SpeechChannel && Game->EscapeChannel);
+    EXPECT_TRUE(Game->Audio.MusicChannel() && Game->Audio.SpeechChannel() && Game->Audio.EscapeChannel());
 }
 
 TEST_F(Settings, ACrashUndoesOnlyADisplayChangeNotYetShownForLong) {

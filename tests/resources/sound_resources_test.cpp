@@ -134,7 +134,7 @@ TEST_F(ChannelPool, PlaysOnAFreeChannelOrNotAtAll) {
 
 TEST_F(ChannelPool, AmbientSoundsPlayByChanceWhenTheirTimerRunsOut) {
     Game->FixedRateLogic->SetDelta(1.0f);
-    Game->ChannelsCreate(4);
+    Game->Audio.ChannelsCreate(4);
     for (int i = 0; i < 3; ++i) WriteTone((root / "sound" / ("bird" + std::to_string(i) + ".wav")).string(), 500);
     TAmbientSounds ambient;
     Game->SetSoundPath((root / "sound").string());
@@ -145,13 +145,13 @@ TEST_F(ChannelPool, AmbientSoundsPlayByChanceWhenTheirTimerRunsOut) {
     ambient.Init(50, 0);  // 10 ticks, never
     EXPECT_EQ(ambient.SoundCounterMax, 10);
     for (int i = 0; i < 30; ++i) ambient.Manage();
-    EXPECT_EQ(Game->Channels->CountPlaying(), 0);
+    EXPECT_EQ(Game->Audio.Channels()->CountPlaying(), 0);
 
     ambient.Init(50, 100);  // 10 ticks, always
     for (int i = 0; i < 9; ++i) ambient.Manage();
-    EXPECT_EQ(Game->Channels->CountPlaying(), 0);
+    EXPECT_EQ(Game->Audio.Channels()->CountPlaying(), 0);
     ambient.Manage();
-    EXPECT_EQ(Game->Channels->CountPlaying(), 1);
+    EXPECT_EQ(Game->Audio.Channels()->CountPlaying(), 1);
     EXPECT_FLOAT_EQ(ambient.SoundCounter, 10.0f);
 
     for (int i = 0; i < 30; ++i) ambient.AddSound(ambient.Sounds[0]);

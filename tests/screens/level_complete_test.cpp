@@ -77,7 +77,7 @@ TEST_F(LevelCompleteTest, EscapeRollsUpAndLeadsOn) {
 
 TEST_F(LevelCompleteTest, ShowingStartsTheLevelEndMusicAndTheResultsSlideIn) {
     ShowLevel(500);
-    EXPECT_EQ(Game->MusicFileName, "levelend.ogg");
+    EXPECT_EQ(Game->Audio.MusicFileName(), "levelend.ogg");
     ASSERT_EQ(scroll.SlideLines.Lines.size(), 3u);
     const auto first = scroll.SlideLines.Lines.front();
     EXPECT_LT(first->GetX(), 0.0f) << "the lines start off the screen";

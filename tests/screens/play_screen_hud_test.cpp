@@ -63,7 +63,7 @@ protected:
         screen->RunSeed = 99;
         screen->PreStart();
         // The pools outlive the tests, and on the test clock earlier sounds never end.
-        for (const auto& pool : {screen->Board.GemChannels, Game->Channels})
+        for (TChannelArray* pool : {screen->Board.GemChannels.get(), Game->Audio.Channels()})
             if (pool)
                 for (const auto& channel : pool->Items)
                     if (channel->Channel) channel->Channel->Stop();
@@ -386,7 +386,7 @@ TEST_F(PlayScreenHudTest, AWonLevelShowsItsResultsAdvancesTheRunAndSavesTheProfi
     EXPECT_EQ(scroll.Results.Score, 1234);
     EXPECT_EQ(scroll.Results.Kills, 17);
     EXPECT_FLOAT_EQ(scroll.Results.TimeTicks, played);
-    EXPECT_EQ(Game->MusicFileName, "levelend.ogg");
+    EXPECT_EQ(Game->Audio.MusicFileName(), "levelend.ogg");
     EXPECT_EQ(screen->Player.Level, 2);
     EXPECT_EQ(screen->Player.Unlocked, 2);
     const auto saved = Saved();
@@ -535,7 +535,7 @@ TEST_F(PlayScreenHudTest, LevelThirteenPlaysInTheThirdChapterWithItsPictureAndMu
     EXPECT_EQ(screen->Player.Level, 13);
     EXPECT_EQ(screen->Player.LevelText(), "3 - 3");
     EXPECT_EQ(screen->Chapter, 3);
-    EXPECT_EQ(Game->MusicFileName, "level1.ogg");
+    EXPECT_EQ(Game->Audio.MusicFileName(), "level1.ogg");
     EXPECT_EQ(Saved()->CurrentLevel, 13) << "the run is kept at the level it was started on";
     for (int chapter = 1; chapter <= 10; ++chapter)
         EXPECT_EQ(TPlayScreen::ChapterMusic(chapter),

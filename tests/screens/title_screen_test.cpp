@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         title.Kill();
-        Game->MusicStop();
+        Game->Audio.MusicStop();
         ScreenDataFixture::TearDown();
     }
     std::string shared;
@@ -62,20 +62,20 @@ TEST_F(TitleScreenTest, ReturnsKeepOrRestartTheTitleMusic) {
     title.KeepMusicFrom = {&table};
     Game->LastTScreen = nullptr;
     title.PreStart();
-    ASSERT_EQ(Game->MusicFileName, "title.ogg");
-    const auto playing = Game->MusicSample;
+    ASSERT_EQ(Game->Audio.MusicFileName(), "title.ogg");
+    const auto playing = Game->Audio.MusicSample();
     ASSERT_TRUE(playing);
     struct Case {
         TScreen* from;
         bool kept;
     } cases[] = {{&table, true}, {&board, false}, {&table, true}};
     for (const Case& c : cases) {
-        const auto before = Game->MusicSample;
+        const auto before = Game->Audio.MusicSample();
         title.Kill();
         Game->LastTScreen = c.from;
         title.PreStart();
-        EXPECT_EQ(Game->MusicSample == before, c.kept) << "from " << c.from->name;
-        EXPECT_EQ(Game->MusicFileName, "title.ogg");
+        EXPECT_EQ(Game->Audio.MusicSample() == before, c.kept) << "from " << c.from->name;
+        EXPECT_EQ(Game->Audio.MusicFileName(), "title.ogg");
     }
 }
 

@@ -220,7 +220,7 @@ TEST_F(ButtonTest, HitTestIncludesLeftAndTopEdgesOnly) {
 }
 
 TEST_F(ButtonTest, DisabledButtonsLookDisabledAndClickOnlyWhenAllowed) {
-    Game->ChannelsCreate(4);  // the sounds go through the application's pool here
+    Game->Audio.ChannelsCreate(4);  // the sounds go through the application's pool here
     for (int clickDisabled : {0, 1}) {
         auto button = OkButton();
         button->Disabled = 1;
