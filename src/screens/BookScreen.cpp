@@ -76,7 +76,11 @@ void TBookScreen::Load() {
         // Without the story file the pages stay empty.
         if (const auto story = Resources().Locate(shipped::Story()))
             passage = TStoryText::Load(*story).PassageLines(Place.Chapter, Place.SubLevel);
-        Title = LevelTitle(Place.Level);
+        // A level's name is English in its file: another language shows its own words for
+        // "Level" and the level's number unless its table names the level.
+        const bool english = Resources().Language().empty() || Resources().Language() == "en";
+        Title = text ? text->FindString("Level Title " + std::to_string(Place.Level)) : std::string();
+        if (Title.empty() && english) Title = LevelTitle(Place.Level);
         if (Title.empty())
             Title = (text ? text->FindString("Level") : std::string("Level")) + " " + std::to_string(Place.Chapter) +
                     " - " + std::to_string(Place.SubLevel);

@@ -11,6 +11,8 @@
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "persistence/Profile.h"
+#include "persistence/GameText.h"
+#include "resources/ShippedFiles.h"
 #include "resources/Assets.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
@@ -34,12 +36,14 @@ void TGameOverScreen::Load() {
     const int chapter = std::clamp((Run.Level - 1) / LEVELS_PER_CHAPTER + 1, 1, CHAPTERS);
     ImageLoad("bg" + std::to_string(chapter) + ".jpg", 0, 0);
     Context().Audio.LoadMusic(Run.Finished ? "gamefinished.ogg" : "gameover.ogg");
+    const auto text = shipped::LoadGameText();
+    const auto said = [&](const char* key, const char* english) { return text ? text->FindOr(key, english) : english; };
     if (Run.Finished) {
-        Heading = "Well Done!";
-        Reason = "Every level won!";
+        Heading = said("Run Won", "Well Done!");
+        Reason = said("Every Level Won", "Every level won!");
     } else {
-        Heading = "Game Over";
-        Reason = Run.GaveUp ? "You gave up" : "No more moves!";
+        Heading = said("Game Over", "Game Over");
+        Reason = Run.GaveUp ? said("You Gave Up", "You gave up") : said("No More Moves", "No more moves!");
     }
     OKButton = MakeOKButton();
     Context().Audio.MusicFadesWithScreen(true);

@@ -11,6 +11,8 @@
 #include "media/Graphics.h"
 #include "persistence/HighScoreList.h"
 #include "persistence/Profile.h"
+#include "persistence/GameText.h"
+#include "resources/ShippedFiles.h"
 #include "resources/Assets.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
@@ -32,6 +34,12 @@ THighScoresScreen::THighScoresScreen(TScreenContext& context) : TScreen(context)
 void THighScoresScreen::Load() {
     finalSummary_.clear();
     Table = Context().Players.HighScores();
+    if (const auto text = shipped::LoadGameText()) {
+        TitleWord = text->FindOr("High Scores", "High Scores");
+        NameWord = text->FindOr("Name", "Name");
+        ScoreWord = text->FindOr("Score", "Score");
+        LevelWord = text->FindOr("Level", "Level");
+    }
     // The title picture, darkened, keeps the table in the game's world.
     ImageLoad("title.jpg", 0, 0);
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
@@ -143,13 +151,13 @@ void THighScoresScreen::Draw() {
     TextShadowAlpha = 0.6f;
     SetImageFont(Assets().Fonts().Font60);
     SetColor(255, 236, 170);
-    DrawTextCentredX("High Scores", 40, 1);
+    DrawTextCentredX(TitleWord, 40, 1);
     SetImageFont(Assets().Fonts().Font20);
     SetColor(255, 214, 120);
     const float headY = static_cast<float>(StartY - 36);
-    DrawTextLeft("Name", static_cast<float>(col1), headY, 1);
-    DrawTextRight("Score", static_cast<float>(col2), headY, 1);
-    DrawTextRight("Level", static_cast<float>(col3), headY, 1);
+    DrawTextLeft(NameWord, static_cast<float>(col1), headY, 1);
+    DrawTextRight(ScoreWord, static_cast<float>(col2), headY, 1);
+    DrawTextRight(LevelWord, static_cast<float>(col3), headY, 1);
     int row = 0;
     auto entry = Table ? Table->Entries.begin() : std::vector<THighScore>::const_iterator();
     for (const auto& line : SlideLines.Lines) {

@@ -29,6 +29,7 @@ constexpr float OK_DY = -10;
 constexpr float DEMO_POSITIONS[4][2] = {{158, 184}, {518, 184}, {158, 384}, {518, 384}};
 constexpr float GAUGE_EMPTY_X = 358, GAUGE_FULL_X = 470, GAUGE_Y = 434;
 constexpr float CAPTION_WIDTH = 262, CAPTION_LINE = 20, CAPTION_GAP = 14;
+constexpr float CAPTION_LINE_TIGHT = 18, CAPTION_GAP_TIGHT = 6;
 constexpr int INK_R = 74, INK_G = 48, INK_B = 28;
 }  // namespace
 
@@ -82,10 +83,14 @@ void TInstructionsScreen::DrawCaptions() const {
     SetImageFont(Assets().Fonts().Font20);
     for (int i = 0; i < 4; ++i) {
         const float centreX = DEMO_POSITIONS[i][0] + TInstructionDemo::COLUMNS * TInstructionDemo::CELL / 2.0f;
-        float y = DEMO_POSITIONS[i][1] - CAPTION_GAP - CAPTION_LINE * static_cast<float>(Captions[i].size());
+        // Three lines (German, Polish) close up so that they stay below the page's top
+        // edge and clear of the block above.
+        const bool tight = Captions[i].size() > 2;
+        const float lineGap = tight ? CAPTION_LINE_TIGHT : CAPTION_LINE, gap = tight ? CAPTION_GAP_TIGHT : CAPTION_GAP;
+        float y = DEMO_POSITIONS[i][1] - gap - lineGap * static_cast<float>(Captions[i].size());
         for (const auto& line : Captions[i]) {
             DrawTextCentred(line, centreX, y, 1);
-            y += CAPTION_LINE;
+            y += lineGap;
         }
     }
     SetImageFont(nullptr);

@@ -34,7 +34,7 @@ constexpr float FULLSCREEN_LABEL_X = 349, FULLSCREEN_LABEL_Y = 370;
 constexpr float NO_SOUND_Y = 256;
 // The language row: two arrows with the language's own name between them.
 constexpr int LANGUAGE_ARROW_W = 95, LANGUAGE_ARROW_H = 40, LANGUAGE_ARROW_FRAMES = 19, LANGUAGE_ARROW_MS = 1000;
-constexpr float LANGUAGE_ARROW_DX = 131;  // from the page's middle to each arrow's middle
+constexpr float LANGUAGE_ARROW_DX = 136;  // from the page's middle to each arrow's middle
 constexpr int INK_R = 58, INK_G = 38, INK_B = 24;
 constexpr int WARNING_R = 140, WARNING_G = 16, WARNING_B = 8;
 
