@@ -29,7 +29,7 @@ constexpr float OK_DY = -10;
 constexpr float DEMO_POSITIONS[4][2] = {{158, 184}, {518, 184}, {158, 384}, {518, 384}};
 constexpr float GAUGE_EMPTY_X = 358, GAUGE_FULL_X = 470, GAUGE_Y = 434;
 constexpr float CAPTION_WIDTH = 262, CAPTION_LINE = 20, CAPTION_GAP = 14;
-constexpr float CAPTION_LINE_TIGHT = 18, CAPTION_GAP_TIGHT = 6;
+constexpr float CAPTION_LINE_TIGHT = 18, CAPTION_GAP_TIGHT = 16;  // the last line where two lines put it
 constexpr int INK_R = 74, INK_G = 48, INK_B = 28;
 }  // namespace
 

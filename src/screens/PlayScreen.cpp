@@ -94,8 +94,8 @@ void TPlayScreen::Load() {
     WellDone = TSprite::Create(Assets().Picture(TAssetRequest::Localised("welldone")), ScreenWidth / 2.0f, ScreenHeight / 2.0f);
     GaugeStreakImage = BoardImage("particle11");
     GaugeSparkleImage = BoardImage("particle1");
-    SoundGaugeFull = BoardSound("gaugefull1");
-    SoundInvalid = BoardSound("invalid");
+    SoundGaugeFull = Board.Art.SoundGaugeFull;
+    SoundInvalid = Board.Art.InvalidSound;
     StartSound = Assets().Sound(TAssetRequest::Sound("levelstart"));
     IntroAnim = TAnimation::Create(1000);
     // The pair sits side by side at the right end of the bar, clear of the score, gauge,
