@@ -2,6 +2,7 @@
 
 class TAssets;
 class TFixedRateLogic;
+class TInputSnapshot;
 class TMousePointer;
 class TNavigator;
 class TPlayerRecords;
@@ -18,6 +19,8 @@ struct TScreenContext {
     TNavigator& Navigator;
     TAssets& Assets;
     TMousePointer& Mouse;
+    // The player's input in the update in progress.
+    TInputSnapshot& Input;
     TPlayerRecords& Players;
     TScreenAudio& Audio;
     TScreenHost& Host;
