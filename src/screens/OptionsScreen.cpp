@@ -151,7 +151,7 @@ void TOptionsScreen::Logic() {
     if (DetailSlider && DetailSlider->Manage()) Game->ParticlesSet(DetailSlider->Value, 0);
     if (!Menu) return;
     if (Menu->Clicked("fullscreen")) {
-        Game->ToggleFullScreen();
+        Game->Display.ToggleFullScreen();
         ReloadToggleButton("fullscreen", Game->Settings.FullScreen);
     }
     if (Menu->Clicked("languageprevious")) StepLanguage(-1);
