@@ -4,6 +4,7 @@
 
 #include "board/BoardAssets.h"
 #include "resources/Assets.h"
+#include "persistence/GameText.h"
 #include "resources/GameImage.h"
 #include "rules/RulesLimits.h"
 
@@ -13,6 +14,7 @@ TBoardArt TBoardArt::From(const TAssets& assets) {
     auto picture = [&assets](const std::string& name) {
         return assets.Holds(name) ? assets.HeldPicture(name) : nullptr;
     };
+    auto sound = [&assets](const std::string& name) { return assets.NamedSound(UpperCase(name)); };
     art.BrickImage = picture("Brick");
     art.ArmourImage = picture("armour");
     art.CellImage = picture("Cell");
@@ -30,7 +32,7 @@ TBoardArt TBoardArt::From(const TAssets& assets) {
         art.WuzzetImages[n] = picture(w);
         art.WuzzetFallingImages[n] = picture(w + "falling");
         art.WuzzetRunningImages[n] = picture(w + "running");
-        art.WuzzetSounds[n] = assets.Holds(w) ? assets.HeldSound(w) : nullptr;
+        art.WuzzetSounds[n] = sound(w);
         art.ShardImages[n] = picture("shard" + std::to_string(n));
     }
     for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
@@ -47,6 +49,28 @@ TBoardArt TBoardArt::From(const TAssets& assets) {
     const char* scores[] = {"score10", "score20", "score30", "score40", "score50",
                             "score60", "score70", "score80", "score100"};
     for (int i = 0; i < 9; ++i) art.ScorePictures[i] = picture(scores[i]);
+    art.ClickSound = sound("click");
+    art.ClickReverseSound = sound("clickrev");
+    art.InvalidSound = sound("invalid");
+    art.SwapSound = sound("swap");
+    art.FailedSound = sound("failed");
+    art.MatchSound = sound("matchbrick");
+    art.MatchNoBrickSound = sound("matchnobrick");
+    art.LockedSound = sound("lockedclick");
+    art.UnlockSound = sound("unlock");
+    art.LandSound = sound("land");
+    art.HintSound = sound("hint");
+    art.ExplodeSound = sound("lion");
+    art.StarSound = sound("star");
+    art.BrushSound = sound("axebrick");
+    art.BrushInvalidSound = sound("axenobrick");
+    art.PaintpotSound = sound("paintpot");
+    art.HornSound = sound("horn");
+    art.TornadoSound = sound("tornado");
+    art.SoundNoMore = sound("alarm");
+    art.SoundExplode = sound("echopop");
+    art.SoundGaugeFull = sound("gaugefull1");
+    art.SoundGaugeEmpty = sound("gaugeempty");
     if (art.CellImage) art.DiagonalMask = BoardPixmap("diagonalmask.png");
     return art;
 }

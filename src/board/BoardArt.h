@@ -23,6 +23,11 @@ struct TBoardArt {
     // The effects.
     std::shared_ptr<TGameImage> ArmourMid, ArmourPiece, BrickMid, Spark, Puff, ChainLink;
     std::array<std::shared_ptr<TGameImage>, 9> ScorePictures;  // 10, 20, .. 80, 100
+    // The sounds of moves, matches, bonus items, the gauge and the end of moves.
+    std::shared_ptr<TGameSound> ClickSound, ClickReverseSound, InvalidSound, SwapSound, FailedSound,
+        MatchSound, MatchNoBrickSound, LockedSound, UnlockSound, LandSound, HintSound, ExplodeSound,
+        StarSound, BrushSound, BrushInvalidSound, PaintpotSound, HornSound, TornadoSound,
+        SoundNoMore, SoundExplode, SoundGaugeFull, SoundGaugeEmpty;
     // Where a diagonal drag counts inside a cell (non-zero pixels).
     TPixmap DiagonalMask;
 

@@ -50,10 +50,6 @@ void LoadBoardSounds() {
     for (const auto& name : BoardSoundNames()) LoadBoardSound(name);
 }
 
-std::shared_ptr<TGameSound> BoardSound(const std::string& name) {
-    return Assets().Holds(name) ? Assets().HeldSound(name) : nullptr;
-}
-
 void TBoard::PlaySound(const std::shared_ptr<TGameSound>& sound, float pitch) {
     if (!sound || !GemChannels) return;
     sound->pitch = pitch;
@@ -63,37 +59,15 @@ void TBoard::PlaySound(const std::shared_ptr<TGameSound>& sound, float pitch) {
 void TBoard::PlayLandSound() {
     if (!Grid) return;
     const auto& channel = Grid->LandChannel;
-    if (!Grid->LandSound || !channel || !GemChannels) return;
+    if (!Art.LandSound || !channel || !GemChannels) return;
     if (channel->Channel && channel->Channel->Playing()) return;
-    Grid->LandSound->pitch = LandingPitch(Grid->LandingCount++);
-    GemChannels->PlayGameSound(*Grid->LandSound, channel, 1.0f, 0.0f);
+    Art.LandSound->pitch = LandingPitch(Grid->LandingCount++);
+    GemChannels->PlayGameSound(*Art.LandSound, channel, 1.0f, 0.0f);
 }
 
-void TGameGrid::SetSounds() {
+void TGameGrid::ReserveLandChannel() {
     // Without its sounds loaded (rules tests, tools) the board plays nothing.
-    if (!Assets().Holds("click")) return;
-    ClickSound = BoardSound("click");
-    ClickReverseSound = BoardSound("clickrev");
-    InvalidSound = BoardSound("invalid");
-    SwapSound = BoardSound("swap");
-    FailedSound = BoardSound("failed");
-    MatchSound = BoardSound("matchbrick");
-    MatchNoBrickSound = BoardSound("matchnobrick");
-    LockedSound = BoardSound("lockedclick");
-    UnlockSound = BoardSound("unlock");
-    LandSound = BoardSound("land");
-    HintSound = BoardSound("hint");
-    ExplodeSound = BoardSound("lion");
-    StarSound = BoardSound("star");
-    BrushSound = BoardSound("axebrick");
-    BrushInvalidSound = BoardSound("axenobrick");
-    PaintpotSound = BoardSound("paintpot");
-    HornSound = BoardSound("horn");
-    TornadoSound = BoardSound("tornado");
-    SoundNoMore = BoardSound("alarm");
-    SoundExplode = BoardSound("echopop");
-    SoundGaugeFull = BoardSound("gaugefull1");
-    SoundGaugeEmpty = BoardSound("gaugeempty");
+    if (!Board.Art.LandSound) return;
     if (Board.GemChannels) {
         LandChannel = Board.GemChannels->GetChannel();
         if (LandChannel) LandChannel->Reserved = 1;

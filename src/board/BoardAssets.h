@@ -8,11 +8,10 @@
 class TGameImage;
 class TGameSound;
 
-// The board's view of the asset owner: a picture or sound it holds by name, or null while
+// The board's view of the asset owner: a picture it holds by name, or null while
 // it holds none of that name (the rule engine runs without them in tests and tools).
 std::shared_ptr<TGameImage> BoardImage(const std::string& name);
 void SetBoardImageHandle(const std::shared_ptr<TGameImage>& image, float x, float y);
-std::shared_ptr<TGameSound> BoardSound(const std::string& name);
 // Loads the board's sounds (those not held yet).
 void LoadBoardSounds();
 std::vector<std::string> BoardSoundNames();

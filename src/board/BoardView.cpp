@@ -75,10 +75,10 @@ void TBoard::OnRulesEvent(const TRulesEvent& e) {
         if (e.gem > 0 && e.gem < static_cast<int>(sprites_.size())) sprites_[static_cast<std::size_t>(e.gem)].reset();
         break;
     case TRulesEventKind::GemsSwapped:
-        PlaySound(grid->SwapSound);
+        PlaySound(Art.SwapSound);
         break;
     case TRulesEventKind::SwapRefused:
-        PlaySound(grid->FailedSound);
+        PlaySound(Art.FailedSound);
         break;
     case TRulesEventKind::SwapEnded:
         break;
@@ -102,9 +102,9 @@ void TBoard::OnRulesEvent(const TRulesEvent& e) {
         // The layers left after the clearing, for the host's hints.
         grid->Gold = e.layersLeft;
         Host->ClearingDone(brick ? 1 : 0);
-        PlaySound(brick ? grid->MatchSound : grid->MatchNoBrickSound,
+        PlaySound(brick ? Art.MatchSound : Art.MatchNoBrickSound,
                   ClearingPitch(e.b >> 1, EffectsRandom.Rnd(-0.1, 0.1)));
-        if (unlock) PlaySound(grid->UnlockSound);
+        if (unlock) PlaySound(Art.UnlockSound);
         PlayCreatureCall(e.creature);
         break;
     }
@@ -115,21 +115,21 @@ void TBoard::OnRulesEvent(const TRulesEvent& e) {
         PlayLandSound();
         break;
     case TRulesEventKind::Selected:
-        PlaySound(grid->ClickSound);
+        PlaySound(Art.ClickSound);
         if (e.a == BONUS_STAR || e.a == BONUS_AXE || e.a == BONUS_KEY) grid->SetBonusPointer(e.a, 0);
         break;
     case TRulesEventKind::Deselected:
-        if (e.a == 1) PlaySound(grid->ClickReverseSound);
+        if (e.a == 1) PlaySound(Art.ClickReverseSound);
         if (e.a != 0) grid->RestorePointer();
         break;
     case TRulesEventKind::Refused:
-        PlaySound(e.a == 0 ? grid->InvalidSound : e.a == 1 ? grid->LockedSound : grid->ClickReverseSound);
+        PlaySound(e.a == 0 ? Art.InvalidSound : e.a == 1 ? Art.LockedSound : Art.ClickReverseSound);
         break;
     case TRulesEventKind::BonusUsed:
         OnItemUsed(e);
         break;
     case TRulesEventKind::BonusWasted:
-        PlaySound(grid->InvalidSound);
+        PlaySound(Art.InvalidSound);
         // A star with nothing to aim at goes back on the board.
         if (e.a == BONUS_STAR) grid->RestorePointer();
         break;
@@ -137,14 +137,14 @@ void TBoard::OnRulesEvent(const TRulesEvent& e) {
         StartTornado(static_cast<float>(e.x));
         break;
     case TRulesEventKind::TornadoHit:
-        PlaySound(e.a ? grid->UnlockSound : grid->MatchNoBrickSound);
+        PlaySound(e.a ? Art.UnlockSound : Art.MatchNoBrickSound);
         PlayCreatureCall(e.creature);
         break;
     case TRulesEventKind::TornadoGone:
         if (e.a >= 0 && e.a < Bonuses.Count()) Bonuses.Items.erase(Bonuses.Items.begin() + e.a);
         break;
     case TRulesEventKind::HintShown:
-        PlaySound(grid->HintSound);
+        PlaySound(Art.HintSound);
         grid->HintCounter = Rules.hintCounter;
         grid->HintX = e.x, grid->HintY = e.y, grid->HintX2 = e.x2, grid->HintY2 = e.y2;
         for (int x : {0, 1}) {
@@ -166,10 +166,10 @@ void TBoard::OnRulesEvent(const TRulesEvent& e) {
     case TRulesEventKind::GaugeReminder:
         // A diagonal swap left unused for a minute is announced again.
         grid->DiagonalTextCounter = static_cast<float>(grid->DiagonalTextLength);
-        PlaySound(grid->SoundGaugeFull);
+        PlaySound(Art.SoundGaugeFull);
         break;
     case TRulesEventKind::GaugeEmptied:
-        PlaySound(grid->SoundGaugeEmpty);
+        PlaySound(Art.SoundGaugeEmpty);
         Host->GaugeEmptied();
         break;
     case TRulesEventKind::LevelWon:
@@ -187,7 +187,7 @@ void TBoard::OnRulesEvent(const TRulesEvent& e) {
         Host->Quit();
         break;
     case TRulesEventKind::DeadBoardBurst:
-        if (grid->SoundExplode && GemChannels) GemChannels->PlayGameSound(*grid->SoundExplode, ExplodeChannel, 1.0f, 0.0f);
+        if (Art.SoundExplode && GemChannels) GemChannels->PlayGameSound(*Art.SoundExplode, ExplodeChannel, 1.0f, 0.0f);
         grid->Exploded = 1;
         grid->JiggleOffset = 0;
         grid->JiggleDirection = 0;
@@ -206,31 +206,31 @@ void TBoard::OnItemUsed(const TRulesEvent& e) {
     const float left = static_cast<float>(GridToScreenX(e.x)), top = static_cast<float>(GridToScreenY(e.y));
     switch (e.a) {
     case BONUS_BLAST:
-        PlaySound(grid.ExplodeSound);
+        PlaySound(Art.ExplodeSound);
         break;
     case BONUS_ROW:
         RowBlast(left, top);
-        PlaySound(grid.HornSound);
+        PlaySound(Art.HornSound);
         break;
     case BONUS_TORNADO:
-        PlaySound(grid.TornadoSound);
+        PlaySound(Art.TornadoSound);
         break;
     case BONUS_PAINT:
         PaintSplash(left, top);
-        PlaySound(grid.PaintpotSound);
-        if (layers) PlaySound(grid.MatchSound, 1.0f);
+        PlaySound(Art.PaintpotSound);
+        if (layers) PlaySound(Art.MatchSound, 1.0f);
         break;
     case BONUS_STAR: {
-        PlaySound(grid.StarSound);
+        PlaySound(Art.StarSound);
         if (const TCell* target = CellAt(e.x2, e.y2)) StarBurst(target->sx + TGem::w2, target->sy + TGem::h2, 60);
-        PlaySound(unlocked ? grid.UnlockSound : grid.MatchNoBrickSound);
+        PlaySound(unlocked ? Art.UnlockSound : Art.MatchNoBrickSound);
         grid.RestorePointer();
         break;
     }
     case BONUS_AXE:
     case BONUS_KEY:
-        if (e.a == BONUS_AXE) PlaySound(layers ? grid.BrushSound : grid.BrushInvalidSound);
-        else if (unlocked) PlaySound(grid.UnlockSound);
+        if (e.a == BONUS_AXE) PlaySound(layers ? Art.BrushSound : Art.BrushInvalidSound);
+        else if (unlocked) PlaySound(Art.UnlockSound);
         // The spent axe or key plays its swing once on the pointer.
         grid.SetBonusPointer(e.a, 0);
         grid.PointerAnimated = 0;
@@ -240,7 +240,7 @@ void TBoard::OnItemUsed(const TRulesEvent& e) {
     default:
         break;
     }
-    if (e.a != BONUS_STAR && e.a != BONUS_AXE && e.a != BONUS_KEY && unlocked) PlaySound(grid.UnlockSound);
+    if (e.a != BONUS_STAR && e.a != BONUS_AXE && e.a != BONUS_KEY && unlocked) PlaySound(Art.UnlockSound);
     grid.Gold = e.layersLeft;
     Host->ClearingDone(layers ? 1 : 0);
     PlayCreatureCall(e.creature);

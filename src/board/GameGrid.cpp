@@ -26,7 +26,7 @@ std::unique_ptr<TGameGrid> TGameGrid::Create(TBoard& board) {
 
 void TGameGrid::Init() {
     SetImages();
-    SetSounds();
+    ReserveLandChannel();
     TGem::InitIdleAnims();
     glow->Init(0, 180, 1.0f, 0);
     glow2->Init(0, 180, 0.75f, 0);

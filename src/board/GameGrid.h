@@ -59,10 +59,6 @@ public:
     int HintX = -1, HintY = -1;
     int HintX2 = -1, HintY2 = -1;  // the gem the hinted one swaps with; -1 for a bonus item
     std::shared_ptr<TGameImage> CursorImage, BonusHighlightImage, BonusHighlightMidImage;
-    std::shared_ptr<TGameSound> ClickSound, ClickReverseSound, InvalidSound, SwapSound, FailedSound,
-        MatchSound, MatchNoBrickSound, LockedSound, UnlockSound, LandSound, HintSound, ExplodeSound,
-        StarSound, BrushSound, BrushInvalidSound, PaintpotSound, HornSound, TornadoSound,
-        SoundNoMore, SoundExplode;
     std::shared_ptr<TGameChannel> LandChannel;
     int LandingCount = 0;  // landings heard: picks the landing thud's cosmetic pitch
     float IntroCounter = 0.0f, IntroLimit = 50.0f;
@@ -74,12 +70,12 @@ public:
     float DiagonalGaugeMax = 5.0f;
     float DiagonalTextCounter = 0.0f;
     int DiagonalTextLength = 2000;
-    std::shared_ptr<TGameSound> SoundGaugeFull, SoundGaugeEmpty;
 
     static std::unique_ptr<TGameGrid> Create(TBoard& board);
     virtual void Init();
     virtual void SetImages();
-    virtual void SetSounds();
+    // Lends the landing sound a channel of the board's pool, when the board plays sounds.
+    virtual void ReserveLandChannel();
     virtual void Clear();
     virtual void CreateCells();
     // Reads level `level` from the levels folder ("<level>.txt"); 0 when the level cannot be

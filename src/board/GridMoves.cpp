@@ -22,7 +22,8 @@ void TGameGrid::StartNoMoreMoves() {
     RestorePointer();
     Board.Rules.StartNoMoreMoves();
     JiggleDirection = 1;
-    if (SoundNoMore && Board.GemChannels) Board.GemChannels->PlayGameSound(*SoundNoMore, Board.AlarmChannel, 1.0f, 0.0f);
+    if (const auto& alarm = Board.Art.SoundNoMore; alarm && Board.GemChannels)
+        Board.GemChannels->PlayGameSound(*alarm, Board.AlarmChannel, 1.0f, 0.0f);
     Board.TakeRulesEvents();
 }
 

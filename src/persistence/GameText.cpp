@@ -68,6 +68,11 @@ std::vector<std::string> TGameText::Find(const std::string& key) const {
     return entry == Entries.end() ? std::vector<std::string>() : entry->second;
 }
 
+std::string TGameText::FindOr(const std::string& key, const std::string& fallback) const {
+    std::string text = FindString(key);
+    return text.empty() ? fallback : text;
+}
+
 std::string TGameText::FindString(const std::string& key) const {
     std::string joined;
     const auto entry = Entries.find(UpperCase(key));

@@ -21,6 +21,8 @@ public:
     std::vector<std::string> Find(const std::string& key) const;
     // The lines joined by CR LF; "" when the key is absent.
     std::string FindString(const std::string& key) const;
+    // FindString, or `fallback` when the key is absent or empty (an older or damaged table).
+    std::string FindOr(const std::string& key, const std::string& fallback) const;
     // Parses text that is already decoded; used by Read. 0 on a bad header.
     int Parse(const std::string& text);
 

@@ -165,6 +165,11 @@ const std::shared_ptr<TGameImage>* TAssets::Named(std::string_view key) const {
     return entry == pictureNames_.end() ? nullptr : &entry->second;
 }
 
+std::shared_ptr<TGameSound> TAssets::NamedSound(std::string_view key) const {
+    const auto entry = soundNames_.find(std::string(key));
+    return entry == soundNames_.end() ? nullptr : entry->second;
+}
+
 void TAssets::Adopt(const std::shared_ptr<TGameImage>& picture) {
     if (!picture) return;
     const std::string name = UpperCase(picture->name);

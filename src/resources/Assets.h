@@ -50,6 +50,8 @@ public:
     // The picture held under `key` exactly as filed (upper-cased), or null; builds no string,
     // for lookups made every frame.
     const std::shared_ptr<TGameImage>* Named(std::string_view key) const;
+    // The sound held under `key` (upper-cased), or null; never an error.
+    std::shared_ptr<TGameSound> NamedSound(std::string_view key) const;
     // Holds a picture made in memory under its name for the run (tools, tests).
     void Adopt(const std::shared_ptr<TGameImage>& picture);
 

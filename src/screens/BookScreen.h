@@ -43,7 +43,7 @@ public:
     // instructions in this game).
     std::function<TScreen*(TScreen* then)> OpenInstructions;
 
-    TBookScreen();
+    explicit TBookScreen(TScreenContext& context);
     void Load() override;
     void Start() override;
     void Kill() override;

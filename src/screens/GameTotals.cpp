@@ -6,7 +6,9 @@
 
 #include "app/Globals.h"
 #include "media/Graphics.h"
+#include "persistence/GameText.h"
 #include "resources/Assets.h"
+#include "resources/ShippedFiles.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "screens/LevelResults.h"
@@ -19,6 +21,10 @@ const std::shared_ptr<TImageFont>& TotalsFont() { return Assets().Fonts().Font31
 void TGameTotals::SetSlideLines(const TRunSummary& run, float frameMs) {
     Run = run;
     FrameMs = frameMs;
+    if (const auto text = shipped::LoadGameText()) {
+        const char* keys[3] = {"Score", "Gems Cleared", "Time"};
+        for (int row = 0; row < 3; ++row) Labels[row] = text->FindOr(keys[row], Labels[row]);
+    }
     SetImageFont(TotalsFont());
     int labelWidth = 0, valueWidth = 0;
     for (int row = 0; row < lines; ++row) {

@@ -17,7 +17,8 @@ public:
     TRunSummary Run;
     float FrameMs = 5.0f;  // the logic frame's length, for the time line
 
-    static constexpr const char* Labels[3] = {"Score", "Gems cleared", "Time"};
+    // The rows' names in the player's language (the text table's "Score", "Gems Cleared", "Time").
+    std::string Labels[3] = {"Score", "Gems cleared", "Time"};
 
     // Lays the lines out for this run and starts them.
     void SetSlideLines(const TRunSummary& run, float frameMs);

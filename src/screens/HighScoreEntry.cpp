@@ -1,12 +1,13 @@
 #include "screens/HighScoreEntry.h"
 
-#include "app/Game.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "media/Utf8.h"
 #include "persistence/HighScoreList.h"
 #include "persistence/NameRules.h"
 #include "persistence/Profile.h"
+#include "persistence/GameText.h"
+#include "resources/ShippedFiles.h"
 #include "resources/Assets.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
@@ -70,6 +71,10 @@ void THighScoreEntry::Create(const std::shared_ptr<THighScoreList>& table, const
     Run = run;
     OKButton = okButton;
     Added = 0;
+    if (const auto text = shipped::LoadGameText()) {
+        GotWords = text->FindOr("High Score Got", GotWords);
+        AskWords = text->FindOr("High Score Name", AskWords);
+    }
     AddedRow = -1;
     InputName.reset();
     HighScore = Table && Run.Campaign && Table->Qualifies(Run.Score) ? 1 : 0;
@@ -132,10 +137,10 @@ void THighScoreEntry::Draw() {
         TextShadowAlpha = 0.6f;
         SetImageFont(Assets().Fonts().Font31);
         SetColor(255, 236, 170);
-        DrawTextCentredX("You got a High Score!", static_cast<float>(TopY), 1);
+        DrawTextCentredX(GotWords, static_cast<float>(TopY), 1);
         SetImageFont(Assets().Fonts().Font20);
         SetColor(255, 255, 255);
-        DrawTextCentredX("Please enter your name:", static_cast<float>(TopY + 38), 1);
+        DrawTextCentredX(AskWords, static_cast<float>(TopY + 38), 1);
         // A dark box with a light rim, the name centred in it with its cursor.
         const float boxX = (ScreenWidth - FieldWidth) / 2, boxY = static_cast<float>(TopY + 66);
         DrawRimmedPanel({.x = boxX, .y = boxY, .w = FieldWidth, .h = FieldHeight,

@@ -22,6 +22,8 @@ public:
     int Added = 0;      // 1 once the run is in the table
     int AddedRow = -1;  // its row in the table, from 0
     int TopY = 330;     // y of the first message line
+    // The two lines over the name field, in the player's language.
+    std::string GotWords = "You got a High Score!", AskWords = "Please enter your name:";
     TRunSummary Run;
     std::shared_ptr<THighScoreList> Table;
     std::shared_ptr<TButton> OKButton;  // the owning screen's OK

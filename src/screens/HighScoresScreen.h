@@ -26,8 +26,10 @@ public:
     TScreen* Back = nullptr;  // where OK leads (the title)
     TScreen* Home = nullptr;  // where Back returns to once the table is left
     int Highlight = -1;       // the row just entered, marked until the table is left
+    // The heading and the columns' names in the player's language, read when the table opens.
+    std::string TitleWord = "High Scores", NameWord = "Name", ScoreWord = "Score", LevelWord = "Level";
 
-    THighScoresScreen();
+    explicit THighScoresScreen(TScreenContext& context);
     void Load() override;
     void Start() override;
     void Kill() override;

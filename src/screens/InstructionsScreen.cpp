@@ -1,6 +1,10 @@
 #include "screens/InstructionsScreen.h"
 
-#include "app/Game.h"
+#include "app/MousePointer.h"
+#include "app/Navigator.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "board/BoardAssets.h"
 #include "board/BoardPictures.h"
@@ -25,10 +29,11 @@ constexpr float OK_DY = -10;
 constexpr float DEMO_POSITIONS[4][2] = {{158, 184}, {518, 184}, {158, 384}, {518, 384}};
 constexpr float GAUGE_EMPTY_X = 358, GAUGE_FULL_X = 470, GAUGE_Y = 434;
 constexpr float CAPTION_WIDTH = 262, CAPTION_LINE = 20, CAPTION_GAP = 14;
+constexpr float CAPTION_LINE_TIGHT = 18, CAPTION_GAP_TIGHT = 16;  // the last line where two lines put it
 constexpr int INK_R = 74, INK_G = 48, INK_B = 28;
 }  // namespace
 
-TInstructionsScreen::TInstructionsScreen() { name = "instructions"; }
+TInstructionsScreen::TInstructionsScreen(TScreenContext& context) : TScreen(context) { name = "instructions"; }
 
 void TInstructionsScreen::Load() {
     Closing = 0;
@@ -53,8 +58,8 @@ void TInstructionsScreen::Load() {
     LoadCaptions();
     // From the story book the music goes on into the level and fades with this page;
     // elsewhere the page keeps whatever plays.
-    FromStoryBook = StoryBook && Game->LastTScreen == StoryBook;
-    if (!FromStoryBook) Game->FadeMusic = 0;
+    FromStoryBook = StoryBook && Context().Host.PreviousScreen() == StoryBook;
+    if (!FromStoryBook) Context().Audio.MusicFadesWithScreen(false);
 }
 
 void TInstructionsScreen::LoadCaptions() {
@@ -78,10 +83,14 @@ void TInstructionsScreen::DrawCaptions() const {
     SetImageFont(Assets().Fonts().Font20);
     for (int i = 0; i < 4; ++i) {
         const float centreX = DEMO_POSITIONS[i][0] + TInstructionDemo::COLUMNS * TInstructionDemo::CELL / 2.0f;
-        float y = DEMO_POSITIONS[i][1] - CAPTION_GAP - CAPTION_LINE * static_cast<float>(Captions[i].size());
+        // Three lines (German, Polish) close up so that they stay below the page's top
+        // edge and clear of the block above.
+        const bool tight = Captions[i].size() > 2;
+        const float lineGap = tight ? CAPTION_LINE_TIGHT : CAPTION_LINE, gap = tight ? CAPTION_GAP_TIGHT : CAPTION_GAP;
+        float y = DEMO_POSITIONS[i][1] - gap - lineGap * static_cast<float>(Captions[i].size());
         for (const auto& line : Captions[i]) {
             DrawTextCentred(line, centreX, y, 1);
-            y += CAPTION_LINE;
+            y += lineGap;
         }
     }
     SetImageFont(nullptr);
@@ -144,7 +153,7 @@ void TInstructionsScreen::Logic() {
     if (WuzzetCounter >= WuzzetLength) WuzzetCounter -= WuzzetLength;
     if (Menu && Menu->Clicked("OK")) {
         Close();
-    } else if (Game->Mouse->h1 > 0 && !Game->Fading()) {
+    } else if (Context().Mouse.h1 > 0 && !Context().Host.Fading()) {
         // A click anywhere on the page is as good as OK.
         if (auto ok = Menu ? Menu->FindButton("OK") : nullptr) ok->PlayClick();
         Close();
@@ -153,13 +162,13 @@ void TInstructionsScreen::Logic() {
 
 void TInstructionsScreen::Close() {
     Closing = 1;
-    Game->Navigator->GoTo(Destination, {.fadeMusic = FromStoryBook != 0});
-    Game->FadeMusic = 1;
+    Context().Navigator.GoTo(Destination, {.fadeMusic = FromStoryBook != 0});
+    Context().Audio.MusicFadesWithScreen(true);
 }
 
 int TInstructionsScreen::SetEscDestination() {
-    Game->Navigator->SetDestination(Destination);
-    if (FromStoryBook) Game->FadeMusic = 1;
+    Context().Navigator.SetDestination(Destination);
+    if (FromStoryBook) Context().Audio.MusicFadesWithScreen(true);
     return 0;
 }
 

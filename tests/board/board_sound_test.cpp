@@ -5,6 +5,7 @@
 
 #include "BoardFixture.h"
 #include "board/Board.h"
+#include "board/BoardArt.h"
 #include "board/BoardAssets.h"
 #include "board/Bonus.h"
 #include "media/Clock.h"
@@ -20,6 +21,7 @@ protected:
         if (!std::filesystem::exists(folder + "failed.wav")) GTEST_SKIP() << "no built sounds";
         SetAssets(&assets);
         LoadBoardSounds();
+        Board.Art = TBoardArt::From(assets);
         Board.CreateChannels();
         Board.NewGrid();
         ClearAudioLog();

@@ -4,6 +4,7 @@
 
 #include "BoardFixture.h"
 #include "board/Board.h"
+#include "board/BoardArt.h"
 #include "board/BoardAssets.h"
 #include "media/HeadlessAudio.h"
 #include "media/Audio.h"
@@ -21,6 +22,7 @@ protected:
         if (!std::filesystem::exists(folder + "gaugeempty.wav")) GTEST_SKIP() << "no built sounds";
         SetAssets(&assets);
         LoadBoardSounds();
+        Board.Art = TBoardArt::From(assets);
         Board.CreateChannels();
         // The pool outlives the tests, and on the test clock earlier sounds never end.
         for (const auto& channel : Board.GemChannels->Items)

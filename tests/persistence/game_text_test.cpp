@@ -120,6 +120,10 @@ TEST_F(GameTextTest, ShippedTextHasEveryKey) {
     for (const char* key : {"Name Letters", "Name Full", "Name Character", "Name Empty", "Name Ending",
                             "No Sound Device", "Chapter Locked", "Chapter Replay"})
         keys.push_back(key);
+    // what the game-over screen and the high-score table say
+    for (const char* key : {"Game Over", "Run Won", "Every Level Won", "You Gave Up", "Gems Cleared", "High Scores",
+                            "Name", "High Score Got", "High Score Name"})
+        keys.push_back(key);
     for (const std::string& key : keys) {
         const auto lines = table->Find(key);
         EXPECT_FALSE(lines.empty() || lines[0].empty()) << key;

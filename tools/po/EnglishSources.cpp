@@ -1,6 +1,7 @@
 #include "EnglishSources.h"
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -140,9 +141,22 @@ std::optional<std::vector<TPoMessage>> CollectMessages(const std::string& root, 
     std::vector<TPoMessage> messages;
     const auto table = ReadTextTable(root + "/" + TEXT_TABLE, error);
     if (!table) return std::nullopt;
+    // Where a screen gives a text little room, the translator is told (the fit test measures
+    // every language's text against the same room).
+    static const std::map<std::string, std::string> SIZE_NOTES = {
+        {"Instructions 1", "How to Play: three short lines at most (about 80 letters in all)."},
+        {"Instructions 2", "How to Play: three short lines at most (about 80 letters in all)."},
+        {"Instructions 3", "How to Play: three short lines at most (about 80 letters in all)."},
+        {"Instructions 4", "How to Play: three short lines at most (about 80 letters in all)."},
+        {"No Sound Device", "One line under a slider on the options page: about 40 letters at most."},
+        {"Level", "Also a column heading of the high scores: keep it one short word."},
+        {"Gems Cleared", "A row's name beside its number on the game-over screen: short."},
+    };
     for (const TTableEntry& e : *table) {
         const std::string text = JoinLines(e.lines);
-        messages.push_back(Message(TEXT_TABLE, e.key, text, PlaceholderNote(text)));
+        std::string note = PlaceholderNote(text);
+        if (const auto size = SIZE_NOTES.find(e.key); size != SIZE_NOTES.end()) note += (note.empty() ? "" : " ") + size->second;
+        messages.push_back(Message(TEXT_TABLE, e.key, text, note));
     }
 
     const auto story = ReadStory(root + "/" + STORY, error);

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "media/Graphics.h"
+#include "media/ImageFont.h"
+#include "media/Platform.h"
+#include "persistence/GameText.h"
+#include "resources/Languages.h"
+#include "resources/TextDraw.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Every language's text table as built, English first.
+std::vector<std::pair<std::string, TGameText>> Tables(const fs::path& data) {
+    std::vector<std::pair<std::string, TGameText>> tables;
+    auto read = [&](const std::string& code, const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        std::string text = bytes.str();
+        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+        TGameText table;
+        if (file && table.Parse(text)) tables.emplace_back(code, table);
+    };
+    read("en", data / "text/gametext.txt");
+    for (const TLanguage& language : ShippedLanguages())
+        if (language.code != "en") read(language.code, data / "text" / language.code / "gametext.txt");
+    return tables;
+}
+
+class LanguageFit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data_ = fs::path(QUELLMARCH_BUILD_DIR) / "Data";
+        if (!fs::exists(data_ / "fonts/vedozore.dat")) GTEST_SKIP() << "no built data";
+        ASSERT_TRUE(MediaInit(MediaBackend::Headless));
+        ASSERT_NE(Graphics(800, 600), nullptr);
+        for (int size : {20, 31, 60}) fonts_.push_back(LoadImageFont((data_ / "fonts/vedozore.dat").string(), size));
+    }
+    void TearDown() override {
+        SetImageFont(nullptr);
+        EndGraphics();
+    }
+    int Width(const std::string& text, int font) {
+        SetImageFont(fonts_[static_cast<std::size_t>(font)]);
+        return TextWidth(text);
+    }
+    fs::path data_;
+    std::vector<std::shared_ptr<TImageFont>> fonts_;  // 20, 31 and 60 pixels
+};
+}  // namespace
+
+// Each string measured with the game's font against the room its screen gives it, in
+// every language.
+TEST_F(LanguageFit, EveryStringFitsItsBox) {
+    const auto tables = Tables(data_);
+    ASSERT_EQ(tables.size(), ShippedLanguages().size());
+    struct Box {
+        const char* key;
+        int font;       // 0: 20 px, 1: 31 px, 2: 60 px
+        int width;      // the room on one line
+        const char* where;
+    } boxes[] = {
+        {"Name", 0, 500, "high scores: the name column's heading (80..580)"},
+        {"Score", 0, 240, "high scores: the score column's heading, right-aligned at 600"},
+        {"Level", 0, 110, "high scores: the level column's heading, between the scores and 720"},
+        {"High Scores", 2, 760, "high scores: the heading"},
+        {"High Score Got", 1, 760, "game over: the line over the name field"},
+        {"High Score Name", 0, 760, "game over: the question over the name field"},
+        {"Game Over", 2, 760, "game over: the heading"},
+        {"You Gave Up", 1, 760, "game over: why the run ended"},
+        {"No More Moves", 1, 760, "game over: why the run ended"},
+        {"Gems Cleared", 1, 480, "game over: a row's name beside its number"},
+        {"No Sound Device", 0, 440, "options: the line under the sound slider, on the page (190..640)"},
+        {"Gauge Full", 1, 600, "the board: the full gauge's news"},
+        {"Save and Exit", 0, 200, "map: the caption under the left arrow, centred 107 px from the screen's edge"},
+        {"Play Next Level", 0, 200, "map: the caption under the right arrow, centred 107 px from the screen's edge"},
+    };
+    for (const auto& [code, table] : tables) {
+        for (const Box& box : boxes) {
+            const std::string text = table.FindString(box.key);
+            if (text.empty()) continue;  // the screen shows its English words
+            EXPECT_LE(Width(text, box.font), box.width) << code << " \"" << text << "\": " << box.where;
+        }
+        // How to Play: each lesson's words, wrapped to the block's width, in three lines at most.
+        SetImageFont(fonts_[0]);
+        for (int lesson = 1; lesson <= 4; ++lesson) {
+            const auto lines = WrapLines(SplitLines(table.FindString("Instructions " + std::to_string(lesson))), 262);
+            EXPECT_LE(lines.size(), 3u) << code << " Instructions " << lesson;
+            for (const auto& line : lines) EXPECT_LE(Width(line, 0), 262) << code << " \"" << line << "\"";
+        }
+    }
+    // The options' language row: each name between the two arrows.
+    for (const TLanguage& language : ShippedLanguages())
+        EXPECT_LE(Width(language.name, 0), 170) << language.name;
+}
