@@ -3,6 +3,5 @@
 #include "app/Version.h"
 
 const std::string GameVersion = PROGRAM_VERSION;
-int FlipSync = 1;
 int StandardFadeLength = 500;
 int GraphicsOpen = 0;
