@@ -20,6 +20,7 @@ void TGameScreenServices::Close() { game_.TerminatedEvent = 1; }
 void TGameScreenServices::SaveSettings(bool markChanged) { game_.IniUpdate(markChanged ? 1 : 0); }
 void TGameScreenServices::SetParticles(int percent) { game_.ParticlesSet(percent, 0); }
 void TGameScreenServices::ToggleFullScreen() { game_.ToggleFullScreen(); }
+void TGameScreenServices::SetLanguage(const std::string& code) { game_.SetLanguage(code); }
 
 void TGameScreenServices::LoadMusic(const std::string& file) { game_.Audio.MusicLoad(file, 1); }
 void TGameScreenServices::PlayMusic(bool fadeIn) { game_.Audio.MusicPlay(fadeIn ? 1 : 0, 0, 0); }
@@ -30,11 +31,19 @@ void TGameScreenServices::SetMusicShare(float share) { game_.Audio.SetMusicShare
 void TGameScreenServices::SetMusicVolume(int volume) { game_.Audio.MusicSetVolume(volume, 0); }
 void TGameScreenServices::SetSoundVolume(int volume) { game_.Audio.SoundSetVolume(volume, 0); }
 
-void TGameScreenServices::PlayEffect(const std::shared_ptr<TGameSound>& sound) {
-    if (sound && game_.Audio.Channels()) game_.Audio.Channels()->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+bool TGameScreenServices::PlayEffect(const std::shared_ptr<TGameSound>& sound) {
+    if (!sound || !game_.Audio.Channels()) return false;
+    game_.Audio.Channels()->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+    return true;
 }
 
 void TGameScreenServices::PlayEscapeSound() { game_.Audio.EscapeSoundPlay(); }
+
+void TGameScreenServices::PlayOnOwnChannel(const std::shared_ptr<TGameSound>& sound) {
+    if (!sound || !game_.Audio.Channels()) return;
+    std::shared_ptr<TChannel> channel;
+    sound->PlayInChannel(channel, 0.0f);
+}
 
 const std::shared_ptr<TProfile>& TGameScreenServices::Profile() { return game_.CurrentProfile; }
 std::shared_ptr<TProfile> TGameScreenServices::StartProfile() { return game_.StartCurrentProfile(); }

@@ -26,6 +26,7 @@ public:
     void SaveSettings(bool markChanged) override;
     void SetParticles(int percent) override;
     void ToggleFullScreen() override;
+    void SetLanguage(const std::string& code) override;
 
     void LoadMusic(const std::string& file) override;
     void PlayMusic(bool fadeIn) override;
@@ -33,8 +34,9 @@ public:
     void SetMusicShare(float share) override;
     void SetMusicVolume(int volume) override;
     void SetSoundVolume(int volume) override;
-    void PlayEffect(const std::shared_ptr<TGameSound>& sound) override;
+    bool PlayEffect(const std::shared_ptr<TGameSound>& sound) override;
     void PlayEscapeSound() override;
+    void PlayOnOwnChannel(const std::shared_ptr<TGameSound>& sound) override;
 
     const std::shared_ptr<TProfile>& Profile() override;
     std::shared_ptr<TProfile> StartProfile() override;

@@ -18,7 +18,10 @@ public:
     virtual void SetMusicShare(float share) = 0;
     virtual void SetMusicVolume(int volume) = 0;
     virtual void SetSoundVolume(int volume) = 0;
-    // A sound effect at full volume in the middle; nothing without sound output.
-    virtual void PlayEffect(const std::shared_ptr<TGameSound>& sound) = 0;
+    // A sound effect at full volume in the middle, on the pool of channels; false when there
+    // is no sound or no pool.
+    virtual bool PlayEffect(const std::shared_ptr<TGameSound>& sound) = 0;
     virtual void PlayEscapeSound() = 0;
+    // A sound at the volume it holds, on a channel of its own rather than the pool's.
+    virtual void PlayOnOwnChannel(const std::shared_ptr<TGameSound>& sound) = 0;
 };

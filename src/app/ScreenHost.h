@@ -29,4 +29,6 @@ public:
     virtual void SaveSettings(bool markChanged) = 0;
     virtual void SetParticles(int percent) = 0;
     virtual void ToggleFullScreen() = 0;
+    // The language the player chose (a shipped code, or "" for the desktop's), saved at once.
+    virtual void SetLanguage(const std::string& code) = 0;
 };

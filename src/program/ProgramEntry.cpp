@@ -105,7 +105,7 @@ void OpenThroughLoadingScreen() {
     loadingScreen->Destination = screens->First();
     screens->Title.OpenedFrom = loadingScreen.get();
     screens->Title.KeepMusicFrom.push_back(loadingScreen.get());
-    const TGameLoad load = GameLoadSteps(true);
+    const TGameLoad load = GameLoadSteps(&screenContext->Audio);
     loadingScreen->RunLoader(load.steps, 1, load.pictures);
     loadingScreen->Start();
     Game->Audio.MusicPlay(1, 0, 0);
@@ -117,7 +117,7 @@ void OpenThroughLoadingScreen() {
 void LoadBehindFirstPicture() {
     TLoadingScreen silent;
     silent.LoadingBar->SetSteps(LOADING_BAR_STEPS);
-    const TGameLoad load = GameLoadSteps(false);
+    const TGameLoad load = GameLoadSteps(nullptr);
     silent.RunLoader(load.steps, 0, load.pictures);
 }
 

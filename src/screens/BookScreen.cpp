@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <ostream>
 
-#include "app/Game.h"
+#include "app/FixedRateLogic.h"
+#include "app/MousePointer.h"
+#include "app/Navigator.h"
+#include "app/PlayerRecords.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
@@ -28,6 +34,9 @@ constexpr int INK_R = 58, INK_G = 38, INK_B = 24;
 constexpr int HINT_INSTRUCTIONS_SHOWN = 15;  // the profile's flag: the instructions were shown
 
 const std::shared_ptr<TImageFont>& TitleFont() { return Assets().Fonts().Font40; }
+// A level's name longer than the page is wide (in some languages) is set a size smaller.
+const std::shared_ptr<TImageFont>& SmallTitleFont() { return Assets().Fonts().Font31; }
+constexpr int TITLE_ROOM = 420;
 const std::shared_ptr<TImageFont>& BodyFont() { return Assets().Fonts().Font20; }
 
 std::shared_ptr<TButton> PageArrow() {
@@ -41,15 +50,15 @@ std::shared_ptr<TButton> PageArrow() {
 }
 }  // namespace
 
-TBookScreen::TBookScreen() { name = "book"; }
+TBookScreen::TBookScreen(TScreenContext& context) : TScreen(context) { name = "book"; }
 
 void TBookScreen::Load() {
-    Game->ShowLoadingIndicator();
-    if (IntroFrom && Game->LastTScreen == IntroFrom) {
+    Context().Host.ShowLoadingIndicator();
+    if (IntroFrom && Context().Host.PreviousScreen() == IntroFrom) {
         ShowTornado = 1;
         FinalDestination = IntroDestination;
     }
-    const auto profile = Game->StartCurrentProfile();
+    const auto profile = Context().Players.StartProfile();
     Place = profile ? TCampaignPlace::Of(profile->CurrentLevel, profile->LockedLevel - 1) : TCampaignPlace::Of(1, 1);
     PicturePage = ShowTornado || Place.ChapterStart() ? 1 : 0;
     if (ShowTornado) ImageLoad("Localised/chpt 0.jpg", 0, 1);
@@ -59,7 +68,7 @@ void TBookScreen::Load() {
     OKButton = MakeOKButton(BUTTON_DX + OK_FURTHER_RIGHT, BUTTON_DY);
     // Escape here leaves the music to the next screen (the title's plays on after the
     // introduction).
-    Game->FadeMusic = 0;
+    Context().Audio.MusicFadesWithScreen(false);
 
     const auto text = shipped::LoadGameText();
     std::vector<std::string> passage;
@@ -79,6 +88,12 @@ void TBookScreen::Load() {
             Title = (text ? text->FindString("Level") : std::string("Level")) + " " + std::to_string(Place.Chapter) +
                     " - " + std::to_string(Place.SubLevel);
     }
+    TitleSmall = 0;
+    if (TitleFont()) {
+        SetImageFont(TitleFont());
+        TitleSmall = TextWidth(Title) > TITLE_ROOM ? 1 : 0;
+        SetImageFont(nullptr);
+    }
     TStoryPages pages;
     if (BodyFont()) {
         pages = CutStoryPages(passage, PAGE_WIDTH, *BodyFont());
@@ -94,29 +109,29 @@ void TBookScreen::Start() {
     Page = 0;
     TextPage = PicturePage ? 0 : 1;
     Leaving = 0;
-    Game->FixedRateLogic->Init();
+    Context().Timing.Init();
 }
 
 void TBookScreen::Kill() {
     // Escape fades the music again on the screens after the book.
-    Game->FadeMusic = 1;
+    Context().Audio.MusicFadesWithScreen(true);
     Arrow.reset();
     OKButton.reset();
     TScreen::Kill();
 }
 
 void TBookScreen::Logic() {
-    if (Leaving || Game->Fading()) return;
+    if (Leaving || Context().Host.Fading()) return;
     if (TextPage) Writer.Manage(Delta);
     const auto& button = ShowsOK() ? OKButton : Arrow;
     button->ManageAnim();
     button->Manage();
     const bool clicked = button->Clicked != 0;
     button->Clicked = 0;
-    if (clicked || Game->Mouse->h1 > 0) {
+    if (clicked || Context().Mouse.h1 > 0) {
         // A click anywhere on the page does what the arrow does.
         if (!clicked) button->PlayClick();
-        Game->Mouse->ClearMouseHit();
+        Context().Mouse.ClearMouseHit();
         NextPage();
     }
 }
@@ -148,25 +163,25 @@ void TBookScreen::NextPage() {
     } else {
         Writer.NextPage();
     }
-    Game->FixedRateLogic->Init();
+    Context().Timing.Init();
 }
 
 void TBookScreen::Finish() {
     Leaving = 1;
-    TScreen* next = FinalDestination ? FinalDestination : Game->ExitScreen.get();
+    TScreen* next = FinalDestination ? FinalDestination : &Context().Navigator.ExitScreen();
     if (!ShowTornado) {
-        const auto& profile = Game->CurrentProfile;
+        const auto& profile = Context().Players.Profile();
         const int firstPass = profile ? profile->ShowHint(HINT_INSTRUCTIONS_SHOWN, 1) : 0;
         if (firstPass && Place.Level == 1 && OpenInstructions) {
             if (TScreen* instructions = OpenInstructions(next)) next = instructions;
         }
     }
     // The title's music goes on from the introduction to the map.
-    Game->Navigator->GoTo(next, {.fadeMusic = !ShowTornado});
+    Context().Navigator.GoTo(next, {.fadeMusic = !ShowTornado});
 }
 
 int TBookScreen::SetEscDestination() {
-    Game->Navigator->SetDestination(EscapeDestination);
+    Context().Navigator.SetDestination(EscapeDestination);
     return 0;
 }
 
@@ -187,7 +202,7 @@ void TBookScreen::Draw() {
 void TBookScreen::DrawTextPage() {
     // The title in the story's ink, without a shadow: white letters vanish on the paper.
     SetColor(INK_R, INK_G, INK_B);
-    SetImageFont(TitleFont());
+    SetImageFont(TitleSmall ? SmallTitleFont() : TitleFont());
     DrawTextCentred(Title, TITLE_X, TITLE_Y - TextHeight() / 2.0f, 0);
     // The page's painted flourish under the title divides it from the story: no second rule.
     // The story in dark ink: white letters would fade into the parchment.

@@ -29,6 +29,7 @@ public:
     int Leaving = 0;
     TStoryWriter Writer;
     std::string Title;
+    int TitleSmall = 0;  // 1 when the title is set a size smaller to fit the page
     std::shared_ptr<TButton> Arrow, OKButton;
 
     // Where the book leads: the game screen before a level, the map after the introduction.
@@ -43,7 +44,7 @@ public:
     // instructions in this game).
     std::function<TScreen*(TScreen* then)> OpenInstructions;
 
-    TBookScreen();
+    explicit TBookScreen(TScreenContext& context);
     void Load() override;
     void Start() override;
     void Kill() override;

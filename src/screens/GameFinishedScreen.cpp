@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
-#include "app/Game.h"
+#include "app/MousePointer.h"
+#include "app/Navigator.h"
+#include "app/PlayerRecords.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "persistence/GameText.h"
@@ -24,14 +29,14 @@ constexpr float PAGE_X = 410, PAGE_LEFT = 245;
 constexpr float TITLE_Y = 65, DIVIDER_Y = 125, FIRST_LINE_Y = 152, LINE_GAP = 26, PAGE_FOOT_Y = 484;
 }  // namespace
 
-TGameFinishedScreen::TGameFinishedScreen() { name = "gamefinished"; }
+TGameFinishedScreen::TGameFinishedScreen(TScreenContext& context) : TScreen(context) { name = "gamefinished"; }
 
 void TGameFinishedScreen::Load() {
-    Game->ShowLoadingIndicator();
+    Context().Host.ShowLoadingIndicator();
     ImageLoad("book/book open.jpg", 0, 1);
-    Game->Audio.MusicLoad("gamefinished.ogg", 1);
+    Context().Audio.LoadMusic("gamefinished.ogg");
     OKButton = MakeOKButton(13, -30);
-    Game->FadeMusic = 1;
+    Context().Audio.MusicFadesWithScreen(true);
     Title = "Congratulations!";
     Text.clear();
     if (auto text = shipped::LoadGameText()) {
@@ -46,7 +51,7 @@ void TGameFinishedScreen::Load() {
 void TGameFinishedScreen::Start() {
     Closing = 0;
     TScreen::Start();
-    Game->Audio.MusicPlay(1, 0, 0);
+    Context().Audio.PlayMusic(true);
 }
 
 void TGameFinishedScreen::Kill() {
@@ -55,12 +60,12 @@ void TGameFinishedScreen::Kill() {
 }
 
 void TGameFinishedScreen::Logic() {
-    if (Closing || Game->Fading()) return;
+    if (Closing || Context().Host.Fading()) return;
     OKButton->Manage();
     if (OKButton->Clicked) {
         OKButton->Clicked = 0;
         Close();
-    } else if (Game->Mouse->h1 > 0) {
+    } else if (Context().Mouse.h1 > 0) {
         OKButton->PlayClick();
         Close();
     }
@@ -75,26 +80,26 @@ void TGameFinishedScreen::SetFinishedRun(const TRunSummary& run) {
 void TGameFinishedScreen::ProgramClosing() {
     if (!RunPending) return;
     RunPending = 0;
-    THighScoreEntry::EnterUnasked(Game->HighScores, FinishedRun);
+    THighScoreEntry::EnterUnasked(Context().Players.HighScores(), FinishedRun);
 }
 
 TScreen* TGameFinishedScreen::LeadsTo() {
-    if (RunPending && EntryScreen && Game->HighScores && Game->HighScores->Qualifies(FinishedRun.Score)) {
+    if (RunPending && EntryScreen && Context().Players.HighScores() && Context().Players.HighScores()->Qualifies(FinishedRun.Score)) {
         RunPending = 0;
         EntryScreen->Run = FinishedRun;
         return EntryScreen;
     }
     RunPending = 0;
-    return Next ? Next : Game->ExitScreen.get();
+    return Next ? Next : &Context().Navigator.ExitScreen();
 }
 
 void TGameFinishedScreen::Close() {
     Closing = 1;
-    Game->Navigator->GoTo(LeadsTo(), {.fades = CLOSE_FADES});
+    Context().Navigator.GoTo(LeadsTo(), {.fades = CLOSE_FADES});
 }
 
 int TGameFinishedScreen::SetEscDestination() {
-    Game->Navigator->SetDestination(LeadsTo());
+    Context().Navigator.SetDestination(LeadsTo());
     return CLOSE_FADES * StandardFadeLength;
 }
 

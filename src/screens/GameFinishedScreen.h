@@ -27,7 +27,7 @@ public:
     TRunSummary FinishedRun;
     int RunPending = 0;  // the finished run has not gone to the table yet
 
-    TGameFinishedScreen();
+    explicit TGameFinishedScreen(TScreenContext& context);
     void Load() override;
     void Start() override;
     void Kill() override;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Game.h"
+#include "app/ScreenAudio.h"
 #include "board/BoardAssets.h"
 #include "board/BoardPictures.h"
 #include "resources/Assets.h"
@@ -21,7 +21,7 @@ constexpr ScreenPicture SCREEN_PICTURES[] = {
 };
 }  // namespace
 
-TGameLoad GameLoadSteps(bool titleMusic) {
+TGameLoad GameLoadSteps(TScreenAudio* titleMusic) {
     TAssets& assets = Assets();
     for (const auto& picture : BoardPictureList()) assets.Plan(BoardPictureRequest(picture));
     constexpr std::string_view localised = "Localised/";
@@ -37,6 +37,6 @@ TGameLoad GameLoadSteps(bool titleMusic) {
     load.pictures = assets.PlannedPictureFiles();
     for (std::size_t step = 0; step < assets.Planned(); ++step)
         load.steps.emplace_back([&assets, step] { assets.LoadPlanned(step); });
-    if (titleMusic) load.steps.emplace_back([] { Game->Audio.MusicLoad("title.ogg", 1); });
+    if (titleMusic) load.steps.emplace_back([titleMusic] { titleMusic->LoadMusic("title.ogg"); });
     return load;
 }

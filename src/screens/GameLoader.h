@@ -12,4 +12,6 @@ struct TGameLoad {
     std::vector<std::function<void()>> steps;
     std::vector<std::string> pictures;  // the picture files the steps read, in order
 };
-TGameLoad GameLoadSteps(bool titleMusic);
+class TScreenAudio;
+// `titleMusic`: where the title music is loaded; none: it is not.
+TGameLoad GameLoadSteps(TScreenAudio* titleMusic);

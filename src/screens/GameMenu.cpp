@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/FrameworkKeys.h"
-#include "app/Game.h"
+#include "app/MousePointer.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
 #include "app/Globals.h"
 #include "media/Audio.h"
 #include "media/Graphics.h"
@@ -22,7 +24,7 @@ constexpr float MENU_DROP = 20.0f;  // the column sits a little below the middle
 constexpr float TOP_OPEN_Y = 300 - 160, BOTTOM_OPEN_Y = 300 + 200, ROLL_TRAVEL = 145;
 }  // namespace
 
-TGameMenu::TGameMenu() { name = "gamemenu"; }
+TGameMenu::TGameMenu(TScreenContext& context) : TScreen(context) { name = "gamemenu"; }
 
 void TGameMenu::Load() {
     // Six buttons close together, so the column stays clear of both rollers.
@@ -53,9 +55,7 @@ void TGameMenu::Kill() {
 }
 
 void TGameMenu::Play(const std::shared_ptr<TGameSound>& sound) const {
-    if (!sound || !Game->Audio.Channels()) return;
-    std::shared_ptr<TChannel> channel;
-    sound->PlayInChannel(channel, 0.0f);
+    Context().Audio.PlayOnOwnChannel(sound);
 }
 
 void TGameMenu::Show(int playSound, int runLost) {
@@ -68,23 +68,23 @@ void TGameMenu::Show(int playSound, int runLost) {
             }
     opening_ = true;
     FlushFrameworkKeys();
-    Game->Mouse->ClearButtons();
+    Context().Mouse.ClearButtons();
     if (Menu) Menu->ClearStates();
     QuitFlag = 0;
-    MouseState = Game->Mouse->Active;
-    Game->Mouse->On();
+    MouseState = Context().Mouse.Active;
+    Context().Mouse.On();
     if (playSound) Play(ActivateSound);
     Play(ScrollSound);
 }
 
 void TGameMenu::Hide() {
-    if (!MouseState) Game->Mouse->Off();
+    if (!MouseState) Context().Mouse.Off();
     Play(DeactivateSound);
     Play(ScrollSound);
     // The scroll rolls up from wherever it had got to.
     opening_ = false;
     FlushFrameworkKeys();
-    Game->Mouse->ClearButtons();
+    Context().Mouse.ClearButtons();
 }
 
 void TGameMenu::Ask(const char* question, Result onYes) {
@@ -105,9 +105,9 @@ TGameMenu::Result TGameMenu::ManageQuestion() {
     Active = 0;
     progress_ = 0.0f;
     opening_ = false;
-    if (!MouseState) Game->Mouse->Off();
+    if (!MouseState) Context().Mouse.Off();
     FlushFrameworkKeys();
-    Game->Mouse->ClearButtons();
+    Context().Mouse.ClearButtons();
     return Asking;
 }
 
@@ -122,7 +122,7 @@ TGameMenu::Result TGameMenu::Manage(bool mayOpen, bool runLost) {
     if (Question) return ManageQuestion();
     if (FrameworkKeyHit(KEY_ESCAPE)) {
         if (Active) {
-            Game->Audio.EscapeSoundPlay();
+            Context().Audio.PlayEscapeSound();
             Hide();
             return Result::Closed;
         }

@@ -38,7 +38,7 @@ public:
     std::shared_ptr<TDialogYesNo> Question;  // open while a choice asks to be sure
     Result Asking = Result::Nothing;         // what a yes to it means
 
-    TGameMenu();
+    explicit TGameMenu(TScreenContext& context);
     void Load() override;
     void Kill() override;
     void Draw() override;

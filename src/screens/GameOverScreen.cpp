@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
-#include "app/Game.h"
+#include "app/FixedRateLogic.h"
+#include "app/Navigator.h"
+#include "app/PlayerRecords.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "persistence/Profile.h"
@@ -22,15 +27,15 @@ constexpr int TOTALS_WITH_ENTRY_Y = 190;
 constexpr int CHAPTERS = 10, LEVELS_PER_CHAPTER = 5;
 }  // namespace
 
-TGameOverScreen::TGameOverScreen() { name = "gameover"; }
+TGameOverScreen::TGameOverScreen(TScreenContext& context) : TScreen(context) { name = "gameover"; }
 
 void TGameOverScreen::Load() {
-    Game->ShowLoadingIndicator();
+    Context().Host.ShowLoadingIndicator();
     finalSummary_.clear();
     // The run ends where it was played: its chapter's picture, dimmed under the writing.
     const int chapter = std::clamp((Run.Level - 1) / LEVELS_PER_CHAPTER + 1, 1, CHAPTERS);
     ImageLoad("bg" + std::to_string(chapter) + ".jpg", 0, 0);
-    Game->Audio.MusicLoad(Run.Finished ? "gamefinished.ogg" : "gameover.ogg", 1);
+    Context().Audio.LoadMusic(Run.Finished ? "gamefinished.ogg" : "gameover.ogg");
     const auto text = shipped::LoadGameText();
     const auto said = [&](const char* key, const char* english) { return text ? text->FindOr(key, english) : english; };
     if (Run.Finished) {
@@ -41,24 +46,24 @@ void TGameOverScreen::Load() {
         Reason = Run.GaveUp ? said("You Gave Up", "You gave up") : said("No More Moves", "No more moves!");
     }
     OKButton = MakeOKButton();
-    Game->FadeMusic = 1;
-    GameTotals.SetSlideLines(Run, Game->FixedRateLogic->MS);
+    Context().Audio.MusicFadesWithScreen(true);
+    GameTotals.SetSlideLines(Run, Context().Timing.MS);
     GameTotals.StartY = TOTALS_WITH_ENTRY_Y;
-    High.Create(Game->HighScores, Run, OKButton);
+    High.Create(Context().Players.HighScores(), Run, OKButton);
     // The totals stand above the name field, or alone in the middle.
     if (!High.HighScore) GameTotals.CentreVert();
 }
 
 void TGameOverScreen::Start() {
     TScreen::Start();
-    Game->Audio.MusicPlay(1, 0, 0);
+    Context().Audio.PlayMusic(true);
     ResetProfileRun();
 }
 
 void TGameOverScreen::ResetProfileRun() {
     // The next run starts afresh, on the level this one was lost on. (A finished run was
     // cleared when its last level was won.)
-    if (!Run.Finished && Run.Campaign) THighScoreEntry::ResetLostRun(Game->CurrentProfile);
+    if (!Run.Finished && Run.Campaign) THighScoreEntry::ResetLostRun(Context().Players.Profile());
 }
 
 void TGameOverScreen::Kill() {
@@ -72,7 +77,7 @@ void TGameOverScreen::Kill() {
 
 void TGameOverScreen::Logic() {
     GameTotals.Manage();
-    if (Game->Fading()) return;
+    if (Context().Host.Fading()) return;
     OKButton->Manage();
     if (OKButton->Clicked) {
         OKButton->Clicked = 0;
@@ -91,15 +96,15 @@ TScreen* TGameOverScreen::Finish() {
         TableScreen->Back = Next;
         return TableScreen;
     }
-    return Next ? Next : Game->ExitScreen.get();
+    return Next ? Next : &Context().Navigator.ExitScreen();
 }
 
 void TGameOverScreen::Leave() {
-    Game->Navigator->GoTo(Finish());
+    Context().Navigator.GoTo(Finish());
 }
 
 int TGameOverScreen::SetEscDestination() {
-    Game->Navigator->SetDestination(Finish());
+    Context().Navigator.SetDestination(Finish());
     return 0;
 }
 

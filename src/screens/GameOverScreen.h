@@ -26,7 +26,7 @@ public:
     THighScoresScreen* TableScreen = nullptr;  // shown after a name was entered
     std::string Heading, Reason;
 
-    TGameOverScreen();
+    explicit TGameOverScreen(TScreenContext& context);
     void Load() override;
     void Start() override;
     void Kill() override;

@@ -1,6 +1,5 @@
 #include "screens/HighScoreEntry.h"
 
-#include "app/Game.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "media/Utf8.h"

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
-#include "app/Game.h"
+#include "app/Navigator.h"
+#include "app/PlayerRecords.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "persistence/HighScoreList.h"
@@ -25,11 +29,11 @@ constexpr int SLIDE_MS = 500, REST_MS = 500, ROW_DELAY_MS = 30;
 constexpr float BACKGROUND_DIM = 0.82f;
 }  // namespace
 
-THighScoresScreen::THighScoresScreen() { name = "highscores"; }
+THighScoresScreen::THighScoresScreen(TScreenContext& context) : TScreen(context) { name = "highscores"; }
 
 void THighScoresScreen::Load() {
     finalSummary_.clear();
-    Table = Game->HighScores;
+    Table = Context().Players.HighScores();
     if (const auto text = shipped::LoadGameText()) {
         TitleWord = text->FindOr("High Scores", "High Scores");
         NameWord = text->FindOr("Name", "Name");
@@ -44,7 +48,7 @@ void THighScoresScreen::Load() {
     Menu->FindButton("OK")->SoundClick = Menu->SoundClick;
     const auto clear = Menu->AddQuick("clear");
     // Leaving keeps the title music playing.
-    Game->FadeMusic = 0;
+    Context().Audio.MusicFadesWithScreen(false);
     SetSlideLines();
     clear->MoveTo((ScreenWidth - clear->w) / 2.0f, static_cast<float>(StartY + height + 50));
 }
@@ -92,7 +96,7 @@ void THighScoresScreen::Logic() {
     TScreen::Logic();
     SlideLines.Manage();
     highlightClock_ += Delta;
-    if (Game->Fading()) return;
+    if (Context().Host.Fading()) return;
     if (Menu->Clicked("OK")) {
         Leave();
     } else if (Menu->Clicked("clear")) {
@@ -102,11 +106,11 @@ void THighScoresScreen::Logic() {
 }
 
 void THighScoresScreen::Leave() {
-    Game->Navigator->GoTo(Back, {.fadeMusic = false});
+    Context().Navigator.GoTo(Back, {.fadeMusic = false});
 }
 
 int THighScoresScreen::SetEscDestination() {
-    Game->Navigator->SetDestination(Back);
+    Context().Navigator.SetDestination(Back);
     return 0;
 }
 
@@ -115,13 +119,13 @@ void THighScoresScreen::Start() {
     // Reached from the end of a run, the table brings the title's music, which plays on
     // there.
     if (Highlight >= 0) {
-        Game->Audio.MusicLoad("title.ogg", 1);
-        Game->Audio.MusicPlay(1, 0, 0);
+        Context().Audio.LoadMusic("title.ogg");
+        Context().Audio.PlayMusic(true);
     }
 }
 
 bool THighScoresScreen::OwnRow(std::size_t row) const {
-    const auto& profile = Game->CurrentProfile;
+    const auto& profile = Context().Players.Profile();
     if (!profile || !Table || row >= Table->Entries.size() || profile->Name.empty()) return false;
     return Table->Entries[row].name == profile->Name.substr(0, static_cast<std::size_t>(Table->MaxNameLength));
 }

@@ -29,7 +29,7 @@ public:
     // The heading and the columns' names in the player's language, read when the table opens.
     std::string TitleWord = "High Scores", NameWord = "Name", ScoreWord = "Score", LevelWord = "Level";
 
-    THighScoresScreen();
+    explicit THighScoresScreen(TScreenContext& context);
     void Load() override;
     void Start() override;
     void Kill() override;

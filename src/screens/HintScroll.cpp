@@ -4,7 +4,11 @@
 #include <iterator>
 
 #include "app/FrameworkKeys.h"
-#include "app/Game.h"
+#include "app/FixedRateLogic.h"
+#include "app/MousePointer.h"
+#include "app/PlayerRecords.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
@@ -31,14 +35,9 @@ constexpr int PAGE_R = 233, PAGE_G = 214, PAGE_B = 170, INK_R = 52, INK_G = 30, 
 const char* const kPictures[] = {"lion", "key",  "fireball",  "axe",          "tornado", "doubleaxe",
                                  "star", "vines", "gaugefull", "removebricks", "hint",    "goal"};
 
-void PlaySound(const std::shared_ptr<TGameSound>& sound) {
-    if (!sound || !Game->Audio.Channels()) return;
-    std::shared_ptr<TChannel> channel;
-    sound->PlayInChannel(channel, 0.0f);
-}
 }  // namespace
 
-THintScroll::THintScroll() { name = "hintscroll"; }
+THintScroll::THintScroll(TScreenContext& context) : TScreen(context) { name = "hintscroll"; }
 
 std::string THintScroll::PictureName(int hint) {
     if (hint < 0 || hint >= static_cast<int>(std::size(kPictures))) return "";
@@ -69,7 +68,7 @@ void THintScroll::Kill() {
 int THintScroll::Offer(int hint) {
     const std::string picture = PictureName(hint);
     if (Active || picture.empty() || !OKButton) return 0;
-    const auto& profile = Game->CurrentProfile;
+    const auto& profile = Context().Players.Profile();
     if (!profile || profile->HintsShown[static_cast<std::size_t>(hint)]) return 0;
     // A hint counts as seen once the player has closed it (RollUp); one whose picture cannot
     // be read is shown in words.
@@ -107,12 +106,12 @@ void THintScroll::Show(int playSound) {
     Unroll->Reverse = 0;
     Unroll->Counter = 0;
     Unroll->Start();
-    Game->Mouse->On();
-    if (playSound) PlaySound(ActivateSound);
+    Context().Mouse.On();
+    if (playSound) Context().Audio.PlayOnOwnChannel(ActivateSound);
     OKButton->Disabled = 1;
     OKButton->Clicked = 0;
     ClearInput();
-    Game->FixedRateLogic->Init();
+    Context().Timing.Init();
 }
 
 float THintScroll::Closedness() const {
@@ -125,12 +124,12 @@ float THintScroll::Closedness() const {
 }
 
 void THintScroll::RollUp() {
-    if (Game->CurrentProfile && Hint >= 0) Game->CurrentProfile->ShowHint(Hint, 1);
+    if (Context().Players.Profile() && Hint >= 0) Context().Players.Profile()->ShowHint(Hint, 1);
     RollingUp = 1;
     Unroll->Counter = 0;
     Unroll->Start();
     OKButton->Disabled = 1;
-    PlaySound(DeactivateSound);
+    Context().Audio.PlayOnOwnChannel(DeactivateSound);
 }
 
 void THintScroll::Hide() {
@@ -138,7 +137,7 @@ void THintScroll::Hide() {
     Active = 0;
     Picture.reset();
     Words.reset();
-    Game->FixedRateLogic->Init();
+    Context().Timing.Init();
 }
 
 int THintScroll::Manage() {
@@ -168,7 +167,7 @@ int THintScroll::Manage() {
     OKButton->Clicked = 0;
     // Escape closes the scroll as OK does: it is the board's Menu key, and the board's
     // menu is not there while the scroll is up.
-    if (ok || Game->Mouse->h1 > 0 || FrameworkKeyHit(KEY_ESCAPE)) {
+    if (ok || Context().Mouse.h1 > 0 || FrameworkKeyHit(KEY_ESCAPE)) {
         if (!ok) OKButton->PlayClick();
         ClearInput();
         RollUp();

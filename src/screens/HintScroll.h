@@ -35,7 +35,7 @@ public:
     std::shared_ptr<TGameSound> ActivateSound, DeactivateSound;
     std::shared_ptr<TButton> OKButton;
 
-    THintScroll();
+    explicit THintScroll(TScreenContext& context);
     // The picture's name for a hint number ("" for none).
     static std::string PictureName(int hint);
     // Shows `hint` when the current player has not seen it yet, and marks it seen (saved at

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Game.h"
 #include "board/BoardAssets.h"
 #include "resources/Assets.h"
 #include "board/Cell.h"

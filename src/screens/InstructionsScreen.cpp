@@ -1,6 +1,10 @@
 #include "screens/InstructionsScreen.h"
 
-#include "app/Game.h"
+#include "app/MousePointer.h"
+#include "app/Navigator.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "board/BoardAssets.h"
 #include "board/BoardPictures.h"
@@ -29,7 +33,7 @@ constexpr float CAPTION_LINE_TIGHT = 18, CAPTION_GAP_TIGHT = 16;  // the last li
 constexpr int INK_R = 74, INK_G = 48, INK_B = 28;
 }  // namespace
 
-TInstructionsScreen::TInstructionsScreen() { name = "instructions"; }
+TInstructionsScreen::TInstructionsScreen(TScreenContext& context) : TScreen(context) { name = "instructions"; }
 
 void TInstructionsScreen::Load() {
     Closing = 0;
@@ -54,8 +58,8 @@ void TInstructionsScreen::Load() {
     LoadCaptions();
     // From the story book the music goes on into the level and fades with this page;
     // elsewhere the page keeps whatever plays.
-    FromStoryBook = StoryBook && Game->LastTScreen == StoryBook;
-    if (!FromStoryBook) Game->FadeMusic = 0;
+    FromStoryBook = StoryBook && Context().Host.PreviousScreen() == StoryBook;
+    if (!FromStoryBook) Context().Audio.MusicFadesWithScreen(false);
 }
 
 void TInstructionsScreen::LoadCaptions() {
@@ -149,7 +153,7 @@ void TInstructionsScreen::Logic() {
     if (WuzzetCounter >= WuzzetLength) WuzzetCounter -= WuzzetLength;
     if (Menu && Menu->Clicked("OK")) {
         Close();
-    } else if (Game->Mouse->h1 > 0 && !Game->Fading()) {
+    } else if (Context().Mouse.h1 > 0 && !Context().Host.Fading()) {
         // A click anywhere on the page is as good as OK.
         if (auto ok = Menu ? Menu->FindButton("OK") : nullptr) ok->PlayClick();
         Close();
@@ -158,13 +162,13 @@ void TInstructionsScreen::Logic() {
 
 void TInstructionsScreen::Close() {
     Closing = 1;
-    Game->Navigator->GoTo(Destination, {.fadeMusic = FromStoryBook != 0});
-    Game->FadeMusic = 1;
+    Context().Navigator.GoTo(Destination, {.fadeMusic = FromStoryBook != 0});
+    Context().Audio.MusicFadesWithScreen(true);
 }
 
 int TInstructionsScreen::SetEscDestination() {
-    Game->Navigator->SetDestination(Destination);
-    if (FromStoryBook) Game->FadeMusic = 1;
+    Context().Navigator.SetDestination(Destination);
+    if (FromStoryBook) Context().Audio.MusicFadesWithScreen(true);
     return 0;
 }
 

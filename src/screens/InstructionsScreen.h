@@ -30,7 +30,7 @@ public:
     int FromStoryBook = 0;
     int Closing = 0;
 
-    TInstructionsScreen();
+    explicit TInstructionsScreen(TScreenContext& context);
     void Load() override;
     void Start() override;
     void Kill() override;

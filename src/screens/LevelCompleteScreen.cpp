@@ -4,7 +4,12 @@
 #include <string>
 
 #include "app/FrameworkKeys.h"
-#include "app/Game.h"
+#include "app/FixedRateLogic.h"
+#include "app/MousePointer.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
+#include "app/Settings.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
@@ -30,14 +35,9 @@ const std::shared_ptr<TImageFont>& TitleFont() { return Assets().Fonts().Font32;
 
 float Width(const std::string& text) { return static_cast<float>(TextWidth(text)); }
 
-void PlaySound(const std::shared_ptr<TGameSound>& sound) {
-    if (!sound || !Game->Audio.Channels()) return;
-    std::shared_ptr<TChannel> channel;
-    sound->PlayInChannel(channel, 0.0f);
-}
 }  // namespace
 
-TLevelCompleteScreen::TLevelCompleteScreen() { name = "levelcomplete"; }
+TLevelCompleteScreen::TLevelCompleteScreen(TScreenContext& context) : TScreen(context) { name = "levelcomplete"; }
 
 void TLevelCompleteScreen::Load() {
     Body = Assets().Picture(TAssetRequest::Picture("scrollbody"));
@@ -73,22 +73,22 @@ void TLevelCompleteScreen::Show(const TLevelResults& results) {
     RollingUp = 0;
     LeadOn = 0;
     if (OKButton) OKButton->Disabled = 1;
-    Game->Audio.MusicLoad("levelend.ogg", 1);
-    Game->Audio.MusicPlay(0, 0, 0);
+    Context().Audio.LoadMusic("levelend.ogg");
+    Context().Audio.PlayMusic(false);
     SetSlideLines();
     Unroll->Reverse = 0;
     Unroll->Start();
     ClearInput();
     // Escape belongs to the scroll while it is up.
-    Game->IgnoreEscapeKey = 1;
-    Game->Mouse->On();
-    Game->FixedRateLogic->Init();
-    PlaySound(ActivateSound);
+    Context().Host.IgnoreEscapeKey(true);
+    Context().Mouse.On();
+    Context().Timing.Init();
+    Context().Audio.PlayOnOwnChannel(ActivateSound);
 }
 
 void TLevelCompleteScreen::Hide() {
     ClearInput();
-    Game->IgnoreEscapeKey = 0;
+    Context().Host.IgnoreEscapeKey(false);
     Active = Hidden;
 }
 
@@ -99,7 +99,7 @@ void TLevelCompleteScreen::SetSlideLines() {
         Results.Score < 1000 ? Width("0:00") : Width(std::to_string(Results.Score));
     const float labelWidth = std::max({Width(ScoreLabel), Width(MatchesLabel), Width(TimeLabel)});
     SetImageFont(nullptr);
-    if (Game->Settings.Region >= 2 && Width(MatchesLabel) > 170) colgap = 10;
+    if (Context().Settings.Region >= 2 && Width(MatchesLabel) > 170) colgap = 10;
     w = static_cast<int>(labelWidth) + colgap + static_cast<int>(valueWidth);
     col1 = (ScreenWidth - w) / 2;
     col2 = col1 + static_cast<int>(labelWidth) + colgap;
@@ -135,7 +135,7 @@ void TLevelCompleteScreen::RollUp() {
     RollingUp = 1;
     Unroll->Start();
     if (OKButton) OKButton->Disabled = 1;
-    PlaySound(DeactivateSound);
+    Context().Audio.PlayOnOwnChannel(DeactivateSound);
 }
 
 int TLevelCompleteScreen::Manage() {
@@ -159,7 +159,7 @@ int TLevelCompleteScreen::Manage() {
     if (OKButton) OKButton->Manage();
     const bool ok = OKButton && OKButton->Clicked;
     if (OKButton) OKButton->Clicked = 0;
-    if (ok || Game->Mouse->h1 > 0 || FrameworkKeyHit(KEY_ESCAPE)) {
+    if (ok || Context().Mouse.h1 > 0 || FrameworkKeyHit(KEY_ESCAPE)) {
         ClearInput();
         RollUp();
     }
@@ -202,7 +202,7 @@ void TLevelCompleteScreen::DrawResults(float r) {
     DrawLine(276, 241, 276 + 250, 241);
     SetImageFont(ResultsFont());
     const std::string values[] = {std::to_string(Results.Score), std::to_string(Results.Kills),
-                                  RunClockText(Results.TimeTicks, Game->FixedRateLogic->MS)};
+                                  RunClockText(Results.TimeTicks, Context().Timing.MS)};
     int row = 0;
     for (const auto& line : SlideLines.Lines) {
         const float x = line->GetX(), y = line->GetY() - TextHeight() / 2.0f;

@@ -38,7 +38,7 @@ public:
     std::shared_ptr<TButton> OKButton;
     std::string ScoreLabel = "Score", MatchesLabel = "Matches", TimeLabel = "Time", LevelLabel = "Level";
 
-    TLevelCompleteScreen();
+    explicit TLevelCompleteScreen(TScreenContext& context);
     void Load() override;
     void Kill() override;
     void Draw() override;

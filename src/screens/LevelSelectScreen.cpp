@@ -5,7 +5,13 @@
 #include <ostream>
 
 #include "app/FrameworkKeys.h"
-#include "app/Game.h"
+#include "app/FixedRateLogic.h"
+#include "app/MousePointer.h"
+#include "app/Navigator.h"
+#include "app/PlayerRecords.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
@@ -38,12 +44,6 @@ std::string Filled(std::string text, const std::string& place, int value) {
     return text;
 }
 
-void PlaySound(const std::shared_ptr<TGameSound>& sound) {
-    if (!sound || !Game->Audio.Channels()) return;
-    std::shared_ptr<TChannel> channel;
-    sound->PlayInChannel(channel, 0.0f);
-}
-
 std::shared_ptr<TButton> Arrow(const std::string& name, float x) {
     auto button = std::make_shared<TButton>();
     button->UseMenuPath = 1;
@@ -54,7 +54,6 @@ std::shared_ptr<TButton> Arrow(const std::string& name, float x) {
     return button;
 }
 
-bool CameFrom(const char* name) { return Game->LastTScreen && Game->LastTScreen->name == name; }
 }  // namespace
 
 const std::array<TAccuratePoint, MAX_CHAPTERS> TLevelSelectScreen::Coords = {{{879, 137}, {783, 185}, {650, 200},
@@ -64,7 +63,12 @@ const std::array<TAccuratePoint, MAX_CHAPTERS> TLevelSelectScreen::Coords = {{{8
 const std::array<TAccuratePoint, LEVELS_PER_CHAPTER> TLevelSelectScreen::StarCoords = {
     {{-40, 0}, {-25, 24}, {0, 35}, {25, 24}, {40, 0}}};
 
-TLevelSelectScreen::TLevelSelectScreen() {
+bool TLevelSelectScreen::CameFrom(const char* from) const {
+    const TScreen* previous = Context().Host.PreviousScreen();
+    return previous && previous->name == from;
+}
+
+TLevelSelectScreen::TLevelSelectScreen(TScreenContext& context) : TScreen(context) {
     name = "levelselect";
     // A plain stand-in for the map keeps the map's size, so every chapter marker can still
     // be scrolled to and clicked.
@@ -73,9 +77,9 @@ TLevelSelectScreen::TLevelSelectScreen() {
 }
 
 void TLevelSelectScreen::Load() {
-    Game->ShowLoadingIndicator();
+    Context().Host.ShowLoadingIndicator();
     // Back from a level the title music starts again; from the title it plays on.
-    if (!CameFrom("title") && !CameFrom("book")) Game->Audio.MusicLoad("title.ogg", 1);
+    if (!CameFrom("title") && !CameFrom("book")) Context().Audio.LoadMusic("title.ogg");
     ImageLoad("levelselect.jpg", 0, 1);
     HeaderLoad("Localised/selectlevel", ScreenWidth / 2.0f, 50, 0);
     BackButton = Arrow("arrowleft", BUTTON_MARGIN);
@@ -111,17 +115,17 @@ void TLevelSelectScreen::Load() {
 
 void TLevelSelectScreen::Start() {
     TScreen::Start();
-    if (!CameFrom("title") && !CameFrom("book")) Game->Audio.MusicPlay(1, 0, 0);
+    if (!CameFrom("title") && !CameFrom("book")) Context().Audio.PlayMusic(true);
     Run.InitStats();
-    Run.ReadProfile(Game->StartCurrentProfile(), 0);
+    Run.ReadProfile(Context().Players.StartProfile(), 0);
     Place = TCampaignPlace::Of(Run.Level, Run.Unlocked);
     LastMOIndex = Place.Chapter - 1;
     Phase = ZoomingIn;
     Zoom->Start();
-    PlaySound(ZoomSound);
+    Context().Audio.PlayOnOwnChannel(ZoomSound);
     const auto& marker = Coords[static_cast<std::size_t>(Place.Chapter - 1)];
     Camera.ZoomIn(1.0f, marker.X, marker.Y);
-    Game->FixedRateLogic->Init();
+    Context().Timing.Init();
 }
 
 void TLevelSelectScreen::Kill() {
@@ -172,7 +176,7 @@ void TLevelSelectScreen::ZoomLogic() {
         BackButton->Disabled = 0;
         StartButton->Disabled = 0;
         const auto at = MarkerOnScreen(Place.Chapter - 1);
-        Game->Mouse->MoveTo(static_cast<int>(at.X + POINTER_RIGHT), static_cast<int>(at.Y));
+        Context().Mouse.MoveTo(static_cast<int>(at.X + POINTER_RIGHT), static_cast<int>(at.Y));
         Clouds.Create();
         Phase = Browsing;
         ClearInput();
@@ -185,22 +189,22 @@ void TLevelSelectScreen::ZoomLogic() {
     if (Book) {
         Book->FinalDestination = Play;
         Book->ShowTornado = 0;
-        Game->Navigator->GoTo(Book);
+        Context().Navigator.GoTo(Book);
     } else {
-        Game->Navigator->GoTo(Play);
+        Context().Navigator.GoTo(Play);
     }
 }
 
 void TLevelSelectScreen::BrowseLogic() {
-    if (Game->Fading()) return;
-    Camera.EdgeScroll(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y), Delta);
+    if (Context().Host.Fading()) return;
+    Camera.EdgeScroll(static_cast<float>(Context().Mouse.x), static_cast<float>(Context().Mouse.y), Delta);
     Glow.Manage();
     Glow2.Manage();
     BackButton->ManageAnim();
     StartButton->ManageAnim();
     BackButton->Manage();
     StartButton->Manage();
-    MOIndex = MarkerAt(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y));
+    MOIndex = MarkerAt(static_cast<float>(Context().Mouse.x), static_cast<float>(Context().Mouse.y));
     // The name shown is the chapter pointed at, and the run's own once the pointer leaves.
     LastMOIndex = MOIndex >= 0 ? MOIndex : Place.Chapter - 1;
     if (MessageLeft > 0) MessageLeft = std::max(0.0f, MessageLeft - Delta);
@@ -217,8 +221,8 @@ void TLevelSelectScreen::BrowseLogic() {
         LevelSelected(Place.Level);
         return;
     }
-    if (MOIndex >= 0 && Game->Mouse->h1 > 0) {
-        Game->Mouse->ClearMouseHit();
+    if (MOIndex >= 0 && Context().Mouse.h1 > 0) {
+        Context().Mouse.ClearMouseHit();
         ChapterClicked(MOIndex);
     }
 }
@@ -242,20 +246,20 @@ void TLevelSelectScreen::ChapterClicked(int index) {
 }
 
 void TLevelSelectScreen::Refuse(const std::string& why) {
-    PlaySound(Invalid);
+    Context().Audio.PlayOnOwnChannel(Invalid);
     Message = why;
     MessageLeft = LogicClock().TicksForMs(MESSAGE_MS);
 }
 
 void TLevelSelectScreen::LevelSelected(int level) {
-    PlaySound(ZoomSound);
+    Context().Audio.PlayOnOwnChannel(ZoomSound);
     Phase = ZoomingOut;
     Zoom = TAnimation::Create(ZOOM_MS, 1);
     Zoom->Start();
     LastX = static_cast<int>(std::floor(Camera.ScrollX + 0.5f));
     LastY = static_cast<int>(std::floor(Camera.ScrollY + 0.5f));
     Run.Level = level;
-    Run.WriteProfile(Game->CurrentProfile);
+    Run.WriteProfile(Context().Players.Profile());
     Place = TCampaignPlace::Of(Run.Level, Run.Unlocked);
     BackButton->Disabled = 1;
     StartButton->Disabled = 1;
@@ -263,17 +267,17 @@ void TLevelSelectScreen::LevelSelected(int level) {
 }
 
 void TLevelSelectScreen::SaveAndExit() {
-    Run.WriteProfile(Game->CurrentProfile);
+    Run.WriteProfile(Context().Players.Profile());
     Phase = Leaving;
     // The title plays on with the map's music; only leaving the program fades it.
-    Game->Navigator->GoTo(ExitDestination, {.fadeMusic = !ExitDestination});
+    Context().Navigator.GoTo(ExitDestination, {.fadeMusic = !ExitDestination});
 }
 
 int TLevelSelectScreen::SetEscDestination() {
     // The run on the map is the run in the profile; keep it as it stands.
-    if (Phase != Leaving) Run.WriteProfile(Game->CurrentProfile);
-    Game->Navigator->SetDestination(ExitDestination);
-    if (ExitDestination) Game->FadeMusic = 0;
+    if (Phase != Leaving) Run.WriteProfile(Context().Players.Profile());
+    Context().Navigator.SetDestination(ExitDestination);
+    if (ExitDestination) Context().Audio.MusicFadesWithScreen(false);
     return 0;
 }
 

@@ -60,7 +60,7 @@ public:
     TScreen* Play = nullptr;
     TScreen* ExitDestination = nullptr;
 
-    TLevelSelectScreen();
+    explicit TLevelSelectScreen(TScreenContext& context);
     void Load() override;
     void Start() override;
     void Kill() override;
@@ -90,6 +90,8 @@ public:
     TAccuratePoint MarkerOnScreen(int index) const;
 
 private:
+    // The screen before this one was the one called `name`.
+    bool CameFrom(const char* name) const;
     void ZoomLogic();
     void BrowseLogic();
     void DrawMarkers();

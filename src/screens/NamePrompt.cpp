@@ -1,6 +1,5 @@
 #include "screens/NamePrompt.h"
 
-#include "app/Game.h"
 #include "media/Files.h"
 #include "media/KeyCodes.h"
 #include "media/Graphics.h"

@@ -2,7 +2,12 @@
 
 #include <ostream>
 
-#include "app/Game.h"
+#include "app/FixedRateLogic.h"
+#include "app/Navigator.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
+#include "app/Settings.h"
 #include "app/Globals.h"
 #include "media/Audio.h"
 #include "media/Graphics.h"
@@ -65,7 +70,7 @@ std::shared_ptr<TSlider> MakeSlider(float y, const std::string& tag, int value) 
 }
 }  // namespace
 
-TOptionsScreen::TOptionsScreen() { name = "options"; }
+TOptionsScreen::TOptionsScreen(TScreenContext& context) : TScreen(context) { name = "options"; }
 
 void TOptionsScreen::Load() {
     Leaving = 0;
@@ -77,7 +82,7 @@ void TOptionsScreen::Load() {
     FullscreenLabel = Label("FullScreen");
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
-    LoadToggle(Game->Settings.FullScreen, "fullscreen");
+    LoadToggle(Context().Settings.FullScreen, "fullscreen");
     auto ok = MakeOKButton(OK_DX, OK_DY);
     ok->SoundMouseOver = Menu->SoundMouseOver;
     ok->SoundClick = Menu->SoundClick;
@@ -89,15 +94,15 @@ void TOptionsScreen::Load() {
     credits->MoveTo((ScreenWidth - credits->w) / 2.0f + CREDITS_DX, CREDITS_Y);
 
     // The settings keep 0..100 for both volumes and the particle amount, and so do the sliders.
-    MusicSlider = MakeSlider(MUSIC_Y, "Music", Game->Settings.MusicVolume);
-    SoundSlider = MakeSlider(SOUND_Y, "Sound", Game->Settings.SoundVolume);
-    DetailSlider = MakeSlider(DETAIL_Y, "Detail", Game->Settings.Particles);
+    MusicSlider = MakeSlider(MUSIC_Y, "Music", Context().Settings.MusicVolume);
+    SoundSlider = MakeSlider(SOUND_Y, "Sound", Context().Settings.SoundVolume);
+    DetailSlider = MakeSlider(DETAIL_Y, "Detail", Context().Settings.Particles);
     const auto text = shipped::LoadGameText();
     NoSoundText = text ? text->FindString("No Sound Device") : "";
     if (NoSoundText.empty()) NoSoundText = "No sound device found";
     ChannelClick.reset();
     // Coming here and going back keeps the music playing.
-    Game->FadeMusic = 0;
+    Context().Audio.MusicFadesWithScreen(false);
 }
 
 void TOptionsScreen::LoadToggle(int on, const std::string& buttonName) {
@@ -128,45 +133,45 @@ void TOptionsScreen::StepLanguage(int step) {
     int at = count - 1;  // English, where a language the game lacks would be
     for (int i = 0; i < count; ++i)
         if (languages[static_cast<std::size_t>(i)].code == CurrentLanguage()) at = i;
-    Game->SetLanguage(languages[static_cast<std::size_t>(((at + step) % count + count) % count)].code);
+    Context().Host.SetLanguage(languages[static_cast<std::size_t>(((at + step) % count + count) % count)].code);
     // Every word on the page is a picture or a text loaded with it: the page is made again.
-    Game->Navigator->GoTo(this, {.fadeMusic = false});
+    Context().Navigator.GoTo(this, {.fadeMusic = false});
 }
 
 void TOptionsScreen::Close() {
     Leaving = 1;
-    Game->IniUpdate(1);
-    Game->FixedRateLogic->Init();
+    Context().Host.SaveSettings(true);
+    Context().Timing.Init();
 }
 
 void TOptionsScreen::Logic() {
     if (Leaving) return;
     TScreen::Logic();
-    if (MusicSlider && MusicSlider->Manage()) Game->Audio.MusicSetVolume(MusicSlider->Value, 0);
+    if (MusicSlider && MusicSlider->Manage()) Context().Audio.SetMusicVolume(MusicSlider->Value);
     if (SoundSlider && SoundSlider->Manage()) {
-        const int before = Game->Settings.SoundVolume;
-        Game->Audio.SoundSetVolume(SoundSlider->Value, 0);
-        if (Game->Settings.SoundVolume != before) ClickSound();
+        const int before = Context().Settings.SoundVolume;
+        Context().Audio.SetSoundVolume(SoundSlider->Value);
+        if (Context().Settings.SoundVolume != before) ClickSound();
     }
-    if (DetailSlider && DetailSlider->Manage()) Game->ParticlesSet(DetailSlider->Value, 0);
+    if (DetailSlider && DetailSlider->Manage()) Context().Host.SetParticles(DetailSlider->Value);
     if (!Menu) return;
     if (Menu->Clicked("fullscreen")) {
-        Game->ToggleFullScreen();
-        ReloadToggleButton("fullscreen", Game->Settings.FullScreen);
+        Context().Host.ToggleFullScreen();
+        ReloadToggleButton("fullscreen", Context().Settings.FullScreen);
     }
     if (Menu->Clicked("languageprevious")) StepLanguage(-1);
     else if (Menu->Clicked("languagenext")) StepLanguage(1);
     if (Menu->Clicked("credits") && CreditsScreen) {
-        Game->Navigator->GoTo(CreditsScreen, {.fadeMusic = false});
+        Context().Navigator.GoTo(CreditsScreen, {.fadeMusic = false});
     } else if (Menu->Clicked("OK")) {
-        Game->Navigator->GoTo(Destination, {.fadeMusic = false});
+        Context().Navigator.GoTo(Destination, {.fadeMusic = false});
         Close();
-        Game->FadeMusic = 1;
+        Context().Audio.MusicFadesWithScreen(true);
     }
 }
 
 int TOptionsScreen::SetEscDestination() {
-    Game->Navigator->SetDestination(Destination);
+    Context().Navigator.SetDestination(Destination);
     Close();
     return 0;
 }
@@ -219,6 +224,6 @@ void TOptionsScreen::Kill() {
 
 std::string TOptionsScreen::TraceSummary() const {
     if (!MusicSlider) return finalSummary_;
-    return "music=" + std::to_string(Game->Settings.MusicVolume) + " sound=" + std::to_string(Game->Settings.SoundVolume) +
-           " detail=" + std::to_string(Game->Settings.Particles) + " fullscreen=" + std::to_string(Game->Settings.FullScreen);
+    return "music=" + std::to_string(Context().Settings.MusicVolume) + " sound=" + std::to_string(Context().Settings.SoundVolume) +
+           " detail=" + std::to_string(Context().Settings.Particles) + " fullscreen=" + std::to_string(Context().Settings.FullScreen);
 }

@@ -26,7 +26,7 @@ public:
     int Leaving = 0;
     std::string NoSoundText;  // shown under the sound slider when no device can be heard
 
-    TOptionsScreen();
+    explicit TOptionsScreen(TScreenContext& context);
     void Load() override;
     void Kill() override;
     void Logic() override;

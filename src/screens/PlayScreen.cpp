@@ -6,7 +6,13 @@
 #include <string>
 
 #include "app/FrameworkKeys.h"
-#include "app/Game.h"
+#include "app/FixedRateLogic.h"
+#include "app/MousePointer.h"
+#include "app/Navigator.h"
+#include "app/PlayerRecords.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
@@ -59,7 +65,8 @@ std::shared_ptr<TButton> HudButton(const std::string& name, float x) {
 }
 }  // namespace
 
-TPlayScreen::TPlayScreen() { name = "game"; }
+TPlayScreen::TPlayScreen(TScreenContext& context)
+    : TScreen(context), LevelComplete(context), HintScroll(context), GameMenu(context) { name = "game"; }
 
 std::string TPlayScreen::ChapterMusic(int chapter) {
     const int index = chapter >= 1 && chapter <= 10 ? chapter - 1 : 0;
@@ -67,7 +74,7 @@ std::string TPlayScreen::ChapterMusic(int chapter) {
 }
 
 void TPlayScreen::Load() {
-    Game->ShowLoadingIndicator();
+    Context().Host.ShowLoadingIndicator();
     LevelComplete.Load();
     GameMenu.Load();
     HintScroll.Load();
@@ -106,8 +113,8 @@ void TPlayScreen::Start() {
     // its own is played in the first chapter's setting.
     Chapter = LevelFile.empty() ? ChapterOf(Player.Level) : 1;
     ImageLoad("bg" + std::to_string(Chapter) + ".jpg", 0, 1);
-    Game->Audio.MusicLoad(ChapterMusic(Chapter), 1);
-    Game->Audio.MusicPlay(1, 0, 0);
+    Context().Audio.LoadMusic(ChapterMusic(Chapter));
+    Context().Audio.PlayMusic(true);
     Board.SetHost(this);
     LevelStart();
 }
@@ -121,12 +128,12 @@ void TPlayScreen::CoreStart() {
     // the run from the profile.
     if (!resuming) GameStart();
     // Escape is the Menu button's key here; nothing on the board leaves it directly.
-    Game->IgnoreEscapeKey = 1;
+    Context().Host.IgnoreEscapeKey(true);
 }
 
 void TPlayScreen::GameStart() {
     Player.InitStats();
-    Player.ReadProfile(Game->StartCurrentProfile(), 0);
+    Player.ReadProfile(Context().Players.StartProfile(), 0);
     HintsOn = StartLevel > 0 || !LevelFile.empty() ? 0 : 1;
     GaveUp = 0;
     LostRunHandedOver = 0;
@@ -135,14 +142,14 @@ void TPlayScreen::GameStart() {
         Player.Unlocked = std::max(Player.Unlocked, StartLevel);
         StartLevel = 0;
         // As if the level had been chosen on the map: the run is kept at it.
-        Player.WriteProfile(Game->CurrentProfile);
+        Player.WriteProfile(Context().Players.Profile());
     }
 }
 
 int TPlayScreen::SetEscDestination() {
     // The game screen keeps Escape for itself; this is only a fallback.
     SaveForLeaving();
-    Game->Navigator->SetDestination(EscapeDestination);
+    Context().Navigator.SetDestination(EscapeDestination);
     return 0;
 }
 
@@ -155,13 +162,13 @@ void TPlayScreen::ProgramClosing() {
     if (!Board.Grid) return;  // no level here (the screen was left)
     if (!Player.Alive) {
         // The game-over screen will not come: the lost run is closed here.
-        THighScoreEntry::CloseLostRun(Game->CurrentProfile, Game->HighScores, RunSummary());
+        THighScoreEntry::CloseLostRun(Context().Players.Profile(), Context().Players.HighScores(), RunSummary());
         LostRunHandedOver = 1;
         return;
     }
     if (LevelWon) {
         // After the last level the finished run still waits for its place in the table.
-        if (WonResults.GameFinished) THighScoreEntry::EnterUnasked(Game->HighScores, RunSummary());
+        if (WonResults.GameFinished) THighScoreEntry::EnterUnasked(Context().Players.HighScores(), RunSummary());
         return;
     }
     SaveForLeaving();
@@ -174,7 +181,7 @@ bool TPlayScreen::GameMenuMayOpen() const {
 }
 
 bool TPlayScreen::GameMenuManage() {
-    if (Game->Fading()) return GameMenu.Active != 0;
+    if (Context().Host.Fading()) return GameMenu.Active != 0;
     switch (GameMenu.Manage(GameMenuMayOpen(), !Player.Alive)) {
     case TGameMenu::Result::Opened:
         // A bonus item waiting for its target is put away while the menu is up.
@@ -216,19 +223,19 @@ void TPlayScreen::VisitScreen(TScreen* screen) {
     StopKill = 1;
     StopInit = 1;
     screen->Destination = this;
-    Game->Navigator->GoTo(screen, {.fadeMusic = false});
+    Context().Navigator.GoTo(screen, {.fadeMusic = false});
 }
 
 void TPlayScreen::SaveAndExit() {
     SaveForLeaving();
     GameMenu.Active = 0;
-    Game->Navigator->GoTo(EscapeDestination);
+    Context().Navigator.GoTo(EscapeDestination);
 }
 
 void TPlayScreen::Kill() {
     // A lost run that never reached the game-over screen is closed all the same.
     if (Board.Grid && !Player.Alive && !LostRunHandedOver) {
-        THighScoreEntry::CloseLostRun(Game->CurrentProfile, Game->HighScores, RunSummary());
+        THighScoreEntry::CloseLostRun(Context().Players.Profile(), Context().Players.HighScores(), RunSummary());
         LostRunHandedOver = 1;
     }
     BoardLayer.Forget();
@@ -283,11 +290,11 @@ void TPlayScreen::LevelStart() {
     else Board.Grid->SetupIntroFlash();
     // The level's fanfare waits for a hint scroll to close.
     if (!LevelHint()) PlayStartSound();
-    Game->FixedRateLogic->Init();
+    Context().Timing.Init();
 }
 
 void TPlayScreen::PlayStartSound() {
-    if (StartSound && Game->Audio.Channels()) Game->Audio.Channels()->PlayGameSound(*StartSound, nullptr, 1.0f, 0.0f);
+    Context().Audio.PlayEffect(StartSound);
 }
 
 int TPlayScreen::OfferHint(int hint) {
@@ -344,23 +351,23 @@ void TPlayScreen::GiveUp() {
 
 void TPlayScreen::Quit() {
     Player.Lives = 0;
-    if (!Player.Alive || Game->Fading()) return;
+    if (!Player.Alive || Context().Host.Fading()) return;
     ClearCounters();
-    Player.Die(Game->CurrentProfile);
+    Player.Die(Context().Players.Profile());
     Board.Grid->StartNoMoreMoves();
 }
 
 void TPlayScreen::DeadBoardFade(float share) {
-    Game->Audio.SetMusicShare(share);
+    Context().Audio.SetMusicShare(share);
 }
 
 void TPlayScreen::RestartLevel() {
     RestartPending = 1;
-    Game->Audio.MusicPlay(1, 0, 0);
+    Context().Audio.PlayMusic(true);
 }
 
 TBoardPointerLook& TPlayScreen::PointerLook() {
-    if (!pointerLook_) pointerLook_ = std::make_unique<TBoardPointerLook>(*Game->Mouse);
+    if (!pointerLook_) pointerLook_ = std::make_unique<TBoardPointerLook>(Context().Mouse);
     return *pointerLook_;
 }
 
@@ -380,9 +387,9 @@ int TPlayScreen::LevelLoad() {
             ErrorLogWrite("Error loading file " + path);
             // Not the end of the game: the run stays as saved and the map offers the levels
             // it has opened.
-            Game->PendingNotice = "Level " + std::to_string(Player.Level) + " could not be read (" + path +
+            Context().Host.TellPlayer("Level " + std::to_string(Player.Level) + " could not be read (" + path +
                                   "). Your game is kept: choose where to go on from the map. If this happens "
-                                  "again, please reinstall the game.";
+                                  "again, please reinstall the game.");
         }
         return loaded;
     }
@@ -420,13 +427,13 @@ TLevelResults TPlayScreen::CompleteLevel() {
     WonRun.UpdateTotals();
     ++WonRun.Level;
     WonRun.Unlocked = std::max(WonRun.Unlocked, WonRun.Level);
-    if (WonRun.Level > Game->MaxLevels) {
+    if (WonRun.Level > Context().Host.MaxLevels()) {
         // The campaign is won: the next run starts from the first level, with the whole map
         // open. The finished run's place in the table is asked for after the closing page.
         results.GameFinished = 1;
-        TPlayer::ProfileGameOver(Game->CurrentProfile, 1);
+        TPlayer::ProfileGameOver(Context().Players.Profile(), 1);
     } else {
-        WonRun.WriteProfile(Game->CurrentProfile);
+        WonRun.WriteProfile(Context().Players.Profile());
     }
     return results;
 }
@@ -435,23 +442,23 @@ void TPlayScreen::LeadOn() {
     // The next level opens on its own chapter's picture and music.
     if (LevelComplete.Results.GameFinished && GameFinished) {
         GameFinished->SetFinishedRun(RunSummary());
-        Game->Navigator->GoTo(GameFinished);
-    } else Game->Navigator->GoTo(AfterLevelComplete ? AfterLevelComplete : this);
+        Context().Navigator.GoTo(GameFinished);
+    } else Context().Navigator.GoTo(AfterLevelComplete ? AfterLevelComplete : this);
 }
 
 void TPlayScreen::SaveRun() {
-    if (!Game->CurrentProfile || !LevelFile.empty()) return;
+    if (!Context().Players.Profile() || !LevelFile.empty()) return;
     // The level in play starts again next time, so its points are not kept.
     TPlayer run = Player;
     run.Score = Player.LevelStartScore;
-    run.WriteProfile(Game->CurrentProfile);
+    run.WriteProfile(Context().Players.Profile());
 }
 
 TRunSummary TPlayScreen::RunSummary() const {
     TRunSummary run;
     run.Name = Player.Name;
     run.Score = Player.Score;
-    run.Level = std::min(Player.Level, Game->MaxLevels);
+    run.Level = std::min(Player.Level, Context().Host.MaxLevels());
     run.TotalKills = Player.TotalKills;
     run.TotalTimeTicks = Player.TotalTimeTaken;
     // Until the death sequence is over its level is not in the totals yet.
@@ -472,16 +479,16 @@ void TPlayScreen::GameOver() {
         LostRunHandedOver = 1;
     }
     // The board fades out slowly with the music.
-    Game->Navigator->GoTo(GameOverScreen ? GameOverScreen : static_cast<TScreen*>(this),
+    Context().Navigator.GoTo(GameOverScreen ? GameOverScreen : static_cast<TScreen*>(this),
                           {.fades = GAME_OVER_FADE_FADES});
 }
 
 void TPlayScreen::SpecificKeys() {
-    const bool debug = Game->Debug != 0;
+    const bool debug = Context().Host.DebugKeys();
     if (!debug) {
         // The desktop's "quit": the run is kept as Save and Exit keeps it, and the program
         // ends as the window's close would end it.
-        if (ControlHeld() && FrameworkKeyHit(KEY_Q)) Game->TerminatedEvent = 1;
+        if (ControlHeld() && FrameworkKeyHit(KEY_Q)) Context().Host.Close();
         return;
     }
     if (LevelComplete.Active || HintScroll.Active || GameMenu.Active) return;
@@ -489,7 +496,7 @@ void TPlayScreen::SpecificKeys() {
         GiveUp();
         return;
     }
-    if (!Player.Alive || Game->Fading()) return;
+    if (!Player.Alive || Context().Host.Fading()) return;
     if (FrameworkKeyHit(KEY_R)) {
         ClearInput();
         RestartPending = 1;
@@ -533,7 +540,7 @@ void TPlayScreen::HintPressed() {
 }
 
 void TPlayScreen::Logic() {
-    Game->IgnoreEscapeKey = 1;
+    Context().Host.IgnoreEscapeKey(true);
     PlayLogic();
     // Escape is the Menu button's key: one that nothing took (in the level's "go" or its
     // outro, where the button is not offered) is dropped, not kept for later.
@@ -542,7 +549,7 @@ void TPlayScreen::Logic() {
 
 void TPlayScreen::LeaveUnreadableLevel() {
     LevelUnreadable = 0;
-    Game->Navigator->GoTo(AfterLevelComplete ? AfterLevelComplete : EscapeDestination);
+    Context().Navigator.GoTo(AfterLevelComplete ? AfterLevelComplete : EscapeDestination);
 }
 
 void TPlayScreen::PlayLogic() {
@@ -556,7 +563,7 @@ void TPlayScreen::PlayLogic() {
         }
         return;
     }
-    if (Game->Fading()) return;
+    if (Context().Host.Fading()) return;
     if (HintScroll.Active) {
         // The board waits while the scroll is up; the level's fanfare follows its closing.
         if (HintScroll.Manage() && IntroAnim && IntroAnim->Active) PlayStartSound();
@@ -573,7 +580,7 @@ void TPlayScreen::PlayLogic() {
         // The music fades out in the outro's first second.
         const float left = OutroCounter, full = LogicClock().TicksForMs(4500);
         if (left > LogicClock().TicksForMs(3500))
-            Game->Audio.SetMusicShare(1.0f - (full - left) / LogicClock().TicksForMs(1000));
+            Context().Audio.SetMusicShare(1.0f - (full - left) / LogicClock().TicksForMs(1000));
         // Late in the outro the emptied board falls off the screen, gathering speed.
         if (OutroCounter < LogicClock().TicksForMs(2500)) {
             Board.Grid->yacc += 0.04f * Delta;
@@ -589,7 +596,7 @@ void TPlayScreen::PlayLogic() {
     if (death > 0 && IntroAnim) IntroAnim->Start();
     MenuManage();
     if (GameMenu.Active) return;
-    Board.Grid->Manage(PointerOnBoard(*Game->Mouse));
+    Board.Grid->Manage(PointerOnBoard(Context().Mouse));
     HUDEffects();
     HintButtonTutorial();
     Board.DebrisParticles.Move();

@@ -90,7 +90,7 @@ public:
     std::vector<float> HintPoly;  // the hint arrow's corners, reused from frame to frame
     TStillLayer BoardLayer;       // the background and the cells, kept while the board rests
 
-    TPlayScreen();
+    explicit TPlayScreen(TScreenContext& context);
     void Load() override;
     void Start() override;
     // Coming back from another screen (StopInit) resumes the level in play.

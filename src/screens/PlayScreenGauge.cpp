@@ -3,7 +3,8 @@
 // granted, announced, and the full gauge sparkles until the swap is used.
 #include <cmath>
 
-#include "app/Game.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
 #include "app/Globals.h"
 #include "board/Board.h"
 #include "board/BoardAssets.h"
@@ -43,8 +44,7 @@ void TPlayScreen::GaugeFull() {
     // Points still on their way when the level was won may complete the gauge during the
     // outro; the next level starts empty, so the news would only cover "Well Done".
     if (OutroRunning()) return;
-    if (SoundGaugeFull && Game->Audio.Channels()) Game->Audio.Channels()->PlayGameSound(*SoundGaugeFull, nullptr, 1.0f, 0.0f);
-    else Board.PlaySound(SoundGaugeFull);
+    if (!Context().Audio.PlayEffect(SoundGaugeFull)) Board.PlaySound(SoundGaugeFull);
     Board.Grid->DiagonalTextCounter = static_cast<float>(Board.Grid->DiagonalTextLength);
     OfferHint(THintScroll::HINT_GAUGE_FULL);
 }

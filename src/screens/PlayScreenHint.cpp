@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Game.h"
 #include "board/Board.h"
 #include "rules/RulesLimits.h"
 #include "board/GameGrid.h"

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/Game.h"
 #include "app/Globals.h"
 #include "board/Board.h"
 #include "board/Cell.h"

@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "app/FrameworkKeys.h"
-#include "app/Game.h"
 #include "app/Globals.h"
 #include "persistence/Profile.h"
 #include "resources/LogicClock.h"

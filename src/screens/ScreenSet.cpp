@@ -1,6 +1,8 @@
 #include "screens/ScreenSet.h"
 
-TScreenSet::TScreenSet(TScreenContext& context) : Credits(context) {
+TScreenSet::TScreenSet(TScreenContext& context)
+    : Title(context), Play(context), GameOver(context), GameFinished(context), HighScores(context), Map(context),
+      Book(context), Options(context), Credits(context), Instructions(context) {
     // Play: a new run hears the story's introduction in the book, which then opens the map;
     // a run under way goes straight to the map. The title music plays on over both.
     Title.NewRunDestination = &Book;

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
-#include "app/Game.h"
+#include "app/FixedRateLogic.h"
+#include "app/Navigator.h"
+#include "app/PlayerRecords.h"
+#include "app/ScreenAudio.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
+#include "app/Settings.h"
 #include "app/Globals.h"
 #include "app/Version.h"
 #include "media/Graphics.h"
@@ -51,7 +57,7 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 }  // namespace
 
-TTitleScreen::TTitleScreen() { name = "title"; }
+TTitleScreen::TTitleScreen(TScreenContext& context) : TScreen(context) { name = "title"; }
 
 std::string TTitleScreen::FindString(const std::string& key) const {
     const std::string text = Text ? Text->FindString(key) : std::string();
@@ -59,7 +65,7 @@ std::string TTitleScreen::FindString(const std::string& key) const {
 }
 
 void TTitleScreen::PreStart() {
-    const TScreen* from = Game->LastTScreen;
+    const TScreen* from = Context().Host.PreviousScreen();
     if (!loaded_ && !from) {
         // The program opens here.
         SpecialLoad(1, 1);
@@ -79,8 +85,8 @@ void TTitleScreen::PreStart() {
 void TTitleScreen::SpecialLoad(int first, int checkMusic) {
     loaded_ = 1;
     finalSummary_.clear();
-    Game->ShowLoadingIndicator();
-    if (checkMusic) Game->Audio.MusicLoad("title.ogg", 1);
+    Context().Host.ShowLoadingIndicator();
+    if (checkMusic) Context().Audio.LoadMusic("title.ogg");
     ImageLoad("title.jpg", 0, 0);
     Text = shipped::LoadGameText();
     SoundInvalid = Assets().Sound(TAssetRequest::Sound("invalid"));
@@ -104,14 +110,14 @@ void TTitleScreen::SpecialLoad(int first, int checkMusic) {
     }
     Menu->CalcCoords();
     // The next screen change fades the title music with the picture.
-    Game->FadeMusic = 1;
+    Context().Audio.MusicFadesWithScreen(true);
     if (first) PromptForName();
 }
 
 void TTitleScreen::PromptForName() {
-    const auto names = ListProfiles(Game->ProfilePath);
+    const auto names = ListProfiles(Context().Players.ProfileFolder());
     if (!names) {
-        ErrorMessage("Failed to read directory '" + Game->ProfilePath + "'", 1);
+        ErrorMessage("Failed to read directory '" + Context().Players.ProfileFolder() + "'", 1);
         return;
     }
     if (names->empty()) {
@@ -119,19 +125,19 @@ void TTitleScreen::PromptForName() {
         return;
     }
     // The remembered player, or the first listed when that one is gone (or never was).
-    const bool remembered = std::find(names->begin(), names->end(), Game->Settings.ProfileName) != names->end();
-    Game->SelectProfile(remembered ? Game->Settings.ProfileName : names->front());
+    const bool remembered = std::find(names->begin(), names->end(), Context().Settings.ProfileName) != names->end();
+    Context().Players.SelectProfile(remembered ? Context().Settings.ProfileName : names->front());
 }
 
 void TTitleScreen::SetupPrompt() {
-    EnterName = CreateNamePrompt(0, Game->ProfilePath);
-    Game->FixedRateLogic->Init();
+    EnterName = CreateNamePrompt(0, Context().Players.ProfileFolder());
+    Context().Timing.Init();
 }
 
 void TTitleScreen::SetupWelcome() {
     Welcome.reset();
-    if (!Game->CurrentProfile) return;
-    Welcome = TLabel::CreateSpecial(FindString("Welcome") + " " + Game->CurrentProfile->Name, ScreenWidth / 2.0f + 15,
+    if (!Context().Players.Profile()) return;
+    Welcome = TLabel::CreateSpecial(FindString("Welcome") + " " + Context().Players.Profile()->Name, ScreenWidth / 2.0f + 15,
                                     WELCOME_Y, 1);
     Welcome->ImageFont = Assets().Fonts().Font31;
     Welcome->Color = TColor::Create(255, 255, 255);
@@ -140,19 +146,19 @@ void TTitleScreen::SetupWelcome() {
 
 void TTitleScreen::SpecialStart(int playMusic) {
     TScreen::Start();
-    if (playMusic) Game->Audio.MusicPlay(1, 0, 0);
+    if (playMusic) Context().Audio.PlayMusic(true);
     if (EnterName) EnterName->Start();
     else SetupWelcome();
     for (int i = 0; i < FIREFLIES_AT_START; ++i) Fireflies.Create();
-    Game->FixedRateLogic->Init();
+    Context().Timing.Init();
 }
 
 void TTitleScreen::ShowPlayerManager() {
     PlayerManager = std::make_shared<TPlayerManager>();
     TPlayerManager& manager = *PlayerManager;
-    manager.CurrentProfileFunc = [] { return Game->CurrentProfile; };
+    manager.CurrentProfileFunc = [this] { return Context().Players.Profile(); };
     const auto background = Assets().Picture(TAssetRequest::Localised("chooseplayer", 0));
-    manager.Create(" ", background, Assets().Fonts().Font20, PLAYER_LIMIT, Game->ProfilePath);
+    manager.Create(" ", background, Assets().Fonts().Font20, PLAYER_LIMIT, Context().Players.ProfileFolder());
     manager.SetOKPictures("OK2", "OK2MO");
     manager.Caption->Color = TColor::Create(0, 255, 0);
     manager.Caption->Shadow = TShadow::Create(3, 3, 0.4f);
@@ -173,26 +179,26 @@ void TTitleScreen::ShowPlayerManager() {
     list.SetClickSound(Menu->SoundClick);
     manager.ErrorDialogFunc = CreateNameErrorDialog;
     manager.DialogYesNoFunc = CreateYesNoDialog;
-    manager.EnterNamePromptFunc = [](int withCancel) -> std::shared_ptr<TDialogTextInput> {
-        return CreateNamePrompt(withCancel, Game->ProfilePath);
+    manager.EnterNamePromptFunc = [this](int withCancel) -> std::shared_ptr<TDialogTextInput> {
+        return CreateNamePrompt(withCancel, Context().Players.ProfileFolder());
     };
-    manager.CreateProfileFunc = [](const std::string& name) { Game->SelectProfile(name); };
-    manager.ProfileChosenFunc = [](const std::string& name) {
-        Game->Settings.ProfileName = name;
-        Game->IniUpdate(0);
+    manager.CreateProfileFunc = [this](const std::string& name) { Context().Players.SelectProfile(name); };
+    manager.ProfileChosenFunc = [this](const std::string& name) {
+        Context().Settings.ProfileName = name;
+        Context().Host.SaveSettings(false);
     };
     manager.MessageCannotCreate = FindString("Cannot Create");
     manager.MessageCannotDelete = FindString("Cannot Delete");
     manager.MessageConfirmDelete = FindString("Confirm Delete");
     manager.Start();
-    Game->FixedRateLogic->Init();
+    Context().Timing.Init();
 }
 
 void TTitleScreen::ManagePrompt() {
     EnterName->Manage();
     if (EnterName->Active) return;
     if (EnterName->CloseResult == TDialog::RESULT_OK) {
-        Game->SelectProfile(EnterName->TextInput->Text);
+        Context().Players.SelectProfile(EnterName->TextInput->Text);
         SetupWelcome();
     }
     EnterName->Kill();
@@ -206,7 +212,7 @@ void TTitleScreen::ManagePlayerManager() {
     PlayerManager.reset();
     Menu->ClearStates();
     // Every player was removed behind the game's back: as on a first start, a name first.
-    const auto names = ListProfiles(Game->ProfilePath);
+    const auto names = ListProfiles(Context().Players.ProfileFolder());
     if (names && names->empty()) {
         Welcome.reset();
         SetupPrompt();
@@ -227,12 +233,12 @@ void TTitleScreen::Logic() {
     }
     TScreen::Logic();
     Fireflies.Manage();
-    if (Game->Fading()) return;
+    if (Context().Host.Fading()) return;
 
     if (Menu->Clicked("changeplayer")) {
         ShowPlayerManager();
     } else if (Menu->Clicked("play")) {
-        const auto& profile = Game->StartCurrentProfile();
+        const auto& profile = Context().Players.StartProfile();
         const bool newRun = profile->CurrentLevel == 1;
         TScreen* destination = newRun || !ContinueDestination ? NewRunDestination : ContinueDestination;
         if (destination) Leave(destination, PlayFadesMusic);
@@ -255,12 +261,12 @@ void TTitleScreen::Logic() {
             Invalid();
         }
     } else if (Menu->Clicked("exit")) {
-        Leave(Game->ExitScreen.get(), 1);
+        Leave(&Context().Navigator.ExitScreen(), 1);
     }
 }
 
 void TTitleScreen::Leave(TScreen* destination, int fadeMusic) {
-    Game->Navigator->GoTo(destination, {.fadeMusic = fadeMusic != 0});
+    Context().Navigator.GoTo(destination, {.fadeMusic = fadeMusic != 0});
 }
 
 void TTitleScreen::Invalid() { Widgets().PlaySound(SoundInvalid, 1.0f); }

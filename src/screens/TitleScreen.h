@@ -39,7 +39,7 @@ public:
     // with the title's music already playing.
     TScreen* OpenedFrom = nullptr;
 
-    TTitleScreen();
+    explicit TTitleScreen(TScreenContext& context);
     void PreStart() override;
     virtual void SpecialLoad(int first, int checkMusic);
     // The first start: a name before anything else. Otherwise the remembered player (or the

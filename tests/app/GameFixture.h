@@ -7,6 +7,7 @@
 
 #include "app/FrameworkKeys.h"
 #include "app/Game.h"
+#include "app/GameScreenServices.h"
 #include "app/Globals.h"
 #include "media/Clock.h"
 #include "media/Events.h"
@@ -14,6 +15,7 @@
 #include "media/Input.h"
 #include "media/Platform.h"
 #include "persistence/ErrorMessage.h"
+#include "resources/Assets.h"
 
 // A screen that notes what the machinery does to it.
 class RecordingScreen : public TScreen {
@@ -49,6 +51,12 @@ public:
 // The application object in the headless back-end on a manual clock.
 class GameFixture : public ::testing::Test {
 protected:
+    // The game and its screens' context exist from the start, so that a test's screens can
+    // be members made with them.
+    GameFixture()
+        : game(std::make_unique<CountingGame>()),
+          services(std::make_unique<TGameScreenServices>(*game)),
+          context(std::make_unique<TScreenContext>(services->Context(assets))) {}
     void SetUp() override {
         MediaInit(MediaBackend::Headless);
         FlushEvents();
@@ -56,7 +64,6 @@ protected:
         FlushMouse();
         UseManualClock(&clock);
         Graphics(800, 600, 0, 60);
-        game = std::make_unique<CountingGame>();
         Game = game.get();
         Game->FixedRateLogic->Create();
         Game->FixedRateLogic->Init();
@@ -72,6 +79,8 @@ protected:
     void TearDown() override {
         SetErrorHandler(nullptr);
         Game = nullptr;
+        context.reset();
+        services.reset();
         game.reset();
         UseManualClock(nullptr);
         EndGraphics();
@@ -89,7 +98,11 @@ protected:
     }
 
     ManualClock clock{1000};
+    // What the game's screens are made with: this game's services.
+    TAssets assets;
     std::unique_ptr<CountingGame> game;
+    std::unique_ptr<TGameScreenServices> services;
+    std::unique_ptr<TScreenContext> context;
     RecordingScreen first{"first"};
     RecordingScreen second{"second"};
     static inline std::string lastError;

@@ -27,6 +27,8 @@ protected:
         GameFixture::SetUp();
         game = std::make_unique<ClockedGame>(clock);
         Game = game.get();
+        services = std::make_unique<TGameScreenServices>(*game);
+        context = std::make_unique<TScreenContext>(services->Context(assets));
         Game->FixedRateLogic->Create();
         Game->FixedRateLogic->Init();
         Game->ClsColor = nullptr;

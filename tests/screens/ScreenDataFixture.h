@@ -28,7 +28,6 @@ protected:
         Delta = 1.0f;
         GameFixture::TearDown();
     }
-    TAssets assets;
     float T(int ms) { return LogicClock().TicksForMs(ms); }
     // A quick click of the first button where the pointer is, seen by the next update.
     void MouseHit() {

@@ -45,7 +45,7 @@ protected:
     }
 
     std::string saves;
-    TBookScreen book;
+    TBookScreen book{*context};
 };
 }  // namespace
 

@@ -40,7 +40,7 @@ protected:
         for (int hint : seen) profile->HintsShown[static_cast<std::size_t>(hint)] = 1;
         profile->Save();
         Game->CurrentProfile = profile;
-        screen = std::make_unique<TPlayScreen>();
+        screen = std::make_unique<TPlayScreen>(*context);
         screen->RunSeed = 7;
         screen->StartLevel = startLevel;
         screen->PreStart();

@@ -25,7 +25,7 @@ protected:
         }
     }
     TInstructionDemo& Lesson(TInstructionDemo::Kind kind) { return *page.Demos[kind]; }
-    TInstructionsScreen page;
+    TInstructionsScreen page{*context};
 };
 }  // namespace
 

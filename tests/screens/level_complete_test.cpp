@@ -39,7 +39,7 @@ protected:
     }
     int UnrollTicks() { return static_cast<int>(std::ceil(T(375))) + 1; }
 
-    TLevelCompleteScreen scroll;
+    TLevelCompleteScreen scroll{*context};
 };
 }  // namespace
 

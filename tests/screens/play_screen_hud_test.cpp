@@ -59,7 +59,7 @@ protected:
         Game->HighScores->Load();
         SetAssets(&assets);
         ASSERT_TRUE(assets.LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0)));
-        screen = std::make_unique<TPlayScreen>();
+        screen = std::make_unique<TPlayScreen>(*context);
         screen->RunSeed = 99;
         screen->PreStart();
         // The pools outlive the tests, and on the test clock earlier sounds never end.
@@ -73,7 +73,6 @@ protected:
         screen->Board.TakeRulesEvents();
         ClearAudioLog();
     }
-    TAssets assets;
     void TearDown() override {
         if (screen) screen->Kill();
         screen.reset();
@@ -413,7 +412,7 @@ TEST_F(PlayScreenHudTest, AWonLevelShowsItsResultsAdvancesTheRunAndSavesTheProfi
 }
 
 TEST_F(PlayScreenHudTest, WinningTheLastLevelLeadsToTheClosingPageWithTheRunOverAndTheMapOpen) {
-    TGameFinishedScreen finished;
+    TGameFinishedScreen finished{*context};
     screen->GameFinished = &finished;
     Game->MaxLevels = 2;
     WinLevel();
@@ -435,7 +434,7 @@ TEST_F(PlayScreenHudTest, WinningTheLastLevelLeadsToTheClosingPageWithTheRunOver
 }
 
 TEST_F(PlayScreenHudTest, ADeadBoardEndsTheGameFiveSecondsLaterOnTheGameOverScreen) {
-    TGameOverScreen gameOver;
+    TGameOverScreen gameOver{*context};
     screen->GameOverScreen = &gameOver;
     WinLevel();
     NextScreenStart();

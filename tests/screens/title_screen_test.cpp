@@ -33,7 +33,7 @@ protected:
         ScreenDataFixture::TearDown();
     }
     std::string shared;
-    TTitleScreen title;
+    TTitleScreen title{*context};
 };
 }  // namespace
 
@@ -48,7 +48,7 @@ TEST_F(TitleScreenTest, TheFirstStartAsksForANameAndTheNextDoesNot) {
     title.Kill();
 
     TProfile::Create("Ann", Game->ProfilePath)->Save();
-    TTitleScreen second;
+    TTitleScreen second{*context};
     second.PreStart();
     EXPECT_FALSE(second.EnterName);
     ASSERT_TRUE(second.Welcome);
