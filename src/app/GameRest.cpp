@@ -58,7 +58,7 @@ int TGame::HeldFrame() {
     DrawTime->Calc();
     // The pass counts as a frame, as a frame the screen already shows does.
     if (Session) Session->BeforeFlip();
-    HoldFrame(FlipSync);
+    HoldFrame(Display.FlipSync);
     if (Session) Session->AfterFlip();
     return 0;
 }

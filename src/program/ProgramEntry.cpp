@@ -130,8 +130,8 @@ void OpenDisplay() {
     // desktop has room; the game is scaled into it either way.
     int desktopW = 0, desktopH = 0, windowW = 0, windowH = 0;
     if (DesktopSize(desktopW, desktopH)) {
-        Game->DesktopWidth = desktopW;
-        Game->DesktopHeight = desktopH;
+        Game->Display.DesktopWidth = desktopW;
+        Game->Display.DesktopHeight = desktopH;
         if (!ChooseWindowSize(desktopW, desktopH, Game->Settings.WindowedWidth, Game->Settings.WindowedHeight, ScreenWidth,
                               ScreenHeight, windowW, windowH)) {
             Notify(GAME_TITLE,
@@ -142,16 +142,16 @@ void OpenDisplay() {
         }
         SetOpeningWindowSize(windowW, windowH);
     }
-    if (!Graphics(ScreenWidth, ScreenHeight, 0, Game->Hertz)) {
+    if (!Graphics(ScreenWidth, ScreenHeight, 0, Game->Display.Hertz)) {
         Notify(GAME_TITLE, "The game window could not be opened.", true);
         std::exit(1);
     }
     // The window opens windowed and then takes the desktop when the settings ask for it.
-    Game->ApplyDisplaySettings();
-    Game->ClsColor = TColor::Create(0, 0, 0);
+    Game->Display.ApplyDisplaySettings();
+    Game->Display.ClsColor = TColor::Create(0, 0, 0);
     Game->FirstTime = 0;
-    Game->SetWindowCoords();
-    Game->SetClientCoords();
+    Game->Display.SetWindowCoords();
+    Game->Display.SetClientCoords();
 }
 }  // namespace
 
