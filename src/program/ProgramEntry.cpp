@@ -304,7 +304,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     // The game's own pointer, with its trail of sparks, takes the system pointer's place.
     Game->Mouse->Load("pointer");
     assets->Picture(TAssetRequest::Picture("pointer"));
-    assets->Picture(TAssetRequest::Picture("particle1"));
+    assets->Picture(TAssetRequest::Picture("particle1").AsDecoration());
     Game->Mouse->ParticleFunc = PointerSparkle;
 
     if (intro) {
