@@ -121,7 +121,7 @@ void TFade::Draw() {
         SetAlpha(1.0f);
     }
     if (Channel) Channel->SetVolume(Ratio * Game->Settings.SoundVolume / 100.0f);
-    Game->PresentFrame(FlipSync);
+    Game->PresentFrame(Game->Display.FlipSync);
 }
 
 void TFade::Full() {

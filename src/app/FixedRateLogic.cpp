@@ -47,10 +47,10 @@ void TFixedRateLogic::Calc() {
         return;
     }
     // A moved window: the time spent dragging is not game time.
-    if (Game && !Game->Settings.FullScreen && Game->WindowMovedSinceLastCheck()) {
+    if (Game && !Game->Settings.FullScreen && Game->Display.WindowMovedSinceLastCheck()) {
         Init();
-        Game->SetWindowCoords();
-        Game->SetClientCoords();
+        Game->Display.SetWindowCoords();
+        Game->Display.SetClientCoords();
     }
     if (History.empty()) Create();
 

@@ -32,8 +32,6 @@ TGame* Game = nullptr;
 
 namespace {
 
-int Nearest(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
-
 bool IsPlayerInput(int id) {
     switch (id) {
     case EVENT_MOUSEMOVE: case EVENT_MOUSEDOWN: case EVENT_MOUSEUP: case EVENT_MOUSEWHEEL:
@@ -72,6 +70,13 @@ TGame::TGame()
                 IniUpdate(markChanged);
                 FixedRateLogic->Init();
             }),
+      Display(Settings, {.saveSettings = [this](int markChanged) { IniUpdate(markChanged); },
+                         .restartTiming =
+                             [this] {
+                                 FixedRateLogic->Init();
+                                 FixedRateLogic->HistoryClear();
+                             },
+                         .forgetButtons = [this] { Mouse->ClearButtons(); }}),
       Mouse(std::make_unique<TMousePointer>()) {
     Settings.VersionNumber = GameVersion;
     Navigator = std::make_unique<TNavigator>(*GameFade, *ExitScreen, Audio.MusicChannel());
@@ -138,7 +143,7 @@ void TGame::Init(int forcedSoundDriver, int) {
             return;
         }
     }
-    SetFlipSync();
+    Display.SetFlipSync();
 
     // The audio driver: "None" (a driver that failed last time) falls back to the system's
     // wave output; any other stored name is tried as it is.
@@ -216,21 +221,6 @@ int TGame::ProfileFolderInUse() {
     return 0;
 }
 
-// --- Window ---
-
-void TGame::SetWindowCoords() { WindowPosition(WindowX, WindowY); }
-
-void TGame::SetClientCoords() {
-    // The window system reports the client area's position as the window's position.
-    WindowPosition(ClientX, ClientY);
-}
-
-bool TGame::WindowMovedSinceLastCheck() {
-    int x = 0, y = 0;
-    if (!WindowPosition(x, y)) return false;
-    return x != WindowX || y != WindowY;
-}
-
 // --- Keys and window state ---
 
 int TGame::GameTerminated() {
@@ -245,8 +235,7 @@ int TGame::GameTerminated() {
 
 void TGame::FastOn() {
     Fast = 1;
-    LastFlipSync = FlipSync;
-    FlipSync = 0;
+    Display.FlipUnsynced();
     FixedRateLogic->Init();
     FixedRateLogic->HistoryClear();
 }
@@ -254,7 +243,7 @@ void TGame::FastOn() {
 void TGame::FastOff() {
     if (Fast != 1) return;
     Fast = 0;
-    FlipSync = LastFlipSync;
+    Display.RestoreFlipSync();
     FixedRateLogic->Init();
     FixedRateLogic->HistoryClear();
 }
@@ -276,8 +265,6 @@ void TGame::SlowMotionOff() {
     SyncLogicClock();
     FixedRateLogic->Init();
 }
-
-void TGame::SetFlipSync() { FlipSync = Settings.VSync ? 1 : 0; }
 
 // --- Screens, loop, drawing ---
 
@@ -325,15 +312,12 @@ int TGame::DoPeekEvent() {
         const TEvent& event = CurrentEvent();
         if (IsPlayerInput(event.id)) DecorPace.NoteInput(MilliSecs());
         switch (event.id) {
-        case EVENT_MOUSEMOVE:
-            if (UsingVirtualResolution) {
-                Mouse->x = static_cast<int>(Nearest(event.x * VirtualRatioX) - vxOff);
-                Mouse->y = static_cast<int>(Nearest(event.y * VirtualRatioY) - vyOff);
-            } else {
-                Mouse->x = event.x;
-                Mouse->y = event.y;
-            }
+        case EVENT_MOUSEMOVE: {
+            const TScreenPoint logical = Display.ToVirtual({event.x, event.y});
+            Mouse->x = logical.x;
+            Mouse->y = logical.y;
             break;
+        }
         case EVENT_MOUSEDOWN:
             Mouse->ClearMouseHit();
             if (event.data == 1) { Mouse->b1 = 1; ++Mouse->h1; }
@@ -421,7 +405,7 @@ int TGame::ScreenDraw() {
 int TGame::PostDraw() {
     // In full screen the flip itself makes the driver finish a frame it presents, so the
     // display does not run frames ahead of the input.
-    return PresentFrame(FlipSync);
+    return PresentFrame(Display.FlipSync);
 }
 
 int TGame::PresentFrame(int sync) {

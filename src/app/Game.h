@@ -5,6 +5,7 @@
 
 #include "app/AudioDirector.h"
 #include "app/DecorPace.h"
+#include "app/Display.h"
 #include "app/FixedRateLogic.h"
 #include "app/GameFade.h"
 #include "app/MousePointer.h"
@@ -14,14 +15,9 @@
 #include "app/TrackingVar.h"
 #include "resources/ResourceRegistry.h"
 
-class TChannel;
-class TSound;
 class TImageFont;
 class TSprite;
-class TColor;
 class TGameImage;
-class TGameSound;
-class TChannelArray;
 class TIniFile;
 class TLoadingScreen;
 class THighScoreList;
@@ -43,20 +39,10 @@ public:
     // What the settings file holds. Music and speech here are the switches as they are now:
     // a pause or the background turns them off for a while (see PausedMusicState).
     TSettings Settings;
-    int ForceWindowedMode = 0;
-    int UseDesktopResolution = 0;
-    int DrawWidescreenBorders = 0;
-    std::shared_ptr<TGameImage> LeftBorderImage, RightBorderImage;
-    int Hertz = 60;
-    int Depth = 0;
-    int DesktopRefreshRate = 0, GameRefreshRate = 0;
     int Fast = 0;
-    int LastFlipSync = 0;
     int SlowMotion = 0;
     float SlowMotionSpeed = 0.25f;
     float CurrentSpeed = 1.0f;
-    int WindowHandle = 0;
-    int WindowX = 0, WindowY = 0, ClientX = 0, ClientY = 0;
     float ScrollX = 0.0f, ScrollY = 0.0f;
     TScreen* CurrentTScreen = nullptr;
     TScreen* LastTScreen = nullptr;
@@ -64,17 +50,6 @@ public:
     int NoTiming = 0;
     int NoTimingTicks = 1;
     int FadeMouse = 0;
-    int DesktopWidth = 0, DesktopHeight = 0;
-    int WindowWidth = 0, WindowHeight = 0;
-    // A window size the player chose is written once the size has rested a moment.
-    float WindowSizeSaveCounter = 0.0f;
-    float VirtualRatioX = 1.0f, VirtualRatioY = 1.0f;
-    float VR_virtualratio = 0.0f, VR_graphicsratio = 0.0f;
-    int VR_viewportx = 0, VR_viewporty = 0, VR_viewportw = 0, VR_viewporth = 0;
-    float VR_originx = 0.0f, VR_originy = 0.0f;
-    int UsingVirtualResolution = 0;
-    float vxOff = 0.0f, vyOff = 0.0f;
-    std::shared_ptr<TColor> ClsColor;
     int UseCorrectPath = 1;
     int CorrectPathID = 35;
     std::string SubPath = "ZorvaneGames/My Game/";
@@ -127,6 +102,8 @@ public:
     std::unique_ptr<TGameFade> GameFade;
     // Music, effects and speech: the only code that sets what the player hears.
     TAudioDirector Audio;
+    // The window, its switches and the mapping of its pixels to the logical screen.
+    TDisplay Display;
     // Leads from screen to screen behind GameFade.
     std::unique_ptr<TNavigator> Navigator;
     std::unique_ptr<TMousePointer> Mouse;
@@ -214,12 +191,6 @@ public:
     // The table of the best runs in "quell.dat" in the shared data folder.
     virtual void LoadHighScores();
 
-    // --- Window ---
-    virtual void SetWindowCoords();
-    virtual void SetClientCoords();
-    // True once when the window's outer position differs from WindowX/WindowY.
-    bool WindowMovedSinceLastCheck();
-
     // --- Keys, window state ---
     virtual int ReadKeys();
     virtual int CheckWindow();
@@ -230,7 +201,6 @@ public:
     virtual void FastOff();
     virtual void SlowMotionOn();
     virtual void SlowMotionOff();
-    virtual void SetFlipSync();
 
     // --- Screens, loop, drawing ---
     virtual int Fading();
@@ -274,19 +244,10 @@ public:
     // The logic clock follows the tick length and the speed (slow motion) of this game.
     void SyncLogicClock();
 
-    // --- Pause and display switches ---
+    // --- Pause ---
     virtual void TogglePause();
     virtual void Pause();
     virtual void UnPause();
-    virtual int ToggleFullScreen();
-    virtual void ToggleBorderless();
-    // Once the window is open: borderless and full screen as the settings ask. Full screen
-    // that cannot open leaves the game in its window for the run, and the settings say so.
-    virtual void ApplyDisplaySettings();
-    // Notes a window size the player chose and saves it once it rests.
-    virtual void WindowSizeManage();
-    virtual void ToggleVSync();
-
 };
 
 extern TGame* Game;

@@ -58,8 +58,8 @@ void TGame::DebugPrint() {
     cursor.OutputNL(FPS->GetDisplay());
     if (!DebugShowFPSOnly) {
         cursor.OutputNL("VSync   " + std::to_string(Settings.VSync));
-        cursor.OutputNL("Desk Hz " + std::to_string(DesktopRefreshRate));
-        cursor.OutputNL("Game Hz " + std::to_string(GameRefreshRate));
+        cursor.OutputNL("Desk Hz " + std::to_string(Display.DesktopRefreshRate));
+        cursor.OutputNL("Game Hz " + std::to_string(Display.GameRefreshRate));
         cursor.OutputNL(LogicTime->GetDisplay());
         cursor.OutputNL(DrawTime->GetDisplay());
         cursor.OutputNL(FixedRateLogic->GetDisplay());
@@ -77,16 +77,16 @@ void TGame::DebugPrint() {
         cursor.OutputNL("Speech Vol. = " + std::to_string(Settings.SpeechVolume) + " (" + OnOff(Settings.Speech) + ")");
         cursor.NewLine();
         cursor.OutputNL("Current Screen = " + (CurrentTScreen ? CurrentTScreen->name : std::string()));
-        cursor.OutputNL("Desktop Size   = " + std::to_string(DesktopWidth) + "x" + std::to_string(DesktopHeight));
+        cursor.OutputNL("Desktop Size   = " + std::to_string(Display.DesktopWidth) + "x" + std::to_string(Display.DesktopHeight));
         cursor.OutputNL("Screen Size    = " + std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight));
-        cursor.OutputNL("Window Size    = " + std::to_string(WindowWidth) + "x" + std::to_string(WindowHeight));
+        cursor.OutputNL("Window Size    = " + std::to_string(Display.WindowWidth) + "x" + std::to_string(Display.WindowHeight));
         cursor.NewLine();
         cursor.OutputNL("Full Screen        = " + std::to_string(Settings.FullScreen ? 1 : 0));
-        cursor.OutputNL("Virtual Resolution = " + std::to_string(UsingVirtualResolution ? 1 : 0));
-        cursor.OutputNL("Using Desktop Res. = " + std::to_string(UseDesktopResolution ? 1 : 0));
+        cursor.OutputNL("Virtual Resolution = " + std::to_string(Display.UsingVirtualResolution ? 1 : 0));
+        cursor.OutputNL("Using Desktop Res. = " + std::to_string(Display.UseDesktopResolution ? 1 : 0));
         cursor.OutputNL("Correct Aspect     = " + std::to_string(Settings.WideScreen ? 1 : 0));
         cursor.OutputNL("Borderless Window  = " + std::to_string(Settings.BorderlessWindow ? 1 : 0));
-        cursor.OutputNL("Virtual Offset     = " + Num(vxOff) + "," + Num(vyOff));
+        cursor.OutputNL("Virtual Offset     = " + Num(Display.vxOff) + "," + Num(Display.vyOff));
         cursor.NewLine();
         cursor.OutputNL("Debug1 = " + std::to_string(Debug1));
         cursor.OutputNL("Debug2 = " + std::to_string(Debug2));

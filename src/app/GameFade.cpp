@@ -88,7 +88,7 @@ void TGameFade::Finish() {
         Game->Audio.SpeechStop();
         // Keep the covered screen and the pointer visible while the next screen loads.
         if (Game->Settings.Fade && !Game->NoFade) {
-            if (Game->ClsColor) SetClsColor(Game->ClsColor->R, Game->ClsColor->G, Game->ClsColor->B);
+            if (const auto& colour = Game->Display.ClsColor) SetClsColor(colour->R, colour->G, colour->B);
             Cls();
             if (!Game->FadeMouse) Game->Mouse->Draw();
             Game->PresentFrame(1);
@@ -105,7 +105,7 @@ void TGameFade::Draw() {
     if (!Active) return;
     SetBlend(ALPHABLEND);
     SetAlpha(1.0f - Ratio);
-    if (Game->ClsColor) SetColor(Game->ClsColor->R, Game->ClsColor->G, Game->ClsColor->B);
+    if (const auto& colour = Game->Display.ClsColor) SetColor(colour->R, colour->G, colour->B);
     else SetColor(0, 0, 0);
     DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
     SetAlpha(1.0f);

@@ -94,7 +94,7 @@ int TGame::CheckWindow() {
         if (UserResumeFunction) UserResumeFunction();
         ClearInput();
     }
-    WindowSizeManage();
+    Display.WindowSizeManage();
     if (!Suspended && !Paused) Audio.Update();
     return 1;
 }
@@ -147,7 +147,7 @@ int TGame::ReadKeys() {
 
     const bool altEnter = altEnterTapped || (AltHeld() && FrameworkKeyDown(KEY_ENTER));
     if (altEnter || (SystemHeld() && ShiftHeld() && FrameworkKeyDown(KEY_F))) {
-        ToggleFullScreen();
+        Display.ToggleFullScreen();
         FlushFrameworkKeys();
     }
 
@@ -172,7 +172,7 @@ int TGame::ReadKeys() {
             FlushFrameworkKeys();
         }
         if (FrameworkKeyHit(KEY_F)) {
-            ToggleFullScreen();
+            Display.ToggleFullScreen();
             FlushFrameworkKeys();
         }
         if (FrameworkKeyHit(KEY_B)) {
@@ -209,7 +209,7 @@ int TGame::ReadKeys() {
         }
         if (FrameworkKeyHit(KEY_F12)) TakeScreenshot();  // it flushes the keys itself
         if (Debug && FrameworkKeyHit(KEY_I)) {
-            FlipSync = FlipSync == 0 ? 1 : FlipSync == 1 ? -1 : 0;
+            Display.FlipSync = Display.FlipSync == 0 ? 1 : Display.FlipSync == 1 ? -1 : 0;
             FlushFrameworkKeys();
         }
         if (Debug && FrameworkKeyHit(KEY_N)) {
@@ -217,7 +217,7 @@ int TGame::ReadKeys() {
             FlushFrameworkKeys();
         }
         if (FrameworkKeyHit(KEY_V)) {
-            ToggleVSync();
+            Display.ToggleVSync();
             FlushFrameworkKeys();
         }
         // G would swap the graphics back-ends; OpenGL is the only one on this platform.

@@ -58,7 +58,7 @@ int TGame::HeldFrame() {
     DrawTime->Calc();
     // The pass counts as a frame, as a frame the screen already shows does.
     if (Run) Run->BeforeFlip();
-    HoldFrame(FlipSync);
+    HoldFrame(Display.FlipSync);
     if (Run) Run->AfterFlip();
     return 0;
 }

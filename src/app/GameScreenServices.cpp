@@ -19,7 +19,7 @@ bool TGameScreenServices::DebugKeys() { return game_.Debug != 0; }
 void TGameScreenServices::Close() { game_.TerminatedEvent = 1; }
 void TGameScreenServices::SaveSettings(bool markChanged) { game_.IniUpdate(markChanged ? 1 : 0); }
 void TGameScreenServices::SetParticles(int percent) { game_.ParticlesSet(percent, 0); }
-void TGameScreenServices::ToggleFullScreen() { game_.ToggleFullScreen(); }
+void TGameScreenServices::ToggleFullScreen() { game_.Display.ToggleFullScreen(); }
 void TGameScreenServices::SetLanguage(const std::string& code) { game_.SetLanguage(code); }
 
 void TGameScreenServices::LoadMusic(const std::string& file) { game_.Audio.MusicLoad(file, 1); }

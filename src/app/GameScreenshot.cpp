@@ -15,8 +15,8 @@ std::string TGame::ScreenshotPath() const {
 
 void TGame::TakeScreenshot() {
     // Grabbed in logical units: the drawing layer maps them to the window's pixels.
-    const int w = UsingVirtualResolution || WindowWidth <= 0 ? ScreenWidth : WindowWidth;
-    const int h = UsingVirtualResolution || WindowHeight <= 0 ? ScreenHeight : WindowHeight;
+    const int w = Display.UsingVirtualResolution || Display.WindowWidth <= 0 ? ScreenWidth : Display.WindowWidth;
+    const int h = Display.UsingVirtualResolution || Display.WindowHeight <= 0 ? ScreenHeight : Display.WindowHeight;
     const TPixmap shot = GrabPixmap(0, 0, w, h);
     // The OpenGL back buffer gives RGBA; the picture is stored as 24-bit RGB, packed hard.
     if (!shot.Empty()) SavePixmapPNG(shot.Convert(PixelFormat::RGB8), ScreenshotPath(), 9);

@@ -14,6 +14,7 @@
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "persistence/SafeFile.h"
+#include "resources/Assets.h"
 #include "resources/Languages.h"
 #include "resources/ShippedFiles.h"
 
@@ -77,6 +78,12 @@ void TGame::SetLanguage(const std::string& code) {
     Settings.Language = code;
     ApplyLanguage();
     IniUpdate(0);
+    // The one worded picture the game holds for the whole run: the pause overlay. (Screens
+    // load theirs afresh, and the asset owner files pictures by the file they came from.)
+    if (SpritePaused) {
+        TAssets::SharedLoads forTheRun(Assets());
+        SpritePausedCreate(Assets().Picture(TAssetRequest::Localised("paused")));
+    }
 }
 
 int TGame::IniUpdateAttempt(int markChanged) {

@@ -3,7 +3,6 @@
 #include "app/Version.h"
 
 const std::string GameVersion = PROGRAM_VERSION;
-int FlipSync = 1;
 int PolledInput = 0;
 int StandardFadeLength = 500;
 int GraphicsOpen = 0;

@@ -11,7 +11,6 @@ extern const std::string GameVersion;  // the program's version, "1.10"
 // Multiplier of the logic update in progress: the logic clock's Delta, under the name the
 // application, the board and the screens use.
 constinit inline float& Delta = DriveLogicClock().Delta;
-extern int FlipSync;             // sync argument of every display flip
 extern int PolledInput;          // 1: keys come from the media layer's polled state
 extern int StandardFadeLength;   // milliseconds of the standard fade between screens
 extern int GraphicsOpen;         // the display is open (errors can be shown in it)

@@ -1,6 +1,5 @@
 #include "app/MousePointer.h"
 
-#include <cmath>
 
 #include "app/Game.h"
 #include "media/Graphics.h"
@@ -56,13 +55,9 @@ void TMousePointer::UpdateCoords() {
 void TMousePointer::MoveTo(int newX, int newY) {
     x = newX;
     y = newY;
-    // The inverse of the event positions' mapping (Game::DoPeekEvent).
-    int px = newX, py = newY;
-    if (Game && Game->UsingVirtualResolution && Game->VirtualRatioX > 0 && Game->VirtualRatioY > 0) {
-        px = static_cast<int>(std::floor((newX + Game->vxOff) / Game->VirtualRatioX + 0.5f));
-        py = static_cast<int>(std::floor((newY + Game->vyOff) / Game->VirtualRatioY + 0.5f));
-    }
-    MoveMouse(px, py);
+    // The system pointer moves in window pixels.
+    const TScreenPoint window = Game ? Game->Display.ToWindow({newX, newY}) : TScreenPoint{newX, newY};
+    MoveMouse(window.x, window.y);
 }
 
 void TMousePointer::ClearButtons() {

@@ -55,9 +55,10 @@ void TRunSession::SetScript(std::vector<TScriptStep> steps) {
     // Scripted positions are logical; events carry display pixels, which differ only when
     // the logical screen is scaled to the display.
     script_ = std::make_unique<TScriptPlayer>(std::move(steps), [](int& x, int& y) {
-        if (!Game || !Game->UsingVirtualResolution || Game->VirtualRatioX <= 0 || Game->VirtualRatioY <= 0) return;
-        x = static_cast<int>(std::floor((x + Game->vxOff) / Game->VirtualRatioX + 0.5f));
-        y = static_cast<int>(std::floor((y + Game->vyOff) / Game->VirtualRatioY + 0.5f));
+        if (!Game) return;
+        const TScreenPoint window = Game->Display.ToWindow({x, y});
+        x = window.x;
+        y = window.y;
     });
 }
 

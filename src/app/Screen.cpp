@@ -11,7 +11,7 @@
 #include "resources/ResourceRegistry.h"
 
 void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
-    if (Game->UsingVirtualResolution) flags = FILTEREDIMAGE;
+    if (Game->Display.UsingVirtualResolution) flags = FILTEREDIMAGE;
     const std::string path = Resources().Path(ResourceKind::Picture, file);
     Image = LoadDecorativeImage(path, flags, PlainWidth, PlainHeight);
     if (!Image) return;

@@ -130,8 +130,8 @@ void OpenDisplay() {
     // desktop has room; the game is scaled into it either way.
     int desktopW = 0, desktopH = 0, windowW = 0, windowH = 0;
     if (DesktopSize(desktopW, desktopH)) {
-        game->DesktopWidth = desktopW;
-        game->DesktopHeight = desktopH;
+        game->Display.DesktopWidth = desktopW;
+        game->Display.DesktopHeight = desktopH;
         if (!ChooseWindowSize(desktopW, desktopH, game->Settings.WindowedWidth, game->Settings.WindowedHeight, ScreenWidth,
                               ScreenHeight, windowW, windowH)) {
             Notify(GAME_TITLE,
@@ -142,16 +142,16 @@ void OpenDisplay() {
         }
         SetOpeningWindowSize(windowW, windowH);
     }
-    if (!Graphics(ScreenWidth, ScreenHeight, 0, game->Hertz)) {
+    if (!Graphics(ScreenWidth, ScreenHeight, 0, game->Display.Hertz)) {
         Notify(GAME_TITLE, "The game window could not be opened.", true);
         std::exit(1);
     }
     // The window opens windowed and then takes the desktop when the settings ask for it.
-    game->ApplyDisplaySettings();
-    game->ClsColor = TColor::Create(0, 0, 0);
+    game->Display.ApplyDisplaySettings();
+    game->Display.ClsColor = TColor::Create(0, 0, 0);
     game->FirstTime = 0;
-    game->SetWindowCoords();
-    game->SetClientCoords();
+    game->Display.SetWindowCoords();
+    game->Display.SetClientCoords();
 }
 }  // namespace
 

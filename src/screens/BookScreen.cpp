@@ -34,6 +34,9 @@ constexpr int INK_R = 58, INK_G = 38, INK_B = 24;
 constexpr int HINT_INSTRUCTIONS_SHOWN = 15;  // the profile's flag: the instructions were shown
 
 const std::shared_ptr<TImageFont>& TitleFont() { return Assets().Fonts().Font40; }
+// A level's name longer than the page is wide (in some languages) is set a size smaller.
+const std::shared_ptr<TImageFont>& SmallTitleFont() { return Assets().Fonts().Font31; }
+constexpr int TITLE_ROOM = 420;
 const std::shared_ptr<TImageFont>& BodyFont() { return Assets().Fonts().Font20; }
 
 std::shared_ptr<TButton> PageArrow() {
@@ -84,6 +87,12 @@ void TBookScreen::Load() {
         if (Title.empty())
             Title = (text ? text->FindString("Level") : std::string("Level")) + " " + std::to_string(Place.Chapter) +
                     " - " + std::to_string(Place.SubLevel);
+    }
+    TitleSmall = 0;
+    if (TitleFont()) {
+        SetImageFont(TitleFont());
+        TitleSmall = TextWidth(Title) > TITLE_ROOM ? 1 : 0;
+        SetImageFont(nullptr);
     }
     TStoryPages pages;
     if (BodyFont()) {
@@ -193,7 +202,7 @@ void TBookScreen::Draw() {
 void TBookScreen::DrawTextPage() {
     // The title in the story's ink, without a shadow: white letters vanish on the paper.
     SetColor(INK_R, INK_G, INK_B);
-    SetImageFont(TitleFont());
+    SetImageFont(TitleSmall ? SmallTitleFont() : TitleFont());
     DrawTextCentred(Title, TITLE_X, TITLE_Y - TextHeight() / 2.0f, 0);
     // The page's painted flourish under the title divides it from the story: no second rule.
     // The story in dark ink: white letters would fade into the parchment.

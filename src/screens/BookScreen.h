@@ -29,6 +29,7 @@ public:
     int Leaving = 0;
     TStoryWriter Writer;
     std::string Title;
+    int TitleSmall = 0;  // 1 when the title is set a size smaller to fit the page
     std::shared_ptr<TButton> Arrow, OKButton;
 
     // Where the book leads: the game screen before a level, the map after the introduction.

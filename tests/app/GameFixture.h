@@ -67,7 +67,7 @@ protected:
         Game = game.get();
         Game->FixedRateLogic->Create();
         Game->FixedRateLogic->Init();
-        Game->ClsColor = nullptr;
+        Game->Display.ClsColor = nullptr;
         first.PreStart();
         ClearInput();
         lastError.clear();

@@ -21,11 +21,11 @@ protected:
 
 TEST_F(DisplayModes, TheToggleSwitchesBothWaysAndTheSettingsFollow) {
     Game->Settings.FullScreen = 0;
-    EXPECT_EQ(Game->ToggleFullScreen(), 1);
+    EXPECT_EQ(Game->Display.ToggleFullScreen(), 1);
     EXPECT_EQ(Game->Settings.FullScreen, 1);
     EXPECT_TRUE(IsFullScreen());
     EXPECT_NE(Saved().find("\nFULL SCREEN=1\n"), std::string::npos);
-    EXPECT_EQ(Game->ToggleFullScreen(), 1);
+    EXPECT_EQ(Game->Display.ToggleFullScreen(), 1);
     EXPECT_EQ(Game->Settings.FullScreen, 0);
     EXPECT_FALSE(IsFullScreen());
     EXPECT_NE(Saved().find("\nFULL SCREEN=0\n"), std::string::npos);
@@ -34,13 +34,13 @@ TEST_F(DisplayModes, TheToggleSwitchesBothWaysAndTheSettingsFollow) {
 TEST_F(DisplayModes, FullScreenThatCannotOpenAtStartLeavesAWindowAndTheSettingSaysSo) {
     Game->Settings.FullScreen = 1;
     media::RefuseFullScreen(true);
-    Game->ApplyDisplaySettings();
+    Game->Display.ApplyDisplaySettings();
     EXPECT_EQ(Game->Settings.FullScreen, 0);
-    EXPECT_EQ(Game->ForceWindowedMode, 1);
+    EXPECT_EQ(Game->Display.ForceWindowedMode, 1);
     EXPECT_NE(Saved().find("\nFULL SCREEN=0\n"), std::string::npos) << "the next start does not fail again";
     // For the rest of the run the toggle does nothing, even once full screen would work.
     media::RefuseFullScreen(false);
-    EXPECT_EQ(Game->ToggleFullScreen(), 0);
+    EXPECT_EQ(Game->Display.ToggleFullScreen(), 0);
     EXPECT_EQ(Game->Settings.FullScreen, 0);
 }
 
@@ -48,8 +48,8 @@ TEST_F(DisplayModes, FullScreenRefusedByTheToggleKeepsTheWindowForTheRun) {
     Game->Settings.FullScreen = 0;
     Game->IniUpdate(0);
     media::RefuseFullScreen(true);
-    EXPECT_EQ(Game->ToggleFullScreen(), 0);
+    EXPECT_EQ(Game->Display.ToggleFullScreen(), 0);
     EXPECT_EQ(Game->Settings.FullScreen, 0);
-    EXPECT_EQ(Game->ForceWindowedMode, 1);
+    EXPECT_EQ(Game->Display.ForceWindowedMode, 1);
     EXPECT_NE(Saved().find("\nFULL SCREEN=0\n"), std::string::npos);
 }

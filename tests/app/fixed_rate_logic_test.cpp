@@ -91,9 +91,9 @@ TEST_F(FixedRateLogicTest, MainLoopRunsWholeTicksThenThePartialOne) {
     clock.Advance(40);
     Game->MainLogicLoop();
     EXPECT_EQ(first.deltas.size(), 1u);
-    EXPECT_EQ(FlipSync, 0);
+    EXPECT_EQ(Game->Display.FlipSync, 0);
     Game->FastOff();
-    EXPECT_EQ(FlipSync, Game->LastFlipSync);
+    EXPECT_EQ(Game->Display.FlipSync, Game->Display.LastFlipSync);
 }
 
 TEST_F(FixedRateLogicTest, DurationsFollowTheSpeed) {

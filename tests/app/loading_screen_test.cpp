@@ -31,7 +31,7 @@ protected:
         context = std::make_unique<TScreenContext>(services->Context(assets));
         Game->FixedRateLogic->Create();
         Game->FixedRateLogic->Init();
-        Game->ClsColor = nullptr;
+        Game->Display.ClsColor = nullptr;
     }
 };
 

@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FlushMouse();
     game.Mouse->z = 0;
     // A scaled window, as the game runs full screen on a larger display.
-    game.UsingVirtualResolution = 1;
-    game.VirtualRatioX = 0.625f;
-    game.VirtualRatioY = 0.625f;
+    game.Display.UsingVirtualResolution = 1;
+    game.Display.VirtualRatioX = 0.625f;
+    game.Display.VirtualRatioY = 0.625f;
     for (const ReplayFrame& frame : script.steps) {
         for (const ReplayEvent& recorded : frame.events) EmitEvent(recorded.event);
         game.DoPeekEvent();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -42,7 +43,7 @@ protected:
         if (!fs::exists(data_ / "fonts/vedozore.dat")) GTEST_SKIP() << "no built data";
         ASSERT_TRUE(MediaInit(MediaBackend::Headless));
         ASSERT_NE(Graphics(800, 600), nullptr);
-        for (int size : {20, 31, 60}) fonts_.push_back(LoadImageFont((data_ / "fonts/vedozore.dat").string(), size));
+        for (int size : {20, 31, 60, 40}) fonts_.push_back(LoadImageFont((data_ / "fonts/vedozore.dat").string(), size));
     }
     void TearDown() override {
         SetImageFont(nullptr);
@@ -53,7 +54,7 @@ protected:
         return TextWidth(text);
     }
     fs::path data_;
-    std::vector<std::shared_ptr<TImageFont>> fonts_;  // 20, 31 and 60 pixels
+    std::vector<std::shared_ptr<TImageFont>> fonts_;  // 20, 31, 60 and 40 pixels
 };
 }  // namespace
 
@@ -64,7 +65,7 @@ TEST_F(LanguageFit, EveryStringFitsItsBox) {
     ASSERT_EQ(tables.size(), ShippedLanguages().size());
     struct Box {
         const char* key;
-        int font;       // 0: 20 px, 1: 31 px, 2: 60 px
+        int font;       // 0: 20 px, 1: 31 px, 2: 60 px, 3: 40 px
         int width;      // the room on one line
         const char* where;
     } boxes[] = {
@@ -88,6 +89,13 @@ TEST_F(LanguageFit, EveryStringFitsItsBox) {
             const std::string text = table.FindString(box.key);
             if (text.empty()) continue;  // the screen shows its English words
             EXPECT_LE(Width(text, box.font), box.width) << code << " \"" << text << "\": " << box.where;
+        }
+        // The story page's title: a level's name across the page, a size smaller when the
+        // larger one does not fit.
+        for (int level = 1; level <= 50; ++level) {
+            const std::string title = table.FindString("Level Title " + std::to_string(level));
+            if (title.empty()) continue;
+            EXPECT_LE(std::min(Width(title, 3), Width(title, 1)), 420) << code << " \"" << title << "\": the book's title";
         }
         // How to Play: each lesson's words, wrapped to the block's width, in three lines at most.
         SetImageFont(fonts_[0]);

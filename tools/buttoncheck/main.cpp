@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
     }
     TGame game;
     Game = &game;
-    Game->WindowWidth = GraphicsWidth();
-    Game->WindowHeight = GraphicsHeight();
+    Game->Display.WindowWidth = GraphicsWidth();
+    Game->Display.WindowHeight = GraphicsHeight();
     Game->SubPath = output + "/";
     Game->SetMenuPath(data + "/menus");
     Game->SetImagePath(data + "/graphics");

@@ -170,6 +170,17 @@ std::optional<std::vector<TPoMessage>> CollectMessages(const std::string& root, 
                                              : "The chapter's name in the story book."));
     }
 
+    // The levels' names, each the first line of its file ("REM,The Lion's Heart"): the story
+    // page's title. A language's table names them; English reads them from the files.
+    for (int level = 1;; ++level) {
+        const std::string file = "data/levels/" + std::to_string(level) + ".txt";
+        const auto lines = ReadLines(root + "/" + file);
+        if (!lines) break;
+        if (lines->empty() || lines->front().rfind("REM,", 0) != 0) continue;
+        messages.push_back(Message(file, "Level Title " + std::to_string(level), lines->front().substr(4),
+                                   "A level's name, the title of its story page: one line of about 24 letters."));
+    }
+
     const auto desktop = ReadLines(root + "/" + DESKTOP);
     if (!desktop) {
         error = std::string("cannot read ") + DESKTOP;

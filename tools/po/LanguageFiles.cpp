@@ -46,7 +46,7 @@ std::string UsableTranslation(const TPoMessage& message, const std::vector<TPoMe
     if (!found || found->translation.empty() || found->fuzzy) return message.english;
     const std::string& text = found->translation;
     if (Placeholders(text) != Placeholders(message.english)) why = "its placeholders differ from the English ones";
-    else if (StartsWith(message.reference, "data/text/")) {
+    else if (StartsWith(message.reference, "data/text/") || StartsWith(message.reference, "data/levels/")) {
         for (const std::string& line : SplitAtNewlines(text))
             if (!line.empty() && line[0] == '[') why = "a line starts with \"[\", which would end the entry";
     } else if (StartsWith(message.reference, "data/QuellStoryFormat") && message.context != "Chapter END" &&
@@ -78,6 +78,13 @@ TLanguageOutput BuildLanguageFiles(const std::vector<TPoMessage>& english, const
             if (message.context.back() == ')') story.push_back(message.context.substr(space + 1));
             else story.push_back(message.context);
             story.insert(story.end(), lines.begin(), lines.end());
+        } else if (StartsWith(message.reference, "data/levels/")) {
+            // Only a translated name goes in: without one the game reads the level's file.
+            if (why.empty() && IsTranslated(message, catalogue) && !text.empty()) {
+                table.push_back("[TEXT]");
+                table.push_back(message.context);
+                table.push_back(text);
+            }
         } else if (StartsWith(message.reference, "tools/picgen/")) {
             out.pictureWords += message.context + "\t" + text + "\n";
         }

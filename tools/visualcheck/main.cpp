@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
     }
     TGame game;
     Game = &game;
-    Game->WindowWidth = GraphicsWidth();
-    Game->WindowHeight = GraphicsHeight();
+    Game->Display.WindowWidth = GraphicsWidth();
+    Game->Display.WindowHeight = GraphicsHeight();
     Game->SubPath = output + "/";
     SeedRnd(7);
     Game->SetFontPath(data + "/fonts");
