@@ -10,6 +10,7 @@ struct TBoardPicture {
     std::string name;
     int cellW = 0, cellH = 0, frames = 0;  // frames 0: a single picture
     int mid = 0;                           // handled at its centre
+    bool decoration = false;               // an effect: the board plays on without it
 };
 
 // Every picture the board draws, in the order they are loaded.

@@ -305,7 +305,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     // The game's own pointer, with its trail of sparks, takes the system pointer's place.
     game->Mouse->Load("pointer");
     assets->Picture(TAssetRequest::Picture("pointer"));
-    assets->Picture(TAssetRequest::Picture("particle1"));
+    assets->Picture(TAssetRequest::Picture("particle1").AsDecoration());
     game->Mouse->ParticleFunc = PointerSparkle;
 
     if (intro) {

@@ -33,8 +33,9 @@ struct TAssetRequest {
     static TAssetRequest Localised(const std::string& name, int mid = 1) {
         return {AssetKind::Picture, ResourceKind::Localised, name, ResourceNeed::Required, mid};
     }
+    // Sound effects are decoration: a missing or broken one plays as silence.
     static TAssetRequest Sound(const std::string& name) {
-        return {AssetKind::Sound, ResourceKind::Sound, name, ResourceNeed::Required, 0};
+        return {AssetKind::Sound, ResourceKind::Sound, name, ResourceNeed::Decorative, 0};
     }
     // The outline font `name` (with its extension, as shipped) at `pixels` pixels.
     static TAssetRequest Font(const std::string& name, int pixels) {
@@ -48,6 +49,12 @@ struct TAssetRequest {
     TAssetRequest IfPresent() const {
         TAssetRequest copy = *this;
         copy.need = ResourceNeed::Optional;
+        return copy;
+    }
+    // The game plays on without it; a missing or broken one is logged once and comes back null.
+    TAssetRequest AsDecoration() const {
+        TAssetRequest copy = *this;
+        copy.need = ResourceNeed::Decorative;
         return copy;
     }
 };

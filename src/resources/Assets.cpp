@@ -1,5 +1,6 @@
 #include "resources/Assets.h"
 
+#include "media/Audio.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/Image.h"
@@ -32,11 +33,34 @@ TAssets* current = nullptr;
 
 const TResourceRegistry& TAssets::Registry() const { return registry_ ? *registry_ : Resources(); }
 
-std::optional<std::string> TAssets::FileOf(const TAssetRequest& request) const {
+namespace {
+std::string NameWithExtension(const TAssetRequest& request) {
     std::string name = request.name;
     if (ExtractExt(name).empty() && request.kind != AssetKind::Font)
         name += request.kind == AssetKind::Sound ? ".wav" : ".png";
-    return Registry().Locate({request.folder, name, request.need});
+    return name;
+}
+}  // namespace
+
+std::optional<std::string> TAssets::FileOf(const TAssetRequest& request) const {
+    auto file = Registry().Locate({request.folder, NameWithExtension(request), request.need});
+    if (!file && request.need == ResourceNeed::Decorative) {
+        const char* what = request.kind == AssetKind::Sound ? "sample" : request.kind == AssetKind::Font ? "file" : "bitmap";
+        const char* instead = request.kind == AssetKind::Sound ? "played as silence" : "drawn without it";
+        ReportDecoration(Registry().Folder(request.folder) + NameWithExtension(request), what, instead);
+    }
+    return file;
+}
+
+void TAssets::ReportDecoration(const std::string& file, const char* what, const char* instead) const {
+    if (!reported_.insert(file).second) return;
+    std::string line = "Error loading ";
+    line += what;
+    line += ' ';
+    line += file;
+    line += ": ";
+    line += instead;
+    ErrorLogWrite(line);
 }
 
 template <class T>
@@ -71,10 +95,23 @@ std::shared_ptr<TGameImage> TAssets::Picture(const TAssetRequest& request) {
         pictureNames_[held->second.asset->name] = held->second.asset;
         return held->second.asset;
     }
-    auto picture = std::make_shared<TGameImage>();
-    if (strip) picture->LoadAnim(*file, request.cellW, request.cellH, 0, request.frames, -1, request.mid);
-    else picture->Load(*file, -1, request.mid);
-    ++filesRead_;
+    std::shared_ptr<TGameImage> picture;
+    if (request.need == ResourceNeed::Decorative) {
+        // Read without the fatal loader: decoration that cannot be read is left out.
+        auto image = strip ? LoadAnimImage(*file, request.cellW, request.cellH, 0, request.frames, -1)
+                           : LoadImage(*file, -1);
+        ++filesRead_;
+        if (!image) {
+            ReportDecoration(*file, "bitmap", "drawn without it");
+            return nullptr;
+        }
+        picture = TGameImage::CreateFromImage(image, NameKey(*file), request.mid);
+    } else {
+        picture = std::make_shared<TGameImage>();
+        if (strip) picture->LoadAnim(*file, request.cellW, request.cellH, 0, request.frames, -1, request.mid);
+        else picture->Load(*file, -1, request.mid);
+        ++filesRead_;
+    }
     // A file that failed (after its fatal error) is not held: asked again, it is tried again.
     if (!picture->image) return picture;
     if (PrecacheOnLoad) picture->Precache();
@@ -93,8 +130,21 @@ std::shared_ptr<TGameSound> TAssets::Sound(const TAssetRequest& request) {
         soundNames_[held->second.asset->name] = held->second.asset;
         return held->second.asset;
     }
-    auto sound = TGameSound::Create(*file, 0);
-    ++filesRead_;
+    std::shared_ptr<TGameSound> sound;
+    if (request.need == ResourceNeed::Decorative) {
+        auto sample = TSound::Load(*file, 0);
+        ++filesRead_;
+        if (!sample) {
+            ReportDecoration(*file, "sample", "played as silence");
+            return nullptr;
+        }
+        sound = std::make_shared<TGameSound>();
+        sound->name = NameKey(*file);
+        sound->sound = sample;
+    } else {
+        sound = TGameSound::Create(*file, 0);
+        ++filesRead_;
+    }
     if (!sound->sound) return sound;
     Keep(sounds_, *file, sound);
     soundNames_[sound->name] = sound;

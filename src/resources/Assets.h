@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,8 @@ public:
     TAssets& operator=(const TAssets&) = delete;
 
     // The picture or sound asked for; null for an optional one that is absent, a name
-    // refused by the registry, or the wrong kind.
+    // refused by the registry, or the wrong kind, and for decoration that is absent or cannot
+    // be read (logged once per file).
     std::shared_ptr<TGameImage> Picture(const TAssetRequest& request);
     std::shared_ptr<TGameSound> Sound(const TAssetRequest& request);
     // The font asked for, smoothed and kerned at its size; null as for pictures. A required
@@ -93,6 +95,8 @@ private:
     const TResourceRegistry& Registry() const;
     // The file `request` opens, its extension added; nothing when there is nothing to open.
     std::optional<std::string> FileOf(const TAssetRequest& request) const;
+    // Logs, once per file, that decoration could not be read and what the game does instead.
+    void ReportDecoration(const std::string& file, const char* what, const char* instead) const;
     template <class T>
     void Keep(std::map<std::string, Entry<T>>& cache, const std::string& key, const std::shared_ptr<T>& asset);
 
@@ -104,6 +108,7 @@ private:
     std::map<std::string, std::shared_ptr<TGameImage>, std::less<>> pictureNames_;  // by name, the latest loaded
     std::map<std::string, std::shared_ptr<TGameSound>> soundNames_;
     std::vector<TAssetRequest> plan_;
+    mutable std::set<std::string> reported_;  // decoration files already logged as unreadable
     std::size_t filesRead_ = 0;
     int sharedDepth_ = 0;
 };

@@ -25,6 +25,9 @@ inline constexpr int RESOURCE_KIND_COUNT = 10;
 enum class ResourceNeed {
     Required,  // the game cannot run without it: a missing or broken file ends the program
     Optional,  // tested for first; the game goes on without it, quietly
+    // Decoration (effects, sounds): the game goes on without it, but a missing or broken one
+    // is logged once, so that a damaged install can be told from a plain one.
+    Decorative,
 };
 
 struct TResourceRequest {

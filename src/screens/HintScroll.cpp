@@ -16,6 +16,10 @@
 #include "resources/Assets.h"
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
+#include "resources/Color.h"
+#include "resources/Label.h"
+#include "resources/ShippedFiles.h"
+#include "persistence/GameText.h"
 #include "resources/ResourceRegistry.h"
 #include "screens/OKButton.h"
 #include "sprites/Animation.h"
@@ -23,6 +27,10 @@
 
 namespace {
 constexpr float TOP_OPEN = 160, BOTTOM_OPEN = 200, ROLLER_TRAVEL = 145;
+// The plain page that stands in for a hint picture that cannot be read: the picture's size,
+// parchment coloured, with the words in the dark ink of the game's dialogs.
+constexpr float PAGE_W = 400, PAGE_H = 360, WORDS_WRAP = 340, WORDS_TOP = 130;
+constexpr int PAGE_R = 233, PAGE_G = 214, PAGE_B = 170, INK_R = 52, INK_G = 30, INK_B = 10;
 
 const char* const kPictures[] = {"lion", "key",  "fireball",  "axe",          "tornado", "doubleaxe",
                                  "star", "vines", "gaugefull", "removebricks", "hint",    "goal"};
@@ -52,6 +60,7 @@ void THintScroll::Load() {
 void THintScroll::Kill() {
     Active = 0;
     Picture.reset();
+    Words.reset();
     OKButton.reset();
     TScreen::Kill();
 }
@@ -61,8 +70,8 @@ int THintScroll::Offer(int hint) {
     if (Active || picture.empty() || !OKButton) return 0;
     const auto& profile = Context().Players.Profile();
     if (!profile || profile->HintsShown[static_cast<std::size_t>(hint)]) return 0;
-    // A hint whose picture cannot be shown stays unseen; one shown counts as seen once the
-    // player has closed it (RollUp).
+    // A hint counts as seen once the player has closed it (RollUp); one whose picture cannot
+    // be read is shown in words.
     if (!LoadSpecial(picture, hint)) return 0;
     Show(1);
     return 1;
@@ -72,8 +81,23 @@ int THintScroll::LoadSpecial(const std::string& pictureFile, int hint) {
     file = pictureFile;
     Hint = hint;
     const std::string path = (file == "hint" ? "localised/hint_" : "hints/hint_") + file + ".png";
-    Picture = TGameImage::Create(Resources().Path(ResourceKind::Picture, path), -1, 1);
-    return Picture ? 1 : 0;
+    Picture = Assets().Picture(TAssetRequest::Picture(path).AsDecoration());
+    Words.reset();
+    if (Picture && Picture->image) return 1;
+    // The picture is logged by the asset owner; the player still reads what it would have said.
+    Picture.reset();
+    const auto text = shipped::LoadGameText();
+    const std::string key = "Hint " + std::to_string(hint);
+    std::string words = text ? text->FindString(key + " Header") : "";
+    if (text) {
+        words += "\n\n";
+        words += text->FindString(key + " Body");
+    }
+    Words = TLabel::CreateSpecial(words, 0, 0, 1, static_cast<int>(WORDS_WRAP), 0);
+    Words->ImageFont = Assets().Fonts().Font20;
+    Words->Color = TColor::Create(INK_R, INK_G, INK_B);
+    Words->PreCalcWordWrap();
+    return 1;
 }
 
 void THintScroll::Show(int playSound) {
@@ -112,6 +136,7 @@ void THintScroll::Hide() {
     ClearInput();
     Active = 0;
     Picture.reset();
+    Words.reset();
     Context().Timing.Init();
 }
 
@@ -161,6 +186,11 @@ void THintScroll::Draw() {
         SetScale(1, open);
         Picture->Draw(cx, cy);
         SetScale(1, 1);
+    } else if (Words && open > 0.0f) {
+        SetColor(PAGE_R, PAGE_G, PAGE_B);
+        DrawRect(cx - PAGE_W / 2, cy - PAGE_H / 2 * open, PAGE_W, PAGE_H * open);
+        SetColor(255, 255, 255);
+        if (open >= 1.0f) Words->Draw(cx, cy - WORDS_TOP);
     }
     if (ScrollTop) ScrollTop->Draw(cx, cy - TOP_OPEN + ROLLER_TRAVEL * r);
     if (ScrollBottom) ScrollBottom->Draw(cx, cy + BOTTOM_OPEN - ROLLER_TRAVEL * r);

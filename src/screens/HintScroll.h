@@ -8,6 +8,7 @@ class TAnimation;
 class TButton;
 class TGameImage;
 class TGameSound;
+class TLabel;
 
 // The parchment scroll that teaches a feature the first time the player meets it: it
 // unrolls over the game screen with the hint's picture (its words are painted in), waits
@@ -27,6 +28,9 @@ public:
     int Hint = -1;
     std::string file;
     std::shared_ptr<TGameImage> Picture, ScrollTop, ScrollBottom;
+    // The hint's words from the text table, shown on a plain page when its picture cannot be
+    // read; null while the picture is there.
+    std::shared_ptr<TLabel> Words;
     std::shared_ptr<TAnimation> Unroll;
     std::shared_ptr<TGameSound> ActivateSound, DeactivateSound;
     std::shared_ptr<TButton> OKButton;

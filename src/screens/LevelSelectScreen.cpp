@@ -87,7 +87,7 @@ void TLevelSelectScreen::Load() {
     Locked = Assets().Picture(TAssetRequest::Picture("starinactive"));
     Unlocked = Assets().Picture(TAssetRequest::Picture("staractive"));
     for (int i = 0; i < TMapClouds::MAX_CLOUD_IMAGES; ++i)
-        Clouds.Images[static_cast<std::size_t>(i)] = Assets().Picture(TAssetRequest::Picture("clouds" + std::to_string(i + 1)));
+        Clouds.Images[static_cast<std::size_t>(i)] = Assets().Picture(TAssetRequest::Picture("clouds" + std::to_string(i + 1)).AsDecoration());
     ZoomSound = Assets().Sound(TAssetRequest::Sound("tornadomap"));
     Invalid = Assets().Sound(TAssetRequest::Sound("invalid"));
     if (auto text = shipped::LoadGameText()) {

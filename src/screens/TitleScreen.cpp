@@ -90,7 +90,7 @@ void TTitleScreen::SpecialLoad(int first, int checkMusic) {
     ImageLoad("title.jpg", 0, 0);
     Text = shipped::LoadGameText();
     SoundInvalid = Assets().Sound(TAssetRequest::Sound("invalid"));
-    Fireflies.Image = Assets().Picture(TAssetRequest::Picture("particle2"));
+    Fireflies.Image = Assets().Picture(TAssetRequest::Picture("particle2").AsDecoration());
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
     Menu->AddQuick("changeplayer");

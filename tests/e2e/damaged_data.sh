@@ -3,7 +3,9 @@
 # the map, the introduction's picture page, the title music) is logged and stands in as a
 # plain page or as silence, and a new player still goes from the title through the
 # introduction to the map, which keeps its size; a picture the board cannot be drawn without
-# still ends the program with status 1, naming the file.
+# still ends the program with status 1, naming the file. Effects (particles, fireflies,
+# clouds), hint pictures and sound effects, damaged or missing, are logged once each and left
+# out: a new player still plays into level 1, where the first hint shows in words.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 data="$(dirname "$game")/Data"
@@ -48,6 +50,26 @@ for path in "${decorative[@]}"; do
 done
 grep -q "shown as a plain page" "$shared/ErrorLog.txt"
 grep -q "played as silence" "$shared/ErrorLog.txt"
+
+# Effects, a hint picture and sound effects, damaged, and one sound missing altogether: the
+# player goes on into level 1, whose first hint (what wins a level) still opens.
+effects=("graphics/particle1.png" "graphics/particle2.png" "graphics/clouds1.png" "graphics/shard1.png"
+  "graphics/hints/hint_goal.png" "sound/click.wav" "sound/buttonclick.wav")
+damaged "${effects[@]}"
+rm -f "tree/Data/sound/swap.wav"
+cat new.txt > level.txt
+printf '320 key Return\n420 click 400 300\n440 click 400 300\n460 click 400 300\n540 click 400 300\n' >> level.txt
+status=0
+tree/quellmarch --headless --seed 3 --input level.txt --frames 640 --trace hint.trace 2>err || status=$?
+(( status == 0 )) || { echo "damaged effects ended the game with status $status"; cat err; exit 1; }
+expect "level 1" "$(line hint.trace screen)" "screen game" hint.trace
+expect "the goal's scroll" "$(line hint.trace hintscroll)" "hintscroll 11" hint.trace
+for path in "${effects[@]}" "sound/swap.wav"; do
+  count=$(grep -cF "Data/$path" "$shared/ErrorLog.txt" || true)
+  (( count == 1 )) || { echo "$path was logged $count times, not once"; cat "$shared/ErrorLog.txt"; exit 1; }
+done
+grep -qF "Data/graphics/hints/hint_goal.png: drawn without it" "$shared/ErrorLog.txt"
+grep -qF "Data/sound/swap.wav: played as silence" "$shared/ErrorLog.txt"
 
 # A saved run whose level cannot be read: the player is told in the game's own dialog and,
 # once it is answered, taken to the map; the run stays at that level on disk.

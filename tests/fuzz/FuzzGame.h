@@ -29,7 +29,7 @@ private:
         Game = game_.get();
         Game->FixedRateLogic->Create();
         Game->FixedRateLogic->Init();
-        Game->ClsColor = nullptr;
+        Game->Display.ClsColor = nullptr;
         SetErrorHandler([](const std::string&, int) {});
         // The board logs what it works around; a folder that does not exist drops those
         // entries, so a long run neither fills the disk nor writes into the current folder.

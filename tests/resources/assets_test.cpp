@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,10 +97,10 @@ TEST_F(AssetsTest, AMissingRequiredAssetIsFatalAndAMissingOptionalOneIsSurvived)
     const Case cases[] = {
         {TAssetRequest::Picture("nothing").IfPresent(), ""},
         {TAssetRequest::Sound("nothing").IfPresent(), ""},
+        {TAssetRequest::Sound("nothing"), ""},  // sound effects are decoration
         {TAssetRequest::Picture("ok").From(ResourceKind::Menu).IfPresent(), ""},
         {TAssetRequest::Picture("../menus/ok").IfPresent(), ""},
         {TAssetRequest::Picture("nothing"), "Data/graphics/nothing.png"},
-        {TAssetRequest::Sound("nothing"), "Data/sound/nothing.wav"},
         {TAssetRequest::Picture("../menus/ok"), "Error loading file ../menus/ok.png (fatal)"},
     };
     for (const auto& c : cases) {
@@ -172,4 +173,46 @@ TEST_F(AssetsTest, ThePlanGivesTheLoadingBarOneStepPerAssetAndKeepsThemForTheRun
     EXPECT_EQ(assets.Held(), 3u);
     EXPECT_EQ(assets.HeldPicture("gems")->FrameCount(), 2);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(AssetsTest, DecorationThatCannotBeReadIsLeftOutAndLoggedOncePerFile) {
+    const std::string log = root + "log/";
+    fs::create_directories(log);
+    SetErrorLogFolder(log);
+    fs::create_directories(root + "Data/graphics");
+    std::ofstream(root + "Data/graphics/spark.png") << "not a picture";
+    std::ofstream(root + "Data/sound/pop.wav") << "not a sound";
+    const TAssetRequest cases[] = {
+        TAssetRequest::Picture("spark").AsDecoration(),        // damaged
+        TAssetRequest::Strip("spark", 8, 8, 2, 1).AsDecoration(),
+        TAssetRequest::Picture("nothing").AsDecoration(),      // missing
+        TAssetRequest::Sound("pop"),
+        TAssetRequest::Sound("nothing"),
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& request : cases) {
+            if (request.kind == AssetKind::Sound) EXPECT_EQ(assets.Sound(request), nullptr) << request.name;
+            else EXPECT_EQ(assets.Picture(request), nullptr) << request.name;
+        }
+    SetErrorLogFolder("");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(assets.Held(), 0u);
+
+    std::ifstream in(log + "ErrorLog.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("Error loading") != std::string::npos) lines.push_back(line);
+    const std::vector<std::string> expected = {
+        root + "Data/graphics/spark.png: drawn without it", root + "Data/graphics/nothing.png: drawn without it",
+        root + "Data/sound/pop.wav: played as silence", root + "Data/sound/nothing.wav: played as silence"};
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
+
+    // Decoration that is there loads as any picture does.
+    const auto go = assets.Picture(TAssetRequest::Localised("go").AsDecoration());
+    ASSERT_TRUE(go && go->image);
+    EXPECT_EQ(go->name, "GO");
+    EXPECT_EQ(go->w, 33);
+    EXPECT_EQ(assets.HeldPicture("go"), go);
 }
