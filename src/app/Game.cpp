@@ -336,7 +336,7 @@ int TGame::DoPeekEvent() {
     // answer from its recording.
     auto focused = [] { return CurrentMediaBackend() == MediaBackend::Real && WindowHasInputFocus(); };
     if (!Settings.FullScreen && Suspended && SuspendedEvent &&
-        (Session ? Session->WindowFocus(false, focused) : focused()))
+        (Run ? Run->WindowFocus(false, focused) : focused()))
         SuspendedEvent = 0;
     // A copy started while this one runs asked for this window instead of its own.
     if (TakeRaiseRequest()) RaiseGameWindow();
@@ -375,10 +375,10 @@ int TGame::PostDraw() {
 }
 
 int TGame::PresentFrame(int sync) {
-    if (Session) Session->BeforeFlip();
+    if (Run) Run->BeforeFlip();
     Flip(sync);
     NoteDisplayShown();
-    if (Session) Session->AfterFlip();
+    if (Run) Run->AfterFlip();
     return 1;
 }
 

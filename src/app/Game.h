@@ -26,6 +26,7 @@ class TDialog;
 class TGameWidgetHost;
 class TGameSpriteHost;
 class TGameSoundOutput;
+class TRunSession;
 
 // The one application object: settings, display state, logic timer, screen machinery,
 // paths, the audio director, pause and focus, framework keys and the debug panel.
@@ -110,6 +111,9 @@ public:
     // What sprites and sound effects ask of this application; installed while it lives.
     std::unique_ptr<TGameSpriteHost> SpriteView;
     std::unique_ptr<TGameSoundOutput> EffectOutput;
+    // The run as the automation options shape it (clock, replay, saved frames, trace), which
+    // every flip passes through; the program hands it over, tests may leave it out.
+    TRunSession* Run = nullptr;
     std::shared_ptr<THighScoreList> HighScores;
     std::shared_ptr<TProfile> CurrentProfile;
 

@@ -80,8 +80,8 @@ std::shared_ptr<TLoadingScreen> loadingScreen;
 // play the player's profile is saved once more.
 int SaveProfileOnClose() {
     if (!screens) return 0;
-    screens->ProgramClosing(Game->CurrentTScreen);
-    if (Game->CurrentProfile && Game->CurrentTScreen == &screens->Play) Game->CurrentProfile->Save();
+    screens->ProgramClosing(game->CurrentTScreen);
+    if (game->CurrentProfile && game->CurrentTScreen == &screens->Play) game->CurrentProfile->Save();
     return 0;
 }
 
@@ -89,10 +89,10 @@ int SaveProfileOnClose() {
 // and its "click here" leads on to the title, the title's music already playing.
 void OpenThroughLoadingScreen() {
     loadingScreen = std::make_shared<TLoadingScreen>();
-    Game->LoadingScreen = loadingScreen;
+    game->LoadingScreen = loadingScreen;
     loadingScreen->SpecialLoad(shipped::LoadingBackground().name, "LoadingBar.png", shipped::LoadingText().name);
     // Current while it loads, so that a run ended there tells how far the bar got.
-    Game->CurrentTScreen = loadingScreen.get();
+    game->CurrentTScreen = loadingScreen.get();
     loadingScreen->LoadingBar->Centre(ScreenHeight - 70);
     loadingScreen->LoadingBar->Mode = 1;
     loadingScreen->LoadingY = ScreenHeight - 120;
@@ -108,9 +108,9 @@ void OpenThroughLoadingScreen() {
     const TGameLoad load = GameLoadSteps(&screenContext->Audio);
     loadingScreen->RunLoader(load.steps, 1, load.pictures);
     loadingScreen->Start();
-    Game->Audio.MusicPlay(1, 0, 0);
+    game->Audio.MusicPlay(1, 0, 0);
     // A window opened behind another starts in the background (a replay asks its recording).
-    if (!(Session ? Session->WindowFocus(true, WindowHasInputFocus) : WindowHasInputFocus())) Game->SuspendedEvent = 1;
+    if (!session->WindowFocus(true, WindowHasInputFocus)) game->SuspendedEvent = 1;
 }
 
 // Automated runs load the same assets behind the first picture, drawing nothing.
@@ -130,9 +130,9 @@ void OpenDisplay() {
     // desktop has room; the game is scaled into it either way.
     int desktopW = 0, desktopH = 0, windowW = 0, windowH = 0;
     if (DesktopSize(desktopW, desktopH)) {
-        Game->Display.DesktopWidth = desktopW;
-        Game->Display.DesktopHeight = desktopH;
-        if (!ChooseWindowSize(desktopW, desktopH, Game->Settings.WindowedWidth, Game->Settings.WindowedHeight, ScreenWidth,
+        game->Display.DesktopWidth = desktopW;
+        game->Display.DesktopHeight = desktopH;
+        if (!ChooseWindowSize(desktopW, desktopH, game->Settings.WindowedWidth, game->Settings.WindowedHeight, ScreenWidth,
                               ScreenHeight, windowW, windowH)) {
             Notify(GAME_TITLE,
                    "Cannot find a suitable resolution. Desktop Resolution= " + std::to_string(desktopW) + "x" +
@@ -142,16 +142,16 @@ void OpenDisplay() {
         }
         SetOpeningWindowSize(windowW, windowH);
     }
-    if (!Graphics(ScreenWidth, ScreenHeight, 0, Game->Display.Hertz)) {
+    if (!Graphics(ScreenWidth, ScreenHeight, 0, game->Display.Hertz)) {
         Notify(GAME_TITLE, "The game window could not be opened.", true);
         std::exit(1);
     }
     // The window opens windowed and then takes the desktop when the settings ask for it.
-    Game->Display.ApplyDisplaySettings();
-    Game->Display.ClsColor = TColor::Create(0, 0, 0);
-    Game->FirstTime = 0;
-    Game->Display.SetWindowCoords();
-    Game->Display.SetClientCoords();
+    game->Display.ApplyDisplaySettings();
+    game->Display.ClsColor = TColor::Create(0, 0, 0);
+    game->FirstTime = 0;
+    game->Display.SetWindowCoords();
+    game->Display.SetClientCoords();
 }
 }  // namespace
 
@@ -197,8 +197,8 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     SetErrorHandler(GameErrorHandler);
     session = std::make_unique<TRunSession>(*options);
     Session = session.get();
-    if (!options->inputPath.empty()) Session->SetScript(std::move(script));
-    if (!Session->Begin(error)) {
+    if (!options->inputPath.empty()) session->SetScript(std::move(script));
+    if (!session->Begin(error)) {
         std::fprintf(stderr, "quellmarch: %s\n", error.c_str());
         return 2;
     }
@@ -243,48 +243,49 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     SeedRnd(session->Seed(static_cast<int>(MilliSecs())));
     game = std::make_unique<TGame>();
     Game = game.get();
-    Game->ListenForSaveFailures();
-    Game->SetSubPathWrapper(SHARED_FOLDER, 1);
-    Game->CheckGoodExit();
-    Game->Init(0, 1);
+    game->Run = session.get();
+    game->ListenForSaveFailures();
+    game->SetSubPathWrapper(SHARED_FOLDER, 1);
+    game->CheckGoodExit();
+    game->Init(0, 1);
 
     // These switches start off at every start, whatever the file says.
-    Game->Settings.PortalSplash = 0;
-    Game->Settings.Region = 0;
-    Game->Settings.SubRegion = 0;
-    Game->IniFill();
-    Game->Ini->Save();
+    game->Settings.PortalSplash = 0;
+    game->Settings.Region = 0;
+    game->Settings.SubRegion = 0;
+    game->IniFill();
+    game->Ini->Save();
 
-    Game->Audio.ChannelsCreate(16);
-    Game->DebugDisplayX = 5;
-    Game->DebugDisplayY = 95;
-    Game->MaxLevels = 50;
-    Game->IgnoreFrameworkKeys = 1;
-    Game->IgnoreDebugKey = 1;
+    game->Audio.ChannelsCreate(16);
+    game->DebugDisplayX = 5;
+    game->DebugDisplayY = 95;
+    game->MaxLevels = 50;
+    game->IgnoreFrameworkKeys = 1;
+    game->IgnoreDebugKey = 1;
     // The debug switch (the board's level keys), for tests and level designers, from the
     // command line or the settings; the panel shows only the frame rate.
-    if (options->debug || Game->Settings.DebugSetting) {
-        Game->Debug = 1;
-        Game->DebugShowFPSOnly = 1;
+    if (options->debug || game->Settings.DebugSetting) {
+        game->Debug = 1;
+        game->DebugShowFPSOnly = 1;
     }
 
     assets = std::make_unique<TAssets>();
     SetAssets(assets.get());
     TAssets::SharedLoads forTheRun(*assets);
-    Game->Audio.SetEscapeSound("buttonclick");
+    game->Audio.SetEscapeSound("buttonclick");
     assets->LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0));
     // Dimmed under this picture the game shows it is paused, by P or in the background.
-    Game->SpritePausedCreate(assets->Picture(TAssetRequest::Localised("paused")));
-    Game->LoadHighScores();
+    game->SpritePausedCreate(assets->Picture(TAssetRequest::Localised("paused")));
+    game->LoadHighScores();
 
-    screenServices = std::make_unique<TGameScreenServices>(*Game);
+    screenServices = std::make_unique<TGameScreenServices>(*game);
     screenContext = std::make_unique<TScreenContext>(screenServices->Context(*assets));
     screens = std::make_unique<TScreenSet>(*screenContext);
     screens->Play.LevelFile = options->levelFile;
     screens->Play.StartLevel = options->level;
     // Our own programs that run the game's loop may open on a screen of their own.
     if (setup.firstScreen) ownFirstScreen = setup.firstScreen();
-    Game->TerminatedUserFunction = SaveProfileOnClose;
+    game->TerminatedUserFunction = SaveProfileOnClose;
 
     // A player comes in through the splashes and the loading screen; automated runs open
     // on their first screen as soon as the game is loaded.
@@ -302,10 +303,10 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     screens->Play.RunSeed = seed;
     HideMouse();
     // The game's own pointer, with its trail of sparks, takes the system pointer's place.
-    Game->Mouse->Load("pointer");
+    game->Mouse->Load("pointer");
     assets->Picture(TAssetRequest::Picture("pointer"));
     assets->Picture(TAssetRequest::Picture("particle1").AsDecoration());
-    Game->Mouse->ParticleFunc = PointerSparkle;
+    game->Mouse->ParticleFunc = PointerSparkle;
 
     if (intro) {
         StartSplashes();
@@ -315,12 +316,12 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
         (ownFirstScreen ? ownFirstScreen.get() : screens->First())->PreStart();
     }
     ClearInput();
-    Game->DebugReset();
-    Game->FixedRateLogic->Init();
-    Game->NoTimingTicks = 3;
+    game->DebugReset();
+    game->FixedRateLogic->Init();
+    game->NoTimingTicks = 3;
 
     for (;;) {
-        if (Game->MainLogicLoop() == -1) EndProgram();
-        Game->ScreenDraw();
+        if (game->MainLogicLoop() == -1) EndProgram();
+        game->ScreenDraw();
     }
 }

@@ -65,9 +65,9 @@ TEST_F(GameRest, RestingPassesStillCountAsFramesAndAFrameToBeSavedIsDrawn) {
     RunOptions options;
     options.screenshots.emplace_back(4, TestTempDir() + "rest.png");
     TRunSession session(options);
-    Session = &session;
+    Game->Run = &session;
     struct Reset {
-        ~Reset() { Session = nullptr; }
+        ~Reset() { Game->Run = nullptr; }
     } reset;
     Emit(EVENT_APPSUSPEND);
     Update();

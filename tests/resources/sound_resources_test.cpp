@@ -2,59 +2,32 @@
 #include "media/Audio.h"
 #include "resources/AmbientSounds.h"
 #include "resources/ChannelArray.h"
-#include "resources/ImageBank.h"
-#include "resources/SoundBank.h"
+#include "resources/Assets.h"
+#include "resources/GameSound.h"
 
 class SoundResources : public TempFolderFixture {
 protected:
     void SetUp() override {
         TempFolderFixture::SetUp();
         std::filesystem::create_directories(root / "sound" / "Localised");
-        bank = TSoundBank::Create((root / "sound").string());
+        registry.SetFolder(ResourceKind::Sound, (root / "sound").string());
         for (const char* file : {"click.wav", "Localised/go.wav", "Localised/click.wav", "swap.wav"})
             WriteTone((root / "sound" / file).string(), 200);
         Write((root / "sound" / "swap.ogg").string(), "not a sound");
     }
-    std::shared_ptr<TSoundBank> bank;
+    TResourceRegistry registry;
+    TAssets assets{&registry};
 };
 
-TEST_F(SoundResources, BankFilesSoundsUnderTheirUpperCasedBaseName) {
-    EXPECT_EQ(bank->Path.back(), '/');
-    auto go = bank->Load("Localised/go", 1.1f, 0.5f);
+TEST_F(SoundResources, AnExplicitExtensionIsKeptAndAFailedRequiredSoundIsFatal) {
+    TAssetRequest request = TAssetRequest::Sound("swap.ogg");
+    request.need = ResourceNeed::Required;
+    assets.Sound(request);  // the broken file is the one opened, not swap.wav
+    EXPECT_EQ(lastError, "Error loading sample " + (root / "sound" / "swap.ogg").string());
+    EXPECT_EQ(lastErrorFatal, 1);
+    const auto go = assets.Sound(TAssetRequest::Sound("Localised/go"));
     ASSERT_TRUE(go && go->sound);
     EXPECT_EQ(go->name, "GO");
-    EXPECT_FLOAT_EQ(go->pitch, 1.1f);
-    EXPECT_FLOAT_EQ(go->volume, 0.5f);
-    for (const char* key : {"go", "Go", "GO"}) EXPECT_EQ(bank->Find(key), go);
-
-    // A name given with the load wins over the file's.
-    auto renamed = bank->Load("click.wav", 1, 1, "Ping");
-    EXPECT_EQ(bank->Find("PING"), renamed);
-    EXPECT_EQ(bank->Entries.count("CLICK"), 0u);
-
-    // The same base name from another folder replaces the entry.
-    auto first = bank->Load("click");
-    auto second = bank->Load("Localised/click");
-    EXPECT_NE(first, second);
-    EXPECT_EQ(bank->Find("click"), second);
-    EXPECT_TRUE(lastError.empty()) << lastError;
-}
-
-TEST_F(SoundResources, AnExplicitExtensionIsKeptAndFailuresAreFatal) {
-    bank->Load("swap.ogg");  // the broken file is the one opened, not swap.wav
-    EXPECT_EQ(lastError, "Error loading sample " + bank->Path + "swap.ogg");
-    EXPECT_EQ(lastErrorFatal, 1);
-
-    lastError.clear();
-    EXPECT_EQ(bank->Find("nothing"), nullptr);
-    EXPECT_EQ(lastError, "Sound 'NOTHING' was not found in the SoundBank");
-    EXPECT_EQ(lastErrorFatal, 1);
-
-    lastError.clear();
-    FatalMissingResources = 0;
-    EXPECT_EQ(bank->Find("nothing"), nullptr);
-    FatalMissingResources = 1;
-    EXPECT_TRUE(lastError.empty());
 }
 
 // A pool whose channels 2.. can be made busy with a long looping sound.
@@ -107,7 +80,8 @@ TEST_F(ChannelPool, VolumesBalanceWhenTooManySoundsOverlap) {
 TEST_F(ChannelPool, PlaysOnAFreeChannelOrNotAtAll) {
     auto pool = TChannelArray::Create(2);
     pool->MaxVol = 2;
-    auto click = bank->Load("click");
+    auto click = assets.Sound(TAssetRequest::Sound("click"));
+    ASSERT_TRUE(click && click->sound);
     auto used = pool->PlayGameSound(*click, nullptr, 0.6f, 0.25f);
     ASSERT_EQ(used, pool->ChannelByIndex(2));
     EXPECT_FLOAT_EQ(used->OriginalVolume, 0.6f);
