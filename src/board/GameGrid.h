@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "board/BoardCursor.h"
+#include "board/BoardKeys.h"
 #include "board/PointerInput.h"
 #include "rules/RulesLimits.h"
 
@@ -70,6 +72,10 @@ public:
     float DiagonalGaugeMax = 5.0f;
     float DiagonalTextCounter = 0.0f;
     int DiagonalTextLength = 2000;
+    // Where the keys are on the board, and the diagonal chord's lean so far.
+    TBoardCursor KeyCursor;
+    int ChordX = 0, ChordY = 0;
+    int LastPointerX = -1, LastPointerY = -1;
 
     static std::unique_ptr<TGameGrid> Create(TBoard& board);
     virtual void Init();
@@ -93,9 +99,13 @@ public:
     void DrawPieces();
     virtual void Kill();
 
-    // One logic update with the pointer as it is now: the press goes to the rules, the rules
-    // run, and what they report is shown.
-    virtual void Manage(const TPointerInput& pointer = {});
+    // One logic update with the pointer and keys as they are now: the press goes to the
+    // rules, the rules run, and what they report is shown.
+    virtual void Manage(const TPointerInput& pointer = {}, const TBoardKeys& keys = {});
+    // The keys' part of an update: the cursor moves, a pick or an arrow becomes the press the
+    // mouse would make. 1 when the keys were taken (a cancel with nothing picked is not).
+    int ManageKeys(const TBoardKeys& keys);
+    void DrawKeyCursor();
     virtual int CheckMouse(const TPointerInput& pointer);
     // Ends the level now (the debug key), as when its last layer went; 1 when it started.
     virtual int LevelEndStart();
@@ -131,4 +141,8 @@ public:
     // The shake, fade and flight of the dead board; `before` is the sequence's clock at the
     // start of the update.
     virtual void ManageNoMoreMoves(float before);
+
+private:
+    void FollowPointer(const TPointerInput& pointer);
+    void PressAt(int x, int y);
 };

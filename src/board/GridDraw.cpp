@@ -37,4 +37,5 @@ void TGameGrid::DrawPieces() {
         SetBlend(ALPHABLEND);
         SetColor(255, 255, 255);
     }
+    DrawKeyCursor();
 }

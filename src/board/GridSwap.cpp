@@ -11,11 +11,13 @@
 #include "resources/LogicClock.h"
 #include "sprites/SineCounter.h"
 
-void TGameGrid::Manage(const TPointerInput& pointer) {
+void TGameGrid::Manage(const TPointerInput& pointer, const TBoardKeys& keys) {
     TBoardRules& rules = Board.Rules;
     rules.playerLevel = Board.Host->PlayerLevel();
     rules.levelEndAllowed = Board.Host->LevelMayEnd();
+    FollowPointer(pointer);
     CheckMouse(pointer);
+    ManageKeys(keys);
     MouseUpFlag = pointer.held ? 0 : 1;
     AnimatePointer();
     IntroFlash();

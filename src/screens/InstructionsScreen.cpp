@@ -29,6 +29,9 @@ constexpr float OK_DY = -10;
 constexpr float DEMO_POSITIONS[4][2] = {{158, 184}, {518, 184}, {158, 384}, {518, 384}};
 constexpr float GAUGE_EMPTY_X = 358, GAUGE_FULL_X = 470, GAUGE_Y = 434;
 constexpr float CAPTION_WIDTH = 262, CAPTION_LINE = 20, CAPTION_GAP = 14;
+// The keys' two lines sit on the parchment's foot either side of OK, below everything a
+// lesson drops.
+constexpr float KEYS_Y = 538, KEYS_X[2] = {218, 582};
 constexpr float CAPTION_LINE_TIGHT = 18, CAPTION_GAP_TIGHT = 16;  // the last line where two lines put it
 constexpr int INK_R = 74, INK_G = 48, INK_B = 28;
 }  // namespace
@@ -69,6 +72,8 @@ void TInstructionsScreen::LoadCaptions() {
         const std::string words = text ? text->FindString("Instructions " + std::to_string(i + 1)) : std::string();
         Captions[i] = WrapLines(SplitLines(words), CAPTION_WIDTH);
     }
+    for (int i = 0; i < 2; ++i)
+        KeyLines[i] = text ? text->FindString("Instructions Keys " + std::to_string(i + 1)) : std::string();
     SetImageFont(nullptr);
 }
 
@@ -93,6 +98,7 @@ void TInstructionsScreen::DrawCaptions() const {
             y += lineGap;
         }
     }
+    for (int i = 0; i < 2; ++i) DrawTextCentred(KeyLines[i], KEYS_X[i], KEYS_Y, 1);
     SetImageFont(nullptr);
     SetColor(255, 255, 255);
     TextShadowX = shadowX;

@@ -38,6 +38,7 @@
 #include "screens/GameFinishedScreen.h"
 #include "screens/GameOverScreen.h"
 #include "screens/HighScoreEntry.h"
+#include "screens/KeysOnBoard.h"
 #include "screens/PointerOnBoard.h"
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
@@ -552,8 +553,18 @@ void TPlayScreen::LeaveUnreadableLevel() {
     Context().Navigator.GoTo(AfterLevelComplete ? AfterLevelComplete : EscapeDestination);
 }
 
+void TPlayScreen::CancelPickByEscape() {
+    // Escape lets go of a picked gem or a waiting item's aim before it would open the menu.
+    if (GameMenu.Active || LevelComplete.Active || HintScroll.Active || !Board.Grid || Context().Host.Fading()) return;
+    if (Board.Rules.mode != 1 || Context().Input.KeyPresses(KEY_ESCAPE) == 0) return;
+    TBoardKeys cancel;
+    cancel.cancel = true;
+    if (Board.Grid->ManageKeys(cancel)) Context().Input.KeyHit(KEY_ESCAPE);
+}
+
 void TPlayScreen::PlayLogic() {
     if (LevelUnreadable) return LeaveUnreadableLevel();
+    CancelPickByEscape();
     if (GameMenuManage()) return;
     if (LevelComplete.Active) {
         LevelComplete.Manage();
@@ -596,7 +607,7 @@ void TPlayScreen::PlayLogic() {
     if (death > 0 && IntroAnim) IntroAnim->Start();
     MenuManage();
     if (GameMenu.Active) return;
-    Board.Grid->Manage(PointerOnBoard(Context().Input));
+    Board.Grid->Manage(PointerOnBoard(Context().Input), KeysOnBoard(Context().Input));
     HUDEffects();
     HintButtonTutorial();
     Board.DebrisParticles.Move();

@@ -114,6 +114,7 @@ public:
     virtual void GameStart();
     // One update of the board and its overlays.
     virtual void PlayLogic();
+    void CancelPickByEscape();
     virtual void LevelStart();
     // The level's board from the campaign, or from the level file being tried.
     // 1 loaded; 0 not playable (reported); -1 the campaign level's file unreadable (reported).
