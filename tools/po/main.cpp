@@ -63,6 +63,19 @@ std::optional<std::vector<TPoMessage>> ReadCatalogue(const fs::path& path) {
     return catalogue;
 }
 
+using TLanguages = std::vector<std::pair<std::string, std::vector<TPoMessage>>>;
+
+// Each catalogue with its language code (the file's name without ".po").
+std::optional<TLanguages> ReadLanguages(const std::vector<fs::path>& catalogues) {
+    TLanguages languages;
+    for (const fs::path& po : catalogues) {
+        auto catalogue = ReadCatalogue(po);
+        if (!catalogue) return std::nullopt;
+        languages.emplace_back(po.stem().string(), std::move(*catalogue));
+    }
+    return languages;
+}
+
 std::optional<std::vector<TPoMessage>> English(const std::string& root) {
     std::string error;
     auto messages = CollectMessages(root, error);
@@ -95,12 +108,8 @@ int Desktop(const std::string& root, const fs::path& out, const std::vector<fs::
     const auto english = English(root);
     const auto lines = ReadLines(root + "/packaging/quellmarch.desktop");
     if (!english || !lines) return 1;
-    std::vector<std::pair<std::string, std::vector<TPoMessage>>> languages;
-    for (const fs::path& po : catalogues) {
-        auto catalogue = ReadCatalogue(po);
-        if (!catalogue) return 1;
-        languages.emplace_back(po.stem().string(), std::move(*catalogue));
-    }
+    const auto languages = ReadLanguages(catalogues);
+    if (!languages) return 1;
     std::string text;
     for (const std::string& line : *lines) {
         text += line + "\n";
@@ -109,7 +118,7 @@ int Desktop(const std::string& root, const fs::path& out, const std::vector<fs::
         const std::string context = "desktop " + line.substr(0, equals);
         for (const TPoMessage& message : *english) {
             if (message.context != context) continue;
-            for (const auto& [code, catalogue] : languages) {
+            for (const auto& [code, catalogue] : *languages) {
                 std::string why;
                 const std::string translated = UsableTranslation(message, catalogue, why);
                 if (translated != message.english && translated.find('\n') == std::string::npos)
@@ -136,17 +145,13 @@ int Metainfo(const std::string& root, const fs::path& in, const fs::path& out, c
     const auto english = English(root);
     const auto lines = ReadLines(in.string());
     if (!english || !lines) return 1;
-    std::vector<std::pair<std::string, std::vector<TPoMessage>>> languages;
-    for (const fs::path& po : catalogues) {
-        auto catalogue = ReadCatalogue(po);
-        if (!catalogue) return 1;
-        languages.emplace_back(po.stem().string(), std::move(*catalogue));
-    }
+    const auto languages = ReadLanguages(catalogues);
+    if (!languages) return 1;
     auto translations = [&](const std::string& context, const std::string& tag, const std::string& indent) {
         std::string added;
         for (const TPoMessage& message : *english) {
             if (message.context != context) continue;
-            for (const auto& [code, catalogue] : languages) {
+            for (const auto& [code, catalogue] : *languages) {
                 std::string why;
                 const std::string text = UsableTranslation(message, catalogue, why);
                 if (text == message.english) continue;
