@@ -83,6 +83,8 @@ TEST_F(LanguageFit, EveryStringFitsItsBox) {
         {"Gauge Full", 1, 600, "the board: the full gauge's news"},
         {"Save and Exit", 0, 200, "map: the caption under the left arrow, centred 107 px from the screen's edge"},
         {"Play Next Level", 0, 200, "map: the caption under the right arrow, centred 107 px from the screen's edge"},
+        {"Instructions Keys 1", 0, 240, "How to Play: the keys left of OK, centred at 218, clear of the button"},
+        {"Instructions Keys 2", 0, 240, "How to Play: the keys right of OK, centred at 582, clear of the button"},
     };
     for (const auto& [code, table] : tables) {
         for (const Box& box : boxes) {
