@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/ImageFont.h"
 #include "media/Platform.h"
@@ -22,13 +21,9 @@ namespace {
 std::vector<std::pair<std::string, TGameText>> Tables(const fs::path& data) {
     std::vector<std::pair<std::string, TGameText>> tables;
     auto read = [&](const std::string& code, const fs::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream bytes;
-        bytes << file.rdbuf();
-        std::string text = bytes.str();
-        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+        const auto text = LoadText(path.string());
         TGameText table;
-        if (file && table.Parse(text)) tables.emplace_back(code, table);
+        if (text && table.Parse(*text)) tables.emplace_back(code, table);
     };
     read("en", data / "text/gametext.txt");
     for (const TLanguage& language : ShippedLanguages())

@@ -17,8 +17,6 @@
 #include <thread>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +28,7 @@
 #include "Paint.h"
 #include "Registry.h"
 #include "Text.h"
+#include "media/Files.h"
 #include "media/ImageCodec.h"
 #include "persistence/WordedFiles.h"
 
@@ -66,13 +65,9 @@ int main(int argc, char** argv) {
     // The hint pictures are lettered from the game's text table beside the manifest.
     const fs::path textPath = language.empty() ? fs::path(argv[1]).parent_path() / "text" / "gametext.txt"
                                                : dataDir / "text" / language / "gametext.txt";
-    std::ifstream textFile(textPath, std::ios::binary);
-    std::stringstream textBytes;
-    textBytes << textFile.rdbuf();
-    std::string textContent = textBytes.str();
-    if (textContent.rfind("\xEF\xBB\xBF", 0) == 0) textContent.erase(0, 3);
+    const auto textContent = LoadText(textPath.string());
     TGameText text;
-    if (!textFile || !text.Parse(textContent)) {
+    if (!textContent || !text.Parse(*textContent)) {
         std::fprintf(stderr, "picgen: cannot read the text table %s\n", textPath.c_str());
         return 1;
     }
