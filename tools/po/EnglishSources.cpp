@@ -149,6 +149,7 @@ std::optional<std::vector<TPoMessage>> CollectMessages(const std::string& root, 
         {"Instructions 3", "How to Play: three short lines at most (about 80 letters in all)."},
         {"Instructions 4", "How to Play: three short lines at most (about 80 letters in all)."},
         {"No Sound Device", "One line under a slider on the options page: about 40 letters at most."},
+        {"Controller", "One line on the options page naming the game controller in use (the name is the device's own): short."},
         {"Level", "Also a column heading of the high scores: keep it one short word."},
         {"Gems Cleared", "A row's name beside its number on the game-over screen: short."},
     };
