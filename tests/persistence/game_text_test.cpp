@@ -125,6 +125,9 @@ TEST_F(GameTextTest, ShippedTextHasEveryKey) {
     for (const char* key : {"Game Over", "Run Won", "Every Level Won", "You Gave Up", "Gems Cleared", "High Scores",
                             "Name", "High Score Got", "High Score Name"})
         keys.push_back(key);
+    // the error box's and the fatal error page's own lines
+    for (const char* key : {"Error Go On", "Error Close", "Error Has To Close", "Error Advice", "Error Game Folder"})
+        keys.push_back(key);
     for (const std::string& key : keys) {
         const auto lines = table->Find(key);
         EXPECT_FALSE(lines.empty() || lines[0].empty()) << key;
