@@ -74,4 +74,15 @@ run lost.txt lost-later.trace 500
 { cat lost.txt; echo "320 pad connect"; echo "340 pad a"; } > back.txt
 run back.txt back.trace 400
 grep -qx "paused" back.trace && fail "a button did not end the pause" back.trace
+# The options page names the controller while one is connected (reached by a click: this
+# part checks the line, not the walk).
+mkdir -p "$XDG_DATA_HOME/Zorvane Games/Quellmarch/profiles"
+: > "$XDG_DATA_HOME/Zorvane Games/Quellmarch/profiles/Player.dat"
+printf '10 pad connect\n20 click 400 250\n' > options.txt
+"$game" --headless --seed 1 --input options.txt --frames 75 --trace options.trace
+grep -q "^screen options$" options.trace || fail "the click did not reach the options" options.trace
+grep -qx "options says Controller: Scripted controller" options.trace || fail "the options do not name the controller" options.trace
+printf '10 pad connect\n15 pad disconnect\n20 click 400 250\n' > gone.txt
+"$game" --headless --seed 1 --input gone.txt --frames 75 --trace gone.trace
+grep -q "Controller:" gone.trace && fail "the options name a controller that went away" gone.trace
 echo ok
