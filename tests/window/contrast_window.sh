@@ -64,7 +64,8 @@ pause='150 click 690 25\n200 move 790 590\n'
 shoot full '30 text abcdefghijklmnop\n' 80 70:prompt-full
 shoot dot '30 text ann.\n50 key Return\n' 90 80:refusal
 shoot players "$players" 270 90:title 230:players 265:question
-shoot options "$options" 200 195:options
+# With a game controller plugged in, so that its line shows too.
+shoot options "10 pad connect\\n$options" 200 195:options
 grep -q "^options says No sound device found$" options.trace || { echo "the options page says nothing of the missing device"; cat options.trace; exit 1; }
 log="$XDG_DATA_HOME/Zorvane Games/Quellmarch/ErrorLog.txt"
 (( $(grep -c "No sound device found" "$log") == 1 )) || { echo "the log should say it once"; cat "$log"; exit 1; }
@@ -136,6 +137,7 @@ texts = [
     ("options: Music label", "en-options", (370, 115, 460, 148), (58, 26, 4), True),
     ("options: Full Screen label", "en-options", (275, 357, 425, 387), (58, 26, 4), True),
     ("options: Off toggle", "en-options", (465, 362, 525, 389), (74, 8, 4), False),
+    ("options: controller line", "en-options", (272, 337, 556, 357), (58, 38, 24), False),
     ("options: language name", "en-options", (370, 412, 460, 438), (58, 38, 24), False),
     ("options: Credits button", "en-options", (360, 462, 440, 490), (74, 32, 6), False),
     ("options: OK button", "en-options", (390, 518, 440, 545), (20, 58, 8), True),
