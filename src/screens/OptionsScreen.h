@@ -25,6 +25,7 @@ public:
     TScreen* CreditsScreen = nullptr;
     int Leaving = 0;
     std::string NoSoundText;  // shown under the sound slider when no device can be heard
+    std::string ControllerText;  // "Controller: {name}", under the details slider while one is connected
 
     explicit TOptionsScreen(TScreenContext& context);
     void Load() override;
@@ -49,5 +50,7 @@ public:
     virtual int ClickSound();
 
 private:
+    void DrawControllerLine();
+
     std::string finalSummary_;
 };
