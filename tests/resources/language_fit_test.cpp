@@ -92,6 +92,8 @@ TEST_F(LanguageFit, EveryStringFitsItsBox) {
         {"Play Next Level", 0, 200, "map: the caption under the right arrow, centred 107 px from the screen's edge"},
         {"Instructions Keys 1", 0, 240, "How to Play: the keys left of OK, centred at 218, clear of the button"},
         {"Instructions Keys 2", 0, 240, "How to Play: the keys right of OK, centred at 582, clear of the button"},
+        {"Instructions Pad 1", 0, 240, "How to Play: the controller's line above the left keys, centred at 218"},
+        {"Instructions Pad 2", 0, 240, "How to Play: the controller's line above the right keys, centred at 582"},
         {"Error Go On", 0, 560, "the error box: its foot line, inside the 600 px box"},
         {"Error Close", 0, 760, "the fatal error page: its foot line"},
         {"Error Has To Close", 1, 700, "the fatal error page: its heading, with the game's name for {game}"},
