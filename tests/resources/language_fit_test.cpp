@@ -11,6 +11,7 @@
 #include "media/ImageFont.h"
 #include "media/Platform.h"
 #include "persistence/GameText.h"
+#include "persistence/NameRules.h"
 #include "resources/Languages.h"
 #include "resources/TextDraw.h"
 #include "resources/WordBlock.h"
@@ -152,4 +153,17 @@ TEST_F(LanguageFit, EveryStringFitsItsBox) {
     // The options' language row: each name between the two arrows.
     for (const TLanguage& language : ShippedLanguages())
         EXPECT_LE(Width(language.name, 0), 170) << language.name;
+}
+
+// What a name may hold, the game's font can show: every printable Latin-1 character and the
+// euro sign that the name rules let through has a glyph.
+TEST_F(LanguageFit, EveryLetterANameMayHoldIsInTheFont) {
+    const auto& font = fonts_[0];
+    for (char32_t c = 0x20; c <= 0xFF; ++c) {
+        if (c >= 0x7F && c <= 0xA0) continue;
+        if (IsNameCharAllowed(c)) {
+            EXPECT_GE(font->CharToGlyph(c), 0) << "U+" << std::hex << static_cast<int>(c);
+        }
+    }
+    EXPECT_GE(font->CharToGlyph(U'\u20AC'), 0);
 }

@@ -85,6 +85,18 @@ zero_table
 play '60 key Q\n480 move 790 590\n520 text Ada\n540 key Return\n' 720 500:over 700:table -- --debug --level 2 --seed 4
 # The last level won: the closing page.
 play '100 key J\n430 click 400 300\n600 move 790 590\n' 720 700:finished -- --debug --level 50 --seed 5
+# A player going on at level 2 (the settings name the player) makes no match for 20
+# seconds: the scroll that offers the Hint button.
+shared="$XDG_DATA_HOME/Zorvane Games/Quellmarch"
+mkdir -p "$shared/profiles"
+printf 'FULL SCREEN=0\nPROFILE NAME=Player\n' > "$shared/$(basename "$game").ini"
+python3 - "$shared/profiles/Player.dat" <<'LEVEL2'
+import struct, sys
+B, S = 5281437, 1873649
+head = b''.join(struct.pack('<I', (x + B + k * S) % 2**32) for k, x in enumerate([2, 3, 0, 3, 0]))
+open(sys.argv[1], 'wb').write(head + struct.pack('<d', 0.0) + struct.pack('<3i', 0, 1, 1) + bytes(400))
+LEVEL2
+play '60 key Return\n150 key Return\n240 click 400 300\n260 click 400 300\n350 key Escape\n400 move 790 590\n' 1760 1750:needhint -- --seed 3
 
 # German: the title's buttons, the options, the map, the in-game menu, How to Play's keys
 # (the German story is longer, so How to Play comes later).
@@ -143,6 +155,9 @@ texts = [
     ("options: OK button", "en-options", (390, 518, 440, 545), (20, 58, 8), True),
     ("hint scroll: title", "en-hint", (270, 165, 530, 192), (58, 38, 24), True),
     ("hint scroll: text", "en-hint", (250, 315, 550, 400), (58, 38, 24), False),
+    ("Need a Hint?: title", "en-needhint", (310, 165, 490, 195), (58, 38, 24), True),
+    ("Need a Hint?: the Hint button shown", "en-needhint", (262, 232, 350, 260), (74, 32, 6), False),
+    ("Need a Hint?: text", "en-needhint", (250, 315, 550, 390), (58, 38, 24), False),
     ("chapter page: heading", "en-chapter", (350, 418, 480, 444), (58, 38, 24), False),
     ("chapter page: name", "en-chapter", (270, 462, 560, 506), (58, 38, 24), True),
     ("How to Play: caption", "en-instructions", (120, 115, 350, 170), (74, 48, 28), False),
@@ -181,8 +196,8 @@ texts = [
     ("game finished: text", "en-finished", (245, 155, 560, 195), (58, 38, 24), False),
     ("game finished: last lines", "en-finished", (245, 445, 560, 490), (58, 38, 24), False),
     ("game finished: OK button", "en-finished", (360, 518, 466, 545), (20, 58, 8), True),
-    ("How to Play: keys, left", "en-instructions", (105, 540, 335, 562), (74, 48, 28), False),
-    ("How to Play: keys, right", "en-instructions", (462, 540, 705, 562), (74, 48, 28), False),
+    ("How to Play: pad and key lines, left", "en-instructions", (105, 514, 335, 562), (74, 48, 28), False),
+    ("How to Play: pad and key lines, right", "en-instructions", (462, 514, 705, 562), (74, 48, 28), False),
     ("German title: welcome line", "de-title", (280, 2, 550, 44), (255, 255, 255), True),
     ("German title: Spielerwahl button", "de-title", (305, 185, 495, 213), (74, 32, 6), False),
     ("German title: Bestenliste button", "de-title", (305, 285, 495, 313), (74, 32, 6), False),
@@ -203,8 +218,8 @@ texts = [
     ("German in-game menu: Weiter", "de-pause", (300, 176, 500, 205), (20, 58, 8), False),
     ("German in-game menu: Aufgeben", "de-pause", (300, 382, 500, 411), (74, 8, 4), False),
     ("German in-game menu: Sichern & Ende", "de-pause", (300, 436, 500, 464), (74, 32, 6), False),
-    ("German How to Play: keys, left", "de-instructions", (105, 540, 335, 562), (74, 48, 28), False),
-    ("German How to Play: keys, right", "de-instructions", (470, 540, 700, 562), (74, 48, 28), False),
+    ("German How to Play: pad and key lines, left", "de-instructions", (105, 514, 335, 562), (74, 48, 28), False),
+    ("German How to Play: pad and key lines, right", "de-instructions", (462, 514, 705, 562), (74, 48, 28), False),
 ]
 failed = []
 for what, shot, box, ink_colour, heading in texts:
