@@ -205,6 +205,8 @@ texts = [
     ("German title: Bestenliste button", "de-title", (305, 285, 495, 313), (74, 32, 6), False),
     ("German title: Spielen button", "de-title", (305, 497, 495, 545), (20, 58, 8), True),
     ("German delete question", "de-question", (220, 225, 580, 290), (52, 30, 10), False),
+    ("German delete question: Ja button", "de-question", (280, 333, 380, 360), (20, 58, 8), False),
+    ("German delete question: Nein button", "de-question", (420, 333, 520, 360), (74, 8, 4), False),
     ("German options: Musik label", "de-options", (355, 118, 460, 148), (58, 26, 4), True),
     ("German options: Details label", "de-options", (355, 282, 470, 312), (58, 26, 4), True),
     ("German options: Geräusche label", "de-options", (330, 197, 500, 230), (58, 26, 4), True),
