@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Screen.h"
+#include "ui/KeyFocus.h"
 #include "screens/CampaignPlace.h"
 #include "screens/StoryWriter.h"
 
@@ -31,6 +32,7 @@ public:
     std::string Title;
     int TitleSmall = 0;  // 1 when the title is set a size smaller to fit the page
     std::shared_ptr<TButton> Arrow, OKButton;
+    TKeyFocus KeyFocus;  // the page's one button by keys
 
     // Where the book leads: the game screen before a level, the map after the introduction.
     TScreen* FinalDestination = nullptr;

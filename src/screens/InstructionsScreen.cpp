@@ -47,6 +47,8 @@ void TInstructionsScreen::Load() {
     ok->SoundMouseOver = Menu->SoundMouseOver;
     ok->SoundClick = Menu->SoundClick;
     Menu->AddButton(ok);
+    KeyFocus.Clear();
+    KeyFocus.AddMenu(*Menu);
     // From the title the board's pictures and sounds may not be loaded yet.
     LoadBoardPictures();
     LoadBoardSounds();
@@ -152,6 +154,7 @@ void TInstructionsScreen::AdvanceLoop() {
 
 void TInstructionsScreen::Logic() {
     if (Closing) return;
+    KeyFocus.Manage();
     TScreen::Logic();
     for (auto& demo : Demos) demo->Manage();
     AdvanceLoop();
@@ -190,6 +193,7 @@ void TInstructionsScreen::Draw() {
     if (GaugeEmpty) GaugeEmpty->Draw(GAUGE_EMPTY_X, GAUGE_Y);
     if (GaugeFull) GaugeFull->Draw(GAUGE_FULL_X, GAUGE_Y);
     for (auto& demo : Demos) demo->DrawEffects();
+    KeyFocus.Draw();
     SetBlend(ALPHABLEND);
     SetColor(255, 255, 255);
     SetAlpha(1);

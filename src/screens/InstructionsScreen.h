@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Screen.h"
+#include "ui/KeyFocus.h"
 #include "screens/InstructionDemo.h"
 
 class TGameImage;
@@ -16,6 +17,7 @@ class TGameImage;
 // screen that opened it (its Destination).
 class TInstructionsScreen : public TScreen {
 public:
+    TKeyFocus KeyFocus;  // OK by keys
     // The loop: a pause, the swap, the burst; 2.3 seconds in all.
     static constexpr int WAIT_MS = 1000, SWAP_MS = 300, BURST_MS = 1000;
     static constexpr int CREATURE_CYCLE_MS = 1500;

@@ -97,12 +97,39 @@ void TOptionsScreen::Load() {
     MusicSlider = MakeSlider(MUSIC_Y, "Music", Context().Settings.MusicVolume);
     SoundSlider = MakeSlider(SOUND_Y, "Sound", Context().Settings.SoundVolume);
     DetailSlider = MakeSlider(DETAIL_Y, "Detail", Context().Settings.Particles);
+    SetupKeyFocus();
     const auto text = shipped::LoadGameText();
     NoSoundText = text ? text->FindString("No Sound Device") : "";
     if (NoSoundText.empty()) NoSoundText = "No sound device found";
     ChannelClick.reset();
     // Coming here and going back keeps the music playing.
     Context().Audio.MusicFadesWithScreen(false);
+}
+
+void TOptionsScreen::SetupKeyFocus() {
+    KeyFocus.Clear();
+    const auto less = Menu->FindButton("languageprevious"), more = Menu->FindButton("languagenext");
+    LanguageRow.reset();
+    if (less && more) {
+        // One stop for the row: Left and Right press its arrows.
+        LanguageRow = std::make_shared<TSprite>();
+        LanguageRow->name = "LANGUAGE";
+        LanguageRow->x = less->x;
+        LanguageRow->y = less->y;
+        LanguageRow->w = static_cast<int>(more->x + more->w - less->x);
+        LanguageRow->h = less->h;
+    }
+    KeyFocus.AddSlider(MusicSlider);
+    KeyFocus.AddSlider(SoundSlider);
+    KeyFocus.AddSlider(DetailSlider);
+    KeyFocus.AddButton(Menu->FindButton("fullscreen"));
+    KeyFocus.AddStepper(LanguageRow, less, more);
+    KeyFocus.AddButton(Menu->FindButton("credits"));
+    KeyFocus.AddButton(Menu->FindButton("OK"));
+    // The page is made again when the language changes: the keys stay on its row.
+    if (stayOnLanguage_ && LanguageRow) KeyFocus.Focus(LanguageRow.get());
+    else KeyFocus.Focus(*Menu, "OK");
+    stayOnLanguage_ = false;
 }
 
 void TOptionsScreen::LoadToggle(int on, const std::string& buttonName) {
@@ -135,6 +162,7 @@ void TOptionsScreen::StepLanguage(int step) {
         if (languages[static_cast<std::size_t>(i)].code == CurrentLanguage()) at = i;
     Context().Host.SetLanguage(languages[static_cast<std::size_t>(((at + step) % count + count) % count)].code);
     // Every word on the page is a picture or a text loaded with it: the page is made again.
+    stayOnLanguage_ = true;
     Context().Navigator.GoTo(this, {.fadeMusic = false});
 }
 
@@ -146,6 +174,7 @@ void TOptionsScreen::Close() {
 
 void TOptionsScreen::Logic() {
     if (Leaving) return;
+    KeyFocus.Manage();
     TScreen::Logic();
     if (MusicSlider && MusicSlider->Manage()) Context().Audio.SetMusicVolume(MusicSlider->Value);
     if (SoundSlider && SoundSlider->Manage()) {
@@ -201,6 +230,7 @@ void TOptionsScreen::Draw() {
         SetColor(255, 255, 255);
         SetImageFont(nullptr);
     }
+    KeyFocus.Draw();
 }
 
 void TOptionsScreen::TraceState(std::ostream& out) const {
@@ -209,6 +239,8 @@ void TOptionsScreen::TraceState(std::ostream& out) const {
 
 void TOptionsScreen::Kill() {
     finalSummary_ = TraceSummary();
+    KeyFocus.Clear();
+    LanguageRow.reset();
     MusicSlider.reset();
     SoundSlider.reset();
     DetailSlider.reset();
