@@ -149,7 +149,10 @@ bool TKeyFocus::Manage(float offx, float offy) {
     const TSprite* focused = Focused();
     if (!focused || !Usable(entries_[static_cast<std::size_t>(focus_)])) return took;
     // Enter presses the focused control even before the ring shows: the focus starts on the
-    // box's default button, which Enter pressed before there was a focus.
+    // box's default button, which Enter pressed before there was a focus. On a slider it is
+    // left alone, for the page's OK button to take.
+    const TEntry& entry = entries_[static_cast<std::size_t>(focus_)];
+    if (!entry.button && !entry.more) return took;
     const bool press = input.KeyHit(KEY_ENTER) || (SpacePresses && input.KeyHit(KEY_SPACE));
     if (press) Press();
     return took || press;
