@@ -30,6 +30,7 @@ public:
     TKeyFocus KeyFocus;
     std::shared_ptr<TSprite> LanguageRow;  // where the ring stands on the language row
     std::string NoSoundText;  // shown under the sound slider when no device can be heard
+    std::string ControllerText;  // "Controller: {name}", under the details slider while one is connected
 
     explicit TOptionsScreen(TScreenContext& context);
     void Load() override;
@@ -55,6 +56,8 @@ public:
 
 private:
     void SetupKeyFocus();
+    void DrawControllerLine();
     bool stayOnLanguage_ = false;
+
     std::string finalSummary_;
 };

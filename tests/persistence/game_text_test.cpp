@@ -119,11 +119,14 @@ TEST_F(GameTextTest, ShippedTextHasEveryKey) {
     }
     // what the name prompt, the options page and the map say
     for (const char* key : {"Name Letters", "Name Full", "Name Character", "Name Empty", "Name Ending",
-                            "No Sound Device", "Chapter Locked", "Chapter Replay"})
+                            "No Sound Device", "Controller", "Chapter Locked", "Chapter Replay"})
         keys.push_back(key);
     // what the game-over screen and the high-score table say
     for (const char* key : {"Game Over", "Run Won", "Every Level Won", "You Gave Up", "Gems Cleared", "High Scores",
                             "Name", "High Score Got", "High Score Name"})
+        keys.push_back(key);
+    // the error box's and the fatal error page's own lines
+    for (const char* key : {"Error Go On", "Error Close", "Error Has To Close", "Error Advice", "Error Game Folder"})
         keys.push_back(key);
     for (const std::string& key : keys) {
         const auto lines = table->Find(key);

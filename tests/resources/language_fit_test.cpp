@@ -85,11 +85,16 @@ TEST_F(LanguageFit, EveryStringFitsItsBox) {
         {"No More Moves", 1, 760, "game over: why the run ended"},
         {"Gems Cleared", 1, 480, "game over: a row's name beside its number"},
         {"No Sound Device", 0, 440, "options: the line under the sound slider, on the page (190..640)"},
+        // Room left for a controller's name of about twenty letters.
+        {"Controller", 0, 200, "options: the controller line under the details slider, before the name"},
         {"Gauge Full", 1, 600, "the board: the full gauge's news"},
         {"Save and Exit", 0, 200, "map: the caption under the left arrow, centred 107 px from the screen's edge"},
         {"Play Next Level", 0, 200, "map: the caption under the right arrow, centred 107 px from the screen's edge"},
         {"Instructions Keys 1", 0, 240, "How to Play: the keys left of OK, centred at 218, clear of the button"},
         {"Instructions Keys 2", 0, 240, "How to Play: the keys right of OK, centred at 582, clear of the button"},
+        {"Error Go On", 0, 560, "the error box: its foot line, inside the 600 px box"},
+        {"Error Close", 0, 760, "the fatal error page: its foot line"},
+        {"Error Has To Close", 1, 700, "the fatal error page: its heading, with the game's name for {game}"},
     };
     for (const auto& [code, table] : tables) {
         for (const Box& box : boxes) {
