@@ -217,6 +217,7 @@ TEST_F(DialogTest, KeysWalkTheButtonsAndATypedSpaceStaysInTheName) {
     prompt->Init("Your name?", nullptr, 300);
     prompt->InitInput("", 12, 200);
     prompt->Start();
+    Emit(EVENT_MOUSEMOVE, 0, 5, 5);  // the mouse takes over: the first Tab only shows the ring
     for (const auto& [key, character] : {std::pair{KEY_A, 'a'}, std::pair{KEY_SPACE, ' '}, std::pair{KEY_B, 'b'}}) {
         Key(key, character);
         Game->DoPeekEvent();
