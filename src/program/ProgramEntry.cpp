@@ -193,6 +193,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
         Notify(GAME_TITLE, MediaInitProblem(), true);
         return 1;
     }
+    SetDrawInFull(options->noRest);
     // Errors appear as a system message until the display is open, then in the game window.
     SetErrorHandler(GameErrorHandler);
     session = std::make_unique<TRunSession>(*options);

@@ -97,11 +97,6 @@ TOptionsScreen::TOptionsScreen(TScreenContext& context) : TScreen(context) { nam
 void TOptionsScreen::Load() {
     Leaving = 0;
     ImageLoad("book/book open.jpg", 0, 1);
-    OptionsLabel = Label("OptionsTop");
-    MusicLabel = Label("Music");
-    SoundLabel = Label("Sound");
-    DetailLabel = Label("Details");
-    FullscreenLabel = Label("FullScreen");
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
     LoadToggle(Context().Settings.FullScreen, "fullscreen");
@@ -120,14 +115,38 @@ void TOptionsScreen::Load() {
     SoundSlider = MakeSlider(SOUND_Y, "Sound", Context().Settings.SoundVolume);
     DetailSlider = MakeSlider(DETAIL_Y, "Detail", Context().Settings.Particles);
     SetupKeyFocus();
+    LoadWords();
+    ChannelClick.reset();
+    // Coming here and going back keeps the music playing.
+    Context().Audio.MusicFadesWithScreen(false);
+}
+
+void TOptionsScreen::LoadWords() {
+    OptionsLabel = Label("OptionsTop");
+    MusicLabel = Label("Music");
+    SoundLabel = Label("Sound");
+    DetailLabel = Label("Details");
+    FullscreenLabel = Label("FullScreen");
     const auto text = shipped::LoadGameText();
     NoSoundText = text ? text->FindString("No Sound Device") : "";
     if (NoSoundText.empty()) NoSoundText = "No sound device found";
     ControllerText = text ? text->FindString("Controller") : "";
     if (ControllerText.empty()) ControllerText = "Controller: {name}";
-    ChannelClick.reset();
-    // Coming here and going back keeps the music playing.
-    Context().Audio.MusicFadesWithScreen(false);
+}
+
+void TOptionsScreen::RelabelButtons() {
+    if (!Menu) return;
+    ReloadToggleButton("fullscreen", Context().Settings.FullScreen);
+    if (auto ok = Menu->FindButton("OK")) {
+        ok->LoadImages("OK", "OKMO", 0, 0, 1);
+        ok->GetSize();
+        ok->MoveTo((ScreenWidth - ok->w) / 2.0f + OK_DX, ScreenHeight - 15 - ok->h + OK_DY);
+    }
+    if (auto credits = Menu->FindButton("credits")) {
+        credits->LoadImages("credits", "creditsMO", 0, 0, 1);
+        credits->GetSize();
+        credits->MoveTo((ScreenWidth - credits->w) / 2.0f + CREDITS_DX, CREDITS_Y);
+    }
 }
 
 void TOptionsScreen::SetupKeyFocus() {
@@ -150,10 +169,7 @@ void TOptionsScreen::SetupKeyFocus() {
     KeyFocus.AddStepper(LanguageRow, less, more);
     KeyFocus.AddButton(Menu->FindButton("credits"));
     KeyFocus.AddButton(Menu->FindButton("OK"));
-    // The page is made again when the language changes: the keys stay on its row.
-    if (stayOnLanguage_ && LanguageRow) KeyFocus.Focus(LanguageRow.get());
-    else KeyFocus.Focus(*Menu, "OK");
-    stayOnLanguage_ = false;
+    KeyFocus.Focus(*Menu, "OK");
 }
 
 void TOptionsScreen::LoadToggle(int on, const std::string& buttonName) {
@@ -185,9 +201,8 @@ void TOptionsScreen::StepLanguage(int step) {
     for (int i = 0; i < count; ++i)
         if (languages[static_cast<std::size_t>(i)].code == CurrentLanguage()) at = i;
     Context().Host.SetLanguage(languages[static_cast<std::size_t>(((at + step) % count + count) % count)].code);
-    // Every word on the page is a picture or a text loaded with it: the page is made again.
-    stayOnLanguage_ = true;
-    Context().Navigator.GoTo(this, {.fadeMusic = false});
+    LoadWords();
+    RelabelButtons();
 }
 
 void TOptionsScreen::Close() {

@@ -112,6 +112,7 @@ TEST_F(GameTextTest, ShippedTextHasEveryKey) {
         "Wuzzet Voices Name", "Made With", "Made With List"};
     for (int i = 1; i <= 4; ++i) keys.push_back("Instructions " + std::to_string(i));
     for (int i = 1; i <= 2; ++i) keys.push_back("Instructions Keys " + std::to_string(i));
+    for (int i = 1; i <= 2; ++i) keys.push_back("Instructions Pad " + std::to_string(i));
     for (int i = 0; i <= 10; ++i) keys.push_back("Chapter " + std::to_string(i));
     for (int i = 0; i <= 11; ++i) {
         keys.push_back("Hint " + std::to_string(i) + " Header");
