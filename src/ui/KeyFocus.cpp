@@ -16,6 +16,7 @@ namespace {
 // little off it so the control's own edge stays visible; the corner brackets keep their size.
 constexpr float RING_MARGIN = 7.0f;
 constexpr float RING_EDGE = 20.0f;
+constexpr float RING_RIM = 2.0f;
 constexpr float BREATH_TICKS = 90.0f;  // one slow pulse of the ring's light, in logic ticks
 }  // namespace
 
@@ -165,6 +166,11 @@ void TKeyFocus::Draw(float offx, float offy) const {
     const float x = control->x + offx - RING_MARGIN, y = control->y + offy - RING_MARGIN;
     const float w = control->w + 2.0f * RING_MARGIN, h = control->h + 2.0f * RING_MARGIN;
     SetBlend(ALPHABLEND);
+    // A dark rim first, a little wider: gold alone is faint on the title's pale sky and on
+    // the parchment.
+    SetColor(48, 26, 4);
+    SetAlpha(0.6f);
+    DrawPanel(ring_->image, x - RING_RIM, y - RING_RIM, w + 2.0f * RING_RIM, h + 2.0f * RING_RIM, RING_EDGE);
     SetColor(255, 255, 255);
     SetAlpha(1.0f);
     DrawPanel(ring_->image, x, y, w, h, RING_EDGE);
