@@ -171,11 +171,11 @@ void TGameMenu::Draw() {
         GetViewport(vx, vy, vw, vh);
         SetViewport(0, ScreenHeight / 2 - bandH / 2, ScreenWidth, bandH);
         if (Menu) Menu->Draw(0, 0);
-        if (p >= 1.0f) KeyFocus.Draw();
+        if (p >= 1.0f && !Question) KeyFocus.Draw();  // the question has its own
         SetViewport(vx, vy, vw, vh);
     } else if (Menu && p >= 1.0f) {
         Menu->Draw(0, 0);
-        KeyFocus.Draw();
+        if (!Question) KeyFocus.Draw();
     }
     SetBlend(ALPHABLEND);
     SetAlpha(1);
