@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/FrameworkKeys.h"
 #include "app/GameSoundOutput.h"
 #include "app/GameSpriteHost.h"
 #include "app/GameWidgetHost.h"
@@ -12,6 +11,7 @@
 #include "app/IniFile.h"
 #include "app/LoadingScreen.h"
 #include "app/Paths.h"
+#include "app/ProgramEnd.h"
 #include "app/RunSession.h"
 #include "media/Audio.h"
 #include "media/Clock.h"
@@ -58,13 +58,13 @@ void InstallServices(TGame& game) {
 
 TGame::TGame()
     : Ini(std::make_shared<TIniFile>()),
-      FixedRateLogic(std::make_unique<TFixedRateLogic>()),
+      FixedRateLogic(std::make_unique<TFixedRateLogic>(Settings, Display)),
       LogicTime(std::make_unique<TDebugVar>()),
       DrawTime(std::make_unique<TDebugVar>()),
       CodeTime(std::make_unique<TDebugVar>()),
       FPS(std::make_unique<TFPSCounter>()),
       ExitScreen(std::make_unique<TExitScreen>()),
-      GameFade(std::make_unique<TGameFade>()),
+      GameFade(std::make_unique<TGameFade>(*this)),
       Audio(Settings, Resources, *GameFade,
             [this](int markChanged) {
                 IniUpdate(markChanged);
@@ -77,7 +77,7 @@ TGame::TGame()
                                  FixedRateLogic->HistoryClear();
                              },
                          .forgetButtons = [this] { Input.ClearButtons(); }}),
-      Mouse(std::make_unique<TMousePointer>(Input)) {
+      Mouse(std::make_unique<TMousePointer>(Input, Display, Settings)) {
     Settings.VersionNumber = GameVersion;
     Navigator = std::make_unique<TNavigator>(*GameFade, *ExitScreen, Audio.MusicChannel());
     FixedRateLogic->CalcMS();
@@ -235,6 +235,7 @@ int TGame::GameTerminated() {
 
 void TGame::FastOn() {
     Fast = 1;
+    FixedRateLogic->FastForward = true;
     Display.FlipUnsynced();
     FixedRateLogic->Init();
     FixedRateLogic->HistoryClear();
@@ -243,6 +244,7 @@ void TGame::FastOn() {
 void TGame::FastOff() {
     if (Fast != 1) return;
     Fast = 0;
+    FixedRateLogic->FastForward = false;
     Display.RestoreFlipSync();
     FixedRateLogic->Init();
     FixedRateLogic->HistoryClear();
@@ -336,7 +338,7 @@ int TGame::DoPeekEvent() {
     // answer from its recording.
     auto focused = [] { return CurrentMediaBackend() == MediaBackend::Real && WindowHasInputFocus(); };
     if (!Settings.FullScreen && Suspended && SuspendedEvent &&
-        (Run ? Run->WindowFocus(false, focused) : focused()))
+        (RunSession ? RunSession->WindowFocus(false, focused) : focused()))
         SuspendedEvent = 0;
     // A copy started while this one runs asked for this window instead of its own.
     if (TakeRaiseRequest()) RaiseGameWindow();
@@ -374,11 +376,20 @@ int TGame::PostDraw() {
     return PresentFrame(Display.FlipSync);
 }
 
+void TGame::PumpEvents() {
+    DoPeekEvent();
+    if (TerminatedEvent && GameTerminated() == -1) EndProgram();
+}
+
+void TGame::DrawPointer() {
+    if (!FadeMouse) Mouse->Draw();
+}
+
 int TGame::PresentFrame(int sync) {
-    if (Run) Run->BeforeFlip();
+    if (RunSession) RunSession->BeforeFlip();
     Flip(sync);
     NoteDisplayShown();
-    if (Run) Run->AfterFlip();
+    if (RunSession) RunSession->AfterFlip();
     return 1;
 }
 
@@ -404,7 +415,7 @@ void TGame::ScreenChange() {
     } else {
         destination->PreStart();
     }
-    ClearInput();
+    Input.Clear();
 }
 
 void TGame::DebugReset() {

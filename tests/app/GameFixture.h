@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/GameScreenServices.h"
 #include "app/Globals.h"
@@ -20,7 +19,7 @@
 // A screen that notes what the machinery does to it.
 class RecordingScreen : public TScreen {
 public:
-    explicit RecordingScreen(std::string screenName) { name = std::move(screenName); }
+    RecordingScreen(TScreenContext& context, std::string screenName) : TScreen(context) { name = std::move(screenName); }
     int loads = 0, starts = 0, kills = 0, logics = 0;
     std::vector<float> deltas;
     void Load() override { ++loads; }
@@ -38,12 +37,15 @@ public:
     }
 };
 
-// An application object that counts flipped frames instead of showing them.
+// An application object that counts flipped frames instead of showing them; given a clock,
+// each flip moves it on as a display frame does.
 class CountingGame : public TGame {
 public:
     int flips = 0;
+    ManualClock* clockPerFlip = nullptr;
     int PresentFrame(int sync) override {
         ++flips;
+        if (clockPerFlip) clockPerFlip->Advance(17);
         return TGame::PresentFrame(sync);
     }
 };
@@ -69,7 +71,7 @@ protected:
         Game->FixedRateLogic->Init();
         Game->Display.ClsColor = nullptr;
         first.PreStart();
-        ClearInput();
+        Game->Input.Clear();
         lastError.clear();
         SetErrorHandler([](const std::string& text, int fatal) {
             lastError = text;
@@ -103,8 +105,8 @@ protected:
     std::unique_ptr<CountingGame> game;
     std::unique_ptr<TGameScreenServices> services;
     std::unique_ptr<TScreenContext> context;
-    RecordingScreen first{"first"};
-    RecordingScreen second{"second"};
+    RecordingScreen first{*context, "first"};
+    RecordingScreen second{*context, "second"};
     static inline std::string lastError;
     static inline int lastErrorFatal = 0;
 };

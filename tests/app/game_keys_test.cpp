@@ -11,9 +11,9 @@
 // A screen that counts the Escape presses it gets to see.
 class EscapeReadingScreen : public RecordingScreen {
 public:
-    EscapeReadingScreen() : RecordingScreen("reader") {}
+    explicit EscapeReadingScreen(TScreenContext& context) : RecordingScreen(context, "reader") {}
     int escapes = 0;
-    void SpecificKeys() override { escapes += FrameworkKeyHit(KEY_ESCAPE); }
+    void SpecificKeys() override { escapes += Game->Input.KeyHit(KEY_ESCAPE); }
 };
 
 class GameKeys : public TempFolderFixture {
@@ -36,7 +36,7 @@ protected:
     }
     void Release(int code) { Emit(EVENT_KEYUP, code); }
     bool MusicHeard() const { return Game->Audio.MusicChannel()->Playing(); }
-    EscapeReadingScreen reader;
+    EscapeReadingScreen reader{*context};
 };
 
 TEST_F(GameKeys, KeyRepeatFiresOnThePressAfterTheInitialDelayAndThenEveryDelay) {
@@ -147,7 +147,7 @@ TEST_F(GameKeys, AnyKeyResumesAPausedGameButModifiersAndCommandsDoNot) {
         EXPECT_FALSE(Game->Fading()) << c.what;
         Game->InstantExit = 0;
         if (Game->Paused) Game->TogglePause();
-        ClearInput();
+        Game->Input.Clear();
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(GameKeys, AltEnterTogglesFullScreenAndSavesIt) {
     Update();
     EXPECT_EQ(Game->Settings.FullScreen, 1);
     EXPECT_NE(Read(Game->Ini->Path()).find("\nFULL SCREEN=1\n"), std::string::npos);
-    EXPECT_EQ(FrameworkKeyDown(KEY_ENTER), 0);  // flushed
+    EXPECT_EQ(Game->Input.KeyDown(KEY_ENTER), 0);  // flushed
 }
 
 TEST_F(GameKeys, AQuickAltEnterWhoseKeysAreUpAgainStillCounts) {

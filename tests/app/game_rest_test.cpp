@@ -65,9 +65,9 @@ TEST_F(GameRest, RestingPassesStillCountAsFramesAndAFrameToBeSavedIsDrawn) {
     RunOptions options;
     options.screenshots.emplace_back(4, TestTempDir() + "rest.png");
     TRunSession session(options);
-    Game->Run = &session;
+    Game->RunSession = &session;
     struct Reset {
-        ~Reset() { Game->Run = nullptr; }
+        ~Reset() { Game->RunSession = nullptr; }
     } reset;
     Emit(EVENT_APPSUSPEND);
     Update();

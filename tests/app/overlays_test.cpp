@@ -64,7 +64,7 @@ TEST_F(OverlayTest, PointerLoadsDrawsShadowedSecondImageAndParticles) {
     Game->Input.MovePointer(100, 50);
     static std::shared_ptr<TGameImage> spark;
     spark = TGameImage::CreateFromImage(CreateImage(4, 4), "spark", 1);
-    Game->Mouse->ParticleFunc = [] { Game->Mouse->ParticleList->AddNew(Game->Mouse->X(), Game->Mouse->Y(), spark, 0, 1, 0, 100); };
+    Game->Mouse->ParticleFunc = [](TMousePointer& mouse) { mouse.ParticleList->AddNew(mouse.X(), mouse.Y(), spark, 0, 1, 0, 100); };
     Game->Mouse->Manage();
     EXPECT_EQ(Game->Mouse->ParticleList->Count(), 1);
     const auto draws = Draws([] { Game->Mouse->Draw(); });
@@ -137,7 +137,7 @@ TEST_F(OverlayTest, PointerSparklesTrailOnlyWhileMoving) {
     SetAssets(&assets);
     assets.Adopt(TGameImage::CreateFromImage(CreateImage(16, 16), "PARTICLE1", 1));
     Game->Settings.Particles = 100;
-    Game->Mouse->ParticleFunc = PointerSparkle;
+    Game->Mouse->ParticleFunc = [this](TMousePointer& mouse) { PointerSparkle(mouse, game->Settings.Particles); };
     Game->Mouse->SparkleLength = 15;
     for (int i = 0; i < 60; ++i) {
         Game->Input.MovePointer(100 + i, 100);

@@ -65,7 +65,7 @@ TEST_F(ScreenChangeTest, WithFadesOffTheChangeHappensInTheSameUpdate) {
             if (target) LeaveFor(target);
             target = nullptr;
         }
-    } leaver{"leaver"};
+    } leaver{*context, "leaver"};
     leaver.target = &second;
     leaver.PreStart();
     Game->Settings.Fade = 0;
@@ -144,7 +144,7 @@ TEST_F(ScreenChangeTest, IgnoreEscapeKeyLeavesEscapeToTheScreen) {
     PressKey(KEY_ESCAPE);
     Update();
     EXPECT_FALSE(Game->Fading());
-    EXPECT_EQ(FrameworkKeyHit(KEY_ESCAPE), 1);
+    EXPECT_EQ(Game->Input.KeyHit(KEY_ESCAPE), 1);
 }
 
 TEST_F(ScreenChangeTest, EscapeDuringAFadeOutFinishesIt) {
@@ -191,11 +191,11 @@ TEST_F(ScreenChangeTest, KeyCodesOutsideTheTableAreIgnored) {
     PressKey(300);
     PressKey(-4);
     Update();
-    EXPECT_EQ(AnyKeyHit(), -1);
+    EXPECT_EQ(Game->Input.FirstKeyHit(), -1);
     PressKey(KEY_P);
     PressKey(KEY_P);
     Update();
     EXPECT_EQ(Game->Input.KeyPresses(KEY_P), 2);
-    EXPECT_EQ(FrameworkKeyHit(KEY_P), 1);  // the first read clears the count
-    EXPECT_EQ(FrameworkKeyHit(KEY_P), 0);
+    EXPECT_EQ(Game->Input.KeyHit(KEY_P), 1);  // the first read clears the count
+    EXPECT_EQ(Game->Input.KeyHit(KEY_P), 0);
 }

@@ -58,7 +58,7 @@ TEST_F(TitleScreenTest, TheFirstStartAsksForANameAndTheNextDoesNot) {
 
 TEST_F(TitleScreenTest, ReturnsKeepOrRestartTheTitleMusic) {
     TProfile::Create("Ann", Game->ProfilePath)->Save();
-    RecordingScreen board("game"), table("highscores");
+    RecordingScreen board(*context, "game"), table(*context, "highscores");
     title.KeepMusicFrom = {&table};
     Game->LastTScreen = nullptr;
     title.PreStart();

@@ -256,7 +256,7 @@ TEST_F(ButtonTest, OkButtonAnswersEnterAndSpaceWhereverTheMouseIs) {
         button->OKButton = c.ok;
         button->OKButtonUseSpace = c.useSpace;
         button->MouseClickCounter = 0;
-        FlushFrameworkKeys();
+        Game->Input.FlushKeys();
         Game->Input.PressKey(c.key);
         button->Manage();
         EXPECT_EQ(button->Clicked, c.clicked) << c.ok << c.useSpace << c.key;

@@ -35,7 +35,7 @@ protected:
 // A screen holding a dialog, as the later menu screens will.
 class DialogScreen : public TScreen {
 public:
-    DialogScreen() { name = "dialog"; }
+    explicit DialogScreen(TScreenContext& context) : TScreen(context) { name = "dialog"; }
     void Logic() override {
         if (dialog && dialog->Active) dialog->Manage();
     }
@@ -72,7 +72,7 @@ TEST_F(DialogTest, AnswersByButtonAndKey) {
         }
         EXPECT_EQ(dialog->Active, 0) << c.what;
         EXPECT_EQ(dialog->CloseResult, c.result) << c.what;
-        ClearInput();
+        Game->Input.Clear();
     }
     auto dialog = Open<TDialogOK>();
     EXPECT_EQ(dialog->Close(TDialog::RESULT_OK), TDialog::RESULT_OK) << "without a transition it closes at once";
@@ -123,7 +123,7 @@ TEST_F(DialogTest, SlidesInFromTheRightAndLeavesTheSameWay) {
 }
 
 TEST_F(DialogTest, EscapeBelongsToTheDialogWhileItIsOpen) {
-    DialogScreen screen;
+    DialogScreen screen(*context);
     screen.PreStart();
     EXPECT_EQ(Game->IgnoreEscapeKey, 0);
     screen.dialog = Open<TDialogYesNo>();
@@ -139,7 +139,7 @@ TEST_F(DialogTest, EscapeBelongsToTheDialogWhileItIsOpen) {
 }
 
 TEST_F(DialogTest, ClosingTheWindowWithADialogOpenEndsTheProgram) {
-    DialogScreen screen;
+    DialogScreen screen(*context);
     screen.PreStart();
     auto dialog = std::make_shared<TDialogTextInput>();
     dialog->Init("Name?", nullptr, 300);

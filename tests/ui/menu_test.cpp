@@ -9,7 +9,7 @@ class MenuTest : public MenuFolderFixture {};
 // A screen that keeps the base screen's menu handling.
 class MenuScreen : public TScreen {
 public:
-    MenuScreen() { name = "menu"; }
+    explicit MenuScreen(TScreenContext& context) : TScreen(context) { name = "menu"; }
     void Load() override {
         Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
         Menu->AddQuick("play");
@@ -88,7 +88,7 @@ TEST_F(MenuTest, NamesAnswerOnceAndUnknownNamesAreIgnored) {
 }
 
 TEST_F(MenuTest, TheBaseScreenRunsDrawsAndReleasesItsMenu) {
-    MenuScreen screen;
+    MenuScreen screen(*context);
     screen.PreStart();
     ASSERT_TRUE(screen.Menu);
     auto play = screen.Menu->FindButton("play");

@@ -64,7 +64,7 @@ protected:
         Game->Input.ClearButtonHits();
         Game->DoPeekEvent();
         manager.Manage();
-        ClearInput();
+        Game->Input.Clear();
     }
 
     std::string folder;

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         args.insert(args.end(), argv + 2, argv + argc);
         ProgramSetup setup;
         setup.dataFromProgram = "../..";
-        setup.firstScreen = [] { return std::make_unique<TGalleryScreen>(); };
+        setup.firstScreen = [](TScreenContext& context) { return std::make_unique<TGalleryScreen>(context); };
         return RunGame(static_cast<int>(args.size()), args.data(), setup);
     }
     if (argc != 3) {
