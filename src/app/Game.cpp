@@ -36,6 +36,7 @@ bool IsPlayerInput(int id) {
     switch (id) {
     case EVENT_MOUSEMOVE: case EVENT_MOUSEDOWN: case EVENT_MOUSEUP: case EVENT_MOUSEWHEEL:
     case EVENT_KEYDOWN: case EVENT_KEYUP: case EVENT_KEYCHAR:
+    case EVENT_PADDOWN: case EVENT_PADUP: case EVENT_PADAXIS: case EVENT_PADCONNECT: case EVENT_PADDISCONNECT:
         return true;
     default:
         return false;
@@ -334,6 +335,7 @@ int TGame::DoPeekEvent() {
             break;
         }
     }
+    Input.RepeatHeldPad(MilliSecs());
     // A suspend the window did not really undergo is cancelled. A replay takes the window's
     // answer from its recording.
     auto focused = [] { return CurrentMediaBackend() == MediaBackend::Real && WindowHasInputFocus(); };

@@ -69,6 +69,12 @@ void TGame::UnPause() {
 
 int TGame::CheckWindow() {
     if (GameTerminated() == -1) return -1;
+    // The controller the player held went away: the game waits for them as it does for a
+    // window that lost the focus, and any key, click or button carries on.
+    if (Input.TakePadLost() && !Paused) {
+        Paused = 1;
+        Pause();
+    }
     if (SuspendedEvent && !Suspended) {
         const bool pauseOnFocus = PauseOnLossOfFocus || (PauseOnLossOfFullScreenFocus && Settings.FullScreen);
         if (pauseOnFocus && !Paused) {

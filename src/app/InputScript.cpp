@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "media/KeyCodes.h"
+#include "media/PadCodes.h"
 
 namespace {
 constexpr int LOGICAL_WIDTH = 800, LOGICAL_HEIGHT = 600;
@@ -178,6 +179,22 @@ std::optional<std::vector<TScriptStep>> ParseInputScript(std::string_view text, 
         } else if (action == "focus") {
             if (args != 1 || (words[2] != "out" && words[2] != "in")) return fail("focus takes 'out' or 'in'");
             step.action = words[2] == "out" ? ScriptAction::FocusOut : ScriptAction::FocusIn;
+        } else if (action == "pad") {
+            if (args != 1) return fail("pad takes a button name, connect or disconnect");
+            if (words[2] == "connect" || words[2] == "disconnect") {
+                step.action = words[2] == "connect" ? ScriptAction::PadConnect : ScriptAction::PadDisconnect;
+            } else {
+                step.action = ScriptAction::PadButton;
+                step.pad = PadButtonFromName(words[2]);
+                if (step.pad < 0) return fail(Quoted(words[2]) + " is not a controller button");
+            }
+        } else if (action == "axis") {
+            if (args != 2) return fail("axis takes a stick axis (leftx or lefty) and a value");
+            step.action = ScriptAction::PadAxis;
+            step.pad = PadAxisFromName(words[2]);
+            if (step.pad < 0) return fail(Quoted(words[2]) + " is not a stick axis (leftx or lefty)");
+            if (!Number(words[3], step.value) || step.value < PAD_AXIS_MIN || step.value > PAD_AXIS_MAX)
+                return fail(Quoted(words[3]) + " is not a stick value from -32768 to 32767");
         } else {
             return fail(Quoted(action) + " is not an action");
         }

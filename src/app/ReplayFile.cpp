@@ -4,6 +4,7 @@
 #include <limits>
 #include <sstream>
 
+#include "media/PadCodes.h"
 #include "persistence/GameText.h"
 
 namespace {
@@ -31,6 +32,12 @@ public:
         const auto [at, fault] = std::from_chars(word.data(), end, out, 16);
         return fault == std::errc() && at == end;
     }
+    // The rest of the line, from its next word on.
+    std::string Rest() {
+        std::string rest;
+        std::getline(in_ >> std::ws, rest);
+        return rest;
+    }
     // Nothing but white space may follow the last value.
     bool AtEnd() {
         std::string rest;
@@ -53,9 +60,33 @@ bool ReadEvent(Words& words, ReplayEvent& recorded) {
         return false;
     if (e.id == EVENT_MOUSEWHEEL && (e.data < -REPLAY_MAX_WHEEL_STEPS || e.data > REPLAY_MAX_WHEEL_STEPS))
         return false;
+    if ((e.id == EVENT_PADDOWN || e.id == EVENT_PADUP) && (e.data < 0 || e.data >= PAD_BUTTON_COUNT)) return false;
+    if (e.id == EVENT_PADAXIS &&
+        (e.data < 0 || e.data >= PAD_AXIS_COUNT || e.x < PAD_AXIS_MIN || e.x > PAD_AXIS_MAX))
+        return false;
+    if (e.id == EVENT_PADCONNECT) {
+        e.extra = words.Rest();
+        if (!ReplayPadNameFits(e.extra)) return false;
+    }
     return true;
 }
 }  // namespace
+
+bool ReplayPadNameFits(const std::string& name) {
+    if (name.empty() || name.size() > REPLAY_MAX_PAD_NAME) return false;
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return name.front() != ' ' && name.back() != ' ';
+}
+
+std::string ReplayPadName(const std::string& name) {
+    std::string fitted = name.substr(0, REPLAY_MAX_PAD_NAME);
+    for (char& c : fitted)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    while (!fitted.empty() && fitted.back() == ' ') fitted.pop_back();
+    while (!fitted.empty() && fitted.front() == ' ') fitted.erase(0, 1);
+    return fitted.empty() ? "Game controller" : fitted;
+}
 
 bool ParseReplay(const std::string& text, ReplayScript& script, std::string& error) {
     script = ReplayScript{};

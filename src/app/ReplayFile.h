@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +51,12 @@ inline constexpr const char* REPLAY_HEADER = "quellmarch-replay 1";
 constexpr int REPLAY_MAX_PUMP = 1 << 20;
 constexpr int REPLAY_MAX_WHEEL_STEPS = 1 << 16;
 constexpr int REPLAY_MAX_POINTER = 1 << 20;  // pixels either side of the window's corner
+// A connected controller's name ends its event's line ("e PUMP ID 0 0 0 0 NAME").
+constexpr std::size_t REPLAY_MAX_PAD_NAME = 80;
+
+// The controller name as a recording's line can hold it: one line, trimmed, never empty.
+std::string ReplayPadName(const std::string& name);
+bool ReplayPadNameFits(const std::string& name);
 
 // Reads the text of a recording. On a fault returns false with `error` naming the line
 // ("line N: cannot read '...'", or a missing header).

@@ -100,6 +100,12 @@ void TRunSession::FilterPump(std::vector<TEvent>& events) {
     // Scripted actions arrive as the window system's own events would, so a recording of
     // a scripted run replays without the script.
     if (script_) script_->Deliver(frame_ + 1, MilliSecs(), events);
+    for (const TEvent& event : events) {
+        if (event.id == EVENT_PADCONNECT)
+            padLog_.push_back("pad connected frame " + std::to_string(frame_ + 1) + " " + ReplayPadName(event.extra));
+        else if (event.id == EVENT_PADDISCONNECT)
+            padLog_.push_back("pad disconnected frame " + std::to_string(frame_ + 1));
+    }
     if (!options_.recordPath.empty())
         for (const TEvent& event : events) recorded_.back().events.push_back({pump, event});
 }
@@ -240,9 +246,12 @@ bool TRunSession::WriteRecording() const {
         out << "start " << start_ << "\n";
         if (options_.frames > 0) out << "frames " << options_.frames << "\n";
         for (const ReplayFrame& frame : recorded_) {
-            for (const ReplayEvent& r : frame.events)
+            for (const ReplayEvent& r : frame.events) {
                 out << "e " << r.pump << ' ' << r.event.id << ' ' << r.event.data << ' ' << r.event.x << ' '
-                    << r.event.y << ' ' << r.event.mods << "\n";
+                    << r.event.y << ' ' << r.event.mods;
+                if (r.event.id == EVENT_PADCONNECT) out << ' ' << ReplayPadName(r.event.extra);
+                out << "\n";
+            }
             for (const ReplayFocus& answer : frame.focus)
                 out << "w " << answer.pump << ' ' << (answer.focused ? 1 : 0) << "\n";
             if (frame.digestGiven) {
@@ -279,9 +288,11 @@ void TRunSession::WriteTrace() const {
         if (Game->NoticesShown)
             out << "notice shown " << Game->NoticesShown << ((Game->Notice && Game->Notice->Active) ? " open " : " closed ")
                 << Game->LastNotice << "\n";
+        if (Game->Paused) out << "paused\n";
         WritePlayerTrace(out);
         if (Game->CurrentTScreen) Game->CurrentTScreen->TraceState(out);
     }
+    for (const std::string& line : padLog_) out << line << "\n";
     // The next number the generator would give shows that every draw before it matched.
     out << "random " << Rand(0, 1 << 30) << "\n";
     if (CurrentMediaBackend() == MediaBackend::Headless) out << "draws " << drawDigest_ << "\n";

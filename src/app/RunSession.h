@@ -88,6 +88,8 @@ private:
     std::unique_ptr<TScriptPlayer> script_;
     long long loadedMs_ = -1;
     std::string opening_;
+    // The controller's comings and goings, for the trace: "pad connected frame N NAME".
+    std::vector<std::string> padLog_;
 };
 
 extern TRunSession* Session;

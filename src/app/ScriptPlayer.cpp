@@ -105,5 +105,23 @@ void TScriptPlayer::Expand(const TScriptStep& step, long long frame, std::uint32
     case ScriptAction::Close: out.push_back(Make(EVENT_APPTERMINATE)); break;
     case ScriptAction::FocusOut: out.push_back(Make(EVENT_APPSUSPEND)); break;
     case ScriptAction::FocusIn: out.push_back(Make(EVENT_APPRESUME)); break;
+    case ScriptAction::PadButton:
+        // Let go in the next frame, as a key is.
+        out.push_back(Make(EVENT_PADDOWN, step.pad));
+        pending_.push_back({frame + 1, 0, {Make(EVENT_PADUP, step.pad)}});
+        break;
+    case ScriptAction::PadAxis: {
+        TEvent moved = Make(EVENT_PADAXIS, step.pad);
+        moved.x = step.value;
+        out.push_back(moved);
+        break;
+    }
+    case ScriptAction::PadConnect: {
+        TEvent connected = Make(EVENT_PADCONNECT);
+        connected.extra = SCRIPT_PAD_NAME;
+        out.push_back(std::move(connected));
+        break;
+    }
+    case ScriptAction::PadDisconnect: out.push_back(Make(EVENT_PADDISCONNECT)); break;
     }
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 
+#include "media/ControllerPort.h"
 #include "media/InputState.h"
 #include "media/KeyCodes.h"
 #include "media/KeyMap.h"
@@ -130,6 +131,7 @@ void Translate(const SDL_Event& e, std::vector<TEvent>& out) {
         out.push_back(Make(EVENT_MOUSEWHEEL, e.wheel.y));
         break;
     default:
+        media::TranslateController(e, out);
         break;
     }
 }
@@ -164,6 +166,11 @@ std::string EventName(int id) {
     case EVENT_STREAMEOF: return "StreamEof";
     case EVENT_STREAMAVAIL: return "StreamAvail";
     case EVENT_PROCESSEXIT: return "ProcessExit";
+    case EVENT_PADDOWN: return "PadDown";
+    case EVENT_PADUP: return "PadUp";
+    case EVENT_PADAXIS: return "PadAxis";
+    case EVENT_PADCONNECT: return "PadConnect";
+    case EVENT_PADDISCONNECT: return "PadDisconnect";
     default:
         if (static_cast<unsigned>(id) & EVENT_USEREVENTMASK) return "UserEvent";
         return "Unknown Event, id=" + std::to_string(id);

@@ -34,15 +34,22 @@ enum EventId {
     EVENT_STREAMEOF = 0x10001,
     EVENT_STREAMAVAIL = 0x10002,
     EVENT_PROCESSEXIT = 0x20001,
+    // The game controller in use: `data` is a PadButton or PadAxis, `x` an axis's value,
+    // `extra` the name of a controller that connected.
+    EVENT_PADDOWN = 0x40001,
+    EVENT_PADUP = 0x40002,
+    EVENT_PADAXIS = 0x40003,
+    EVENT_PADCONNECT = 0x40004,
+    EVENT_PADDISCONNECT = 0x40005,
     EVENT_USEREVENTMASK = 0x80000000,
 };
 
 struct TEvent {
     int id = EVENT_NONE;
     int source = 0;
-    int data = 0;   // key code, character, mouse button or wheel steps
+    int data = 0;   // key code, character, mouse button, wheel steps, pad button or axis
     int mods = 0;
-    int x = 0;      // mouse position in physical window pixels
+    int x = 0;      // mouse position in physical window pixels; a pad axis's value
     int y = 0;
     std::string extra;
 };

@@ -1,4 +1,5 @@
 #include "media/Platform.h"
+#include "media/ControllerPort.h"
 #include "media/RealWindow.h"
 
 #include <SDL.h>
@@ -62,6 +63,7 @@ bool MediaInit(MediaBackend chosen) {
     std::signal(SIGHUP, HangUpAsTerminate);
     // Key repeat and text input arrive as events; the game reads characters from them.
     SDL_StartTextInput();
+    media::StartControllers();
     return true;
 }
 
@@ -69,7 +71,10 @@ MediaBackend CurrentMediaBackend() { return backend; }
 const std::string& MediaInitProblem() { return initProblem; }
 
 void MediaShutdown() {
-    if (sdlStarted) SDL_Quit();
+    if (sdlStarted) {
+        media::StopControllers();
+        SDL_Quit();
+    }
     sdlStarted = false;
 }
 

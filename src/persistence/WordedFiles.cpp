@@ -14,7 +14,7 @@ std::string InLanguageFolder(const std::string& name, const std::string& code) {
 
 bool IsWordedPicture(const std::string& name) {
     const std::string upper = UpperCase(name);
-    for (const char* prefix : {"LOCALISED/", "HINTS/", "BOOK/CHPT "})
-        if (upper.rfind(prefix, 0) == 0) return true;
-    return upper == "CLICK.PNG";
+    if (upper == "LOCALISED/CHPT 0.JPG") return false;
+    if (upper.rfind("LOCALISED/", 0) == 0) return true;
+    return upper == "HINTS/HINT_VINES.PNG" || upper == "CLICK.PNG";
 }

@@ -7,7 +7,9 @@
 // first, and the picture generator writes there.
 std::string InLanguageFolder(const std::string& name, const std::string& code);
 
-// Whether a picture (named in the picture folder, "hints/hint_lion.png") has words painted
-// into it and so a copy per language: the "Localised" pictures, the hint scrolls, the story
-// book's chapter pages and the results scroll's "click to continue".
+// Whether a picture (named in the picture folder, "Localised/go.png") has words painted into
+// it and so a copy per language: the "Localised" pictures (but the introduction's page, whose
+// only lettering is the game's name), the vines' hint with its small "match" captions and the
+// results scroll's "click to continue". The hint scrolls' and chapter pages' own words are
+// written over their pictures by the game.
 bool IsWordedPicture(const std::string& name);

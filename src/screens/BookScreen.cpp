@@ -88,6 +88,16 @@ void TBookScreen::Load() {
             Title = (text ? text->FindString("Level") : std::string("Level")) + " " + std::to_string(Place.Chapter) +
                     " - " + std::to_string(Place.SubLevel);
     }
+    ChapterHeading = {};
+    ChapterName = {};
+    if (PicturePage) {
+        const int chapter = ShowTornado ? 0 : Place.Chapter;
+        const auto title = text ? text->Find("Chapter " + std::to_string(chapter)) : std::vector<std::string>();
+        ChapterHeading = SetChapterHeading(title, chapter, GameFontsAt({HEADING_PIXELS[0], HEADING_PIXELS[1]}));
+        ChapterName = chapter == 0
+                          ? SetChapterName(title, chapter, GameFontsAt({INTRO_NAME_PIXELS[0], INTRO_NAME_PIXELS[1]}))
+                          : SetChapterName(title, chapter, GameFontsAt({NAME_PIXELS[0], NAME_PIXELS[1], NAME_PIXELS[2]}));
+    }
     TitleSmall = 0;
     if (TitleFont()) {
         SetImageFont(TitleFont());
@@ -190,12 +200,35 @@ void TBookScreen::TraceState(std::ostream& out) const {
         << std::min(Page + 1, TotalPages) << " of " << TotalPages << " writing " << (TextPage ? Writer.Writing : 0) << "\n";
 }
 
+TWordBlock TBookScreen::SetChapterHeading(const std::vector<std::string>& title, int chapter,
+                                          const std::vector<std::shared_ptr<TImageFont>>& fonts) {
+    // The introduction's page carries the game's name where a chapter's heading goes.
+    if (chapter == 0 || title.empty()) return {};
+    return TWordBlock::Set(title[0], fonts, HEADING_W, HEADING_H);
+}
+
+TWordBlock TBookScreen::SetChapterName(const std::vector<std::string>& title, int chapter,
+                                       const std::vector<std::shared_ptr<TImageFont>>& fonts) {
+    if (title.size() < 2) return {};
+    if (chapter == 0) return TWordBlock::Set(title[1], fonts, INTRO_NAME_W, INTRO_NAME_H);
+    return TWordBlock::Set(title[1], fonts, NAME_W, NAME_H);
+}
+
 void TBookScreen::Draw() {
     TScreen::Draw();
     SetBlend(ALPHABLEND);
     if (TextPage) DrawTextPage();
+    else DrawChapterWords();
     (ShowsOK() ? OKButton : Arrow)->Draw();
     SetAlpha(1);
+    SetColor(255, 255, 255);
+}
+
+void TBookScreen::DrawChapterWords() {
+    SetColor(INK_R, INK_G, INK_B);
+    ChapterHeading.Draw(CHAPTER_X, HEADING_Y - ChapterHeading.Height() / 2);
+    const float nameY = ShowTornado ? INTRO_NAME_Y : NAME_Y;
+    ChapterName.Draw(CHAPTER_X, nameY - ChapterName.Height() / 2);
     SetColor(255, 255, 255);
 }
 

@@ -17,7 +17,6 @@
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/Color.h"
-#include "resources/Label.h"
 #include "resources/ShippedFiles.h"
 #include "persistence/GameText.h"
 #include "resources/ResourceRegistry.h"
@@ -28,9 +27,9 @@
 namespace {
 constexpr float TOP_OPEN = 160, BOTTOM_OPEN = 200, ROLLER_TRAVEL = 145;
 // The plain page that stands in for a hint picture that cannot be read: the picture's size,
-// parchment coloured, with the words in the dark ink of the game's dialogs.
-constexpr float PAGE_W = 400, PAGE_H = 360, WORDS_WRAP = 340, WORDS_TOP = 130;
-constexpr int PAGE_R = 233, PAGE_G = 214, PAGE_B = 170, INK_R = 52, INK_G = 30, INK_B = 10;
+// parchment coloured. The words are in the story book's ink, dark on the parchment.
+constexpr float PAGE_W = 400, PAGE_H = 360;
+constexpr int PAGE_R = 233, PAGE_G = 214, PAGE_B = 170, INK_R = 58, INK_G = 38, INK_B = 24;
 
 const char* const kPictures[] = {"lion", "key",  "fireball",  "axe",          "tornado", "doubleaxe",
                                  "star", "vines", "gaugefull", "removebricks", "hint",    "goal"};
@@ -60,7 +59,8 @@ void THintScroll::Load() {
 void THintScroll::Kill() {
     Active = 0;
     Picture.reset();
-    Words.reset();
+    Header = {};
+    Body = {};
     OKButton.reset();
     TScreen::Kill();
 }
@@ -77,26 +77,34 @@ int THintScroll::Offer(int hint) {
     return 1;
 }
 
+TWordBlock THintScroll::SetHeader(const std::string& words, const std::vector<std::shared_ptr<TImageFont>>& fonts) {
+    return TWordBlock::Set(words, fonts, HEADER_W, HEADER_H);
+}
+
+TWordBlock THintScroll::SetBody(const std::string& words, const std::vector<std::shared_ptr<TImageFont>>& fonts) {
+    return TWordBlock::Set(words, fonts, BODY_W, BODY_H);
+}
+
 int THintScroll::LoadSpecial(const std::string& pictureFile, int hint) {
     file = pictureFile;
     Hint = hint;
     const std::string path = (file == "hint" ? "localised/hint_" : "hints/hint_") + file + ".png";
     Picture = Assets().Picture(TAssetRequest::Picture(path).AsDecoration());
-    Words.reset();
-    if (Picture && Picture->image) return 1;
-    // The picture is logged by the asset owner; the player still reads what it would have said.
-    Picture.reset();
+    // A picture that cannot be read is logged by the asset owner; the words still show, on a
+    // plain page.
+    if (!Picture || !Picture->image) Picture.reset();
     const auto text = shipped::LoadGameText();
     const std::string key = "Hint " + std::to_string(hint);
-    std::string words = text ? text->FindString(key + " Header") : "";
-    if (text) {
-        words += "\n\n";
-        words += text->FindString(key + " Body");
-    }
-    Words = TLabel::CreateSpecial(words, 0, 0, 1, static_cast<int>(WORDS_WRAP), 0);
-    Words->ImageFont = Assets().Fonts().Font20;
-    Words->Color = TColor::Create(INK_R, INK_G, INK_B);
-    Words->PreCalcWordWrap();
+    Header = SetHeader(text ? text->FindString(key + " Header") : "",
+                       GameFontsAt({HEADER_PIXELS[0], HEADER_PIXELS[1]}));
+    // The body's lines are one paragraph: the room decides where they break.
+    std::string body;
+    if (text)
+        for (const auto& line : text->Find(key + " Body")) {
+            if (!body.empty()) body += ' ';
+            body += line;
+        }
+    Body = SetBody(body, GameFontsAt({BODY_PIXELS[0], BODY_PIXELS[1]}));
     return 1;
 }
 
@@ -136,7 +144,8 @@ void THintScroll::Hide() {
     Context().Input.Clear();
     Active = 0;
     Picture.reset();
-    Words.reset();
+    Header = {};
+    Body = {};
     Context().Timing.Init();
 }
 
@@ -182,15 +191,25 @@ void THintScroll::Draw() {
     SetAlpha(1);
     const float r = Closedness(), open = 1.0f - r;
     const float cx = ScreenWidth / 2.0f, cy = ScreenHeight / 2.0f;
-    if (Picture && open > 0.0f) {
-        SetScale(1, open);
-        Picture->Draw(cx, cy);
-        SetScale(1, 1);
-    } else if (Words && open > 0.0f) {
-        SetColor(PAGE_R, PAGE_G, PAGE_B);
-        DrawRect(cx - PAGE_W / 2, cy - PAGE_H / 2 * open, PAGE_W, PAGE_H * open);
+    if (open > 0.0f) {
+        if (Picture) {
+            SetScale(1, open);
+            Picture->Draw(cx, cy);
+            SetScale(1, 1);
+        } else {
+            SetColor(PAGE_R, PAGE_G, PAGE_B);
+            DrawRect(cx - PAGE_W / 2, cy - PAGE_H / 2 * open, PAGE_W, PAGE_H * open);
+        }
+        // The words show as far as the scroll has unrolled.
+        int vx = 0, vy = 0, vw = 0, vh = 0;
+        GetViewport(vx, vy, vw, vh);
+        const float band = PAGE_H * open;
+        SetViewport(0, static_cast<int>(cy - band / 2), ScreenWidth, static_cast<int>(band));
+        SetColor(INK_R, INK_G, INK_B);
+        Header.Draw(cx, HEADER_CENTRE_Y - Header.Height() / 2);
+        Body.Draw(cx, BODY_TOP);
+        SetViewport(vx, vy, vw, vh);
         SetColor(255, 255, 255);
-        if (open >= 1.0f) Words->Draw(cx, cy - WORDS_TOP);
     }
     if (ScrollTop) ScrollTop->Draw(cx, cy - TOP_OPEN + ROLLER_TRAVEL * r);
     if (ScrollBottom) ScrollBottom->Draw(cx, cy + BOTTOM_OPEN - ROLLER_TRAVEL * r);

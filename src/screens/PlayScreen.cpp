@@ -544,6 +544,11 @@ void TPlayScreen::HintPressed() {
 
 void TPlayScreen::Logic() {
     Context().Host.IgnoreEscapeKey(true);
+    // A controller's Start opens the menu on the board (and closes it again), where elsewhere
+    // it presses Enter like A; the scrolls over the board keep it as Enter.
+    TInputSnapshot& input = Context().Input;
+    if (input.PadStartHits() > 0 && !LevelComplete.Active && !HintScroll.Active && input.KeyHit(KEY_ENTER))
+        input.PutBack(KEY_ESCAPE);
     PlayLogic();
     // Escape is the Menu button's key: one that nothing took (in the level's "go" or its
     // outro, where the button is not offered) is dropped, not kept for later.

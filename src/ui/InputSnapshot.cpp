@@ -6,6 +6,7 @@
 void TInputSnapshot::BeginUpdate() {
     hits_.fill(0);
     wheel_ = 0;
+    padStartHits_ = 0;
 }
 
 bool TInputSnapshot::AltHeld() const { return keysDown_[KEY_LALT] || keysDown_[KEY_RALT] || keysDown_[KEY_ALT]; }
@@ -39,6 +40,14 @@ void TInputSnapshot::Take(const TEvent& event) {
     case EVENT_MOUSEWHEEL:
         wheel_ = SaturatingAdd(wheel_, event.data);
         break;
+    case EVENT_PADDOWN:
+    case EVENT_PADUP:
+    case EVENT_PADAXIS:
+    case EVENT_PADCONNECT:
+    case EVENT_PADDISCONNECT:
+        if (const int key = pad_.Take(event); key >= 0) PutBack(key);
+        padStartHits_ += pad_.TakeStart();
+        break;
     default:
         break;
     }
@@ -56,7 +65,13 @@ int TInputSnapshot::KeyHit(int code) {
 }
 
 int TInputSnapshot::KeyPresses(int code) const { return ValidKey(code) ? keyHits_[code] : 0; }
-int TInputSnapshot::KeyDown(int code) const { return ValidKey(code) ? keysDown_[code] : 0; }
+int TInputSnapshot::KeyDown(int code) const {
+    return ValidKey(code) && (keysDown_[code] || pad_.HoldsKey(code)) ? 1 : 0;
+}
+
+void TInputSnapshot::RepeatHeldPad(std::uint32_t nowMs) {
+    for (int key; (key = pad_.Repeat(nowMs)) >= 0;) PutBack(key);
+}
 
 void TInputSnapshot::PressKey(int code) {
     if (!ValidKey(code)) return;
@@ -105,6 +120,8 @@ void TInputSnapshot::SetButton(int button, int held, int hits) {
 void TInputSnapshot::FlushKeys() {
     keyHits_.fill(0);
     keysDown_.fill(0);
+    pad_.Release();
+    padStartHits_ = 0;
     charRead_ = charWrite_ = 0;
 }
 

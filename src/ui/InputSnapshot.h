@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "media/KeyCodes.h"
+#include "ui/PadState.h"
 
 struct TEvent;
 
@@ -27,7 +28,7 @@ public:
     // Keyboard. Codes outside the key table read as nothing and are never stored.
     int KeyHit(int code);                // 1 when pressed this update; the read takes it
     int KeyPresses(int code) const;      // presses this update, left in place
-    int KeyDown(int code) const;
+    int KeyDown(int code) const;         // held on the keyboard or through the controller
     void PressKey(int code);             // a press as if an event brought it
     void PutBack(int code);              // a press read and handed back for a later reader
     // The lowest key pressed exactly once this update, left in place; -1 when none.
@@ -47,6 +48,16 @@ public:
     int ButtonsHeld() const { return held_[1] + held_[2] + held_[3]; }
     int ButtonsHit() const { return hits_[1] + hits_[2] + hits_[3]; }
     void SetButton(int button, int held, int hits);
+
+    // The game controller. Its buttons press keys (see TPadState), so readers of the keys
+    // need nothing more; the options screen names it, and the board reads Start.
+    const TPadState& Pad() const { return pad_; }
+    // Presses again the directions held long enough, at the update's clock.
+    void RepeatHeldPad(std::uint32_t nowMs);
+    // Start pressed in this update (its Enter press is there too).
+    int PadStartHits() const { return padStartHits_; }
+    // The controller in use went away since the last call.
+    bool TakePadLost() { return pad_.TakeLost(); }
 
     // Keys and typed characters are forgotten (held keys too: their release may never come).
     void FlushKeys();
@@ -68,4 +79,6 @@ private:
     int pointerX_ = 0, pointerY_ = 0;
     int wheel_ = 0;
     std::array<int, BUTTONS> held_{}, hits_{};
+    TPadState pad_;
+    int padStartHits_ = 0;
 };

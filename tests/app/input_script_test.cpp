@@ -3,6 +3,7 @@
 #include "app/InputScript.h"
 #include "app/ScriptPlayer.h"
 #include "media/KeyCodes.h"
+#include "media/PadCodes.h"
 
 namespace {
 std::vector<TScriptStep> Parse(const std::string& text) {
@@ -90,6 +91,18 @@ TEST(InputScript, MalformedLinesSayWhereAndWhat) {
         {"5 close now", "input s.txt:1: close takes nothing more"},
         {"5 focus", "input s.txt:1: focus takes 'out' or 'in'"},
         {"5 focus sideways", "input s.txt:1: focus takes 'out' or 'in'"},
+        {"5 pad", "input s.txt:1: pad takes a button name, connect or disconnect"},
+        {"5 pad a b", "input s.txt:1: pad takes a button name"},
+        {"1 pad a\n5 pad z", "input s.txt:2: 'z' is not a controller button"},
+        {"5 pad A", "input s.txt:1: 'A' is not a controller button"},
+        {"5 pad leftx", "input s.txt:1: 'leftx' is not a controller button"},
+        {"5 axis leftx", "input s.txt:1: axis takes a stick axis"},
+        {"5 axis leftx 1 2", "input s.txt:1: axis takes a stick axis"},
+        {"5 axis rightx 0", "input s.txt:1: 'rightx' is not a stick axis"},
+        {"5 axis a 0", "input s.txt:1: 'a' is not a stick axis"},
+        {"5 axis leftx 32768", "input s.txt:1: '32768' is not a stick value from -32768 to 32767"},
+        {"5 axis lefty -32769", "input s.txt:1: '-32769' is not a stick value"},
+        {"5 axis lefty 1.5", "input s.txt:1: '1.5' is not a stick value"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;
@@ -99,6 +112,34 @@ TEST(InputScript, MalformedLinesSayWhereAndWhat) {
     std::string error;
     EXPECT_FALSE(LoadInputScript("/nonexistent/script.txt", error));
     EXPECT_EQ(error, "input /nonexistent/script.txt: cannot be read");
+}
+
+TEST(InputScript, ControllerLinesBecomeControllerEvents) {
+    TScriptPlayer player(Parse("2 pad connect\n"
+                               "3 pad a\n"
+                               "3 axis lefty -32768   # the stick up, at the end of its reach\n"
+                               "4 axis leftx 32767\n"
+                               "4 pad rightshoulder\n"
+                               "6 pad disconnect\n"));
+    std::vector<TEvent> events;
+    player.Deliver(2, 0, events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].id, EVENT_PADCONNECT);
+    EXPECT_EQ(events[0].extra, SCRIPT_PAD_NAME);
+    events.clear();
+    player.Deliver(3, 0, events);
+    ASSERT_EQ(Kinds(events), (std::vector<std::pair<int, int>>{{EVENT_PADDOWN, PAD_A}, {EVENT_PADAXIS, PAD_LEFTY}}));
+    EXPECT_EQ(events[1].x, -32768);
+    events.clear();
+    player.Deliver(4, 0, events);  // the button is let go a frame later; the stick stays where it was put
+    ASSERT_EQ(Kinds(events), (std::vector<std::pair<int, int>>{
+                                 {EVENT_PADUP, PAD_A}, {EVENT_PADAXIS, PAD_LEFTX}, {EVENT_PADDOWN, PAD_RIGHTSHOULDER}}));
+    EXPECT_EQ(events[1].x, 32767);
+    events.clear();
+    player.Deliver(6, 0, events);
+    EXPECT_EQ(Kinds(events),
+              (std::vector<std::pair<int, int>>{{EVENT_PADUP, PAD_RIGHTSHOULDER}, {EVENT_PADDISCONNECT, 0}}));
+    EXPECT_TRUE(player.Finished());
 }
 
 TEST(ScriptPlayer, ClickIsPressAndReleaseInOnePumpAndKeysReleaseInTheNextFrame) {

@@ -72,6 +72,13 @@ TEST(ReplayFile, RefusesValuesNoRealRunProduces) {
         {"a digest that is not hexadecimal", "d 000000000000000g\n"},
         {"a focus answer other than 0 or 1", "w 0 2\n"},
         {"a focus answer without its pump", "w 1\n"},
+        {"a controller button outside the table", "e 0 262145 12 0 0 0\n"},
+        {"a negative controller button", "e 0 262146 -1 0 0 0\n"},
+        {"a stick axis outside the table", "e 0 262147 2 0 0 0\n"},
+        {"a stick beyond its reach", "e 0 262147 0 32768 0 0\n"},
+        {"a controller without a name", "e 0 262148 0 0 0 0\n"},
+        {"a controller name too long for one line", "e 0 262148 0 0 0 0 " + std::string(81, 'x') + "\n"},
+        {"a controller name with a control character", "e 0 262148 0 0 0 0 Pad\x1b[2J\n"},
     };
     for (const auto& [name, line] : cases) {
         SCOPED_TRACE(name);
@@ -79,6 +86,31 @@ TEST(ReplayFile, RefusesValuesNoRealRunProduces) {
         std::string error;
         EXPECT_FALSE(ParseReplay(kHeader + "f 16\n" + line, script, error));
         EXPECT_EQ(error, "line 3: cannot read '" + line.substr(0, line.size() - 1) + "'");
+    }
+}
+
+TEST(ReplayFile, ControllerEventsKeepTheirNameAndValues) {
+    ReplayScript script;
+    std::string error;
+    ASSERT_TRUE(ParseReplay(kHeader +
+                                "e 0 262148 0 0 0 0 Wired Pad  (two sticks)\n"
+                                "e 1 262147 1 -32768 0 0\n"
+                                "e 1 262145 11 0 0 0\n"
+                                "e 2 262149 0 0 0 0\n"
+                                "f 16\n",
+                            script, error))
+        << error;
+    const auto& events = script.steps[0].events;
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].event.id, EVENT_PADCONNECT);
+    EXPECT_EQ(events[0].event.extra, "Wired Pad  (two sticks)");
+    EXPECT_EQ(events[1].event.x, -32768);
+    EXPECT_EQ(events[2].event.data, 11);
+    EXPECT_EQ(events[3].event.id, EVENT_PADDISCONNECT);
+    // What the writer puts on the line is read back as it was written.
+    for (const std::string& name : {std::string("Pad\nTwo"), std::string(200, 'p'), std::string(" "), std::string()}) {
+        const std::string written = ReplayPadName(name);
+        EXPECT_TRUE(ReplayPadNameFits(written)) << written;
     }
 }
 

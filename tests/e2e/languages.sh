@@ -20,7 +20,7 @@ expect() { [[ "$2" == "$3" ]] || { echo "$1: expected '$3', found '$2'"; cat "${
 desktop() { env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "$@"; }
 
 # The German pictures are made: the title's buttons and the level's words.
-for picture in menus/de/play.png graphics/Localised/de/go.png graphics/hints/de/hint_lion.png; do
+for picture in menus/de/play.png graphics/Localised/de/go.png graphics/hints/de/hint_vines.png; do
   [[ -s "$data/$picture" ]] || { echo "no $picture"; exit 1; }
 done
 cmp -s "$data/menus/play.png" "$data/menus/de/play.png" && { echo "the German Play button is the English one"; exit 1; }

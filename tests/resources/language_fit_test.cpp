@@ -13,6 +13,9 @@
 #include "persistence/GameText.h"
 #include "resources/Languages.h"
 #include "resources/TextDraw.h"
+#include "resources/WordBlock.h"
+#include "screens/BookScreen.h"
+#include "screens/HintScroll.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +46,13 @@ protected:
     void TearDown() override {
         SetImageFont(nullptr);
         EndGraphics();
+    }
+    // The game's font at the sizes of a screen's word block, largest first.
+    template <std::size_t N>
+    std::vector<std::shared_ptr<TImageFont>> At(const int (&pixels)[N]) {
+        std::vector<std::shared_ptr<TImageFont>> fonts;
+        for (int size : pixels) fonts.push_back(LoadImageFont((data_ / "fonts/vedozore.dat").string(), size));
+        return fonts;
     }
     int Width(const std::string& text, int font) {
         SetImageFont(fonts_[static_cast<std::size_t>(font)]);
@@ -100,6 +110,36 @@ TEST_F(LanguageFit, EveryStringFitsItsBox) {
             const auto lines = WrapLines(SplitLines(table.FindString("Instructions " + std::to_string(lesson))), 262);
             EXPECT_LE(lines.size(), 3u) << code << " Instructions " << lesson;
             for (const auto& line : lines) EXPECT_LE(Width(line, 0), 262) << code << " \"" << line << "\"";
+        }
+    }
+    // The hint scrolls' and chapter pages' words, written over their pictures: each fits its
+    // room at one of the sizes it may step down to.
+    const auto hintHeader = At(THintScroll::HEADER_PIXELS), hintBody = At(THintScroll::BODY_PIXELS);
+    const auto heading = At(TBookScreen::HEADING_PIXELS), name = At(TBookScreen::NAME_PIXELS),
+               introName = At(TBookScreen::INTRO_NAME_PIXELS);
+    for (const auto& [code, table] : tables) {
+        for (int hint = 0; hint <= THintScroll::HINT_GOAL; ++hint) {
+            const std::string key = "Hint " + std::to_string(hint);
+            const std::string header = table.FindString(key + " Header");
+            std::string body;
+            for (const auto& line : table.Find(key + " Body")) {
+                if (!body.empty()) body += ' ';
+                body += line;
+            }
+            EXPECT_FALSE(header.empty() || body.empty()) << code << " " << key;
+            EXPECT_TRUE(THintScroll::SetHeader(header, hintHeader).Fits) << code << " \"" << header << "\": a hint's title";
+            const TWordBlock set = THintScroll::SetBody(body, hintBody);
+            EXPECT_TRUE(set.Fits) << code << " \"" << body << "\": a hint's text, " << set.Lines.size() << " lines of "
+                                  << set.LineGap << " px";
+        }
+        for (int chapter = 0; chapter <= 10; ++chapter) {
+            const auto title = table.Find("Chapter " + std::to_string(chapter));
+            ASSERT_EQ(title.size(), 2u) << code << " Chapter " << chapter << ": its heading and its name";
+            if (chapter > 0) {
+                EXPECT_TRUE(TBookScreen::SetChapterHeading(title, chapter, heading).Fits) << code << " \"" << title[0] << "\"";
+            }
+            EXPECT_TRUE(TBookScreen::SetChapterName(title, chapter, chapter == 0 ? introName : name).Fits)
+                << code << " \"" << title[1] << "\": a chapter page's name";
         }
     }
     // The options' language row: each name between the two arrows.

@@ -68,7 +68,8 @@ TEST(Languages, TheRegistryFindsTheLanguagesCopyFirst) {
                              "Data/graphics/Localised/de/go.png", "Data/graphics/Localised/welldone.png",
                              "Data/menus/play.png", "Data/menus/de/play.png", "Data/QuellStoryFormat.txt",
                              "Data/de/QuellStoryFormat.txt", "Data/graphics/gems.png", "Data/graphics/de/gems.png",
-                             "Data/graphics/hints/de/hint_lion.png", "Data/graphics/book/de/chpt 3.jpg"}) {
+                             "Data/graphics/hints/de/hint_vines.png", "Data/graphics/hints/de/hint_lion.png",
+                             "Data/graphics/book/de/chpt 3.jpg", "Data/graphics/Localised/de/chpt 0.jpg"}) {
         fs::create_directories(fs::path(root + file).parent_path());
         std::ofstream(root + file) << "[TEXT]\nWelcome\n" << file << "\n";
     }
@@ -85,8 +86,12 @@ TEST(Languages, TheRegistryFindsTheLanguagesCopyFirst) {
         {ResourceKind::Localised, "welldone.png", "Data/graphics/Localised/welldone.png"},  // no German copy
         {ResourceKind::Menu, "play.png", "Data/menus/de/play.png"},
         {ResourceKind::Data, "QuellStoryFormat.txt", "Data/de/QuellStoryFormat.txt"},
-        {ResourceKind::Picture, "hints/hint_lion.png", "Data/graphics/hints/de/hint_lion.png"},
-        {ResourceKind::Picture, "book/chpt 3.jpg", "Data/graphics/book/de/chpt 3.jpg"},
+        {ResourceKind::Picture, "hints/hint_vines.png", "Data/graphics/hints/de/hint_vines.png"},
+        // The game writes the hints' and chapter pages' words over word-free pictures: a
+        // copy left in a language folder by an older build is not taken.
+        {ResourceKind::Picture, "hints/hint_lion.png", "Data/graphics/hints/hint_lion.png"},
+        {ResourceKind::Picture, "book/chpt 3.jpg", "Data/graphics/book/chpt 3.jpg"},
+        {ResourceKind::Picture, "Localised/chpt 0.jpg", "Data/graphics/Localised/chpt 0.jpg"},
         {ResourceKind::Picture, "gems.png", "Data/graphics/gems.png"},  // a picture without words has no copies
     };
     for (const Case& c : cases) EXPECT_EQ(registry.Locate({c.kind, c.name}), root + c.found) << c.name;

@@ -3,6 +3,7 @@
 // missing story file.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../support/TestTempDir.h"
 #include "ScreenDataFixture.h"
@@ -54,6 +55,9 @@ TEST_F(BookScreenTest, AChapterOpensOnItsPictureThenAClickCompletesThePageBefore
     EXPECT_EQ(book.PicturePage, 1);
     EXPECT_EQ(book.TextPage, 0);
     EXPECT_EQ(book.TotalPages, 1 + book.Writer.Pages.PageCount());
+    // The picture page's words come from the text table, written over the picture.
+    EXPECT_EQ(book.ChapterHeading.Lines, std::vector<std::string>{"Chapter 2"});
+    EXPECT_EQ(book.ChapterName.Lines, std::vector<std::string>{"Whispering Woods"});
     Click();
     EXPECT_EQ(book.Page, 1);
     EXPECT_EQ(book.TextPage, 1);

@@ -12,6 +12,8 @@
 #include "persistence/HighScoreList.h"
 #include "persistence/Profile.h"
 #include "media/KeyCodes.h"
+#include "persistence/GameText.h"
+#include "resources/ShippedFiles.h"
 #include "screens/PlayScreen.h"
 #include "sprites/Animation.h"
 
@@ -86,6 +88,22 @@ TEST_F(HintScrollTest, EachLevelOfTheFirstEightShowsItsFeatureOnceAndTheBoardWai
         // The first level teaches what wins a level first; its lion waits for a match.
         const int first = level == 1 ? THintScroll::HINT_GOAL : level - 1;
         EXPECT_EQ(screen->HintScroll.Hint, first);
+        // Its words come from the text table, set to fit over the picture.
+        const auto table = shipped::LoadGameText();
+        ASSERT_TRUE(table);
+        const std::string key = "Hint " + std::to_string(first);
+        EXPECT_EQ(screen->HintScroll.Header.Lines, std::vector<std::string>{table->FindString(key + " Header")});
+        EXPECT_TRUE(screen->HintScroll.Header.Fits && screen->HintScroll.Body.Fits);
+        // Wrapping only moves the line breaks.
+        auto words = [](const std::vector<std::string>& lines) {
+            std::string joined;
+            for (const auto& line : lines) {
+                joined += line;
+                joined += ' ';
+            }
+            return joined;
+        };
+        EXPECT_EQ(words(screen->HintScroll.Body.Lines), words(table->Find(key + " Body")));
         EXPECT_EQ(SeenOnDisk(first), 0) << "not seen until the player has closed it";
         const float intro = screen->IntroAnim->Counter;
         Tick(50);

@@ -37,7 +37,7 @@ grep -q "^options says No sound device found$" options.trace || { echo "the opti
 log="$XDG_DATA_HOME/Zorvane Games/Quellmarch/ErrorLog.txt"
 (( $(grep -c "No sound device found" "$log") == 1 )) || { echo "the log should say it once"; cat "$log"; exit 1; }
 shoot book '30 text ann\n60 click 400 475\n80 key Return\n150 click 400 300\n170 click 400 300\n190 click 400 300\n210 click 400 300\n230 click 400 300\n300 move 400 400\n320 key Return\n420 click 400 300\n440 click 400 300\n460 click 400 300\n540 click 400 300\n' \
-  660 310:map 450:book 530:instructions 650:hint
+  660 310:map 400:chapter 450:book 530:instructions 650:hint
 rm -rf "$XDG_DATA_HOME"
 "$game" --level 1 --seed 7 --frames 130 --screenshot 120:"$shots/hud.png"
 # The full gauge's news, by the debug key that fills the gauge, once level 3's scrolls are closed.
@@ -90,9 +90,10 @@ texts = [
     ("options: language name", "options", (370, 412, 460, 438), (58, 38, 24), False),
     ("options: Credits button", "options", (360, 462, 440, 490), (74, 32, 6), False),
     ("options: OK button", "options", (390, 518, 440, 545), (20, 58, 8), True),
-    # The scroll's title is golden letters in a heavy dark outline: the outline is what reads.
-    ("hint scroll: title (outline)", "hint", (290, 165, 510, 190), (74, 34, 8), True),
-    ("hint scroll: text", "hint", (250, 330, 550, 410), (74, 42, 10), False),
+    ("hint scroll: title", "hint", (270, 165, 530, 192), (58, 38, 24), True),
+    ("hint scroll: text", "hint", (250, 315, 550, 400), (58, 38, 24), False),
+    ("chapter page: heading", "chapter", (350, 418, 480, 444), (58, 38, 24), False),
+    ("chapter page: name", "chapter", (270, 462, 560, 506), (58, 38, 24), True),
     ("How to Play: caption", "instructions", (120, 115, 350, 170), (74, 48, 28), False),
 ]
 failed = []

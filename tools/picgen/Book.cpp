@@ -5,7 +5,6 @@
 #include "Landscape.h"
 #include "Noise.h"
 #include "Regions.h"
-#include "persistence/GameText.h"
 #include "Registry.h"
 #include "Ui.h"
 
@@ -220,7 +219,7 @@ void Heroine(cairo_t* cr, double x, double ground, double h, int facing) {
     cairo_restore(cr);
 }
 
-TPixmap ChapterPage(const PictureEntry& e, int chapter, const std::string& heading, const std::string& title) {
+TPixmap ChapterPage(const PictureEntry& e, int chapter) {
     Surface s(e.width, e.height);
     OpenBook(s);
     cairo_t* cr = s.cr();
@@ -294,16 +293,11 @@ TPixmap ChapterPage(const PictureEntry& e, int chapter, const std::string& headi
     SetColour(cr, GoldLight());
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
+    // The game writes the chapter's heading and name under the picture (the introduction's
+    // name under the game's own).
     if (chapter == 0) {
         TextStyle logo = HeadlineStyle(60);
         DrawTextCentred(cr, "Quellmarch", 416, 440, logo, 400);
-        TextStyle sub = LabelStyle(26);
-        DrawTextCentred(cr, title, 416, 500, sub, 380);
-    } else {
-        TextStyle head = LabelStyle(24);
-        DrawTextCentred(cr, heading, 416, 430, head, 380);
-        TextStyle name = HeadlineStyle(46);
-        DrawTextCentred(cr, title, 416, 484, name, 390);
     }
     // A flourish under the title with the seven gems strung along it, the chapter's own
     // gem in the middle, filling the foot of the page.
@@ -324,22 +318,7 @@ TPixmap ChapterPage(const PictureEntry& e, int chapter, const std::string& headi
 }
 }  // namespace
 
-void RegisterBook(Registry& r, const PictureWords& words, const TGameText& text) {
-    // The same titles the game shows for its chapters: the text table's "Chapter N", whose
-    // second line is the chapter's name.
-    auto title = [&text](int chapter) {
-        const auto lines = text.Find("Chapter " + std::to_string(chapter));
-        return lines.size() > 1 ? lines[1] : std::string();
-    };
-    // "Chapter {n}" with the chapter's number in the language's own word order.
-    auto heading = [pattern = words("picture chapter page")](int chapter) {
-        const std::size_t at = pattern.find("{n}");
-        if (at == std::string::npos) return pattern;
-        std::string text(pattern, 0, at);
-        text.append(std::to_string(chapter));
-        text.append(pattern, at + 3);
-        return text;
-    };
+void RegisterBook(Registry& r) {
     r.Add("graphics/book/book open.jpg", [](const PictureEntry& e) {
         Surface s(e.width, e.height);
         OpenBook(s);
@@ -356,10 +335,8 @@ void RegisterBook(Registry& r, const PictureWords& words, const TGameText& text)
         }
         return s.ToPixmap();
     });
-    r.Add("graphics/Localised/chpt 0.jpg", [name = title(0)](const PictureEntry& e) { return ChapterPage(e, 0, "", name); });
+    r.Add("graphics/Localised/chpt 0.jpg", [](const PictureEntry& e) { return ChapterPage(e, 0); });
     for (int chapter = 1; chapter <= 10; ++chapter)
         r.Add("graphics/book/chpt " + std::to_string(chapter) + ".jpg",
-              [chapter, head = heading(chapter), name = title(chapter)](const PictureEntry& e) {
-                  return ChapterPage(e, chapter, head, name);
-              });
+              [chapter](const PictureEntry& e) { return ChapterPage(e, chapter); });
 }

@@ -166,7 +166,7 @@ void Pair(cairo_t* cr, const Diagram& before, const Diagram& after, double cell 
     ThenArrow(cr, 200, top + before.rows * cell / 2);
 }
 
-void HintDiagram(cairo_t* cr, int hint, const std::string& matchWord) {
+void HintDiagram(cairo_t* cr, int hint, const std::string& matchWord, const std::string& hintWord) {
     const double c = kCell, t = kTop, l = kLeft, r = kRight;
     switch (hint) {
         case 0: {  // the lion's roar clears the eight gems round it; the bricks stay
@@ -286,7 +286,7 @@ void HintDiagram(cairo_t* cr, int hint, const std::string& matchWord) {
             ButtonLook look = GoldButton();
             cairo_save(cr);
             cairo_translate(cr, 56, t + 30);
-            DrawButton(cr, 100, 40, "Hint", ButtonState::Over, look, 20);
+            DrawButton(cr, 100, 40, hintWord, ButtonState::Over, look, 20);
             cairo_restore(cr);
             Click(cr, 126, t + 52, 0);
             const int gems[] = {4, 4, 1, 3, 5, 4, 2, 6, 7};
@@ -342,22 +342,17 @@ const char* const kHintFiles[] = {"hints/hint_lion", "hints/hint_key", "hints/hi
                                   "hints/hint_goal"};
 }  // namespace
 
-void RegisterHints(Registry& r, const TGameText& text, const PictureWords& words) {
+void RegisterHints(Registry& r, const PictureWords& words) {
     for (int hint = 0; hint < static_cast<int>(std::size(kHintFiles)); ++hint) {
-        const std::string key = "Hint " + std::to_string(hint);
-        std::string title = text.FindString(key + " Header"), body;
-        for (const auto& line : text.Find(key + " Body")) body += (body.empty() ? "" : " ") + line;
-        r.Add(std::string("graphics/") + kHintFiles[hint] + ".png", [hint, title, body, matchWord = words("picture hint match")](const PictureEntry& e) {
-            return DrawSingle(e, [&](cairo_t* cr) {
-                ScrollSheet(cr, e.width, e.height, 60 + hint);
-                // The top roller covers the sheet's first 46 pixels in the game: the title
-                // stands below it.
-                DrawTextCentred(cr, title, e.width / 2.0, 59, LabelStyle(26), e.width - 80);
-                HintDiagram(cr, hint, matchWord);
-                // The game's OK button sits over the bottom middle: the text ends above it.
-                DrawParagraph(cr, body, e.width / 2.0, 222, 300, Font::Bold, 17, 22, Hex(0x4A2A0A));
-                CornerSprigs(cr, e.width, e.height);
-            });
-        });
+        r.Add(std::string("graphics/") + kHintFiles[hint] + ".png",
+              [hint, matchWord = words("picture hint match"), hintWord = words("button Hint")](const PictureEntry& e) {
+                  return DrawSingle(e, [&](cairo_t* cr) {
+                      // The game writes the title under the top roller and the text between
+                      // the diagram and its OK button.
+                      ScrollSheet(cr, e.width, e.height, 60 + hint);
+                      HintDiagram(cr, hint, matchWord, hintWord);
+                      CornerSprigs(cr, e.width, e.height);
+                  });
+              });
     }
 }

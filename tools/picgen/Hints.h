@@ -1,7 +1,7 @@
 #pragma once
 #include "Registry.h"
-#include "persistence/GameText.h"
 
-// The eleven hint scroll pictures, lettered with the titles and texts of `text` (the game's
-// text table, keys "Hint N Header" and "Hint N Body").
-void RegisterHints(Registry& r, const TGameText& text, const PictureWords& words);
+// The twelve hint scroll pictures: parchment and a diagram, no title or text (the game
+// writes the hint's words from its text table over them). Only the vines' small "match"
+// captions and the Hint button's lettering come from `words`.
+void RegisterHints(Registry& r, const PictureWords& words);

@@ -7,9 +7,9 @@
 //             review sheets take the other pictures from DATA_DIR
 //   --groups  also writes one larger review sheet per manifest group
 //   --words   the table of words painted into pictures (default: words.tsv beside the sources)
-//   --language LL  draws only the pictures with words, lettered from --words and the
-//             language's text table DATA_DIR/text/LL/gametext.txt, into the language's
-//             folders (graphics/Localised/LL/go.png, menus/LL/play.png); no review sheets
+//   --language LL  draws only the pictures with words, lettered from --words, into the
+//             language's folders (graphics/Localised/LL/go.png, menus/LL/play.png); no
+//             review sheets
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -62,16 +62,6 @@ int main(int argc, char** argv) {
     auto manifest = ReadManifest(argv[1]);
     if (!manifest) return 1;
 
-    // The hint pictures are lettered from the game's text table beside the manifest.
-    const fs::path textPath = language.empty() ? fs::path(argv[1]).parent_path() / "text" / "gametext.txt"
-                                               : dataDir / "text" / language / "gametext.txt";
-    const auto textContent = LoadText(textPath.string());
-    TGameText text;
-    if (!textContent || !text.Parse(*textContent)) {
-        std::fprintf(stderr, "picgen: cannot read the text table %s\n", textPath.c_str());
-        return 1;
-    }
-
     // The words painted into pictures, from the table beside this program's sources, or the
     // table a language's catalogue made (--words).
     std::string wordsPath = QUELLMARCH_PICTURE_WORDS, wordsError;
@@ -91,9 +81,9 @@ int main(int argc, char** argv) {
     RegisterParticles(registry);
     RegisterBackgrounds(registry);
     RegisterMap(registry, *words);
-    RegisterBook(registry, *words, text);
+    RegisterBook(registry);
     RegisterScrolls(registry, *words);
-    RegisterHints(registry, text, *words);
+    RegisterHints(registry, *words);
     RegisterHud(registry);
     RegisterButtons(registry, *words);
     RegisterScreens(registry, *words);

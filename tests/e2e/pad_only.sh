@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Level 1 played with a game controller alone, scripted by pad and axis lines: the D-pad and
+# the stick walk the cursor, A picks and a direction swaps, giving the same board as the
+# same swap made by keys; Start opens the menu; a run recorded with the controller replays
+# to the same board; unplugging the controller mid-level pauses the game until a button.
+set -euo pipefail
+game="$1"
+work="$(mktemp -d)"
+trap '[[ -n "${KEEP_WORK:-}" ]] || rm -rf "$work"' EXIT
+export XDG_DATA_HOME="$work/share"
+cd "$work"
+board() { awk '/^board / {print $2}' "$1"; }
+state() { sed -n 's/^state //p' "$1"; }
+fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+run() { "$game" --headless --seed 7 --level 1 --input "$1" --frames "${3:-600}" --trace "$2" "${@:4}"; }
+
+# The same walk as by keys: the first press shows the cursor on (1, 0), three steps down
+# and three right reach (4, 3), a pick there and a step down swap it with (4, 4).
+{
+  echo "90 key Right"
+  for f in 92 94 96; do echo "$f key Down"; done
+  for f in 98 100 102; do echo "$f key Right"; done
+  echo "106 key Space"
+  echo "110 key Down"
+} > keys.txt
+run keys.txt keys.trace
+# The controller: the D-pad for two steps down, the stick for the third (pushed, then let
+# back to the middle) and for the steps right, A to pick, the D-pad to swap.
+cat > pad.txt <<'SCRIPT'
+50 pad connect
+90 pad dpright
+92 pad dpdown
+94 pad dpdown
+96 axis lefty 32767
+97 axis lefty 0
+98 axis leftx 20000
+99 axis leftx 3000
+100 axis leftx 32767
+101 axis leftx -100
+102 pad dpright
+106 pad a
+110 pad dpdown
+SCRIPT
+run pad.txt pad.trace
+printf '' > none.txt
+run none.txt none.trace
+[[ -n "$(board keys.trace)" ]] || fail "no board line" keys.trace
+[[ "$(board pad.trace)" == "$(board keys.trace)" ]] || fail "the controller played another game than the keys" pad.trace
+[[ "$(board pad.trace)" != "$(board none.trace)" ]] || fail "the controller changed nothing" pad.trace
+grep -qx "pad connected frame 50 Scripted controller" pad.trace || fail "the trace does not tell the controller came" pad.trace
+
+# Start opens the in-game menu over the board, and Start again closes it.
+{ cat pad.txt; echo "200 pad start"; } > start.txt
+run start.txt start.trace 260
+[[ "$(state start.trace)" == "menu=open "* ]] || fail "Start did not open the menu" start.trace
+{ cat start.txt; echo "240 pad start"; } > start2.txt
+run start2.txt start2.trace 300
+[[ "$(state start2.trace)" == "menu=closed "* ]] || fail "Start again did not close the menu" start2.trace
+
+# Recorded and replayed, the controller's session gives the same board.
+run pad.txt recorded.trace 600 --record pad.rec
+grep -q "^e [0-9]* 262148 0 0 0 0 Scripted controller$" pad.rec || fail "the recording lost the controller" pad.rec
+"$game" --headless --level 1 --replay pad.rec --trace replayed.trace
+[[ "$(board replayed.trace)" == "$(board pad.trace)" ]] || fail "the replay played another game" replayed.trace
+grep -qx "pad connected frame 50 Scripted controller" replayed.trace || fail "the replay lost the controller" replayed.trace
+
+# Unplugged mid-level, the game pauses and stands still; plugged in again, a button carries on.
+{ cat pad.txt; echo "200 pad disconnect"; } > lost.txt
+run lost.txt lost.trace 300
+grep -qx "pad disconnected frame 200" lost.trace || fail "the trace does not tell the controller went" lost.trace
+grep -qx "paused" lost.trace || fail "losing the controller did not pause the game" lost.trace
+run lost.txt lost-later.trace 500
+[[ "$(state lost-later.trace)" == "$(state lost.trace)" ]] || fail "the level went on while paused" lost-later.trace
+{ cat lost.txt; echo "320 pad connect"; echo "340 pad a"; } > back.txt
+run back.txt back.trace 400
+grep -qx "paused" back.trace && fail "a button did not end the pause" back.trace
+echo ok
