@@ -28,8 +28,6 @@
 #include "resources/ShippedFiles.h"
 #include "resources/LogicClock.h"
 
-TGame* Game = nullptr;
-
 namespace {
 
 bool IsPlayerInput(int id) {
@@ -159,7 +157,7 @@ void TGame::Init(int forcedSoundDriver, int) {
 }
 
 int TGame::MakeGoodExitAttempt() {
-    return SaveFileAtomically(Game->SubPath + "GoodExit.dat", "") ? 1 : 0;
+    return SaveFileAtomically(SubPath + "GoodExit.dat", "") ? 1 : 0;
 }
 
 int TGame::MakeGoodExit() { return MakeGoodExitAttempt(); }
@@ -380,7 +378,7 @@ int TGame::PostDraw() {
 
 void TGame::PumpEvents() {
     DoPeekEvent();
-    if (TerminatedEvent && GameTerminated() == -1) EndProgram();
+    if (TerminatedEvent && GameTerminated() == -1) EndProgram(this, RunSession);
 }
 
 void TGame::DrawPointer() {

@@ -120,8 +120,9 @@ public:
 
     // --- Start-up and shut-down ---
     virtual void Init(int forcedSoundDriver, int flag);
-    static int MakeGoodExit();
-    static int MakeGoodExitAttempt();
+    // The marker in SubPath that says this run ended normally.
+    int MakeGoodExit();
+    int MakeGoodExitAttempt();
     virtual void Kill();
 
     // --- Settings file and start-up markers ---
@@ -256,5 +257,3 @@ public:
     virtual void Pause();
     virtual void UnPause();
 };
-
-extern TGame* Game;

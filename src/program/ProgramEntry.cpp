@@ -195,9 +195,8 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
         return 1;
     }
     // Errors appear as a system message until the display is open, then in the game window.
-    SetErrorHandler(GameErrorHandler);
+    SetErrorHandler([](const std::string& text, int fatal) { GameErrorHandler(text, fatal, game.get(), session.get()); });
     session = std::make_unique<TRunSession>(*options);
-    Session = session.get();
     if (!options->inputPath.empty()) session->SetScript(std::move(script));
     if (!session->Begin(error)) {
         std::fprintf(stderr, "quellmarch: %s\n", error.c_str());
@@ -243,8 +242,8 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
 
     SeedRnd(session->Seed(static_cast<int>(MilliSecs())));
     game = std::make_unique<TGame>();
-    Game = game.get();
     game->RunSession = session.get();
+    session->Observe(game.get());
     game->ListenForSaveFailures();
     game->SetSubPathWrapper(SHARED_FOLDER, 1);
     game->CheckGoodExit();
@@ -324,7 +323,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     game->NoTimingTicks = 3;
 
     for (;;) {
-        if (game->MainLogicLoop() == -1) EndProgram();
+        if (game->MainLogicLoop() == -1) EndProgram(game.get(), session.get());
         game->ScreenDraw();
     }
 }

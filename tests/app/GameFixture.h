@@ -66,12 +66,11 @@ protected:
         FlushMouse();
         UseManualClock(&clock);
         Graphics(800, 600, 0, 60);
-        Game = game.get();
-        Game->FixedRateLogic->Create();
-        Game->FixedRateLogic->Init();
-        Game->Display.ClsColor = nullptr;
+        game->FixedRateLogic->Create();
+        game->FixedRateLogic->Init();
+        game->Display.ClsColor = nullptr;
         first.PreStart();
-        Game->Input.Clear();
+        game->Input.Clear();
         lastError.clear();
         SetErrorHandler([](const std::string& text, int fatal) {
             lastError = text;
@@ -80,7 +79,6 @@ protected:
     }
     void TearDown() override {
         SetErrorHandler(nullptr);
-        Game = nullptr;
         context.reset();
         services.reset();
         game.reset();
@@ -89,8 +87,8 @@ protected:
     }
     // One logic update at Delta 1.
     int Update() {
-        Game->FixedRateLogic->SetDelta(1.0f);
-        return Game->LogicWrapper();
+        game->FixedRateLogic->SetDelta(1.0f);
+        return game->LogicWrapper();
     }
     void PressKey(int code) {
         TEvent down;
