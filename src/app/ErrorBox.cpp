@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ErrorWords.h"
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "app/RunSession.h"
@@ -127,6 +128,7 @@ void ShowUntilHit(TGame* game, Draw draw) {
 
 void ErrorBox(const std::string& text, int width, int height, TGame* game) {
     if (!CurrentGraphics()) return;
+    const TErrorWords words = TErrorWords::InPlayersLanguage();
     UseTextFont(Assets().Fonts().Font20);
     const std::vector<std::string> lines = WrapErrorText(text, width - 40);
     const int lineHeight = TextHeight() + 4;
@@ -149,7 +151,7 @@ void ErrorBox(const std::string& text, int width, int height, TGame* game) {
         for (std::size_t i = 0; i < lines.size(); ++i)
             DrawCentred(lines[i], y + 15 + static_cast<float>(i * lineHeight));
         HeadingColour();
-        DrawCentred("Press any key to go on", y + height - lineHeight - 10);
+        DrawCentred(words.GoOn, y + height - lineHeight - 10);
     });
 }
 
@@ -157,9 +159,8 @@ void FatalErrorPage(const std::string& text, TGame* game) {
     if (!CurrentGraphics()) return;
     std::string folder = ErrorLogFolder();
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    const std::string advice = "If this happens again, please reinstall the game. The details are kept in "
-                               "ErrorLog.txt in " +
-                               (folder.empty() ? std::string("the game's folder") : folder) + ".";
+    const TErrorWords words = TErrorWords::InPlayersLanguage();
+    const std::string advice = words.AdviceFor(folder), heading = words.Heading(GAME_TITLE);
     UseTextFont(Assets().Fonts().Font20);
     const int width = LOGICAL_WIDTH - 160;
     const std::vector<std::string> message = WrapErrorText(text, width);
@@ -171,7 +172,7 @@ void FatalErrorPage(const std::string& text, TGame* game) {
         DrawRect(0, 0, LOGICAL_WIDTH, LOGICAL_HEIGHT);
         UseTextFont(Assets().Fonts().Font31 ? Assets().Fonts().Font31 : Assets().Fonts().Font20);
         HeadingColour();
-        DrawCentred(std::string(GAME_TITLE) + " has to close", 120);
+        DrawCentred(heading, 120);
         UseTextFont(Assets().Fonts().Font20);
         InkColour();
         float y = 200;
@@ -185,7 +186,7 @@ void FatalErrorPage(const std::string& text, TGame* game) {
             y += static_cast<float>(lineHeight);
         }
         HeadingColour();
-        DrawCentred("Press any key to close", LOGICAL_HEIGHT - 100);
+        DrawCentred(words.Close, LOGICAL_HEIGHT - 100);
     });
 }
 

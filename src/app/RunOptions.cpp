@@ -30,6 +30,9 @@ std::string RunOptionsUsage() {
            "  --debug             turn the debug switch on: on the board J finishes the level,\n"
            "                      R restarts it, G fills the gauge and Q gives up (also with\n"
            "                      Ctrl)\n"
+           "  --no-rest           draw every frame in full, also while the screen rests (no\n"
+           "                      slower pace, no kept picture): to compare pictures and\n"
+           "                      measure what resting saves\n"
            "  --intro             show the splashes and wait on the loading screen even in\n"
            "                      a run driven by the options above\n"
            "  --help              show this text\n"
@@ -66,6 +69,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             options.intro = true;
         } else if (arg == "--debug") {
             options.debug = true;
+        } else if (arg == "--no-rest") {
+            options.noRest = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {

@@ -20,6 +20,7 @@ struct RunOptions {
     std::string levelFile;       // play this level file on the game screen
     std::vector<std::pair<long long, std::string>> screenshots;  // frame -> PNG path
     bool debug = false;          // the debug switch: the level keys (finish, restart, give up) for tests and level designers
+    bool noRest = false;         // draw every frame in full, as if no screen ever rested
     bool intro = false;          // play the splashes and the loading screen's wait even when automated
     bool help = false;
     bool version = false;

@@ -386,8 +386,10 @@ void WaitAsShown(GraphicsContext& gfx, int softHertz) {
 
 bool HoldsFrames() {
     const GraphicsContext& gfx = Gfx();
-    return gfx.state && !gfx.headless && gfx.gl;
+    return gfx.state && !gfx.headless && gfx.gl && !gfx.drawInFull;
 }
+
+void SetDrawInFull(bool inFull) { Gfx().drawInFull = inFull; }
 
 void HoldFrame(int sync) {
     GraphicsContext& gfx = Gfx();
@@ -536,7 +538,7 @@ void GrabImage(const std::shared_ptr<TImage>& image, int x, int y, int frame) {
 
 bool ScreenLayerFits() {
     const GraphicsContext& gfx = Gfx();
-    if (!gfx.state || !gfx.gl) return false;
+    if (!gfx.state || !gfx.gl || gfx.drawInFull) return false;
     const TMax2DGraphics& s = *gfx.state;
     const int w = static_cast<int>(s.vres_width), h = static_cast<int>(s.vres_height);
     return s.vres_width == static_cast<float>(w) && s.vres_height == static_cast<float>(h) && s.g_width == w &&

@@ -79,8 +79,13 @@ void Flip(int sync = -1);
 // as a frame the screen already shows (the window system's input cuts the wait short).
 // Nothing happens without a window (headless).
 void HoldFrame(int sync = -1);
-// True when a window is open, where holding a frame saves its drawing.
+// True when a window is open, where holding a frame saves its drawing, and drawing in full
+// was not asked for.
 bool HoldsFrames();
+// Draws every pass in full as a screen without rest would: no pass is held and no layer is
+// kept (HoldsFrames and ScreenLayerFits answer false). The pictures must be the same either
+// way; this is how that is checked, and what the saving is measured against.
+void SetDrawInFull(bool inFull);
 bool VSyncAvailable();
 
 void SetVirtualResolution(float width, float height);

@@ -41,6 +41,7 @@ struct GraphicsContext {
 
     TImage pixmapScratch;  // texture for DrawPixmap
     bool pixelsLetGo = false;  // pictures released pixels since the last flip
+    bool drawInFull = false;   // every pass drawn, no layer kept (SetDrawInFull)
 };
 
 GraphicsContext& Gfx();

@@ -43,13 +43,23 @@ int TGameText::Read(const std::string& fileName) {
 }
 
 int TGameText::Parse(const std::string& text) {
+    if (ParseEntries(text)) return 1;
+    ErrorMessage("[TEXT] header hot found", 1);
+    return 0;
+}
+
+std::optional<TGameText> TGameText::ReadQuietly(const std::string& path) {
+    const auto text = LoadText(path);
+    TGameText table;
+    if (!text || !table.ParseEntries(*text)) return std::nullopt;
+    return table;
+}
+
+bool TGameText::ParseEntries(const std::string& text) {
     const std::vector<std::string> lines = SplitTextLines(text);
     std::size_t line = 0;
     while (line < lines.size()) {
-        if (UpperCase(lines[line]) != "[TEXT]") {
-            ErrorMessage("[TEXT] header hot found", 1);
-            return 0;
-        }
+        if (UpperCase(lines[line]) != "[TEXT]") return false;
         ++line;
         const std::size_t first = line;
         while (line < lines.size() && (lines[line].empty() || lines[line][0] != '[')) ++line;
@@ -60,7 +70,7 @@ int TGameText::Parse(const std::string& text) {
                                          lines.begin() + static_cast<long>(line));
         }
     }
-    return 1;
+    return true;
 }
 
 std::vector<std::string> TGameText::Find(const std::string& key) const {

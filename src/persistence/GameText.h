@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,15 @@ public:
     std::string FindOr(const std::string& key, const std::string& fallback) const;
     // Parses text that is already decoded; used by Read. 0 on a bad header.
     int Parse(const std::string& text);
+    // The table in the file at `path`, or nothing when it is missing or damaged; reports
+    // nothing, so the error routine itself may read its words with it.
+    static std::optional<TGameText> ReadQuietly(const std::string& path);
 
     std::string TextPath;  // the text folder, ending in "/"
     std::map<std::string, std::vector<std::string>> Entries;  // upper-cased key -> lines
+
+private:
+    bool ParseEntries(const std::string& text);
 };
 
 // Splits text at LF, dropping a CR before it; a final line break adds no empty line.

@@ -7,8 +7,10 @@
 namespace {
 // Unsafe in file names on one system or another.
 constexpr std::u32string_view FILE_NAME_UNSAFE = U"\"|*\\/:;~?<>,+=%";
-// Missing from the game's fonts.
-constexpr std::u32string_view NOT_IN_FONTS = U"[]^{}#@_\u00A3\u20AC\u00A5\u00A2\u009F\u00AA\u00BA\u00AC\u00BD\u00BC\u00AB\u00BB\u00D8\u00F8";
+// Symbols kept out of names, as they always were: the names kept in older profiles, settings
+// and high-score files never hold them. Every other printable Latin letter and sign (« », Ø,
+// €, ½ ...) is in the game's font, and names may hold it.
+constexpr std::u32string_view NOT_IN_FONTS = U"[]^{}#@_";
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 

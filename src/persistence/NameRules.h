@@ -7,7 +7,8 @@
 
 constexpr int MAX_PROFILE_NAME_LENGTH = 30;  // characters
 
-// The characters the game's fonts cannot show, refused in every name field.
+// The characters refused in every name field besides the file-name-unsafe ones: a few
+// symbols (the game's font has every other printable Latin character).
 std::u32string NameCharsNotInFonts();
 // A character the name prompt accepts: printable, not file-name unsafe, drawable.
 bool IsNameCharAllowed(char32_t c);

@@ -194,6 +194,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
         Notify(GAME_TITLE, MediaInitProblem(), true);
         return 1;
     }
+    SetDrawInFull(options->noRest);
     // Errors appear as a system message until the display is open, then in the game window.
     SetErrorHandler([](const std::string& text, int fatal) { GameErrorHandler(text, fatal, game.get(), session.get()); });
     session = std::make_unique<TRunSession>(*options);

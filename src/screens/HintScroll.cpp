@@ -28,7 +28,7 @@ namespace {
 constexpr float TOP_OPEN = 160, BOTTOM_OPEN = 200, ROLLER_TRAVEL = 145;
 // The plain page that stands in for a hint picture that cannot be read: the picture's size,
 // parchment coloured. The words are in the story book's ink, dark on the parchment.
-constexpr float PAGE_W = 400, PAGE_H = 360;
+constexpr float PAGE_W = 400, PAGE_H = 360, PLAIN_BODY_TOP = 230;
 constexpr int PAGE_R = 233, PAGE_G = 214, PAGE_B = 170, INK_R = 58, INK_G = 38, INK_B = 24;
 
 const char* const kPictures[] = {"lion", "key",  "fireball",  "axe",          "tornado", "doubleaxe",
@@ -207,7 +207,8 @@ void THintScroll::Draw() {
         SetViewport(0, static_cast<int>(cy - band / 2), ScreenWidth, static_cast<int>(band));
         SetColor(INK_R, INK_G, INK_B);
         Header.Draw(cx, HEADER_CENTRE_Y - Header.Height() / 2);
-        Body.Draw(cx, BODY_TOP);
+        // A plain page has no diagram between the title and the text.
+        Body.Draw(cx, Picture ? BODY_TOP : PLAIN_BODY_TOP);
         SetViewport(vx, vy, vw, vh);
         SetColor(255, 255, 255);
     }

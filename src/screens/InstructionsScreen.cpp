@@ -32,6 +32,8 @@ constexpr float CAPTION_WIDTH = 262, CAPTION_LINE = 20, CAPTION_GAP = 14;
 // The keys' two lines sit on the parchment's foot either side of OK, below everything a
 // lesson drops.
 constexpr float KEYS_Y = 538, KEYS_X[2] = {218, 582};
+// The controller's two lines stand above the keys'; only a lesson's last sparkles reach them.
+constexpr float CONTROLLER_LINES_Y = 514;
 constexpr float CAPTION_LINE_TIGHT = 18, CAPTION_GAP_TIGHT = 16;  // the last line where two lines put it
 constexpr int INK_R = 74, INK_G = 48, INK_B = 28;
 }  // namespace
@@ -72,8 +74,10 @@ void TInstructionsScreen::LoadCaptions() {
         const std::string words = text ? text->FindString("Instructions " + std::to_string(i + 1)) : std::string();
         Captions[i] = WrapLines(SplitLines(words), CAPTION_WIDTH);
     }
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         KeyLines[i] = text ? text->FindString("Instructions Keys " + std::to_string(i + 1)) : std::string();
+        PadLines[i] = text ? text->FindString("Instructions Pad " + std::to_string(i + 1)) : std::string();
+    }
     SetImageFont(nullptr);
 }
 
@@ -98,7 +102,10 @@ void TInstructionsScreen::DrawCaptions() const {
             y += lineGap;
         }
     }
-    for (int i = 0; i < 2; ++i) DrawTextCentred(KeyLines[i], KEYS_X[i], KEYS_Y, 1);
+    for (int i = 0; i < 2; ++i) {
+        DrawTextCentred(PadLines[i], KEYS_X[i], CONTROLLER_LINES_Y, 1);
+        DrawTextCentred(KeyLines[i], KEYS_X[i], KEYS_Y, 1);
+    }
     SetImageFont(nullptr);
     SetColor(255, 255, 255);
     TextShadowX = shadowX;

@@ -24,6 +24,7 @@ public:
     std::shared_ptr<TGameImage> GaugeEmpty, GaugeFull;
     std::array<std::vector<std::string>, 4> Captions;  // each lesson's words, wrapped
     std::array<std::string, 2> KeyLines;  // the board's keys, either side of OK
+    std::array<std::string, 2> PadLines;  // the same by a game controller, above them
     float LoopCounter = 0.0f;  // ticks into the loop
     float WuzzetCounter = 0.0f, WuzzetLength = 0.0f;
     int Phase = 0;

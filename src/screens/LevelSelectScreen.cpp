@@ -34,7 +34,7 @@ namespace {
 constexpr int ARROW_W = 95, ARROW_H = 40, ARROW_FRAMES = 19, ARROW_MS = 1000;
 constexpr float BUTTON_MARGIN = 60, BUTTON_BOTTOM = 80;
 constexpr float CAPTION_Y = 520;
-constexpr float CAPTION_BAND_ALPHA = 0.55f, CAPTION_BAND_FEATHER = 10;  // the dark under the map's words
+constexpr float CAPTION_BAND_ALPHA = 0.65f, CAPTION_BAND_FEATHER = 10;  // the dark under the map's words: white reads at 5:1 on its lightest grass
 constexpr float TITLE_TOP = 90;      // a chapter's name above this would run into the header
 constexpr float POINTER_RIGHT = 20;  // where the pointer waits after the zoom, right of the marker
 constexpr float MESSAGE_MS = 2500, MESSAGE_Y = 470, MESSAGE_PAD = 12;

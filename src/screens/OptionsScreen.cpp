@@ -20,6 +20,7 @@
 #include "screens/OKButton.h"
 #include "ui/Button.h"
 #include "ui/Menu.h"
+#include "ui/InputSnapshot.h"
 #include "ui/Slider.h"
 #include "resources/Languages.h"
 #include "resources/ResourceRegistry.h"
@@ -32,6 +33,9 @@ constexpr float TITLE_Y = 80, MUSIC_LABEL_Y = 130, SOUND_LABEL_Y = 212, DETAIL_L
 constexpr float FULLSCREEN_LABEL_X = 349, FULLSCREEN_LABEL_Y = 370;
 // Under the sound slider, above the details label: why the volume sliders change nothing.
 constexpr float NO_SOUND_Y = 256;
+// Under the details slider, above the full-screen row: the game controller in use.
+constexpr float CONTROLLER_Y = 334;
+constexpr int PAGE_TEXT_WIDTH = 440;  // the page's inner width, 190..630
 // The language row: two arrows with the language's own name between them.
 constexpr int LANGUAGE_ARROW_W = 95, LANGUAGE_ARROW_H = 40, LANGUAGE_ARROW_FRAMES = 19, LANGUAGE_ARROW_MS = 1000;
 constexpr float LANGUAGE_ARROW_DX = 136;  // from the page's middle to each arrow's middle
@@ -52,6 +56,24 @@ std::shared_ptr<TButton> LanguageArrow(const std::string& picture, const std::st
     button->name = UpperCase(name);  // as the menu compares names
     button->MoveTo(TOptionsScreen::LABEL_X + dx - button->w / 2.0f, TOptionsScreen::LANGUAGE_Y);
     return button;
+}
+
+// The controller line with its name, the name shortened until the line fits the page (a
+// controller's name is whatever its maker chose).
+std::string ControllerLine(const std::string& pattern, const std::string& name) {
+    const std::size_t at = pattern.find("{name}");
+    if (at == std::string::npos) return pattern;
+    std::string shown = name;
+    for (;;) {
+        std::string line = pattern;
+        line.replace(at, 6, shown);
+        if (shown.empty() || TextWidth(line) <= PAGE_TEXT_WIDTH) return line;
+        // Drops the last whole UTF-8 character (and the ellipsis added before).
+        if (shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0) shown.resize(shown.size() - 3);
+        while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();
+        if (!shown.empty()) shown.pop_back();
+        shown += "...";
+    }
 }
 
 std::string CurrentLanguage() {
@@ -75,11 +97,6 @@ TOptionsScreen::TOptionsScreen(TScreenContext& context) : TScreen(context) { nam
 void TOptionsScreen::Load() {
     Leaving = 0;
     ImageLoad("book/book open.jpg", 0, 1);
-    OptionsLabel = Label("OptionsTop");
-    MusicLabel = Label("Music");
-    SoundLabel = Label("Sound");
-    DetailLabel = Label("Details");
-    FullscreenLabel = Label("FullScreen");
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
     LoadToggle(Context().Settings.FullScreen, "fullscreen");
@@ -97,12 +114,38 @@ void TOptionsScreen::Load() {
     MusicSlider = MakeSlider(MUSIC_Y, "Music", Context().Settings.MusicVolume);
     SoundSlider = MakeSlider(SOUND_Y, "Sound", Context().Settings.SoundVolume);
     DetailSlider = MakeSlider(DETAIL_Y, "Detail", Context().Settings.Particles);
-    const auto text = shipped::LoadGameText();
-    NoSoundText = text ? text->FindString("No Sound Device") : "";
-    if (NoSoundText.empty()) NoSoundText = "No sound device found";
+    LoadWords();
     ChannelClick.reset();
     // Coming here and going back keeps the music playing.
     Context().Audio.MusicFadesWithScreen(false);
+}
+
+void TOptionsScreen::LoadWords() {
+    OptionsLabel = Label("OptionsTop");
+    MusicLabel = Label("Music");
+    SoundLabel = Label("Sound");
+    DetailLabel = Label("Details");
+    FullscreenLabel = Label("FullScreen");
+    const auto text = shipped::LoadGameText();
+    NoSoundText = text ? text->FindString("No Sound Device") : "";
+    if (NoSoundText.empty()) NoSoundText = "No sound device found";
+    ControllerText = text ? text->FindString("Controller") : "";
+    if (ControllerText.empty()) ControllerText = "Controller: {name}";
+}
+
+void TOptionsScreen::RelabelButtons() {
+    if (!Menu) return;
+    ReloadToggleButton("fullscreen", Context().Settings.FullScreen);
+    if (auto ok = Menu->FindButton("OK")) {
+        ok->LoadImages("OK", "OKMO", 0, 0, 1);
+        ok->GetSize();
+        ok->MoveTo((ScreenWidth - ok->w) / 2.0f + OK_DX, ScreenHeight - 15 - ok->h + OK_DY);
+    }
+    if (auto credits = Menu->FindButton("credits")) {
+        credits->LoadImages("credits", "creditsMO", 0, 0, 1);
+        credits->GetSize();
+        credits->MoveTo((ScreenWidth - credits->w) / 2.0f + CREDITS_DX, CREDITS_Y);
+    }
 }
 
 void TOptionsScreen::LoadToggle(int on, const std::string& buttonName) {
@@ -134,8 +177,8 @@ void TOptionsScreen::StepLanguage(int step) {
     for (int i = 0; i < count; ++i)
         if (languages[static_cast<std::size_t>(i)].code == CurrentLanguage()) at = i;
     Context().Host.SetLanguage(languages[static_cast<std::size_t>(((at + step) % count + count) % count)].code);
-    // Every word on the page is a picture or a text loaded with it: the page is made again.
-    Context().Navigator.GoTo(this, {.fadeMusic = false});
+    LoadWords();
+    RelabelButtons();
 }
 
 void TOptionsScreen::Close() {
@@ -201,10 +244,23 @@ void TOptionsScreen::Draw() {
         SetColor(255, 255, 255);
         SetImageFont(nullptr);
     }
+    DrawControllerLine();
+}
+
+void TOptionsScreen::DrawControllerLine() {
+    const TPadState& pad = Context().Input.Pad();
+    if (!pad.Connected()) return;
+    SetImageFont(Assets().Fonts().Font20);
+    SetColor(INK_R, INK_G, INK_B);
+    DrawTextCentred(ControllerLine(ControllerText, pad.Name()), LABEL_X, CONTROLLER_Y, 0);
+    SetColor(255, 255, 255);
+    SetImageFont(nullptr);
 }
 
 void TOptionsScreen::TraceState(std::ostream& out) const {
     if (MusicSlider && !AudioDeviceAudible()) out << "options says " << NoSoundText << "\n";
+    if (MusicSlider && Context().Input.Pad().Connected())
+        out << "options says " << ControllerLine(ControllerText, Context().Input.Pad().Name()) << "\n";
 }
 
 void TOptionsScreen::Kill() {

@@ -25,6 +25,7 @@ public:
     TScreen* CreditsScreen = nullptr;
     int Leaving = 0;
     std::string NoSoundText;  // shown under the sound slider when no device can be heard
+    std::string ControllerText;  // "Controller: {name}", under the details slider while one is connected
 
     explicit TOptionsScreen(TScreenContext& context);
     void Load() override;
@@ -42,12 +43,18 @@ public:
     // Writes the settings file and restarts the logic clock.
     virtual void Close();
     // Steps through the languages (+1 or -1, English among them): the choice is saved and
-    // the page comes back in the new language.
+    // the page's words change where they are, without leaving it.
     virtual void StepLanguage(int step);
     // The sound slider's click on the private channel; 1 when it started, 0 while the last
     // click still plays.
     virtual int ClickSound();
 
 private:
+    void DrawControllerLine();
+    // The page's words in the current language: its lettered pictures and texts, and the
+    // lettering of its buttons (each button keeps its place, a centred one re-centred).
+    void LoadWords();
+    void RelabelButtons();
+
     std::string finalSummary_;
 };

@@ -6,7 +6,7 @@ TEST(RunOptions, ReadsEveryOption) {
     std::string error;
     const auto options = ParseRunOptions({"--headless", "--frames", "120", "--seed", "-7", "--record", "a.rec",
                                           "--screenshot", "3:/tmp/x:y.png", "--screenshot", "9:b.png",
-                                          "--trace", "t.txt"},
+                                          "--trace", "t.txt", "--no-rest"},
                                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -18,6 +18,7 @@ TEST(RunOptions, ReadsEveryOption) {
     EXPECT_EQ(options->screenshots[0].first, 3);
     EXPECT_EQ(options->screenshots[0].second, "/tmp/x:y.png");  // only the first colon splits
     EXPECT_EQ(options->tracePath, "t.txt");
+    EXPECT_TRUE(options->noRest);
 }
 
 TEST(RunOptions, RefusesMistakes) {
@@ -45,7 +46,7 @@ TEST(RunOptions, HelpAndVersionAreOptions) {
     EXPECT_FALSE(version->help);
     // The help lists every option it parses.
     for (const char* option : {"--headless", "--frames", "--seed", "--record", "--replay", "--screenshot", "--trace",
-                               "--input", "--level", "--level-file", "--help", "--version"})
+                               "--input", "--level", "--level-file", "--no-rest", "--help", "--version"})
         EXPECT_NE(RunOptionsUsage().find(option), std::string::npos) << option;
 }
 

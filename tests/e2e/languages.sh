@@ -45,13 +45,16 @@ expect "the English welcome" "$(state none.trace)" "welcome Welcome, Ann" none.t
 desktop LANGUAGE=de LANG=C "$game" --headless --seed 1 --frames 20 --trace c.trace
 expect "the C locale" "$(line c.trace language)" "en" c.trace
 
-# 3. The options' Language choice: the right arrow after English is German, at once, and
-# saved; the next start keeps it whatever the desktop says; the left arrow goes back.
+# 3. The options' Language choice: the right arrow after English is German, at once, in
+# place, and saved; the next start keeps it whatever the desktop says; the left arrow goes back.
 grep -q '^LANGUAGE=' "$ini" && { echo "a language was saved before one was chosen"; exit 1; }
 printf '20 click 400 250\n120 click 545 424\n' > choose.txt
-"$game" --headless --seed 1 --input choose.txt --frames 200 --trace choose.trace
+# Two frames after the click the page already speaks German: it changes in place, with no
+# fade away and back.
+"$game" --headless --seed 1 --input choose.txt --frames 122 --trace choose.trace
 expect "still on the options" "$(line choose.trace screen)" "options" choose.trace
 expect "the choice acts at once" "$(line choose.trace language)" "de" choose.trace
+expect "the page in German at once" "$(line choose.trace options)" "says Kein Audiogerät gefunden" choose.trace
 grep -q '^LANGUAGE=de$' "$ini" || { echo "the choice was not saved"; cat "$ini"; exit 1; }
 desktop LANG=fr_FR.UTF-8 "$game" --headless --seed 1 --frames 60 --trace kept.trace
 expect "the choice survives a restart" "$(line kept.trace language)" "de" kept.trace
@@ -65,8 +68,9 @@ sed -i 's/^LANGUAGE=en$/LANGUAGE=xx/' "$ini"
 desktop LANG=it_IT.UTF-8 "$game" --headless --seed 1 --frames 20 --trace hand.trace
 expect "a hand-written language the game lacks" "$(line hand.trace language)" "it" hand.trace
 
-# 4. A Polish name with the languages' letters: accepted, saved in its profile, shown.
-name="Łucja Śliż ñçãß"
+# 4. A Polish name with the languages' letters and French quotation marks: accepted, saved
+# in its profile, shown.
+name="«Łu» Śliż ñçãß"
 printf '30 click 400 200\n50 click 337 482\n70 text %s\n90 key Return\n' "$name" > polish.txt
 desktop LANG=pl_PL.UTF-8 "$game" --headless --seed 1 --input polish.txt --frames 200 --trace polish.trace
 [[ -f "$shared/profiles/$name.dat" ]] || { echo "no profile for $name"; ls "$shared/profiles"; cat polish.trace; exit 1; }

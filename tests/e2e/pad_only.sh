@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Level 1 played with a game controller alone, scripted by pad and axis lines: the D-pad and
-# the stick walk the cursor, A picks and a direction swaps, giving the same board as the
-# same swap made by keys; Start opens the menu; a run recorded with the controller replays
-# to the same board; unplugging the controller mid-level pauses the game until a button.
+# The game played with a game controller alone, scripted by pad and axis lines: A leads from
+# the title through the story book and the map into level 1; the D-pad and the stick walk
+# the cursor, A picks and a direction swaps, giving the same board as the same swap made by
+# keys; Start opens the menu; a run recorded with the controller replays to the same board;
+# unplugging the controller mid-level pauses the game until a button.
 set -euo pipefail
 game="$1"
 work="$(mktemp -d)"
@@ -49,6 +50,35 @@ run none.txt none.trace
 [[ "$(board pad.trace)" != "$(board none.trace)" ]] || fail "the controller changed nothing" pad.trace
 grep -qx "pad connected frame 50 Scripted controller" pad.trace || fail "the trace does not tell the controller came" pad.trace
 
+# From the title, with a player who has not begun (a controller cannot type a name): A
+# plays, turns the book's pages, leaves the map for level 1, passes How to Play and closes
+# the first hint scroll. The cursor first shows where the pointer rests, (6, 0); two steps
+# down on the D-pad, one on the stick, one left on the stick and one on the D-pad reach
+# (4, 3), whose gem A picks and Down swaps.
+walk() {
+  rm -rf "$XDG_DATA_HOME"
+  mkdir -p "$XDG_DATA_HOME/Zorvane Games/Quellmarch/profiles"
+  : > "$XDG_DATA_HOME/Zorvane Games/Quellmarch/profiles/Player.dat"
+  "$game" --headless --seed 7 --input "$1" --frames "$3" --trace "$2"
+}
+{
+  echo "10 pad connect"
+  for f in 60 $(seq 120 30 570) 640; do echo "$f pad a"; done
+  printf '700 pad dpright\n702 pad dpdown\n704 pad dpdown\n706 axis lefty 32767\n707 axis lefty 0\n'
+  printf '708 axis leftx -32768\n709 axis leftx 0\n710 pad dpleft\n716 pad a\n'
+} > unswapped.txt
+{ cat unswapped.txt; echo "720 pad dpdown"; } > walk.txt
+walk unswapped.txt unswapped.trace 900
+walk walk.txt walk.trace 900
+grep -q "^screen game$" walk.trace || fail "the controller did not reach the level" walk.trace
+[[ "$(state walk.trace)" == "menu=closed level=1 "* ]] || fail "not on level 1" walk.trace
+[[ "$(board walk.trace)" != "$(board unswapped.trace)" ]] || fail "the controller's swap changed nothing" walk.trace
+# The swap freed a creature, whose scroll A closes; then Start opens the menu.
+{ cat walk.txt; echo "860 pad a"; echo "900 pad start"; } > walkmenu.txt
+walk walkmenu.txt walkmenu.trace 960
+[[ "$(state walkmenu.trace)" == "menu=open "* ]] || fail "Start did not open the menu on the walk" walkmenu.trace
+rm -rf "$XDG_DATA_HOME"
+
 # Start opens the in-game menu over the board, and Start again closes it.
 { cat pad.txt; echo "200 pad start"; } > start.txt
 run start.txt start.trace 260
@@ -74,4 +104,15 @@ run lost.txt lost-later.trace 500
 { cat lost.txt; echo "320 pad connect"; echo "340 pad a"; } > back.txt
 run back.txt back.trace 400
 grep -qx "paused" back.trace && fail "a button did not end the pause" back.trace
+# The options page names the controller while one is connected (reached by a click: this
+# part checks the line, not the walk).
+mkdir -p "$XDG_DATA_HOME/Zorvane Games/Quellmarch/profiles"
+: > "$XDG_DATA_HOME/Zorvane Games/Quellmarch/profiles/Player.dat"
+printf '10 pad connect\n20 click 400 250\n' > options.txt
+"$game" --headless --seed 1 --input options.txt --frames 75 --trace options.trace
+grep -q "^screen options$" options.trace || fail "the click did not reach the options" options.trace
+grep -qx "options says Controller: Scripted controller" options.trace || fail "the options do not name the controller" options.trace
+printf '10 pad connect\n15 pad disconnect\n20 click 400 250\n' > gone.txt
+"$game" --headless --seed 1 --input gone.txt --frames 75 --trace gone.trace
+grep -q "Controller:" gone.trace && fail "the options name a controller that went away" gone.trace
 echo ok

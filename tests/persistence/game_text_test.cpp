@@ -112,6 +112,7 @@ TEST_F(GameTextTest, ShippedTextHasEveryKey) {
         "Wuzzet Voices Name", "Made With", "Made With List"};
     for (int i = 1; i <= 4; ++i) keys.push_back("Instructions " + std::to_string(i));
     for (int i = 1; i <= 2; ++i) keys.push_back("Instructions Keys " + std::to_string(i));
+    for (int i = 1; i <= 2; ++i) keys.push_back("Instructions Pad " + std::to_string(i));
     for (int i = 0; i <= 10; ++i) keys.push_back("Chapter " + std::to_string(i));
     for (int i = 0; i <= 11; ++i) {
         keys.push_back("Hint " + std::to_string(i) + " Header");
@@ -119,11 +120,14 @@ TEST_F(GameTextTest, ShippedTextHasEveryKey) {
     }
     // what the name prompt, the options page and the map say
     for (const char* key : {"Name Letters", "Name Full", "Name Character", "Name Empty", "Name Ending",
-                            "No Sound Device", "Chapter Locked", "Chapter Replay"})
+                            "No Sound Device", "Controller", "Chapter Locked", "Chapter Replay"})
         keys.push_back(key);
     // what the game-over screen and the high-score table say
     for (const char* key : {"Game Over", "Run Won", "Every Level Won", "You Gave Up", "Gems Cleared", "High Scores",
                             "Name", "High Score Got", "High Score Name"})
+        keys.push_back(key);
+    // the error box's and the fatal error page's own lines
+    for (const char* key : {"Error Go On", "Error Close", "Error Has To Close", "Error Advice", "Error Game Folder"})
         keys.push_back(key);
     for (const std::string& key : keys) {
         const auto lines = table->Find(key);

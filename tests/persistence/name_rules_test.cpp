@@ -25,9 +25,10 @@ TEST(NameRules, ProfileNamesThatAreSafeAsFileNames) {
         {"del\x7F", false},
         {"a:b", false},
         {"100%", false},
-        {"me@home", false},                 // not in the fonts
-        {"\xE2\x82\xAC" "uro", false},      // €
-        {"\xC3\x98yvind", false},           // Ø
+        {"me@home", false},                 // a symbol kept out of names
+        {"\xE2\x82\xAC" "uro", true},       // €
+        {"\xC3\x98yvind", true},            // Ø
+        {"\xC2\xAB" "Ann" "\xC2\xBB", true},  // «Ann»
         {"...", false},
         {"   ", false},                     // blank
         {"Ann ", false},                    // trailing blank

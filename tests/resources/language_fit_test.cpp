@@ -11,6 +11,7 @@
 #include "media/ImageFont.h"
 #include "media/Platform.h"
 #include "persistence/GameText.h"
+#include "persistence/NameRules.h"
 #include "resources/Languages.h"
 #include "resources/TextDraw.h"
 #include "resources/WordBlock.h"
@@ -85,11 +86,18 @@ TEST_F(LanguageFit, EveryStringFitsItsBox) {
         {"No More Moves", 1, 760, "game over: why the run ended"},
         {"Gems Cleared", 1, 480, "game over: a row's name beside its number"},
         {"No Sound Device", 0, 440, "options: the line under the sound slider, on the page (190..640)"},
+        // Room left for a controller's name of about twenty letters.
+        {"Controller", 0, 200, "options: the controller line under the details slider, before the name"},
         {"Gauge Full", 1, 600, "the board: the full gauge's news"},
         {"Save and Exit", 0, 200, "map: the caption under the left arrow, centred 107 px from the screen's edge"},
         {"Play Next Level", 0, 200, "map: the caption under the right arrow, centred 107 px from the screen's edge"},
         {"Instructions Keys 1", 0, 240, "How to Play: the keys left of OK, centred at 218, clear of the button"},
         {"Instructions Keys 2", 0, 240, "How to Play: the keys right of OK, centred at 582, clear of the button"},
+        {"Instructions Pad 1", 0, 240, "How to Play: the controller's line above the left keys, centred at 218"},
+        {"Instructions Pad 2", 0, 240, "How to Play: the controller's line above the right keys, centred at 582"},
+        {"Error Go On", 0, 560, "the error box: its foot line, inside the 600 px box"},
+        {"Error Close", 0, 760, "the fatal error page: its foot line"},
+        {"Error Has To Close", 1, 700, "the fatal error page: its heading, with the game's name for {game}"},
     };
     for (const auto& [code, table] : tables) {
         for (const Box& box : boxes) {
@@ -145,4 +153,17 @@ TEST_F(LanguageFit, EveryStringFitsItsBox) {
     // The options' language row: each name between the two arrows.
     for (const TLanguage& language : ShippedLanguages())
         EXPECT_LE(Width(language.name, 0), 170) << language.name;
+}
+
+// What a name may hold, the game's font can show: every printable Latin-1 character and the
+// euro sign that the name rules let through has a glyph.
+TEST_F(LanguageFit, EveryLetterANameMayHoldIsInTheFont) {
+    const auto& font = fonts_[0];
+    for (char32_t c = 0x20; c <= 0xFF; ++c) {
+        if (c >= 0x7F && c <= 0xA0) continue;
+        if (IsNameCharAllowed(c)) {
+            EXPECT_GE(font->CharToGlyph(c), 0) << "U+" << std::hex << static_cast<int>(c);
+        }
+    }
+    EXPECT_GE(font->CharToGlyph(U'\u20AC'), 0);
 }

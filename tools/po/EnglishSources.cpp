@@ -149,8 +149,15 @@ std::optional<std::vector<TPoMessage>> CollectMessages(const std::string& root, 
         {"Instructions 3", "How to Play: three short lines at most (about 80 letters in all)."},
         {"Instructions 4", "How to Play: three short lines at most (about 80 letters in all)."},
         {"No Sound Device", "One line under a slider on the options page: about 40 letters at most."},
+        {"Instructions Pad 1", "How to Play: a short line beside OK (about 24 letters): moving and picking by a game controller."},
+        {"Instructions Pad 2", "How to Play: a short line beside OK (about 24 letters): the diagonal swap by a game controller."},
+        {"Controller", "One line on the options page naming the game controller in use (the name is the device's own): short."},
         {"Level", "Also a column heading of the high scores: keep it one short word."},
         {"Gems Cleared", "A row's name beside its number on the game-over screen: short."},
+        {"Error Go On", "The foot of the box that reports an error: one line, about 45 letters at most."},
+        {"Error Close", "The foot of the page shown before the game closes after an error: one line."},
+        {"Error Has To Close", "Heading of the page shown before the game closes after an error: one line."},
+        {"Error Game Folder", "Stands for {folder} in \"Error Advice\" when the log's folder is not known."},
     };
     for (const TTableEntry& e : *table) {
         const std::string text = JoinLines(e.lines);
