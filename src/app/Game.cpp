@@ -34,7 +34,6 @@ bool IsPlayerInput(int id) {
     switch (id) {
     case EVENT_MOUSEMOVE: case EVENT_MOUSEDOWN: case EVENT_MOUSEUP: case EVENT_MOUSEWHEEL:
     case EVENT_KEYDOWN: case EVENT_KEYUP: case EVENT_KEYCHAR:
-    case EVENT_PADDOWN: case EVENT_PADUP: case EVENT_PADAXIS: case EVENT_PADCONNECT: case EVENT_PADDISCONNECT:
         return true;
     default:
         return false;
@@ -309,6 +308,7 @@ int TGame::LogicWrapper() {
 
 int TGame::DoPeekEvent() {
     Input.BeginUpdate();
+    const unsigned padChanges = Input.Pad().Changes();
     while (PollEvent() != EVENT_NONE) {
         const TEvent& event = CurrentEvent();
         if (IsPlayerInput(event.id)) DecorPace.NoteInput(MilliSecs());
@@ -333,7 +333,10 @@ int TGame::DoPeekEvent() {
             break;
         }
     }
-    Input.RepeatHeldPad(MilliSecs());
+    // The controller wakes the drawing as keys do, but not for a stick drifting in its dead zone.
+    if (Input.Pad().Changes() != padChanges) DecorPace.NoteInput(MilliSecs());
+    // Paused or in the background nothing is played: a held direction waits to repeat.
+    if (!Paused && !Suspended) Input.RepeatHeldPad(MilliSecs());
     // A suspend the window did not really undergo is cancelled. A replay takes the window's
     // answer from its recording.
     auto focused = [] { return CurrentMediaBackend() == MediaBackend::Real && WindowHasInputFocus(); };

@@ -98,10 +98,14 @@ void TRunSession::FilterPump(std::vector<TEvent>& events) {
     // a scripted run replays without the script.
     if (script_) script_->Deliver(frame_ + 1, MilliSecs(), events);
     for (const TEvent& event : events) {
-        if (event.id == EVENT_PADCONNECT)
-            padLog_.push_back("pad connected frame " + std::to_string(frame_ + 1) + " " + ReplayPadName(event.extra));
-        else if (event.id == EVENT_PADDISCONNECT)
-            padLog_.push_back("pad disconnected frame " + std::to_string(frame_ + 1));
+        if (event.id != EVENT_PADCONNECT && event.id != EVENT_PADDISCONNECT) continue;
+        std::string line = event.id == EVENT_PADCONNECT ? "pad connected frame " : "pad disconnected frame ";
+        line += std::to_string(frame_ + 1);
+        if (event.id == EVENT_PADCONNECT) {
+            line += ' ';
+            line += ReplayPadName(event.extra);
+        }
+        padLog_.push_back(std::move(line));
     }
     if (!options_.recordPath.empty())
         for (const TEvent& event : events) recorded_.back().events.push_back({pump, event});

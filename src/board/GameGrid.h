@@ -4,6 +4,7 @@
 
 #include "board/BoardCursor.h"
 #include "board/BoardKeys.h"
+#include "board/GemList.h"
 #include "board/PointerInput.h"
 #include "rules/RulesLimits.h"
 
@@ -96,7 +97,7 @@ public:
     // The two halves of Draw: the cells with their borders, bricks and armour, which stand
     // still while the board rests; then the gems and the selection over them.
     void DrawCells();
-    void DrawPieces();
+    void DrawPieces(TGemLayer gems = TGemLayer::All);
     virtual void Kill();
 
     // One logic update with the pointer and keys as they are now: the press goes to the

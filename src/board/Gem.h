@@ -50,6 +50,10 @@ public:
     virtual void Manage();
     virtual void SetHintWobble(int on);
     virtual void DrawGem();
+    // Its picture stays the same from frame to frame while the board rests: a colour gem,
+    // chained or not, lying in its cell, neither glowing, bursting, hinted nor holding a
+    // creature (bonus items play their idle loops, creatures blink).
+    bool StandsStill() const;
     // The offset of a hinted gem: towards the gem it swaps with, or a shake for an item.
     void HintNudge();
 };

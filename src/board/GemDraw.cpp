@@ -50,6 +50,12 @@ void TGem::HintNudge() {
     offy = HINT_LEAN_PIXELS * lean * static_cast<float>(py - gy);
 }
 
+bool TGem::StandsStill() const {
+    const TGameGrid& grid = *Board.Grid;
+    return ExplosionCounter <= 0 && !Wuzzet && GemType >= 1 && GemType <= GEM_COLOURS && glow <= 0 && !Swapping &&
+           !HintWobble && (!UseOffset || (offx == 0 && offy == 0)) && grid.JiggleOffset == 0 && grid.NoMore == 0;
+}
+
 void TGem::DrawGem() {
     if (HintWobble) HintNudge();
     // JiggleOffset shakes the whole board while the dead-board alarm sounds.

@@ -70,9 +70,24 @@ void TGemList::MoveAll() {
     }
 }
 
-void TGemList::Draw() {
-    for (auto& g : Items)
-        if (!g->Swapping) g->DrawGem();
+void TGemList::Draw(TGemLayer layer) {
+    for (auto& g : Items) {
+        if (g->Swapping) continue;
+        if (layer != TGemLayer::All && g->StandsStill() != (layer == TGemLayer::Still)) continue;
+        g->DrawGem();
+    }
+    // The swapping pair moves.
+    if (layer == TGemLayer::Still) return;
     if (board_.Grid->SwapDest) board_.Grid->SwapDest->DrawGem();
     if (board_.Grid->SwapSource) board_.Grid->SwapSource->DrawGem();
+}
+
+std::uint64_t TGemList::StillKey() const {
+    // FNV-1a over the places of the gems that move, and how many gems there are.
+    std::uint64_t key = 14695981039346656037ull;
+    auto mix = [&key](std::uint64_t value) { key = (key ^ value) * 1099511628211ull; };
+    mix(Items.size());
+    for (std::size_t i = 0; i < Items.size(); ++i)
+        if (!Items[i]->StandsStill()) mix(i + 1);
+    return key;
 }

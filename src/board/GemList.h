@@ -1,9 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class TBoard;
 class TGem;
+
+// Which of the gems a draw covers: a resting board keeps the gems that stand still in the
+// picture of its layers and draws only the others on each frame.
+enum class TGemLayer { All, Still, Moving };
 
 // Every gem sprite, exploding ones included, in the rules' order: lowest on the screen
 // first, so that higher gems are drawn over lower ones.
@@ -20,7 +25,10 @@ public:
     // Sends every gem flying outward from the board's centre, spinning.
     void SpreadAll();
     void MoveAll();
-    void Draw();
+    void Draw(TGemLayer layer = TGemLayer::All);
+    // Changes whenever a gem starts or stops standing still (TGem::StandsStill). At rest
+    // no two gems overlap, so drawing the still ones first draws the same picture.
+    std::uint64_t StillKey() const;
 
 private:
     TBoard& board_;

@@ -25,8 +25,8 @@ void TGameGrid::DrawCells() {
     SetAlpha(1);
 }
 
-void TGameGrid::DrawPieces() {
-    if (Board.Gems) Board.Gems->Draw();
+void TGameGrid::DrawPieces(TGemLayer gems) {
+    if (Board.Gems) Board.Gems->Draw(gems);
     if (Mode == 1 && CursorImage) {
         const float px = static_cast<float>(Board.GridToScreenX(cx)), py = static_cast<float>(Board.GridToScreenY(cy));
         CursorImage->Draw(px, py);

@@ -649,14 +649,23 @@ bool TPlayScreen::AtRest() {
 }
 
 void TPlayScreen::Draw() {
-    // The background and the cells stand still while the board rests; the rules' digest
-    // changes with anything that could change a cell.
-    BoardLayer.Draw(AtRest(), Board.Digest(), [this] {
+    // The background, the cells and most gems stand still while the board rests; the rules'
+    // digest changes with anything that could change a cell, the gems' key when a gem starts
+    // or stops moving (the one under the pointer glows, bonus items and creatures play).
+    // Only where the picture can be kept are the still gems drawn apart from the others, so
+    // elsewhere (a scaled display, a headless run's record of draws) nothing changes.
+    const bool still = AtRest() && TStillLayer::Fits();
+    const std::uint64_t key = still && Board.Gems ? Board.Digest() ^ Board.Gems->StillKey() : 0;
+    BoardLayer.Draw(still, key, [this, still] {
         TScreen::Draw();
         Board.Grid->DrawCells();
+        if (still && Board.Gems) {
+            SetBlend(ALPHABLEND);
+            Board.Gems->Draw(TGemLayer::Still);
+        }
     });
     SetBlend(ALPHABLEND);
-    Board.Grid->DrawPieces();
+    Board.Grid->DrawPieces(still ? TGemLayer::Moving : TGemLayer::All);
     HintMarkDraw();
     BrickRoadDraw();
     Board.DebrisParticles.Draw();

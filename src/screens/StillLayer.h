@@ -30,10 +30,12 @@ public:
     }
     // Lets the picture go (the screen ends).
     void Forget();
+    // The display shows a kept picture pixel for pixel (a window, not scaled): elsewhere
+    // nothing is kept and the layers are drawn as they always were.
+    static bool Fits();
 
 private:
     void DrawKept() const;
-    static bool Fits();  // the display still shows the kept picture pixel for pixel
     bool Keep();
     std::shared_ptr<TImage> picture_;
     std::uint64_t key_ = 0;

@@ -49,10 +49,12 @@ int TPadState::Take(const TEvent& event) {
     for (int d = 0; d < DIRECTIONS; ++d) before[d] = DirectionHeld(d);
     switch (event.id) {
     case EVENT_PADCONNECT:
+        ++changes_;
         connected_ = true;
         name_.assign(event.extra, 0, NAME_LIMIT);
         return -1;
     case EVENT_PADDISCONNECT:
+        ++changes_;
         if (connected_) lost_ = true;
         connected_ = false;
         Release();
@@ -62,6 +64,7 @@ int TPadState::Take(const TEvent& event) {
         if (event.data < 0 || event.data >= PAD_BUTTON_COUNT) return -1;
         const bool down = event.id == EVENT_PADDOWN;
         buttons_[event.data] = down;
+        ++changes_;
         const bool dpad = event.data >= PAD_DPUP && event.data <= PAD_DPRIGHT;
         if (dpad) return Update(before);
         if (!down) return -1;
@@ -76,6 +79,7 @@ int TPadState::Take(const TEvent& event) {
         const int positive = event.data == PAD_LEFTX ? RIGHT : DOWN;
         stick_[negative] = stick_[negative] ? value < -RELEASE_AT : value <= -PRESS_AT;
         stick_[positive] = stick_[positive] ? value > RELEASE_AT : value >= PRESS_AT;
+        if (stick_[negative] != before[negative] || stick_[positive] != before[positive]) ++changes_;
         return Update(before);
     }
     default:

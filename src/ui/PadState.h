@@ -36,6 +36,10 @@ public:
     bool ButtonDown(int button) const { return button >= 0 && button < PAD_BUTTON_COUNT && buttons_[button]; }
     int Axis(int axis) const { return axis >= 0 && axis < PAD_AXIS_COUNT ? axes_[axis] : 0; }
     bool DirectionHeld(int direction) const;
+    // Counts the changes a player makes: buttons, directions entered or left, plugging in
+    // and out. A stick's small wanderings inside its dead zone are no change, so a worn stick
+    // that drifts does not keep waking the game.
+    unsigned Changes() const { return changes_; }
     // Lets go of everything held (the keys were flushed, or the controller went away).
     void Release();
 
@@ -55,4 +59,5 @@ private:
     std::array<std::uint32_t, DIRECTIONS> nextRepeat_{};
     int startHits_ = 0;
     bool lost_ = false;
+    unsigned changes_ = 0;
 };

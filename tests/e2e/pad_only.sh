@@ -49,6 +49,11 @@ run none.txt none.trace
 [[ "$(board pad.trace)" == "$(board keys.trace)" ]] || fail "the controller played another game than the keys" pad.trace
 [[ "$(board pad.trace)" != "$(board none.trace)" ]] || fail "the controller changed nothing" pad.trace
 grep -qx "pad connected frame 50 Scripted controller" pad.trace || fail "the trace does not tell the controller came" pad.trace
+# The stick held down repeats as a held key does: one push at frame 92, held 35 frames (the
+# first repeat after 400 ms, the next 120 ms later), makes the three steps down.
+printf '50 pad connect\n90 pad dpright\n92 axis lefty 32767\n127 axis lefty 0\n130 pad dpright\n132 pad dpright\n134 pad dpright\n138 pad a\n142 pad dpdown\n' > held.txt
+run held.txt held.trace
+[[ "$(board held.trace)" == "$(board keys.trace)" ]] || fail "the held stick did not repeat its step" held.trace
 
 # From the title, with a player who has not begun (a controller cannot type a name): A
 # plays, turns the book's pages, leaves the map for level 1, passes How to Play and closes

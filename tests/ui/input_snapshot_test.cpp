@@ -141,6 +141,8 @@ TEST(InputSnapshotPad, TheStickPressesAnArrowOnlyPastItsDeadZoneAndLetsGoWithinI
         SCOPED_TRACE(c.what);
         TInputSnapshot input;
         for (const int value : c.values) input.Take(Pad(EVENT_PADAXIS, PAD_LEFTX, value));
+        // A stick that only wandered inside its dead zone changed nothing the game answers.
+        EXPECT_EQ(input.Pad().Changes() == 0, c.leftHits + c.rightHits == 0);
         EXPECT_EQ(input.KeyPresses(KEY_LEFT), c.leftHits);
         EXPECT_EQ(input.KeyPresses(KEY_RIGHT), c.rightHits);
         EXPECT_EQ(input.KeyDown(KEY_LEFT), c.leftDown);
