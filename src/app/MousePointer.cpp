@@ -42,7 +42,10 @@ void TMousePointer::UpdateCoords() {
 }
 
 void TMousePointer::MoveTo(int newX, int newY) {
+    // The game placing the pointer is not the player taking the mouse: the focus ring stays.
+    const bool focusShown = input_.FocusShown();
     input_.MovePointer(newX, newY);
+    input_.ShowFocus(focusShown);
     // The system pointer moves in window pixels.
     const TScreenPoint window = display_.ToWindow({newX, newY});
     MoveMouse(window.x, window.y);

@@ -66,6 +66,9 @@ void TBookScreen::Load() {
     else ImageLoad("book/book open.jpg", 0, 1);
     Arrow = PageArrow();
     OKButton = MakeOKButton(BUTTON_DX + OK_FURTHER_RIGHT, BUTTON_DY);
+    KeyFocus.Clear();
+    KeyFocus.AddButton(Arrow);
+    KeyFocus.AddButton(OKButton);
     // Escape here leaves the music to the next screen (the title's plays on after the
     // introduction).
     Context().Audio.MusicFadesWithScreen(false);
@@ -125,6 +128,7 @@ void TBookScreen::Start() {
 void TBookScreen::Kill() {
     // Escape fades the music again on the screens after the book.
     Context().Audio.MusicFadesWithScreen(true);
+    KeyFocus.Clear();
     Arrow.reset();
     OKButton.reset();
     TScreen::Kill();
@@ -134,6 +138,10 @@ void TBookScreen::Logic() {
     if (Leaving || Context().Host.Fading()) return;
     if (TextPage) Writer.Manage(Delta);
     const auto& button = ShowsOK() ? OKButton : Arrow;
+    // One button shows at a time: the arrow, and OK on the last page.
+    Arrow->Active = ShowsOK() ? 0 : 1;
+    OKButton->Active = ShowsOK() ? 1 : 0;
+    KeyFocus.Manage();
     button->ManageAnim();
     button->Manage();
     const bool clicked = button->Clicked != 0;
@@ -220,6 +228,7 @@ void TBookScreen::Draw() {
     if (TextPage) DrawTextPage();
     else DrawChapterWords();
     (ShowsOK() ? OKButton : Arrow)->Draw();
+    KeyFocus.Draw();
     SetAlpha(1);
     SetColor(255, 255, 255);
 }

@@ -6,6 +6,7 @@
 
 #include "app/Screen.h"
 #include "resources/WordBlock.h"
+#include "ui/KeyFocus.h"
 #include "screens/CampaignPlace.h"
 #include "screens/StoryWriter.h"
 
@@ -44,6 +45,7 @@ public:
     // The picture page's words from the text table's "Chapter N": its heading and its name.
     TWordBlock ChapterHeading, ChapterName;
     std::shared_ptr<TButton> Arrow, OKButton;
+    TKeyFocus KeyFocus;  // the page's one button by keys
 
     // Where the book leads: the game screen before a level, the map after the introduction.
     TScreen* FinalDestination = nullptr;

@@ -36,6 +36,8 @@ void TGameFinishedScreen::Load() {
     ImageLoad("book/book open.jpg", 0, 1);
     Context().Audio.LoadMusic("gamefinished.ogg");
     OKButton = MakeOKButton(13, -30);
+    KeyFocus.Clear();
+    KeyFocus.AddButton(OKButton);
     Context().Audio.MusicFadesWithScreen(true);
     Title = "Congratulations!";
     Text.clear();
@@ -61,6 +63,7 @@ void TGameFinishedScreen::Kill() {
 
 void TGameFinishedScreen::Logic() {
     if (Closing || Context().Host.Fading()) return;
+    KeyFocus.Manage();
     OKButton->Manage();
     if (OKButton->Clicked) {
         OKButton->Clicked = 0;
@@ -140,4 +143,5 @@ void TGameFinishedScreen::Draw() {
     SetImageFont(nullptr);
     SetColor(255, 255, 255);
     OKButton->Draw();
+    KeyFocus.Draw();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Screen.h"
+#include "ui/KeyFocus.h"
 
 #include "screens/RunSummary.h"
 
@@ -20,6 +21,7 @@ public:
     std::string Title, Text;
     std::vector<std::string> Epilogue;  // the story's closing words, one paragraph a line
     std::shared_ptr<TButton> OKButton;
+    TKeyFocus KeyFocus;  // OK by keys
     TScreen* Next = nullptr;  // where the page leads
     // Where a finished run good enough for the high-score table goes to be entered.
     TGameOverScreen* EntryScreen = nullptr;

@@ -36,6 +36,8 @@ void TGameMenu::Load() {
     Menu->FindButton("resume")->OKButton = 1;
     Menu->Centre();
     Menu->SetY(Menu->y + MENU_DROP);
+    KeyFocus.Clear();
+    KeyFocus.AddMenu(*Menu);
     ScrollBody = Assets().Picture(TAssetRequest::Picture("scrollbody"));
     ScrollTop = Assets().Picture(TAssetRequest::Picture("scrolltop"));
     ScrollBottom = Assets().Picture(TAssetRequest::Picture("scrollbottom"));
@@ -70,6 +72,7 @@ void TGameMenu::Show(int playSound, int runLost) {
     Context().Input.FlushKeys();
     Context().Input.ClearButtons();
     if (Menu) Menu->ClearStates();
+    if (Menu) KeyFocus.Focus(*Menu, "resume");
     QuitFlag = 0;
     MouseState = Context().Mouse.Active;
     Context().Mouse.On();
@@ -135,6 +138,7 @@ TGameMenu::Result TGameMenu::Manage(bool mayOpen, bool runLost) {
     }
     if (!Active || !Menu) return Result::Nothing;
     progress_ = std::min(1.0f, progress_ + step);
+    KeyFocus.Manage();
     Menu->Manage(0, 0);
     if (Menu->Clicked("resume")) {
         Hide();
@@ -167,9 +171,11 @@ void TGameMenu::Draw() {
         GetViewport(vx, vy, vw, vh);
         SetViewport(0, ScreenHeight / 2 - bandH / 2, ScreenWidth, bandH);
         if (Menu) Menu->Draw(0, 0);
+        if (p >= 1.0f && !Question) KeyFocus.Draw();  // the question has its own
         SetViewport(vx, vy, vw, vh);
     } else if (Menu && p >= 1.0f) {
         Menu->Draw(0, 0);
+        if (!Question) KeyFocus.Draw();
     }
     SetBlend(ALPHABLEND);
     SetAlpha(1);

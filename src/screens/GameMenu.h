@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Screen.h"
+#include "ui/KeyFocus.h"
 
 class TGameImage;
 class TGameSound;
@@ -35,6 +36,7 @@ public:
     int QuitFlag = 0;
     std::shared_ptr<TGameSound> ActivateSound, DeactivateSound, ScrollSound;
     std::shared_ptr<TGameImage> ScrollBody, ScrollTop, ScrollBottom;
+    TKeyFocus KeyFocus;  // the buttons by keys, from Resume
     std::shared_ptr<TDialogYesNo> Question;  // open while a choice asks to be sure
     Result Asking = Result::Nothing;         // what a yes to it means
 

@@ -46,6 +46,9 @@ void TGameOverScreen::Load() {
         Reason = Run.GaveUp ? said("You Gave Up", "You gave up") : said("No More Moves", "No more moves!");
     }
     OKButton = MakeOKButton();
+    KeyFocus.Clear();
+    KeyFocus.AddButton(OKButton);
+    KeyFocus.SpacePresses = false;  // a name may hold blanks
     Context().Audio.MusicFadesWithScreen(true);
     GameTotals.SetSlideLines(Run, Context().Timing.MS);
     GameTotals.StartY = TOTALS_WITH_ENTRY_Y;
@@ -78,6 +81,7 @@ void TGameOverScreen::Kill() {
 void TGameOverScreen::Logic() {
     GameTotals.Manage();
     if (Context().Host.Fading()) return;
+    KeyFocus.Manage();
     OKButton->Manage();
     if (OKButton->Clicked) {
         OKButton->Clicked = 0;
@@ -136,4 +140,5 @@ void TGameOverScreen::Draw() {
     SetImageFont(nullptr);
     GameTotals.Draw();
     High.Draw();
+    KeyFocus.Draw();
 }

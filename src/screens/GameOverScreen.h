@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Screen.h"
+#include "ui/KeyFocus.h"
 #include "screens/GameTotals.h"
 #include "screens/HighScoreEntry.h"
 #include "screens/RunSummary.h"
@@ -21,6 +22,7 @@ public:
     TRunSummary Run;  // the run just ended, set before the screen starts
     TGameTotals GameTotals;
     std::shared_ptr<TButton> OKButton;
+    TKeyFocus KeyFocus;  // OK by keys
     THighScoreEntry High;
     TScreen* Next = nullptr;                   // where OK leads
     THighScoresScreen* TableScreen = nullptr;  // shown after a name was entered

@@ -51,6 +51,9 @@ void THighScoresScreen::Load() {
     Context().Audio.MusicFadesWithScreen(false);
     SetSlideLines();
     clear->MoveTo((ScreenWidth - clear->w) / 2.0f, static_cast<float>(StartY + height + 50));
+    KeyFocus.Clear();
+    KeyFocus.AddMenu(*Menu);
+    KeyFocus.Focus(*Menu, "OK");
 }
 
 void THighScoresScreen::SetSlideLines() {
@@ -93,6 +96,7 @@ void THighScoresScreen::Logic() {
         if (yes) ClearHighScores();
         return;
     }
+    KeyFocus.Manage();
     TScreen::Logic();
     SlideLines.Manage();
     highlightClock_ += Delta;
@@ -196,6 +200,7 @@ void THighScoresScreen::Draw() {
     }
     SetColor(255, 255, 255);
     if (Menu) Menu->Draw(0, 0);
+    if (!DialogYesNo) KeyFocus.Draw();
     if (DialogYesNo) DialogYesNo->Draw();
     SetImageFont(nullptr);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Screen.h"
+#include "ui/KeyFocus.h"
 #include "sprites/SlideLine.h"
 
 class TDialogYesNo;
@@ -13,6 +14,7 @@ class THighScoreList;
 // "clear" empties the table after a question.
 class THighScoresScreen : public TScreen {
 public:
+    TKeyFocus KeyFocus;  // OK and Clear by keys, from OK
     static constexpr const char* ClearQuestion = "Clear all high scores?";
 
     TSlideLineList SlideLines;

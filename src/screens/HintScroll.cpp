@@ -50,6 +50,8 @@ void THintScroll::Load() {
     DeactivateSound = ActivateSound;
     // The standard OK button, raised onto the scroll.
     OKButton = MakeOKButton();
+    KeyFocus.Clear();
+    KeyFocus.AddButton(OKButton);
     OKButton->LoadDisabled("OK_disabled");
     OKButton->MoveTo((ScreenWidth - OKButton->w) / 2.0f, OK_Y);
     Unroll = TAnimation::Create(UNROLL_MS);
@@ -171,6 +173,7 @@ int THintScroll::Manage() {
         OKButton->Disabled = 1;
         return 0;
     }
+    KeyFocus.Manage();
     OKButton->Manage();
     const bool ok = OKButton->Clicked != 0;
     OKButton->Clicked = 0;
@@ -214,5 +217,8 @@ void THintScroll::Draw() {
     }
     if (ScrollTop) ScrollTop->Draw(cx, cy - TOP_OPEN + ROLLER_TRAVEL * r);
     if (ScrollBottom) ScrollBottom->Draw(cx, cy + BOTTOM_OPEN - ROLLER_TRAVEL * r);
-    if (!Unroll->Active && !RollingUp) OKButton->Draw();
+    if (!Unroll->Active && !RollingUp) {
+        OKButton->Draw();
+        KeyFocus.Draw();
+    }
 }

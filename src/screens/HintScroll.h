@@ -5,6 +5,7 @@
 
 #include "app/Screen.h"
 #include "resources/WordBlock.h"
+#include "ui/KeyFocus.h"
 
 class TAnimation;
 class TButton;
@@ -42,6 +43,7 @@ public:
     std::shared_ptr<TAnimation> Unroll;
     std::shared_ptr<TGameSound> ActivateSound, DeactivateSound;
     std::shared_ptr<TButton> OKButton;
+    TKeyFocus KeyFocus;  // OK by keys
 
     explicit THintScroll(TScreenContext& context);
     // The picture's name for a hint number ("" for none).

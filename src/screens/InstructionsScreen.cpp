@@ -32,6 +32,8 @@ constexpr float CAPTION_WIDTH = 262, CAPTION_LINE = 20, CAPTION_GAP = 14;
 // The keys' two lines sit on the parchment's foot either side of OK, below everything a
 // lesson drops.
 constexpr float KEYS_Y = 538, KEYS_X[2] = {218, 582};
+// The menus' keys under the board's, still above the parchment's lower edge.
+constexpr float MENU_KEYS_Y = 560;
 // The controller's two lines stand above the keys'; only a lesson's last sparkles reach them.
 constexpr float CONTROLLER_LINES_Y = 514;
 constexpr float CAPTION_LINE_TIGHT = 18, CAPTION_GAP_TIGHT = 16;  // the last line where two lines put it
@@ -49,6 +51,8 @@ void TInstructionsScreen::Load() {
     ok->SoundMouseOver = Menu->SoundMouseOver;
     ok->SoundClick = Menu->SoundClick;
     Menu->AddButton(ok);
+    KeyFocus.Clear();
+    KeyFocus.AddMenu(*Menu);
     // From the title the board's pictures and sounds may not be loaded yet.
     LoadBoardPictures();
     LoadBoardSounds();
@@ -76,6 +80,7 @@ void TInstructionsScreen::LoadCaptions() {
     }
     for (int i = 0; i < 2; ++i) {
         KeyLines[i] = text ? text->FindString("Instructions Keys " + std::to_string(i + 1)) : std::string();
+        MenuKeyLines[i] = text ? text->FindString("Instructions Keys " + std::to_string(i + 3)) : std::string();
         PadLines[i] = text ? text->FindString("Instructions Pad " + std::to_string(i + 1)) : std::string();
     }
     SetImageFont(nullptr);
@@ -105,6 +110,7 @@ void TInstructionsScreen::DrawCaptions() const {
     for (int i = 0; i < 2; ++i) {
         DrawTextCentred(PadLines[i], KEYS_X[i], CONTROLLER_LINES_Y, 1);
         DrawTextCentred(KeyLines[i], KEYS_X[i], KEYS_Y, 1);
+        DrawTextCentred(MenuKeyLines[i], KEYS_X[i], MENU_KEYS_Y, 1);
     }
     SetImageFont(nullptr);
     SetColor(255, 255, 255);
@@ -159,6 +165,7 @@ void TInstructionsScreen::AdvanceLoop() {
 
 void TInstructionsScreen::Logic() {
     if (Closing) return;
+    KeyFocus.Manage();
     TScreen::Logic();
     for (auto& demo : Demos) demo->Manage();
     AdvanceLoop();
@@ -197,6 +204,7 @@ void TInstructionsScreen::Draw() {
     if (GaugeEmpty) GaugeEmpty->Draw(GAUGE_EMPTY_X, GAUGE_Y);
     if (GaugeFull) GaugeFull->Draw(GAUGE_FULL_X, GAUGE_Y);
     for (auto& demo : Demos) demo->DrawEffects();
+    KeyFocus.Draw();
     SetBlend(ALPHABLEND);
     SetColor(255, 255, 255);
     SetAlpha(1);

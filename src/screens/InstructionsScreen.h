@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Screen.h"
+#include "ui/KeyFocus.h"
 #include "screens/InstructionDemo.h"
 
 class TGameImage;
@@ -16,6 +17,7 @@ class TGameImage;
 // screen that opened it (its Destination).
 class TInstructionsScreen : public TScreen {
 public:
+    TKeyFocus KeyFocus;  // OK by keys
     // The loop: a pause, the swap, the burst; 2.3 seconds in all.
     static constexpr int WAIT_MS = 1000, SWAP_MS = 300, BURST_MS = 1000;
     static constexpr int CREATURE_CYCLE_MS = 1500;
@@ -24,6 +26,7 @@ public:
     std::shared_ptr<TGameImage> GaugeEmpty, GaugeFull;
     std::array<std::vector<std::string>, 4> Captions;  // each lesson's words, wrapped
     std::array<std::string, 2> KeyLines;  // the board's keys, either side of OK
+    std::array<std::string, 2> MenuKeyLines;  // the menus' keys, under the board's
     std::array<std::string, 2> PadLines;  // the same by a game controller, above them
     float LoopCounter = 0.0f;  // ticks into the loop
     float WuzzetCounter = 0.0f, WuzzetLength = 0.0f;

@@ -51,6 +51,8 @@ void TLevelCompleteScreen::Load() {
     OKButton->LoadDisabled("OK_disabled");
     OKButton->MoveTo((ScreenWidth - OKButton->w) / 2.0f, OK_Y);
     OKButton->Disabled = 1;
+    KeyFocus.Clear();
+    KeyFocus.AddButton(OKButton);
     Unroll = TAnimation::Create(UNROLL_MS);
     if (auto text = shipped::LoadGameText()) {
         ScoreLabel = text->FindString("Score");
@@ -156,6 +158,7 @@ int TLevelCompleteScreen::Manage() {
         Context().Input.Clear();
         return 1;
     }
+    KeyFocus.Manage();
     if (OKButton) OKButton->Manage();
     const bool ok = OKButton && OKButton->Clicked;
     if (OKButton) OKButton->Clicked = 0;
@@ -181,6 +184,7 @@ void TLevelCompleteScreen::Draw() {
         HeaderImage->Draw(ScreenWidth / 2.0f, HeaderY - 100 * r, 0, &shadow);
     }
     if (OKButton) OKButton->Draw();
+    if (!Unroll->Active && !RollingUp) KeyFocus.Draw();
 }
 
 void TLevelCompleteScreen::DrawResults(float r) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Screen.h"
+#include "ui/KeyFocus.h"
 #include "screens/LevelResults.h"
 #include "sprites/SlideLine.h"
 
@@ -36,6 +37,7 @@ public:
     std::shared_ptr<TAnimation> Unroll;
     std::shared_ptr<TGameSound> ActivateSound, DeactivateSound;
     std::shared_ptr<TButton> OKButton;
+    TKeyFocus KeyFocus;  // OK by keys
     std::string ScoreLabel = "Score", MatchesLabel = "Matches", TimeLabel = "Time", LevelLabel = "Level";
 
     explicit TLevelCompleteScreen(TScreenContext& context);

@@ -84,6 +84,10 @@ void TLevelSelectScreen::Load() {
     HeaderLoad("Localised/selectlevel", ScreenWidth / 2.0f, 50, 0);
     BackButton = Arrow("arrowleft", BUTTON_MARGIN);
     StartButton = Arrow("arrowright", ScreenWidth - ARROW_W - BUTTON_MARGIN);
+    KeyFocus.Clear();
+    KeyFocus.AddButton(BackButton);
+    KeyFocus.AddButton(StartButton);
+    KeyFocus.Focus(StartButton.get());
     Locked = Assets().Picture(TAssetRequest::Picture("starinactive"));
     Unlocked = Assets().Picture(TAssetRequest::Picture("staractive"));
     for (int i = 0; i < TMapClouds::MAX_CLOUD_IMAGES; ++i)
@@ -130,6 +134,7 @@ void TLevelSelectScreen::Start() {
 
 void TLevelSelectScreen::Kill() {
     Clouds.Clear();
+    KeyFocus.Clear();
     BackButton.reset();
     StartButton.reset();
     Zoom.reset();
@@ -202,6 +207,7 @@ void TLevelSelectScreen::BrowseLogic() {
     Glow2.Manage();
     BackButton->ManageAnim();
     StartButton->ManageAnim();
+    KeyFocus.Manage();
     BackButton->Manage();
     StartButton->Manage();
     MOIndex = MarkerAt(static_cast<float>(Context().Input.PointerX()), static_cast<float>(Context().Input.PointerY()));
@@ -319,6 +325,7 @@ void TLevelSelectScreen::Draw() {
     if (Phase == Browsing) DrawMessage();
     BackButton->Draw();
     StartButton->Draw();
+    if (Phase == Browsing) KeyFocus.Draw();
     if (Header) Header->Draw();
     SetBlend(ALPHABLEND);
     SetAlpha(1);

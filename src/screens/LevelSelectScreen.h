@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Screen.h"
+#include "ui/KeyFocus.h"
 #include "screens/CampaignPlace.h"
 #include "screens/MapCamera.h"
 #include "screens/MapClouds.h"
@@ -46,6 +47,7 @@ public:
     std::shared_ptr<TGameImage> Locked, Unlocked;  // "starinactive", "staractive"
     std::shared_ptr<TGameSound> ZoomSound, Invalid;
     std::shared_ptr<TButton> BackButton, StartButton;
+    TKeyFocus KeyFocus;  // Save and Exit and Play Next Level by keys, from Play Next Level
     std::string ChapterLabel = "Chapter", SaveAndExitLabel = "Save and Exit", PlayNextLabel = "Play Next Level";
     std::array<std::string, MAX_CHAPTERS> ChapterNames{};  // each chapter's own name, under its number
     // Said when a chapter cannot be played: "{n}" is the chapter clicked, "{m}" the one before.

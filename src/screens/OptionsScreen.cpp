@@ -114,6 +114,7 @@ void TOptionsScreen::Load() {
     MusicSlider = MakeSlider(MUSIC_Y, "Music", Context().Settings.MusicVolume);
     SoundSlider = MakeSlider(SOUND_Y, "Sound", Context().Settings.SoundVolume);
     DetailSlider = MakeSlider(DETAIL_Y, "Detail", Context().Settings.Particles);
+    SetupKeyFocus();
     LoadWords();
     ChannelClick.reset();
     // Coming here and going back keeps the music playing.
@@ -146,6 +147,29 @@ void TOptionsScreen::RelabelButtons() {
         credits->GetSize();
         credits->MoveTo((ScreenWidth - credits->w) / 2.0f + CREDITS_DX, CREDITS_Y);
     }
+}
+
+void TOptionsScreen::SetupKeyFocus() {
+    KeyFocus.Clear();
+    const auto less = Menu->FindButton("languageprevious"), more = Menu->FindButton("languagenext");
+    LanguageRow.reset();
+    if (less && more) {
+        // One stop for the row: Left and Right press its arrows.
+        LanguageRow = std::make_shared<TSprite>();
+        LanguageRow->name = "LANGUAGE";
+        LanguageRow->x = less->x;
+        LanguageRow->y = less->y;
+        LanguageRow->w = static_cast<int>(more->x + more->w - less->x);
+        LanguageRow->h = less->h;
+    }
+    KeyFocus.AddSlider(MusicSlider);
+    KeyFocus.AddSlider(SoundSlider);
+    KeyFocus.AddSlider(DetailSlider);
+    KeyFocus.AddButton(Menu->FindButton("fullscreen"));
+    KeyFocus.AddStepper(LanguageRow, less, more);
+    KeyFocus.AddButton(Menu->FindButton("credits"));
+    KeyFocus.AddButton(Menu->FindButton("OK"));
+    KeyFocus.Focus(*Menu, "OK");
 }
 
 void TOptionsScreen::LoadToggle(int on, const std::string& buttonName) {
@@ -189,6 +213,7 @@ void TOptionsScreen::Close() {
 
 void TOptionsScreen::Logic() {
     if (Leaving) return;
+    KeyFocus.Manage();
     TScreen::Logic();
     if (MusicSlider && MusicSlider->Manage()) Context().Audio.SetMusicVolume(MusicSlider->Value);
     if (SoundSlider && SoundSlider->Manage()) {
@@ -245,6 +270,7 @@ void TOptionsScreen::Draw() {
         SetImageFont(nullptr);
     }
     DrawControllerLine();
+    KeyFocus.Draw();
 }
 
 void TOptionsScreen::DrawControllerLine() {
@@ -265,6 +291,8 @@ void TOptionsScreen::TraceState(std::ostream& out) const {
 
 void TOptionsScreen::Kill() {
     finalSummary_ = TraceSummary();
+    KeyFocus.Clear();
+    LanguageRow.reset();
     MusicSlider.reset();
     SoundSlider.reset();
     DetailSlider.reset();

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "app/Screen.h"
+#include "ui/KeyFocus.h"
 
 class TChannel;
 class TGameImage;
 class TSlider;
+class TSprite;
 
 // The options: music, sound and detail sliders that act at once, the full-screen toggle,
 // the language (each by its own name, between two arrows) and the way to the credits. Leaving with OK or Escape writes the settings file and goes
@@ -24,6 +26,9 @@ public:
     std::shared_ptr<TSlider> MusicSlider, SoundSlider, DetailSlider;
     TScreen* CreditsScreen = nullptr;
     int Leaving = 0;
+    // The sliders, the toggle, the language row, Credits and OK by keys, from OK.
+    TKeyFocus KeyFocus;
+    std::shared_ptr<TSprite> LanguageRow;  // where the ring stands on the language row
     std::string NoSoundText;  // shown under the sound slider when no device can be heard
     std::string ControllerText;  // "Controller: {name}", under the details slider while one is connected
 
@@ -50,6 +55,7 @@ public:
     virtual int ClickSound();
 
 private:
+    void SetupKeyFocus();
     void DrawControllerLine();
     // The page's words in the current language: its lettered pictures and texts, and the
     // lettering of its buttons (each button keeps its place, a centred one re-centred).

@@ -109,6 +109,9 @@ public:
     void SpecificKeys() override;
     // The level is in play and its board at rest, with nothing over it but the HUD.
     bool AtRest() override;
+    // At rest only the gem under the pointer swells, bonus items play their loops, creatures
+    // blink and the clock turns: eight pictures a second show them as ten do, for less.
+    int RestHertz() const override { return 8; }
 
     // The run of the current player, from the profile.
     virtual void GameStart();

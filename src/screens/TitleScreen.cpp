@@ -109,6 +109,9 @@ void TTitleScreen::SpecialLoad(int first, int checkMusic) {
         y += button->h + COLUMN_GAP;
     }
     Menu->CalcCoords();
+    KeyFocus.Clear();
+    KeyFocus.AddMenu(*Menu);
+    KeyFocus.Focus(play.get());
     // The next screen change fades the title music with the picture.
     Context().Audio.MusicFadesWithScreen(true);
     if (first) PromptForName();
@@ -231,6 +234,7 @@ void TTitleScreen::Logic() {
         ManagePlayerManager();
         return;
     }
+    KeyFocus.Manage();
     TScreen::Logic();
     Fireflies.Manage();
     if (Context().Host.Fading()) return;
@@ -310,6 +314,7 @@ void TTitleScreen::Draw() {
     if (EnterName || PlayerManager) return;
     if (Welcome) DrawWelcome();
     if (Menu) Menu->Draw(0, 0);
+    KeyFocus.Draw();
     Fireflies.Draw();
 }
 

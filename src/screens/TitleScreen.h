@@ -5,6 +5,7 @@
 
 #include "app/Screen.h"
 #include "screens/Fireflies.h"
+#include "ui/KeyFocus.h"
 
 class TGameSound;
 class TGameText;
@@ -22,6 +23,7 @@ public:
     std::shared_ptr<TLabel> Welcome;
     std::shared_ptr<TPlayerManager> PlayerManager;   // while open
     TFireflies Fireflies;
+    TKeyFocus KeyFocus;  // the buttons by keys, starting on Play
     std::shared_ptr<TGameText> Text;
     std::shared_ptr<TGameSound> SoundInvalid;
 

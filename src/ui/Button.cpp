@@ -270,6 +270,7 @@ void TButton::Manage() {
         if (Draggable) ManageDrag();
         if (OKButton && (Widgets().KeyHit(KEY_ENTER) || (OKButtonUseSpace && Widgets().KeyHit(KEY_SPACE))))
             SimulateClick();
+        if (KeyPress) SimulateClick();
     } else {
         MouseOver = 0;
         Clicked = 0;
@@ -280,6 +281,7 @@ void TButton::Manage() {
         if (FixedGlowOnMO == 1) ManageGlow();
         ManageScaleOnMO();
     }
+    KeyPress = 0;
     if (MouseClickCounter > 0.0f && !StayDown) MouseClickCounter = std::max(0.0f, MouseClickCounter - Widgets().Delta());
 }
 

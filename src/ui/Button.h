@@ -45,6 +45,8 @@ public:
     // Veto: when it returns non-zero the mouse counts as not over the button.
     int (*MouseOverUserFunction)(TButton* button) = nullptr;
     int Clicked = 0;
+    // Set by the keyboard's focus: the next Manage presses the button as a click would.
+    int KeyPress = 0;
     // MouseOver is the sprite's field: 1 while the mouse is over the button.
     int Dragging = 0;
     int AutoGlowOnMO = 0;

@@ -86,6 +86,7 @@ void TDialog::Start() {
     if (Panel && !Background) Border = std::max(Border, PANEL_BORDER);
     CalcAll();
     MenuPosition();
+    SetupKeyFocus();
     TWidgetHost& host = Widgets();
     OldIgnoreEscapeKey = host.GetIgnoreEscapeKey();
     host.SetIgnoreEscapeKey(1);
@@ -102,6 +103,16 @@ void TDialog::Start() {
         host.PlaySound(SlideInSound, 1.0f);
     }
     CalcOffset();
+}
+
+void TDialog::SetupKeyFocus() {
+    KeyFocus.Clear();
+    if (!Menu) return;
+    KeyFocus.AddMenu(*Menu);
+    if (Menu->Buttons.empty()) return;
+    KeyFocus.Focus(Menu->Buttons.front().get());
+    for (const auto& button : Menu->Buttons)
+        if (button->OKButton) KeyFocus.Focus(button.get());
 }
 
 int TDialog::CaptionHeight() const {
@@ -199,7 +210,10 @@ int TDialog::ManageCore() {
     if (!Active) return 0;
     if (ManageTransitions() == -1) return 1;
     if (Disabled || Transitioning == 2) Menu->ManageFixedGlowOnly();
-    else if (Transitioning == 0) Menu->Manage(0.0f, 0.0f);
+    else if (Transitioning == 0) {
+        KeyFocus.Manage(OffsetX, OffsetY);
+        Menu->Manage(0.0f, 0.0f);
+    }
     return 1;
 }
 
@@ -337,6 +351,7 @@ int TDialog::Draw() {
     }
     DrawContent();
     if (MenuShow && Menu) Menu->Draw(OffsetX, OffsetY);
+    if (MenuShow && Transitioning == 0) KeyFocus.Draw(OffsetX, OffsetY);
     SetAlpha(1.0f);
     SetColor(255, 255, 255);
     return 1;

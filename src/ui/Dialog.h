@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/KeyFocus.h"
+
 class TAnimation;
 class TColor;
 class TGameChannel;
@@ -38,6 +40,8 @@ public:
     int Border = 20;
     std::shared_ptr<TColor> DialogColor;
     std::shared_ptr<TMenu> Menu;
+    // The keyboard's place among the buttons (see SetupKeyFocus).
+    TKeyFocus KeyFocus;
     int MenuShow = 1;
     int Centre = 1;
     int FixedWidth = 0;
@@ -79,6 +83,9 @@ public:
     virtual void MenuPosition();
     // The buttons: none in the plain dialog.
     virtual void MenuCreate();
+    // Lists the buttons for the keys when the box opens, with the focus on the button Enter
+    // pressed before (the OK one), else the first.
+    virtual void SetupKeyFocus();
     // Once per logic update while active; 1 while open and at the update it closes.
     virtual int Manage();
     virtual int ManageCore();

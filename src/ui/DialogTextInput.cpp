@@ -20,6 +20,11 @@ void TDialogTextInput::MenuCreate() {
     Menu->AddQuick("Cancel");
 }
 
+void TDialogTextInput::SetupKeyFocus() {
+    TDialog::SetupKeyFocus();
+    KeyFocus.SpacePresses = false;  // a space is part of the name
+}
+
 void TDialogTextInput::InitInput(const std::string& text, int maxLength, int fieldWidth) {
     TextInput = std::make_shared<TTextInput>();
     TextInput->Font = Caption ? Caption->ImageFont : nullptr;
@@ -99,11 +104,12 @@ int TDialogTextInput::Manage() {
     if (!Active || Transitioning != 0 || !TextInput) return result;
     const int typed = TextInput->Manage();
     TWidgetHost& host = Widgets();
-    if (typed == 1 || Menu->Clicked("OK")) {
-        TryOK();
-    } else if (typed == -1 || Menu->Clicked("Cancel") || host.KeyHit(KEY_ESCAPE)) {
+    // Cancel first: Enter on a focused Cancel also reaches the field as a typed Enter.
+    if (typed == -1 || Menu->Clicked("Cancel") || host.KeyHit(KEY_ESCAPE)) {
         if (TextInput->Active) TextInput->Finish();
         Close(RESULT_CANCEL);
+    } else if (typed == 1 || Menu->Clicked("OK")) {
+        TryOK();
     }
     return result;
 }

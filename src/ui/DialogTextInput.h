@@ -31,6 +31,7 @@ public:
     // The field takes at most maxLength characters; fieldWidth is its width in pixels.
     virtual void InitInput(const std::string& text, int maxLength, int fieldWidth);
     void MenuCreate() override;
+    void SetupKeyFocus() override;
     void SetLabelsXY() override;
     int Manage() override;
     // The box, and over it, dimmed, the refusal being shown.

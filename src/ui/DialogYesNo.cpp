@@ -10,6 +10,13 @@ void TDialogYesNo::MenuCreate() {
     Menu->AddQuick("No");
 }
 
+void TDialogYesNo::SetupKeyFocus() {
+    TDialog::SetupKeyFocus();
+    // Every question the game asks is "are you sure?" before something that cannot be
+    // taken back: a stray Enter must not answer it.
+    KeyFocus.Focus(*Menu, "No");
+}
+
 int TDialogYesNo::Manage() {
     if (!Active) return 0;
     const int result = ManageCore();

@@ -5,5 +5,6 @@
 class TDialogYesNo : public TDialog {
 public:
     void MenuCreate() override;
+    void SetupKeyFocus() override;  // on No
     int Manage() override;
 };

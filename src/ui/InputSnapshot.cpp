@@ -54,6 +54,7 @@ void TInputSnapshot::Take(const TEvent& event) {
 }
 
 void TInputSnapshot::MovePointer(int x, int y) {
+    if (x != pointerX_ || y != pointerY_) focusShown_ = false;
     pointerX_ = x;
     pointerY_ = y;
 }
@@ -62,6 +63,21 @@ int TInputSnapshot::KeyHit(int code) {
     if (!ValidKey(code) || keyHits_[code] == 0) return 0;
     keyHits_[code] = 0;
     return 1;
+}
+
+int TInputSnapshot::ActionHit(TUiAction action) {
+    const bool shift = keysDown_[KEY_LSHIFT] || keysDown_[KEY_RSHIFT] || keysDown_[KEY_SHIFT];
+    switch (action) {
+    case TUiAction::Up: return KeyHit(KEY_UP);
+    case TUiAction::Down: return KeyHit(KEY_DOWN);
+    case TUiAction::Left: return KeyHit(KEY_LEFT);
+    case TUiAction::Right: return KeyHit(KEY_RIGHT);
+    case TUiAction::Next: return !shift ? KeyHit(KEY_TAB) : 0;
+    case TUiAction::Previous: return shift ? KeyHit(KEY_TAB) : 0;
+    case TUiAction::Press: return KeyHit(KEY_ENTER) || KeyHit(KEY_SPACE);
+    case TUiAction::Back: return KeyHit(KEY_ESCAPE);
+    }
+    return 0;
 }
 
 int TInputSnapshot::KeyPresses(int code) const { return ValidKey(code) ? keyHits_[code] : 0; }

@@ -7,6 +7,10 @@
 
 struct TEvent;
 
+// What a key (or a controller button mapped onto one) asks of the menus: move the focus,
+// press the focused control, or back out.
+enum class TUiAction { Up, Down, Left, Right, Next, Previous, Press, Back };
+
 // The player's input as one logic update sees it: brought up to date at the start of the
 // update from the events that came since the last one (the window's, a script's or a
 // replay's alike), then handed to the screen, its widgets and the board. Clicks and the wheel
@@ -36,6 +40,13 @@ public:
     bool AnyKeyHit() const;
     int NextChar();                      // the next typed character, 0 when none is left
     void TypeChar(int ch);
+    // 1 when a key of `action` was pressed this update; the read takes it. Press is Enter or
+    // Space, Back is Escape, Next is Tab and Previous Shift+Tab.
+    int ActionHit(TUiAction action);
+    // Whether the focus ring shows: a focus key brings it up, a pointer that moves hides it
+    // (so a player who reaches for the mouse is not shown a second place).
+    bool FocusShown() const { return focusShown_; }
+    void ShowFocus(bool shown) { focusShown_ = shown; }
     // Alt+Enter presses counted as the events came, read (and taken) once.
     int TakeAltEnter();
 
@@ -76,6 +87,7 @@ private:
     std::array<int, CHAR_CAPACITY> chars_{};
     unsigned charRead_ = 0, charWrite_ = 0;
     int altEnterHits_ = 0;
+    bool focusShown_ = false;
     int pointerX_ = 0, pointerY_ = 0;
     int wheel_ = 0;
     std::array<int, BUTTONS> held_{}, hits_{};

@@ -78,6 +78,11 @@ void TPlayerManager::CalcAll() {
     }
 }
 
+void TPlayerManager::SetupKeyFocus() {
+    TDialog::SetupKeyFocus();
+    KeyFocus.VerticalKeys = false;
+}
+
 void TPlayerManager::Start() {
     TDialog::Start();
     BoxSize();

@@ -57,6 +57,7 @@ public:
     virtual int CreateProfile();
     virtual void BoxSize();
     void MenuCreate() override;
+    void SetupKeyFocus() override;  // Up and Down stay with the list
     virtual void FillList();
     virtual void HighlightCurrentPlayer();
     virtual void DeleteProfile();

@@ -54,6 +54,11 @@ void TSlider::SetValue(int v) {
 
 int TSlider::Manage() {
     if (!active) return 0;
+    if (nudged_) {
+        // A key moved the dot since the last update: that counts as set, like a click.
+        nudged_ = 0;
+        return 1;
+    }
     TWidgetHost& host = Widgets();
     const float px = static_cast<float>(host.PointerX()), py = static_cast<float>(host.PointerY());
     const bool over = px >= x - SIDE_REACH && px < x + w + SIDE_REACH && py >= y - BorderY && py < y + h + BorderY;
@@ -67,6 +72,12 @@ int TSlider::Manage() {
     else value = static_cast<int>(std::floor((px - x - Border) / (w - 2 * Border) * 100.0f + 0.5f));
     SetValue(value);
     return 1;
+}
+
+void TSlider::Nudge(int steps) {
+    const int before = Value;
+    SetValue(Value + steps * KEY_STEP);
+    if (Value != before) nudged_ = 1;
 }
 
 void TSlider::Draw() {

@@ -28,10 +28,14 @@ public:
                                                        int border, int borderY = 5);
     // Clamped to 0..100.
     virtual void SetValue(int v);
-    // 1 when the value was set by the pointer in this update.
+    // 1 when the value was set by the pointer in this update, or by a key since the last one.
     virtual int Manage();
+    // The keys' way: `steps` notches of KEY_STEP up (or down when negative).
+    void Nudge(int steps);
+    static constexpr int KEY_STEP = 5;
     void Draw() override;
 
 private:
+    int nudged_ = 0;
     void Place(float x, float y, int border, int borderY);
 };

@@ -111,7 +111,7 @@ TEST_F(GameTextTest, ShippedTextHasEveryKey) {
         "Producer/Designer Name", "Programmer Name", "2D Artist Name", "Music Name", "Sound Engineer Name",
         "Wuzzet Voices Name", "Made With", "Made With List"};
     for (int i = 1; i <= 4; ++i) keys.push_back("Instructions " + std::to_string(i));
-    for (int i = 1; i <= 2; ++i) keys.push_back("Instructions Keys " + std::to_string(i));
+    for (int i = 1; i <= 4; ++i) keys.push_back("Instructions Keys " + std::to_string(i));
     for (int i = 1; i <= 2; ++i) keys.push_back("Instructions Pad " + std::to_string(i));
     for (int i = 0; i <= 10; ++i) keys.push_back("Chapter " + std::to_string(i));
     for (int i = 0; i <= 11; ++i) {

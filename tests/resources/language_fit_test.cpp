@@ -93,6 +93,8 @@ TEST_F(LanguageFit, EveryStringFitsItsBox) {
         {"Play Next Level", 0, 200, "map: the caption under the right arrow, centred 107 px from the screen's edge"},
         {"Instructions Keys 1", 0, 240, "How to Play: the keys left of OK, centred at 218, clear of the button"},
         {"Instructions Keys 2", 0, 240, "How to Play: the keys right of OK, centred at 582, clear of the button"},
+        {"Instructions Keys 3", 0, 240, "How to Play: the menus' keys under the left keys, centred at 218"},
+        {"Instructions Keys 4", 0, 240, "How to Play: the menus' keys under the right keys, centred at 582"},
         {"Instructions Pad 1", 0, 240, "How to Play: the controller's line above the left keys, centred at 218"},
         {"Instructions Pad 2", 0, 240, "How to Play: the controller's line above the right keys, centred at 582"},
         {"Error Go On", 0, 560, "the error box: its foot line, inside the 600 px box"},

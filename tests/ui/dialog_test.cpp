@@ -57,6 +57,8 @@ TEST_F(DialogTest, AnswersByButtonAndKey) {
         {"Yes clicked", 1, "Yes", 0, TDialog::RESULT_YES},
         {"No clicked", 1, "No", 0, TDialog::RESULT_NO},
         {"No by Escape", 1, nullptr, KEY_ESCAPE, TDialog::RESULT_NO},
+        {"a question's Enter answers No: the focus starts there", 1, nullptr, KEY_ENTER, TDialog::RESULT_NO},
+        {"Space presses the focused No too", 1, nullptr, KEY_SPACE, TDialog::RESULT_NO},
     };
     for (const Case& c : cases) {
         std::shared_ptr<TDialog> dialog;
@@ -196,4 +198,38 @@ TEST_F(DialogTest, TextEntryChecksItsTextAndResumesAfterARefusal) {
     ClickOn(*cancelled, "Cancel");
     EXPECT_EQ(cancelled->CloseResult, TDialog::RESULT_CANCEL);
     EXPECT_EQ(game->BlockKeys, 0);
+}
+
+TEST_F(DialogTest, KeysWalkTheButtonsAndATypedSpaceStaysInTheName) {
+    // Left from No is Yes; Enter presses it.
+    auto question = Open<TDialogYesNo>();
+    for (const int key : {KEY_LEFT, KEY_LEFT, KEY_ENTER}) {
+        Key(key);
+        Game->DoPeekEvent();
+        question->Manage();
+    }
+    EXPECT_EQ(question->CloseResult, TDialog::RESULT_YES);
+    EXPECT_EQ(question->KeyFocus.FocusedName(), "YES");
+
+    // In a name box Tab reaches Cancel and Enter then cancels, though the field sees the
+    // Enter as well; a space typed before is text, not a press.
+    auto prompt = std::make_shared<TDialogTextInput>();
+    prompt->Init("Your name?", nullptr, 300);
+    prompt->InitInput("", 12, 200);
+    prompt->Start();
+    Emit(EVENT_MOUSEMOVE, 0, 5, 5);  // the mouse takes over: the first Tab only shows the ring
+    for (const auto& [key, character] : {std::pair{KEY_A, 'a'}, std::pair{KEY_SPACE, ' '}, std::pair{KEY_B, 'b'}}) {
+        Key(key, character);
+        Game->DoPeekEvent();
+        prompt->Manage();
+    }
+    EXPECT_EQ(prompt->Active, 1);
+    EXPECT_EQ(prompt->TextInput->Text, "a b");
+    for (const auto& [key, character] : {std::pair{KEY_TAB, 0}, std::pair{KEY_TAB, 0}, std::pair{KEY_ENTER, 13}}) {
+        Key(key, character);
+        Game->DoPeekEvent();
+        prompt->Manage();
+    }
+    EXPECT_EQ(prompt->KeyFocus.FocusedName(), "CANCEL");
+    EXPECT_EQ(prompt->CloseResult, TDialog::RESULT_CANCEL);
 }

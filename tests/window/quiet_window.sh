@@ -6,7 +6,7 @@
 # one; and a click at the end of the quiet spell is presented in the very frame the script
 # delivers it. Frames are counted by the game itself (`--trace`), so a loaded machine slows
 # the run down but does not change the figures. The same board left in play under a resting
-# pointer shows only its decoration moving, which is drawn ten times a second instead of
+# pointer shows only its decoration moving, which is drawn eight times a second instead of
 # on every frame, and a click after that quiet spell is still presented in its own frame
 # (the share of frames presented grows on a machine too slow for 60 frames a second, hence
 # the loose bound).
