@@ -205,7 +205,7 @@ TEST_F(DialogTest, KeysWalkTheButtonsAndATypedSpaceStaysInTheName) {
     auto question = Open<TDialogYesNo>();
     for (const int key : {KEY_LEFT, KEY_LEFT, KEY_ENTER}) {
         Key(key);
-        Game->DoPeekEvent();
+        game->DoPeekEvent();
         question->Manage();
     }
     EXPECT_EQ(question->CloseResult, TDialog::RESULT_YES);
@@ -220,14 +220,14 @@ TEST_F(DialogTest, KeysWalkTheButtonsAndATypedSpaceStaysInTheName) {
     Emit(EVENT_MOUSEMOVE, 0, 5, 5);  // the mouse takes over: the first Tab only shows the ring
     for (const auto& [key, character] : {std::pair{KEY_A, 'a'}, std::pair{KEY_SPACE, ' '}, std::pair{KEY_B, 'b'}}) {
         Key(key, character);
-        Game->DoPeekEvent();
+        game->DoPeekEvent();
         prompt->Manage();
     }
     EXPECT_EQ(prompt->Active, 1);
     EXPECT_EQ(prompt->TextInput->Text, "a b");
     for (const auto& [key, character] : {std::pair{KEY_TAB, 0}, std::pair{KEY_TAB, 0}, std::pair{KEY_ENTER, 13}}) {
         Key(key, character);
-        Game->DoPeekEvent();
+        game->DoPeekEvent();
         prompt->Manage();
     }
     EXPECT_EQ(prompt->KeyFocus.FocusedName(), "CANCEL");
