@@ -26,15 +26,17 @@
 #include "resources/ResourceRegistry.h"
 
 namespace {
-constexpr float TOGGLE_DX = 95, TOGGLE_Y = 355;
+constexpr float TOGGLE_DX = 95, TOGGLE_Y = 362;
 constexpr float OK_DX = 14, OK_DY = -30;
 constexpr float CREDITS_DX = 14, CREDITS_Y = 454;
-constexpr float TITLE_Y = 80, MUSIC_LABEL_Y = 130, SOUND_LABEL_Y = 212, DETAIL_LABEL_Y = 294;
-constexpr float FULLSCREEN_LABEL_X = 349, FULLSCREEN_LABEL_Y = 370;
+// Each label sits 18 px above its slider's top; the rows leave room under the sound and
+// details sliders for the no-device and controller lines, so nothing touches when both show.
+constexpr float TITLE_Y = 80, MUSIC_LABEL_Y = 128, SOUND_LABEL_Y = 194, DETAIL_LABEL_Y = 282;
+constexpr float FULLSCREEN_LABEL_X = 349, FULLSCREEN_LABEL_Y = 377;
 // Under the sound slider, above the details label: why the volume sliders change nothing.
-constexpr float NO_SOUND_Y = 256;
+constexpr float NO_SOUND_Y = 240;
 // Under the details slider, above the full-screen row: the game controller in use.
-constexpr float CONTROLLER_Y = 334;
+constexpr float CONTROLLER_Y = 328;
 constexpr int PAGE_TEXT_WIDTH = 440;  // the page's inner width, 190..630
 // The language row: two arrows with the language's own name between them.
 constexpr int LANGUAGE_ARROW_W = 95, LANGUAGE_ARROW_H = 40, LANGUAGE_ARROW_FRAMES = 19, LANGUAGE_ARROW_MS = 1000;

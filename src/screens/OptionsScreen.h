@@ -16,8 +16,8 @@ class TSprite;
 class TOptionsScreen : public TScreen {
 public:
     static constexpr float SLIDER_X = 274;  // half the width minus half the 252-pixel track
-    static constexpr float MUSIC_Y = 150, SOUND_Y = 232, DETAIL_Y = 314;
-    static constexpr float LANGUAGE_Y = 404;  // the top of the language row's arrows
+    static constexpr float MUSIC_Y = 146, SOUND_Y = 212, DETAIL_Y = 300;
+    static constexpr float LANGUAGE_Y = 408;  // the top of the language row's arrows
     static constexpr int SLIDER_BORDER = 20;
     static constexpr float LABEL_X = 414;  // the middle of the book's right-hand column
 

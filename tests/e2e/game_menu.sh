@@ -54,7 +54,7 @@ cat > options.txt <<SCRIPT
 240 press 400 162
 250 move 300 162
 260 release 300 162
-270 click 486 244
+270 click 486 224
 280 click $TOGGLE
 300 click $TOGGLE
 SCRIPT
@@ -75,7 +75,7 @@ rm -rf "$XDG_DATA_HOME"
 cat > credits.txt <<SCRIPT
 120 key Escape
 170 click $OPTIONS
-240 click 486 326
+240 click 486 312
 260 click $CREDITS
 320 key Escape
 SCRIPT

@@ -6,7 +6,8 @@
 # arrow swap changes the board and the cursor sets off an item; Escape opens the in-game
 # menu, Up reaches Save and Exit and Enter presses it. An aimed item (level 2's key, picked
 # and aimed at the lock below it) is used the same way. Checked through the trace and the
-# files on disk.
+# files on disk. The player manager is worked the same way: a second player made, and one
+# deleted after its question, which starts on No.
 set -euo pipefail
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work="$(mktemp -d)"
@@ -103,7 +104,45 @@ for s in aimed used; do
 done
 [[ "$(line used.trace board)" != "$(line aimed.trace board)" ]] || fail "the key was not used" used.trace
 (( $(bricks used.trace) < $(bricks aimed.trace) )) || fail "the key opened no lock" used.trace
-for script in walk.txt used.txt; do
+# The player manager: Up from Play goes round to Change Player, Right reaches Create, a name
+# typed and Enter make the second player; back in the list Up chooses Ann, Right twice
+# reaches Delete, and its question starts on No: Enter keeps her, Left and Enter delete her.
+cat > players.txt <<'SCRIPT'
+30 text ann
+60 key Return
+100 key Up             # shows the ring on Play
+102 key Up
+104 key Up
+106 key Up
+108 key Up             # Change Player
+120 key Return
+180 key Right          # Create
+190 key Return
+240 text bo
+260 key Return         # made, chosen, and the list closes
+320 key Return         # the ring stayed on Change Player
+380 key Up             # the list: Ann
+390 key Right
+400 key Right          # Delete
+410 key Return
+470 key Return         # No
+530 key Return         # Delete again
+590 key Left           # Yes
+600 key Return
+660 key Escape
+SCRIPT
+run players.txt 300 made.trace
+[[ "$(line made.trace state)" == "welcome Welcome, Bo" ]] || fail "Create by keys made no player" made.trace
+run players.txt 465 asked.trace
+[[ "$(line asked.trace state)" =~ ^players\ \[Ann,\ Bo\]\ selected\ Ann\ question ]] || fail "Delete by keys asked nothing" asked.trace
+run players.txt 520 kept.trace
+[[ "$(line kept.trace state)" == "players [Ann, Bo] selected Ann" ]] || fail "Enter on the question did not answer No" kept.trace
+[[ -f "$shared/profiles/Ann.dat" ]] || fail "Enter on the question deleted the player"
+run players.txt 720 deleted.trace
+[[ "$(line deleted.trace state)" == "welcome Welcome, Bo" ]] || fail "Escape did not close the list" deleted.trace
+[[ "$(ls "$shared/profiles")" == Bo.dat ]] || fail "Yes did not delete Ann"
+
+for script in walk.txt used.txt players.txt; do
   ! grep -qE '^[0-9]+ +(click|rclick|dclick|move|press|release|wheel)' $script || fail "$script uses the mouse" $script
 done
 echo ok

@@ -82,6 +82,14 @@ grep -q "^screen game$" walk.trace || fail "the controller did not reach the lev
 { cat walk.txt; echo "860 pad a"; echo "900 pad start"; } > walkmenu.txt
 walk walkmenu.txt walkmenu.trace 960
 [[ "$(state walkmenu.trace)" == "menu=open "* ]] || fail "Start did not open the menu on the walk" walkmenu.trace
+# The menu opens on Resume; the first Up shows the focus there (nothing moved it yet on this
+# walk), the second goes round to Save and Exit and A presses it: the run is kept on level 1
+# and the game is back on the title.
+{ cat walkmenu.txt; echo "960 pad dpup"; echo "970 pad dpup"; echo "990 pad a"; } > saved.txt
+walk saved.txt saved.trace 1100
+grep -q "^screen title$" saved.trace || fail "Save and Exit did not lead to the title" saved.trace
+grep -q "^player Player level 1 " saved.trace || fail "the run was not kept" saved.trace
+[[ -s "$XDG_DATA_HOME/Zorvane Games/Quellmarch/profiles/Player.dat" ]] || fail "no profile was saved" saved.trace
 rm -rf "$XDG_DATA_HOME"
 
 # Start opens the in-game menu over the board, and Start again closes it.

@@ -43,7 +43,7 @@ def image(name):
     return lambda x, y: tuple(rows[y][3 * x:3 * x + 3])
 # The controller line: dark brown ink between the details slider and the full-screen row.
 def ink(img):
-    return sum(1 for y in range(339, 358) for x in range(250, 580)
+    return sum(1 for y in range(331, 354) for x in range(250, 580)
                if sum(abs(a - b) for a, b in zip(img(x, y), (58, 38, 24))) < 120)
 with_pad, without = ink(image("options-pad")), ink(image("options-plain"))
 assert with_pad > 300 and without < 20, f"controller line ink: {with_pad} with a controller, {without} without"
