@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/GameFade.h"
+#include "app/ScreenFadeLevel.h"
 #include "app/Settings.h"
 #include "media/Audio.h"
 #include "media/Platform.h"
@@ -22,7 +22,7 @@ constexpr const char* NO_SOUND_DEVICE = "No sound device found";
 int Percent(int value) { return std::clamp(value, 0, 100); }
 }  // namespace
 
-TAudioDirector::TAudioDirector(TSettings& settings, const TResourceRegistry& resources, const TGameFade& screenFade,
+TAudioDirector::TAudioDirector(TSettings& settings, const TResourceRegistry& resources, const TScreenFadeLevel& screenFade,
                                std::function<void(int)> saveSettings, const TLogicClock& clock)
     : settings_(settings),
       resources_(resources),

@@ -8,7 +8,7 @@
 class TChannel;
 class TChannelArray;
 class TGameChannel;
-class TGameFade;
+struct TScreenFadeLevel;
 class TGameSound;
 class TResourceRegistry;
 class TSound;
@@ -24,7 +24,7 @@ class TAudioDirector {
 public:
     // `saveSettings(markChanged)` writes the settings after a switch or a saved volume
     // changed them (markChanged: the change may be a display change to put on trial).
-    TAudioDirector(TSettings& settings, const TResourceRegistry& resources, const TGameFade& screenFade,
+    TAudioDirector(TSettings& settings, const TResourceRegistry& resources, const TScreenFadeLevel& screenFade,
                    std::function<void(int markChanged)> saveSettings = {}, const TLogicClock& clock = LogicClock());
 
     // --- Channels and driver ---
@@ -136,7 +136,7 @@ private:
 
     TSettings& settings_;
     const TResourceRegistry& resources_;
-    const TGameFade& screenFade_;
+    const TScreenFadeLevel& screenFade_;
     std::function<void(int)> saveSettings_;
     const TLogicClock& clock_;
 

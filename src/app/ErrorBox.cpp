@@ -48,8 +48,8 @@ void DrawCentred(const std::string& line, float y) {
     DrawText(line, LOGICAL_WIDTH / 2.0f - TextWidth(line) / 2.0f, y);
 }
 
-void Present() {
-    if (Game) Game->PresentFrame(1);
+void Present(TGame* game) {
+    if (game) game->PresentFrame(1);
     else Flip(1);
 }
 
@@ -103,7 +103,7 @@ void UseTextFont(const std::shared_ptr<TImageFont>& font) {
 // Shows what `draw` draws until a key or button is hit or the window is asked to close; in
 // the headless back-end one frame only.
 template <typename Draw>
-void ShowUntilHit(Draw draw) {
+void ShowUntilHit(TGame* game, Draw draw) {
     SetAlpha(1.0f);
     SetRotation(0);
     SetScale(1, 1);
@@ -112,13 +112,13 @@ void ShowUntilHit(Draw draw) {
     bool closing = false;
     for (;;) {
         draw();
-        Present();
+        Present(game);
         if (headless) break;
         closing = CloseRequested() || closing;
         if (AnyHit() || closing) break;
         Delay(10);
     }
-    if (closing && Game) Game->TerminatedEvent = 1;
+    if (closing && game) game->TerminatedEvent = 1;
     SetImageFont(nullptr);
     SetBlend(SOLIDBLEND);
     SetColor(255, 255, 255);
@@ -126,7 +126,7 @@ void ShowUntilHit(Draw draw) {
 }
 }  // namespace
 
-void ErrorBox(const std::string& text, int width, int height) {
+void ErrorBox(const std::string& text, int width, int height, TGame* game) {
     if (!CurrentGraphics()) return;
     const TErrorWords words = TErrorWords::InPlayersLanguage();
     UseTextFont(Assets().Fonts().Font20);
@@ -135,7 +135,7 @@ void ErrorBox(const std::string& text, int width, int height) {
     height = std::max(height, static_cast<int>(lines.size() + 2) * lineHeight + 30);
     const float x = (LOGICAL_WIDTH - width) / 2.0f;
     const float y = (LOGICAL_HEIGHT - height) / 2.0f;
-    ShowUntilHit([&] {
+    ShowUntilHit(game, [&] {
         SetBlend(SOLIDBLEND);
         SetColor(0, 0, 0);
         DrawRect(x + 4, y + 4, static_cast<float>(width), static_cast<float>(height));
@@ -155,7 +155,7 @@ void ErrorBox(const std::string& text, int width, int height) {
     });
 }
 
-void FatalErrorPage(const std::string& text) {
+void FatalErrorPage(const std::string& text, TGame* game) {
     if (!CurrentGraphics()) return;
     std::string folder = ErrorLogFolder();
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
@@ -166,7 +166,7 @@ void FatalErrorPage(const std::string& text) {
     const std::vector<std::string> message = WrapErrorText(text, width);
     const std::vector<std::string> next = WrapErrorText(advice, width);
     const int lineHeight = TextHeight() + 6;
-    ShowUntilHit([&] {
+    ShowUntilHit(game, [&] {
         SetBlend(SOLIDBLEND);
         PageColour();
         DrawRect(0, 0, LOGICAL_WIDTH, LOGICAL_HEIGHT);
@@ -190,13 +190,13 @@ void FatalErrorPage(const std::string& text) {
     });
 }
 
-void GameErrorHandler(const std::string& text, int fatal) {
+void GameErrorHandler(const std::string& text, int fatal, TGame* game, TRunSession* run) {
     // Logged first: the player may end the program any way while the message waits.
     ErrorLogWrite(text);
-    if (fatal && Session) Session->MarkFailed();
+    if (fatal && run) run->MarkFailed();
     if (GraphicsOpen && CurrentGraphics()) {
-        if (fatal) FatalErrorPage(text);
-        else ErrorBox(text, 600, 100);
+        if (fatal) FatalErrorPage(text, game);
+        else ErrorBox(text, 600, 100, game);
     } else {
         Notify(GAME_TITLE, text, fatal != 0);
     }

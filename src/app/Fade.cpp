@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/FrameworkKeys.h"
-#include "app/Game.h"
+#include "app/FrameLoop.h"
 #include "app/Globals.h"
+#include "app/ScreenContext.h"
+#include "app/Settings.h"
 #include "media/Audio.h"
 #include "media/Clock.h"
 #include "media/Graphics.h"
-#include "media/Input.h"
-#include "app/ProgramEnd.h"
+#include "ui/InputSnapshot.h"
 
 namespace {
 void ResetDrawingState() {
@@ -39,10 +39,9 @@ void TFade::CentreImage() {
 }
 
 bool TFade::Interrupted() {
-    Game->DoPeekEvent();
     // Closing the window ends the program here and now, whatever is on screen.
-    if (Game->TerminatedEvent && Game->GameTerminated() == -1) EndProgram();
-    return Game->Input.ButtonsHit() > 0 || Game->Input.AnyKeyHit();
+    context_.Frames.PumpEvents();
+    return context_.Input.ButtonsHit() > 0 || context_.Input.AnyKeyHit();
 }
 
 void TFade::Tick(std::uint32_t now) {
@@ -53,7 +52,7 @@ void TFade::Tick(std::uint32_t now) {
 
 int TFade::FadeDo(int out) {
     Out = out;
-    ClearInput();
+    context_.Input.Clear();
     for (;;) {
         if (Elapsed > Length) {
             ResetDrawingState();
@@ -61,7 +60,7 @@ int TFade::FadeDo(int out) {
         }
         if (Interrupted()) {
             ResetDrawingState();
-            ClearInput();
+            context_.Input.Clear();
             return -1;
         }
         const std::uint32_t now = MilliSecs();
@@ -79,7 +78,7 @@ int TFade::WaitForTime(int ms) {
         if (Elapsed > ms) return 0;
         if (Interrupted()) {
             ResetDrawingState();
-            ClearInput();
+            context_.Input.Clear();
             return -1;
         }
         Tick(MilliSecs());
@@ -116,8 +115,8 @@ void TFade::Draw() {
         DrawImage(Image, static_cast<float>(X), static_cast<float>(Y));
         SetAlpha(1.0f);
     }
-    if (Channel) Channel->SetVolume(Ratio * Game->Settings.SoundVolume / 100.0f);
-    Game->PresentFrame(Game->Display.FlipSync);
+    if (Channel) Channel->SetVolume(Ratio * context_.Settings.SoundVolume / 100.0f);
+    context_.Frames.Present(context_.Frames.UsualSync());
 }
 
 void TFade::Full() {

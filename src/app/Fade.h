@@ -3,6 +3,7 @@
 #include <memory>
 
 struct TImage;
+struct TScreenContext;
 class TChannel;
 
 // One picture fading in, holding or fading out over the cleared screen, with an optional
@@ -10,6 +11,9 @@ class TChannel;
 // loop that draws and flips by itself: the splashes come before the main loop exists.
 class TFade {
 public:
+    // Reads the player's input and sound volume and flips through the context's frame loop.
+    explicit TFade(TScreenContext& context) : context_(context) {}
+
     int Length = 0;                  // milliseconds of the current phase
     std::uint32_t StartTime = 0, LastTime = 0;
     int Elapsed = 0;
@@ -39,4 +43,6 @@ private:
     // Reads the window system; true when the player pressed a key or a mouse button.
     bool Interrupted();
     void Tick(std::uint32_t now);
+
+    TScreenContext& context_;
 };

@@ -2,8 +2,9 @@
 
 #include <numeric>
 
-#include "app/Game.h"
+#include "app/Display.h"
 #include "app/Globals.h"
+#include "app/Settings.h"
 #include "media/Clock.h"
 
 void TFixedRateLogic::Create() { History.assign(HistorySizeMax, 0); }
@@ -41,16 +42,16 @@ void TFixedRateLogic::HistoryClear() {
 }
 
 void TFixedRateLogic::Calc() {
-    if (Game && Game->Fast) {
+    if (FastForward) {
         NumTicks = 1;
         Current = 1;
         return;
     }
     // A moved window: the time spent dragging is not game time.
-    if (Game && !Game->Settings.FullScreen && Game->Display.WindowMovedSinceLastCheck()) {
+    if (!settings_.FullScreen && display_.WindowMovedSinceLastCheck()) {
         Init();
-        Game->Display.SetWindowCoords();
-        Game->Display.SetClientCoords();
+        display_.SetWindowCoords();
+        display_.SetClientCoords();
     }
     if (History.empty()) Create();
 
@@ -79,7 +80,7 @@ void TFixedRateLogic::Calc() {
         if (JitterCorrection) {
             // With vertical sync the frame times cluster around the display period: a real
             // change of rate takes effect at once, a wobble of a millisecond is averaged away.
-            if (IgnoreHistoryOnSpeedChange && Game && Game->Settings.VSync == 1 &&
+            if (IgnoreHistoryOnSpeedChange && settings_.VSync == 1 &&
                 (TmpMS < average - 1 || TmpMS > average + 1))
                 average = TmpMS;
             NumTicks = average / MS;

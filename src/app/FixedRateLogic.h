@@ -3,11 +3,18 @@
 
 #include "app/TrackingVar.h"
 
+class TDisplay;
+struct TSettings;
+
 // Turns the real time between frames into logic ticks at a fixed rate (200 per second),
 // smoothing timer jitter over a history of frame times. Current and maximum hold the
 // whole ticks of the last frame and the most seen.
 class TFixedRateLogic : public TTrackingVar {
 public:
+    // Reads the window switches (a dragged window's time is not game time) and the
+    // vertical sync from these, which outlive the timer.
+    TFixedRateLogic(const TSettings& settings, TDisplay& display) : settings_(settings), display_(display) {}
+
     int FramerateDefault = 200;
     float Framerate = 200.0f;
     double LastTime = 0;
@@ -26,6 +33,8 @@ public:
     int First = 0;
     int FirstMax = 5;
     int IgnoreHistoryOnSpeedChange = 1;
+    // Fast mode: one tick per update, whatever the clock says.
+    bool FastForward = false;
 
     void Init() override;
     void Create();
@@ -35,4 +44,8 @@ public:
     void SetDelta(float d);
     void SetDefaultFramerate(int rate);
     void HistoryClear();
+
+private:
+    const TSettings& settings_;
+    TDisplay& display_;
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/FrameworkKeys.h"
 #include "app/GameSoundOutput.h"
 #include "app/GameSpriteHost.h"
 #include "app/GameWidgetHost.h"
@@ -12,6 +11,7 @@
 #include "app/IniFile.h"
 #include "app/LoadingScreen.h"
 #include "app/Paths.h"
+#include "app/ProgramEnd.h"
 #include "app/RunSession.h"
 #include "media/Audio.h"
 #include "media/Clock.h"
@@ -27,8 +27,6 @@
 #include "resources/Languages.h"
 #include "resources/ShippedFiles.h"
 #include "resources/LogicClock.h"
-
-TGame* Game = nullptr;
 
 namespace {
 
@@ -58,13 +56,13 @@ void InstallServices(TGame& game) {
 
 TGame::TGame()
     : Ini(std::make_shared<TIniFile>()),
-      FixedRateLogic(std::make_unique<TFixedRateLogic>()),
+      FixedRateLogic(std::make_unique<TFixedRateLogic>(Settings, Display)),
       LogicTime(std::make_unique<TDebugVar>()),
       DrawTime(std::make_unique<TDebugVar>()),
       CodeTime(std::make_unique<TDebugVar>()),
       FPS(std::make_unique<TFPSCounter>()),
       ExitScreen(std::make_unique<TExitScreen>()),
-      GameFade(std::make_unique<TGameFade>()),
+      GameFade(std::make_unique<TGameFade>(*this)),
       Audio(Settings, Resources, *GameFade,
             [this](int markChanged) {
                 IniUpdate(markChanged);
@@ -77,7 +75,7 @@ TGame::TGame()
                                  FixedRateLogic->HistoryClear();
                              },
                          .forgetButtons = [this] { Input.ClearButtons(); }}),
-      Mouse(std::make_unique<TMousePointer>(Input)) {
+      Mouse(std::make_unique<TMousePointer>(Input, Display, Settings)) {
     Settings.VersionNumber = GameVersion;
     Navigator = std::make_unique<TNavigator>(*GameFade, *ExitScreen, Audio.MusicChannel());
     FixedRateLogic->CalcMS();
@@ -158,7 +156,7 @@ void TGame::Init(int forcedSoundDriver, int) {
 }
 
 int TGame::MakeGoodExitAttempt() {
-    return SaveFileAtomically(Game->SubPath + "GoodExit.dat", "") ? 1 : 0;
+    return SaveFileAtomically(SubPath + "GoodExit.dat", "") ? 1 : 0;
 }
 
 int TGame::MakeGoodExit() { return MakeGoodExitAttempt(); }
@@ -235,6 +233,7 @@ int TGame::GameTerminated() {
 
 void TGame::FastOn() {
     Fast = 1;
+    FixedRateLogic->FastForward = true;
     Display.FlipUnsynced();
     FixedRateLogic->Init();
     FixedRateLogic->HistoryClear();
@@ -243,6 +242,7 @@ void TGame::FastOn() {
 void TGame::FastOff() {
     if (Fast != 1) return;
     Fast = 0;
+    FixedRateLogic->FastForward = false;
     Display.RestoreFlipSync();
     FixedRateLogic->Init();
     FixedRateLogic->HistoryClear();
@@ -341,7 +341,7 @@ int TGame::DoPeekEvent() {
     // answer from its recording.
     auto focused = [] { return CurrentMediaBackend() == MediaBackend::Real && WindowHasInputFocus(); };
     if (!Settings.FullScreen && Suspended && SuspendedEvent &&
-        (Run ? Run->WindowFocus(false, focused) : focused()))
+        (RunSession ? RunSession->WindowFocus(false, focused) : focused()))
         SuspendedEvent = 0;
     // A copy started while this one runs asked for this window instead of its own.
     if (TakeRaiseRequest()) RaiseGameWindow();
@@ -379,11 +379,20 @@ int TGame::PostDraw() {
     return PresentFrame(Display.FlipSync);
 }
 
+void TGame::PumpEvents() {
+    DoPeekEvent();
+    if (TerminatedEvent && GameTerminated() == -1) EndProgram(this, RunSession);
+}
+
+void TGame::DrawPointer() {
+    if (!FadeMouse) Mouse->Draw();
+}
+
 int TGame::PresentFrame(int sync) {
-    if (Run) Run->BeforeFlip();
+    if (RunSession) RunSession->BeforeFlip();
     Flip(sync);
     NoteDisplayShown();
-    if (Run) Run->AfterFlip();
+    if (RunSession) RunSession->AfterFlip();
     return 1;
 }
 
@@ -409,7 +418,7 @@ void TGame::ScreenChange() {
     } else {
         destination->PreStart();
     }
-    ClearInput();
+    Input.Clear();
 }
 
 void TGame::DebugReset() {

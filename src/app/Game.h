@@ -7,6 +7,7 @@
 #include "app/DecorPace.h"
 #include "app/Display.h"
 #include "app/FixedRateLogic.h"
+#include "app/FrameLoop.h"
 #include "app/GameFade.h"
 #include "app/MousePointer.h"
 #include "app/Navigator.h"
@@ -30,7 +31,7 @@ class TRunSession;
 
 // The one application object: settings, display state, logic timer, screen machinery,
 // paths, the audio director, pause and focus, framework keys and the debug panel.
-class TGame {
+class TGame : public TFrameLoop {
 public:
     TGame();
     virtual ~TGame();
@@ -113,14 +114,15 @@ public:
     std::unique_ptr<TGameSoundOutput> EffectOutput;
     // The run as the automation options shape it (clock, replay, saved frames, trace), which
     // every flip passes through; the program hands it over, tests may leave it out.
-    TRunSession* Run = nullptr;
+    TRunSession* RunSession = nullptr;
     std::shared_ptr<THighScoreList> HighScores;
     std::shared_ptr<TProfile> CurrentProfile;
 
     // --- Start-up and shut-down ---
     virtual void Init(int forcedSoundDriver, int flag);
-    static int MakeGoodExit();
-    static int MakeGoodExitAttempt();
+    // The marker in SubPath that says this run ended normally.
+    int MakeGoodExit();
+    int MakeGoodExitAttempt();
     virtual void Kill();
 
     // --- Settings file and start-up markers ---
@@ -234,6 +236,13 @@ public:
     // Flips the frame through the run session (frame count, screenshots, clock).
     // Every flip of the program goes through here.
     virtual int PresentFrame(int sync);
+    // The framework's own loops: the window read (closing it ends the program), the
+    // pointer unless it fades with the screen, a flip through PresentFrame.
+    void PumpEvents() override;
+    void DrawPointer() override;
+    void Present(int sync) override { PresentFrame(sync); }
+    int UsualSync() override { return Display.FlipSync; }
+    TRunSession* Run() override { return RunSession; }
     // A screen about to read its files on entry shows the loading picture once (a cleared
     // screen, the loading text while music is on, the pointer), so the wait is not a frozen
     // frame. Only where the loading screen brought the player in.
@@ -248,5 +257,3 @@ public:
     virtual void Pause();
     virtual void UnPause();
 };
-
-extern TGame* Game;

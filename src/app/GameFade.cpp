@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "media/Audio.h"
@@ -20,7 +19,7 @@ int TGameFade::Init(float lengthMs, int out, std::shared_ptr<TChannel> channel, 
     Counter = static_cast<float>(startCounter);
     Active = 1;
     Out = out;
-    ClearInput();
+    game_.Input.Clear();
     Done = 0;
     Channel = std::move(channel);
     Channel2 = std::move(channel2);
@@ -29,19 +28,19 @@ int TGameFade::Init(float lengthMs, int out, std::shared_ptr<TChannel> channel, 
     FadeCounterBeforeAbort = 0.0f;
     SetToFullOnAbort = 1;
     AbortKey = -1;
-    if (Out) Game->FadeMusic = 1;
+    if (Out) game_.FadeMusic = 1;
     Ratio = Out ? 1.0f : 0.0f;
     if (startCounter > 0) CalcRatio();
-    if (Game->Settings.Fade == 0 || Game->NoFade == 1) Finish();
+    if (game_.Settings.Fade == 0 || game_.NoFade == 1) Finish();
     return 1;
 }
 
 int TGameFade::Manage() {
     if (!Active) return 0;
     // Any key or click skips the rest of a fade.
-    const int key = AnyKeyHit();
-    if (key >= 0 || Game->Input.ButtonsHit()) {
-        Game->Input.ClearButtonHits();
+    const int key = game_.Input.FirstKeyHit();
+    if (key >= 0 || game_.Input.ButtonsHit()) {
+        game_.Input.ClearButtonHits();
         if (!Out) {
             FadeInAborted = 1;
             AbortKey = key;
@@ -67,7 +66,7 @@ void TGameFade::CalcRatio() {
 }
 
 void TGameFade::FadeChannels() {
-    Game->Audio.FollowScreenFade(Channel.get(), Channel2.get(), Ratio);
+    game_.Audio.FollowScreenFade(Channel.get(), Channel2.get(), Ratio);
 }
 
 void TGameFade::Finish() {
@@ -82,31 +81,31 @@ void TGameFade::Finish() {
     FadeChannels();
     if (Out) {
         if (Channel2) {
-            if (Channel2IsGameChannelArray && Game->Audio.Channels()) Game->Audio.Channels()->StopGameChannel(Channel2);
+            if (Channel2IsGameChannelArray && game_.Audio.Channels()) game_.Audio.Channels()->StopGameChannel(Channel2);
             else if (Channel2->Channel) Channel2->Channel->Stop();
             Channel2.reset();
         }
-        Game->Audio.SpeechStop();
+        game_.Audio.SpeechStop();
         // Keep the covered screen and the pointer visible while the next screen loads.
-        if (Game->Settings.Fade && !Game->NoFade) {
-            if (const auto& colour = Game->Display.ClsColor) SetClsColor(colour->R, colour->G, colour->B);
+        if (game_.Settings.Fade && !game_.NoFade) {
+            if (const auto& colour = game_.Display.ClsColor) SetClsColor(colour->R, colour->G, colour->B);
             Cls();
-            if (!Game->FadeMouse) Game->Mouse->Draw();
-            Game->PresentFrame(1);
+            game_.DrawPointer();
+            game_.Present(1);
         }
-        Game->CurrentTScreen->PostFadeOut();
+        game_.CurrentTScreen->PostFadeOut();
     } else {
-        Game->CurrentTScreen->PostFadeIn();
+        game_.CurrentTScreen->PostFadeIn();
     }
-    Game->NoFade = 0;
-    ClearInput();
+    game_.NoFade = 0;
+    game_.Input.Clear();
 }
 
 void TGameFade::Draw() {
     if (!Active) return;
     SetBlend(ALPHABLEND);
     SetAlpha(1.0f - Ratio);
-    if (const auto& colour = Game->Display.ClsColor) SetColor(colour->R, colour->G, colour->B);
+    if (const auto& colour = game_.Display.ClsColor) SetColor(colour->R, colour->G, colour->B);
     else SetColor(0, 0, 0);
     DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
     SetAlpha(1.0f);

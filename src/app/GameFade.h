@@ -1,18 +1,23 @@
 #pragma once
 #include <memory>
 
+#include "app/ScreenFadeLevel.h"
+
 class TChannel;
+class TGame;
 class TGameChannel;
 
 // The fade overlay between screens: a fade-out covers the screen with the clear colour,
 // and its end is what lets the next screen start.
-class TGameFade {
+class TGameFade : public TScreenFadeLevel {
 public:
+    // The application whose screens this fade changes, and whose pointer, sound and display
+    // it works with.
+    explicit TGameFade(TGame& game) : game_(game) {}
+
     int Length = 0;            // logic ticks
     float Counter = 0.0f;
-    int Active = 0;
     int Out = 1;
-    float Ratio = 0.0f;        // visibility of the screen: 1 clear .. 0 covered
     int Done = 0;
     std::shared_ptr<TChannel> Channel;        // music faded with the screen
     std::shared_ptr<TGameChannel> Channel2;   // a sound faded with the screen
@@ -31,4 +36,7 @@ public:
     void FadeChannels();
     void Draw();
     int GetDone();
+
+private:
+    TGame& game_;
 };

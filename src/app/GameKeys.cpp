@@ -2,7 +2,6 @@
 // toggle, the quit keys, the framework's own keys and the debug key, then the screen's keys.
 #include <cstdio>
 
-#include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "media/Audio.h"
@@ -10,13 +9,13 @@
 #include "media/Input.h"
 
 namespace {
-bool Held(int a, int b, int c = -1) {
-    return FrameworkKeyDown(a) || FrameworkKeyDown(b) || (c >= 0 && FrameworkKeyDown(c));
+bool Held(const TInputSnapshot& input, int a, int b, int c = -1) {
+    return input.KeyDown(a) || input.KeyDown(b) || (c >= 0 && input.KeyDown(c));
 }
-bool AltHeld() { return Held(KEY_LALT, KEY_RALT, KEY_ALT); }
-bool ShiftHeld() { return Held(KEY_LSHIFT, KEY_RSHIFT, KEY_SHIFT); }
-bool ControlHeld() { return Held(KEY_LCONTROL, KEY_RCONTROL, KEY_CONTROL); }
-bool SystemHeld() { return Held(KEY_LSYS, KEY_RSYS); }
+bool AltHeld(const TInputSnapshot& input) { return Held(input, KEY_LALT, KEY_RALT, KEY_ALT); }
+bool ShiftHeld(const TInputSnapshot& input) { return Held(input, KEY_LSHIFT, KEY_RSHIFT, KEY_SHIFT); }
+bool ControlHeld(const TInputSnapshot& input) { return Held(input, KEY_LCONTROL, KEY_RCONTROL, KEY_CONTROL); }
+bool SystemHeld(const TInputSnapshot& input) { return Held(input, KEY_LSYS, KEY_RSYS); }
 
 bool ModifierKey(int code) {
     switch (code) {
@@ -32,10 +31,10 @@ bool ModifierKey(int code) {
 // The paused picture asks the player to press any key. A modifier on its own is not such a
 // press, and neither is a combination with Alt, Ctrl or the system key: those are commands
 // (the full-screen toggle, quitting, leaving the window) that work while paused.
-bool ResumeKeyHit() {
-    if (AltHeld() || ControlHeld() || SystemHeld()) return false;
+bool ResumeKeyHit(const TInputSnapshot& input) {
+    if (AltHeld(input) || ControlHeld(input) || SystemHeld(input)) return false;
     for (int code = 1; code < KEY_COUNT; ++code)
-        if (Game->Input.KeyPresses(code) != 0 && !ModifierKey(code)) return true;
+        if (input.KeyPresses(code) != 0 && !ModifierKey(code)) return true;
     return false;
 }
 
@@ -52,7 +51,7 @@ void TGame::TogglePause() {
     Paused = !Paused;
     if (Paused) Pause();
     else UnPause();
-    ClearInput();
+    Input.Clear();
 }
 
 void TGame::Pause() {
@@ -98,7 +97,7 @@ int TGame::CheckWindow() {
         Suspended = 0;
         if (Settings.CustomMousePointer) HideMouse();
         if (UserResumeFunction) UserResumeFunction();
-        ClearInput();
+        Input.Clear();
     }
     Display.WindowSizeManage();
     if (!Suspended && !Paused) Audio.Update();
@@ -128,10 +127,10 @@ int TGame::ReadKeys() {
     if (BlockKeys) return 0;
 
     // Unpausing clears the input, so the key reaches neither the pause key nor the screen.
-    if (Paused && ResumeKeyHit()) TogglePause();
-    if (!IgnorePauseKey && FrameworkKeyHit(KEY_P)) TogglePause();
+    if (Paused && ResumeKeyHit(Input)) TogglePause();
+    if (!IgnorePauseKey && Input.KeyHit(KEY_P)) TogglePause();
 
-    if (FrameworkKeyHit(KEY_ESCAPE)) {
+    if (Input.KeyHit(KEY_ESCAPE)) {
         if (Fading()) {
             if (!GameFade->Out) {
                 GameFade->FadeInAborted = 1;
@@ -141,7 +140,7 @@ int TGame::ReadKeys() {
         } else if (Paused) {
             Paused = 0;
             UnPause();
-            ClearInput();
+            Input.Clear();
         } else if (!IgnoreEscapeKey) {
             Audio.EscapeSoundPlay();
             int length = CurrentTScreen ? CurrentTScreen->SetEscDestination() : 0;
@@ -153,111 +152,111 @@ int TGame::ReadKeys() {
         }
     }
 
-    const bool altEnter = altEnterTapped || (AltHeld() && FrameworkKeyDown(KEY_ENTER));
-    if (altEnter || (SystemHeld() && ShiftHeld() && FrameworkKeyDown(KEY_F))) {
+    const bool altEnter = altEnterTapped || (AltHeld(Input) && Input.KeyDown(KEY_ENTER));
+    if (altEnter || (SystemHeld(Input) && ShiftHeld(Input) && Input.KeyDown(KEY_F))) {
         Display.ToggleFullScreen();
-        FlushFrameworkKeys();
+        Input.FlushKeys();
     }
 
     auto quit = [this] {
         InstantExit = 1;
         if (UserExitKeyFunction) UserExitKeyFunction();
     };
-    if (FrameworkKeyDown(KEY_Q) && SystemHeld()) quit();
+    if (Input.KeyDown(KEY_Q) && SystemHeld(Input)) quit();
 
     if (!IgnoreFrameworkKeys) {
         int step = 0;
-        if (FrameworkKeyHit(KEY_MINUS)) step = -10;
-        else if (FrameworkKeyHit(KEY_EQUALS)) step = 10;
+        if (Input.KeyHit(KEY_MINUS)) step = -10;
+        else if (Input.KeyHit(KEY_EQUALS)) step = 10;
         if (step != 0) {
             Audio.SoundChangeVolume(step);
             Audio.MusicChangeVolume(step);
             Audio.SpeechChangeVolume(step);
-            FlushFrameworkKeys();
+            Input.FlushKeys();
         }
-        if (FrameworkKeyDown(KEY_X) && ControlHeld()) {
+        if (Input.KeyDown(KEY_X) && ControlHeld(Input)) {
             quit();
-            FlushFrameworkKeys();
+            Input.FlushKeys();
         }
-        if (FrameworkKeyHit(KEY_F)) {
+        if (Input.KeyHit(KEY_F)) {
             Display.ToggleFullScreen();
-            FlushFrameworkKeys();
+            Input.FlushKeys();
         }
-        if (FrameworkKeyHit(KEY_B)) {
+        if (Input.KeyHit(KEY_B)) {
             MinimizeWindow();
             PresentFrame(-1);
-            FlushFrameworkKeys();
+            Input.FlushKeys();
         }
-        if (FrameworkKeyHit(KEY_M)) {
+        if (Input.KeyHit(KEY_M)) {
             // A pause holds the music off for itself: its switch is not the player's to flip.
             if (!Paused) Audio.ToggleMusic();
-            FlushFrameworkKeys();
+            Input.FlushKeys();
         }
-        if (FrameworkKeyHit(KEY_S)) {
+        if (Input.KeyHit(KEY_S)) {
             Audio.ToggleSound();
-            FlushFrameworkKeys();
+            Input.FlushKeys();
         }
-        if (Debug && FrameworkKeyHit(KEY_T)) {
+        if (Debug && Input.KeyHit(KEY_T)) {
             if (Fast) {
                 FastOff();
             } else {
                 SlowMotionOff();
                 FastOn();
             }
-            FlushFrameworkKeys();
+            Input.FlushKeys();
         }
-        if (Debug && FrameworkKeyHit(KEY_L)) {
+        if (Debug && Input.KeyHit(KEY_L)) {
             if (SlowMotion) {
                 SlowMotionOff();
             } else {
                 FastOff();
                 SlowMotionOn();
             }
-            FlushFrameworkKeys();
+            Input.FlushKeys();
         }
-        if (FrameworkKeyHit(KEY_F12)) TakeScreenshot();  // it flushes the keys itself
-        if (Debug && FrameworkKeyHit(KEY_I)) {
+        if (Input.KeyHit(KEY_F12)) TakeScreenshot();  // it flushes the keys itself
+        if (Debug && Input.KeyHit(KEY_I)) {
             Display.FlipSync = Display.FlipSync == 0 ? 1 : Display.FlipSync == 1 ? -1 : 0;
-            FlushFrameworkKeys();
+            Input.FlushKeys();
         }
-        if (Debug && FrameworkKeyHit(KEY_N)) {
+        if (Debug && Input.KeyHit(KEY_N)) {
             NoTiming = !NoTiming;
-            FlushFrameworkKeys();
+            Input.FlushKeys();
         }
-        if (FrameworkKeyHit(KEY_V)) {
+        if (Input.KeyHit(KEY_V)) {
             Display.ToggleVSync();
-            FlushFrameworkKeys();
+            Input.FlushKeys();
         }
         // G would swap the graphics back-ends; OpenGL is the only one on this platform.
-        if (FrameworkKeyHit(KEY_H)) {
+        if (Input.KeyHit(KEY_H)) {
             Audio.ChangeSoundDriver(NextSoundDriver(Settings.SoundDriver), 1);
-            FlushFrameworkKeys();
+            Input.FlushKeys();
         }
-        if (FrameworkKeyHit(KEY_C)) {
+        if (Input.KeyHit(KEY_C)) {
             storedX = Input.PointerX();
             storedY = Input.PointerY();
         }
-        if (FrameworkKeyHit(KEY_O)) {
+        if (Input.KeyHit(KEY_O)) {
             std::fprintf(stderr, "%d,%d\n", Input.PointerX(), Input.PointerY());
             Audio.EscapeSoundPlay();
         }
     }
 
     if (!IgnoreDebugKey) {
-        if (FrameworkKeyHit(KEY_D)) {
+        if (Input.KeyHit(KEY_D)) {
             Debug = !Debug;
             if (Debug) {
                 DebugReset();
                 LogicTime->Start();
-                DebugShowFPSOnly = ShiftHeld() ? 1 : 0;
+                DebugShowFPSOnly = ShiftHeld(Input) ? 1 : 0;
             }
-            FlushFrameworkKeys();
+            Input.FlushKeys();
         }
         if (GraphicPlacement) {
-            if (FrameworkKeyHit(KEY_LEFT)) --gpX;
-            if (FrameworkKeyHit(KEY_RIGHT)) ++gpX;
-            if (FrameworkKeyHit(KEY_UP)) --gpY;
-            if (FrameworkKeyHit(KEY_DOWN)) ++gpY;
+            if (Input.KeyHit(KEY_LEFT)) --gpX;
+            if (Input.KeyHit(KEY_RIGHT)) ++gpX;
+            if (Input.KeyHit(KEY_UP)) --gpY;
+            if (Input.KeyHit(KEY_DOWN)) ++gpY;
         }
     }
 

@@ -22,7 +22,7 @@ constexpr int HIDDEN_WAKE_MS = 20;
 
 int TGame::FrameWanted() {
     const bool exposed = TakeWindowExposed();
-    if (Run && Run->PictureWanted()) return 1;  // a frame to be saved is drawn
+    if (RunSession && RunSession->PictureWanted()) return 1;  // a frame to be saved is drawn
     if (!WindowVisible()) {
         RestPictureShown = 0;  // shown again, it needs its picture
         return 0;
@@ -38,15 +38,15 @@ int TGame::RestTimeout() { return Suspended ? BACKGROUND_WAKE_MS : HIDDEN_WAKE_M
 int TGame::RestFrame() {
     DrawTime->Calc();
     // The pass still counts as a frame: the clock of a headless run or a replay moves on.
-    if (Run) Run->BeforeFlip();
-    if (!Run || Run->LiveInput()) WaitForWindowEvent(RestTimeout());
-    if (Run) Run->AfterFlip();
+    if (RunSession) RunSession->BeforeFlip();
+    if (!RunSession || RunSession->LiveInput()) WaitForWindowEvent(RestTimeout());
+    if (RunSession) RunSession->AfterFlip();
     return 0;
 }
 
 int TGame::DecorFrameWanted() {
     const std::uint32_t now = MilliSecs();
-    if (Run && Run->PictureWanted()) return 1;  // a frame to be saved is drawn
+    if (RunSession && RunSession->PictureWanted()) return 1;  // a frame to be saved is drawn
     // Without a window nothing is saved by drawing less, and a headless run's record of
     // its draws stays what it was.
     if (!HoldsFrames()) return 1;
@@ -57,8 +57,8 @@ int TGame::DecorFrameWanted() {
 int TGame::HeldFrame() {
     DrawTime->Calc();
     // The pass counts as a frame, as a frame the screen already shows does.
-    if (Run) Run->BeforeFlip();
+    if (RunSession) RunSession->BeforeFlip();
     HoldFrame(Display.FlipSync);
-    if (Run) Run->AfterFlip();
+    if (RunSession) RunSession->AfterFlip();
     return 0;
 }

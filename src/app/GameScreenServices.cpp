@@ -6,12 +6,14 @@
 #include "resources/GameSound.h"
 
 TScreenContext TGameScreenServices::Context(TAssets& assets) {
-    return {game_.Settings, *game_.FixedRateLogic, *game_.Navigator, assets, *game_.Mouse, game_.Input, *this, *this, *this};
+    return {game_.Settings, *game_.FixedRateLogic, *game_.Navigator, assets, *game_.Mouse, game_.Input, *this, *this, *this, game_};
 }
 
 bool TGameScreenServices::Fading() { return game_.Fading() != 0; }
 void TGameScreenServices::ShowLoadingIndicator() { game_.ShowLoadingIndicator(); }
 TScreen* TGameScreenServices::PreviousScreen() { return game_.LastTScreen; }
+void TGameScreenServices::MakeCurrent(TScreen& screen) { game_.CurrentTScreen = &screen; }
+bool TGameScreenServices::ScaledDisplay() { return game_.Display.UsingVirtualResolution != 0; }
 void TGameScreenServices::IgnoreEscapeKey(bool on) { game_.IgnoreEscapeKey = on ? 1 : 0; }
 void TGameScreenServices::TellPlayer(const std::string& message) { game_.PendingNotice = message; }
 int TGameScreenServices::MaxLevels() { return game_.MaxLevels; }

@@ -18,6 +18,8 @@ public:
     bool Fading() override;
     void ShowLoadingIndicator() override;
     TScreen* PreviousScreen() override;
+    void MakeCurrent(TScreen& screen) override;
+    bool ScaledDisplay() override;
     void IgnoreEscapeKey(bool on) override;
     void TellPlayer(const std::string& message) override;
     int MaxLevels() override;

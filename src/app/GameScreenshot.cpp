@@ -1,5 +1,4 @@
 // F12: the whole display saved as a dated PNG in the shared data folder.
-#include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
@@ -20,6 +19,6 @@ void TGame::TakeScreenshot() {
     const TPixmap shot = GrabPixmap(0, 0, w, h);
     // The OpenGL back buffer gives RGBA; the picture is stored as 24-bit RGB, packed hard.
     if (!shot.Empty()) SavePixmapPNG(shot.Convert(PixelFormat::RGB8), ScreenshotPath(), 9);
-    FlushFrameworkKeys();
+    Input.FlushKeys();
     FixedRateLogic->Init();
 }

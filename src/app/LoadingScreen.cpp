@@ -1,10 +1,13 @@
 #include "app/LoadingScreen.h"
 
-#include "app/FrameworkKeys.h"
-#include "app/Game.h"
+#include "app/FrameLoop.h"
 #include "app/Globals.h"
-#include "app/ProgramEnd.h"
+#include "app/MousePointer.h"
+#include "app/Navigator.h"
 #include "app/RunSession.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
+#include "app/Settings.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/PicturePrefetch.h"
@@ -28,7 +31,7 @@ std::shared_ptr<TImage> OptionalPicture(const std::string& file) {
 }
 }  // namespace
 
-TLoadingScreen::TLoadingScreen() { name = "loading"; }
+TLoadingScreen::TLoadingScreen(TScreenContext& context) : TScreen(context) { name = "loading"; }
 
 void TLoadingScreen::SpecialLoad(const std::string& backgroundFile, const std::string& barFile,
                                  const std::string& textFile) {
@@ -45,7 +48,6 @@ void TLoadingScreen::SpecialLoad(const std::string& backgroundFile, const std::s
     LoadingX = ScreenWidth / 2;
     LoadingY = ScreenHeight / 2;
     Finished = 0;
-    Game->Audio.MusicNone();
 }
 
 void TLoadingScreen::SetSteps(int n) { LoadingBar->SetSteps(n); }
@@ -62,8 +64,8 @@ void TLoadingScreen::Progress() {
     LoadingBar->Progress();
     Finished = LoadingBar->Finished;
     if (Finished) {
-        ClearInput();
-        Game->Mouse->UpdateCoords();
+        Context().Input.Clear();
+        Context().Mouse.UpdateCoords();
     }
 }
 
@@ -76,7 +78,8 @@ void TLoadingScreen::RunLoader(const std::vector<std::function<void()>>& steps, 
     for (int done = 0; done < total;) {
         steps[done]();
         ++done;
-        if (done == total && Session) Session->MarkLoaded();
+        if (done == total)
+            if (TRunSession* run = Context().Frames.Run()) run->MarkLoaded();
         const int target = total > 0 ? done * barSteps / total : barSteps;
         while (LoadingBar->CurrentStep < target) {
             Progress();
@@ -86,19 +89,18 @@ void TLoadingScreen::RunLoader(const std::vector<std::function<void()>>& steps, 
 }
 
 void TLoadingScreen::DrawFrame() {
-    Game->DoPeekEvent();
     // Closing the window while the game loads ends the program here.
-    if (Game->TerminatedEvent && Game->GameTerminated() == -1) EndProgram();
+    Context().Frames.PumpEvents();
     Cls();
     Draw();
-    if (!Game->FadeMouse) Game->Mouse->Draw();
+    Context().Frames.DrawPointer();
     // Loading is not slowed to the display's rate: the bar moves as fast as the work does.
-    Game->PresentFrame(0);
+    Context().Frames.Present(0);
 }
 
 void TLoadingScreen::DrawLoading(int mode) {
     if (mode) Cls();
-    if (mode == 0 || Game->Settings.Music) {
+    if (mode == 0 || Context().Settings.Music) {
         const auto& text = DrawLoadingTextImage2 && LoadingTextImage2 ? LoadingTextImage2 : LoadingTextImage;
         if (text) {
             SetBlend(ALPHABLEND);
@@ -106,29 +108,29 @@ void TLoadingScreen::DrawLoading(int mode) {
         }
     }
     if (mode) {
-        if (!Game->FadeMouse) Game->Mouse->Draw();
-        Game->PresentFrame(1);
+        Context().Frames.DrawPointer();
+        Context().Frames.Present(1);
     }
 }
 
 void TLoadingScreen::Start() {
     TScreen::Start();
-    if (!EscapeCloses) Game->IgnoreEscapeKey = 1;
+    if (!EscapeCloses) Context().Host.IgnoreEscapeKey(true);
 }
 
 void TLoadingScreen::Logic() {
     bool proceed = !ClickHereButton;
     if (ClickHereButton) {
-        const int clicks = Game->Input.ButtonsHit();
+        const int clicks = Context().Input.ButtonsHit();
         ClickHereButton->Manage();
         const bool byButton = ClickHereButton->Clicked != 0;
-        const bool byOther = clicks > 0 || (!EscapeCloses && FrameworkKeyHit(KEY_ESCAPE));
+        const bool byOther = clicks > 0 || (!EscapeCloses && Context().Input.KeyHit(KEY_ESCAPE));
         // A click beside the button, or Escape, still shows the button being pressed.
         if (!byButton && byOther) ClickHereButton->SimulateClick();
         proceed = byButton || byOther;
     }
     if (!proceed) return;
-    Game->Navigator->GoTo(Destination, {.fadeMusic = FadeMusic != 0, .animate = false});
+    Context().Navigator.GoTo(Destination, {.fadeMusic = FadeMusic != 0, .animate = false});
 }
 
 void TLoadingScreen::Draw() {

@@ -30,7 +30,7 @@ public:
     int EscapeCloses = 1;  // 0: Escape acts like the click
     int FadeMusic = 0;     // 1: the music fades with the screen
 
-    TLoadingScreen();
+    explicit TLoadingScreen(TScreenContext& context);
     // Reads the background, the bar (with its optional "empty" and "final" pictures beside
     // it) and the loading text from the image folder. A missing required one is fatal.
     void SpecialLoad(const std::string& backgroundFile, const std::string& barFile, const std::string& textFile);

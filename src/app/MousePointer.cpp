@@ -1,7 +1,7 @@
 #include "app/MousePointer.h"
 
-
-#include "app/Game.h"
+#include "app/Display.h"
+#include "app/Settings.h"
 #include "media/Graphics.h"
 #include "media/Input.h"
 #include "persistence/LoadWrappers.h"
@@ -9,7 +9,8 @@
 #include "sprites/ParticleList.h"
 #include "resources/ResourceRegistry.h"
 
-TMousePointer::TMousePointer(TInputSnapshot& input) : ParticleList(std::make_shared<TParticleList>()), input_(input) {}
+TMousePointer::TMousePointer(TInputSnapshot& input, const TDisplay& display, const TSettings& settings)
+    : ParticleList(std::make_shared<TParticleList>()), input_(input), display_(display), settings_(settings) {}
 TMousePointer::~TMousePointer() = default;
 
 void TMousePointer::On() { Active = 1; }
@@ -32,7 +33,7 @@ void TMousePointer::CalcSize() {
 
 void TMousePointer::Manage() {
     if (!Active || !ParticleFunc) return;
-    ParticleFunc();
+    ParticleFunc(*this);
     if (ParticleList) ParticleList->Manage();
 }
 
@@ -46,12 +47,12 @@ void TMousePointer::MoveTo(int newX, int newY) {
     input_.MovePointer(newX, newY);
     input_.ShowFocus(focusShown);
     // The system pointer moves in window pixels.
-    const TScreenPoint window = Game ? Game->Display.ToWindow({newX, newY}) : TScreenPoint{newX, newY};
+    const TScreenPoint window = display_.ToWindow({newX, newY});
     MoveMouse(window.x, window.y);
 }
 
 void TMousePointer::Draw() {
-    if (!Game->Settings.FullScreen) UpdateCoords();
+    if (!settings_.FullScreen) UpdateCoords();
     if (!Active) return;
     const int x = X(), y = Y();
     if (ParticleList) ParticleList->Draw();
@@ -70,7 +71,7 @@ void TMousePointer::Draw() {
         DrawImage(Image2, x2, y2, Image2Frame);
         SetScale(1.0f, 1.0f);
     }
-    if (Image && Game->Settings.CustomMousePointer) {
+    if (Image && settings_.CustomMousePointer) {
         DrawImage(Image, static_cast<float>(x), static_cast<float>(y), ImageFrame);
     } else if (!Image) {
         Plot(static_cast<float>(x), static_cast<float>(y));

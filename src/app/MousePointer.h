@@ -1,12 +1,15 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "media/Image.h"
 #include "ui/InputSnapshot.h"
 
+class TDisplay;
 class TShadow;
 class TParticleList;
+struct TSettings;
 
 // The game's own mouse pointer: its picture, what it carries and its sparkle trail, drawn
 // where this update's input puts it.
@@ -24,13 +27,15 @@ public:
     std::shared_ptr<TShadow> Image2Shadow;
     int w = 0, h = 0;
     int offsetx = 0, offsety = 0;
-    void (*ParticleFunc)() = nullptr;
+    // Drops the trail's particles as the pointer moves (none when empty).
+    std::function<void(TMousePointer&)> ParticleFunc;
     std::shared_ptr<TParticleList> ParticleList;
     float SparkleCounter = 0.0f;
     int SparkleLength = 15;
     void (*UserDraw)(int x, int y) = nullptr;
 
-    explicit TMousePointer(TInputSnapshot& input);
+    // The display maps the pointer to the window; the settings say whether the picture shows.
+    TMousePointer(TInputSnapshot& input, const TDisplay& display, const TSettings& settings);
     int X() const { return input_.PointerX(); }
     int Y() const { return input_.PointerY(); }
     virtual ~TMousePointer();
@@ -47,4 +52,6 @@ public:
 
 private:
     TInputSnapshot& input_;
+    const TDisplay& display_;
+    const TSettings& settings_;
 };

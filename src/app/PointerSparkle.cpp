@@ -1,15 +1,14 @@
 #include "app/PointerSparkle.h"
 
-#include "app/Game.h"
 #include "app/Globals.h"
+#include "app/MousePointer.h"
 #include "resources/ProgramRandom.h"
 #include "resources/Color.h"
 #include "resources/Assets.h"
 #include "sprites/ParticleList.h"
 
-void PointerSparkle() {
+void PointerSparkle(TMousePointer& mouse, int particlesPercent) {
     static int lastX = -1, lastY = -1;
-    TMousePointer& mouse = *Game->Mouse;
     mouse.SparkleCounter -= Delta;
     if (mouse.SparkleCounter > 0.0f) return;
     mouse.SparkleCounter += static_cast<float>(mouse.SparkleLength);
@@ -20,7 +19,7 @@ void PointerSparkle() {
     if (!moved || !mouse.ParticleList) return;
     const auto* spark = Assets().Named("PARTICLE1");
     if (!spark) return;
-    if (Rand(1, 100) > Game->Settings.Particles) return;
+    if (Rand(1, 100) > particlesPercent) return;
     auto p = mouse.ParticleList->AddNew(static_cast<float>(mouse.X()), static_cast<float>(mouse.Y()), *spark,
                                         static_cast<float>(Rnd(-0.3, 0.3)), static_cast<float>(Rnd(-0.2, 0.2)), 0.01f,
                                         600, 1, 1, static_cast<float>(Rnd(1, 4)), static_cast<float>(Rnd(0.4, 0.8)));

@@ -10,11 +10,11 @@
 #include "media/Input.h"
 #include "media/Platform.h"
 
-void EndProgram(int status) {
-    TGame::MakeGoodExit();
+void EndProgram(TGame* game, TRunSession* run, int status) {
+    if (game) game->MakeGoodExit();
     ShowMouse();
-    if (Game) Game->Kill();
-    if (Session) Session->Finish();
+    if (game) game->Kill();
+    if (run) run->Finish();
     EndGraphics();
     ShutdownAudio();
     MediaShutdown();

@@ -19,29 +19,12 @@
 #include "persistence/Profile.h"
 #include "ui/Dialog.h"
 
-TRunSession* Session = nullptr;
-
 namespace {
 constexpr int HEADLESS_HERTZ = 60;
 
 // A recording carries a digest of the game this often (clock milliseconds): often enough
 // to point near where a replay parted, rare enough to cost nothing.
 constexpr std::uint32_t DIGEST_EVERY_MS = 2000;
-
-// What the logic holds now: the current screen and that screen's own state.
-std::uint64_t GameDigest() {
-    std::uint64_t digest = 14695981039346656037ull;
-    auto mix = [&digest](const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) digest = (digest ^ bytes[i]) * 1099511628211ull;
-    };
-    const TScreen* screen = Game ? Game->CurrentTScreen : nullptr;
-    if (!screen) return digest;
-    mix(screen->name.data(), screen->name.size());
-    const std::uint64_t own = screen->StateDigest();
-    mix(&own, sizeof own);
-    return digest;
-}
 
 // Milliseconds of headless frame n (from 0): 16 or 17, so that 60 frames take 1000 ms.
 std::uint32_t HeadlessFrameMs(long long n) {
@@ -51,12 +34,26 @@ std::uint32_t HeadlessFrameMs(long long n) {
 
 TRunSession::TRunSession(RunOptions options) : options_(std::move(options)) {}
 
+std::uint64_t TRunSession::GameDigest() const {
+    std::uint64_t digest = 14695981039346656037ull;
+    auto mix = [&digest](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) digest = (digest ^ bytes[i]) * 1099511628211ull;
+    };
+    const TScreen* screen = game_ ? game_->CurrentTScreen : nullptr;
+    if (!screen) return digest;
+    mix(screen->name.data(), screen->name.size());
+    const std::uint64_t own = screen->StateDigest();
+    mix(&own, sizeof own);
+    return digest;
+}
+
 void TRunSession::SetScript(std::vector<TScriptStep> steps) {
     // Scripted positions are logical; events carry display pixels, which differ only when
     // the logical screen is scaled to the display.
-    script_ = std::make_unique<TScriptPlayer>(std::move(steps), [](int& x, int& y) {
-        if (!Game) return;
-        const TScreenPoint window = Game->Display.ToWindow({x, y});
+    script_ = std::make_unique<TScriptPlayer>(std::move(steps), [this](int& x, int& y) {
+        if (!game_) return;
+        const TScreenPoint window = game_->Display.ToWindow({x, y});
         x = window.x;
         y = window.y;
     });
@@ -178,7 +175,7 @@ void TRunSession::AfterFlip() {
         recorded_.back().complete = true;
         recorded_.emplace_back();
     }
-    if (options_.frames > 0 && frame_ >= options_.frames) EndProgram(failed_ ? 1 : 0);
+    if (options_.frames > 0 && frame_ >= options_.frames) EndProgram(game_, this, failed_ ? 1 : 0);
 }
 
 void TRunSession::EndReplayDiverged() {
@@ -186,7 +183,7 @@ void TRunSession::EndReplayDiverged() {
                  frame_);
     // Through the program's own end: exit() here would run the destructors of the objects
     // whose methods are still on the stack.
-    EndProgram(3);
+    EndProgram(game_, this, 3);
 }
 
 void TRunSession::DigestFrame(ReplayFrame* recording, const ReplayFrame* replayed) {
@@ -208,7 +205,7 @@ void TRunSession::EndReplayMismatch(const ReplayFrame& replayed, std::uint64_t d
                   static_cast<unsigned long long>(replayed.digest));
     diverged_ = where;
     std::fprintf(stderr, "The replay diverged from its recording at %s.\n", where);
-    EndProgram(3);
+    EndProgram(game_, this, 3);
 }
 
 bool TRunSession::WindowFocus(bool usual, bool (*ask)()) {
@@ -278,25 +275,25 @@ void TRunSession::WriteTrace() const {
     out << "frames " << frame_ << "\n";
     if (!diverged_.empty()) out << "diverged " << diverged_ << "\n";
     out << "clock " << MilliSecs() << "\n";
-    if (Game) {
-        out << "screen " << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "") << "\n";
-        out << "language " << (Game->Resources.Language().empty() ? "en" : Game->Resources.Language()) << "\n";
+    if (const TGame* game = game_) {
+        out << "screen " << (game->CurrentTScreen ? game->CurrentTScreen->name : "") << "\n";
+        out << "language " << (game->Resources.Language().empty() ? "en" : game->Resources.Language()) << "\n";
         if (!opening_.empty()) out << "opening " << opening_ << "\n";
-        out << "mouse " << Game->Input.PointerX() << ' ' << Game->Input.PointerY() << "\n";
+        out << "mouse " << game->Input.PointerX() << ' ' << game->Input.PointerY() << "\n";
         // The screen's own summary is taken from the last screen that ran: at the end the
         // current one is the exit screen, which holds nothing.
-        const TScreen* summarised = Game->CurrentTScreen == Game->ExitScreen.get() ? Game->LastTScreen
-                                                                                    : Game->CurrentTScreen;
+        const TScreen* summarised = game->CurrentTScreen == game->ExitScreen.get() ? game->LastTScreen
+                                                                                    : game->CurrentTScreen;
         if (summarised && !summarised->TraceSummary().empty()) out << "state " << summarised->TraceSummary() << "\n";
         // The program has stopped its channels by now; what counts is the piece last started.
-        const bool playing = Game->Audio.MusicUnderway();
-        out << "music " << Game->Audio.MusicFileName() << (playing ? " playing" : " stopped") << "\n";
-        if (Game->NoticesShown)
-            out << "notice shown " << Game->NoticesShown << ((Game->Notice && Game->Notice->Active) ? " open " : " closed ")
-                << Game->LastNotice << "\n";
-        if (Game->Paused) out << "paused\n";
+        const bool playing = game->Audio.MusicUnderway();
+        out << "music " << game->Audio.MusicFileName() << (playing ? " playing" : " stopped") << "\n";
+        if (game->NoticesShown)
+            out << "notice shown " << game->NoticesShown << ((game->Notice && game->Notice->Active) ? " open " : " closed ")
+                << game->LastNotice << "\n";
+        if (game->Paused) out << "paused\n";
         WritePlayerTrace(out);
-        if (Game->CurrentTScreen) Game->CurrentTScreen->TraceState(out);
+        if (game->CurrentTScreen) game->CurrentTScreen->TraceState(out);
     }
     for (const std::string& line : padLog_) out << line << "\n";
     // The next number the generator would give shows that every draw before it matched.
@@ -315,21 +312,21 @@ void TRunSession::MarkLoaded() { loadedMs_ = ProcessAgeMs(); }
 void TRunSession::WritePlayerTrace(std::ostream& out) const {
     // What the files hold, not what is in memory: a save that failed shows here.
     std::shared_ptr<TProfile> p;
-    if (Game->CurrentProfile) {
-        p = TProfile::Create(Game->CurrentProfile->Name, Game->CurrentProfile->Folder);
+    if (game_->CurrentProfile) {
+        p = TProfile::Create(game_->CurrentProfile->Name, game_->CurrentProfile->Folder);
         const auto bytes = LoadBytes(p->Path());
         if (bytes) p->Decode(bytes->data(), bytes->size());
         else p.reset();
     }
     if (p) {
-        const double seconds = std::floor(p->TimeTaken * Game->FixedRateLogic->MS / 1000.0);
+        const double seconds = std::floor(p->TimeTaken * game_->FixedRateLogic->MS / 1000.0);
         out << "player " << p->Name << " level " << p->CurrentLevel << " unlocked " << p->LockedLevel - 1 << " score "
             << p->Score << " lives " << p->Lives << " kills " << p->Kills << " time "
             << static_cast<long long>(std::min(seconds, 1e18)) << "\n";
     }
     std::shared_ptr<THighScoreList> table;
-    if (Game->HighScores) {
-        table = std::make_shared<THighScoreList>(*Game->HighScores);
+    if (game_->HighScores) {
+        table = std::make_shared<THighScoreList>(*game_->HighScores);
         const auto bytes = LoadBytes(table->filepath);
         if (bytes) table->Decode(bytes->data(), bytes->size());
         else table.reset();

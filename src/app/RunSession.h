@@ -11,6 +11,8 @@
 #include "media/Clock.h"
 #include "media/Events.h"
 
+class TGame;
+
 // One run of the program as the automation options shape it: which clock drives it,
 // which seed, which input (live, or replayed from a recording), which frames are saved as
 // pictures, and when the run ends. Every displayed frame passes through BeforeFlip and
@@ -27,6 +29,9 @@ public:
     void SetScript(std::vector<TScriptStep> steps);
     ~TRunSession();
 
+    // The application whose screens the trace and the replay digests report, and which the
+    // end of the run closes; none until it exists.
+    void Observe(TGame* game) { game_ = game; }
     // Installs the clock and the event filter; loads a replay. False with a reason on error.
     bool Begin(std::string& error);
     // The run's seed: the one the options fix, else `fromClock`.
@@ -64,6 +69,8 @@ private:
     // The current player's profile and the high-score table.
     void WritePlayerTrace(std::ostream& out) const;
     void SaveScreenshots();
+    // What the logic holds now: the current screen and that screen's own state.
+    std::uint64_t GameDigest() const;
     [[noreturn]] void EndReplayDiverged();
     // Recording: a digest every few seconds of clock; replaying: each recorded one checked.
     void DigestFrame(ReplayFrame* recording, const ReplayFrame* replayed);
@@ -90,6 +97,5 @@ private:
     std::string opening_;
     // The controller's comings and goings, for the trace: "pad connected frame N NAME".
     std::vector<std::string> padLog_;
+    TGame* game_ = nullptr;
 };
-
-extern TRunSession* Session;

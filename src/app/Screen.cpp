@@ -1,7 +1,10 @@
 #include "app/Screen.h"
 
-#include "app/FrameworkKeys.h"
-#include "app/Game.h"
+#include "app/FixedRateLogic.h"
+#include "app/MousePointer.h"
+#include "app/Navigator.h"
+#include "app/ScreenContext.h"
+#include "app/ScreenHost.h"
 #include "resources/Assets.h"
 #include "media/Graphics.h"
 #include "persistence/LoadWrappers.h"
@@ -11,7 +14,7 @@
 #include "resources/ResourceRegistry.h"
 
 void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
-    if (Game->Display.UsingVirtualResolution) flags = FILTEREDIMAGE;
+    if (Context().Host.ScaledDisplay()) flags = FILTEREDIMAGE;
     const std::string path = Resources().Path(ResourceKind::Picture, file);
     Image = LoadDecorativeImage(path, flags, PlainWidth, PlainHeight);
     if (!Image) return;
@@ -20,7 +23,7 @@ void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
 }
 
 void TScreen::HeaderLoad(const std::string& file, float x, float y, int precache) {
-    const auto picture = Assets().Picture(TAssetRequest::Picture(file + Ext));
+    const auto picture = Context().Assets.Picture(TAssetRequest::Picture(file + Ext));
     Header = TSprite::Create(picture, x, y);
     if (precache) picture->Precache();
 }
@@ -42,19 +45,19 @@ void TScreen::ResetStops() {
 void TScreen::Load() {}
 
 void TScreen::Start() {
-    Game->Mouse->On();
-    Game->IgnoreEscapeKey = 0;
+    Context().Mouse.On();
+    Context().Host.IgnoreEscapeKey(false);
     CoreStart();
 }
 
 void TScreen::CoreStart() {
-    Game->CurrentTScreen = this;
+    Context().Host.MakeCurrent(*this);
     // The buttons take the pointer's place at once, without their mouse-over sounds.
     if (Menu) Menu->ManageNoSound(0, 0);
-    ClearInput();
-    Game->Input.ClearButtons();
+    Context().Input.Clear();
+    Context().Input.ClearButtons();
     // The time spent loading is not game time.
-    Game->FixedRateLogic->Init();
+    Context().Timing.Init();
 }
 
 void TScreen::PostFadeIn() {}
@@ -84,7 +87,7 @@ void TScreen::Draw() {
 }
 
 int TScreen::SetEscDestination() {
-    Game->Navigator->SetDestination(nullptr);
+    Context().Navigator.SetDestination(nullptr);
     return 0;
 }
 

@@ -16,9 +16,7 @@ struct TScreenContext;
 // resources and killing it releases them.
 class TScreen {
 public:
-    // The game's screens are made with the services they work with; the framework's own
-    // pages (splashes, loading, the way out) without.
-    TScreen() = default;
+    // Every screen is made with the services it works with.
     explicit TScreen(TScreenContext& context) : context_(&context) {}
     virtual ~TScreen() = default;
 
@@ -66,6 +64,8 @@ public:
     virtual void TraceState(std::ostream& /*out*/) const {}
 
 protected:
+    // Only the way out is made without: it is a name, never started.
+    TScreen() = default;
     // The services this screen was made with.
     TScreenContext& Context() const { return *context_; }
 

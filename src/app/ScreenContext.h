@@ -2,6 +2,7 @@
 
 class TAssets;
 class TFixedRateLogic;
+class TFrameLoop;
 class TInputSnapshot;
 class TMousePointer;
 class TNavigator;
@@ -24,4 +25,6 @@ struct TScreenContext {
     TPlayerRecords& Players;
     TScreenAudio& Audio;
     TScreenHost& Host;
+    // The framework's own loops (splashes, loading) draw and flip through this.
+    TFrameLoop& Frames;
 };

@@ -16,6 +16,10 @@ public:
     virtual void ShowLoadingIndicator() = 0;
     // The screen that was current before this one (nullptr at the start).
     virtual TScreen* PreviousScreen() = 0;
+    // `screen` is the one the main loop updates and draws from now on.
+    virtual void MakeCurrent(TScreen& screen) = 0;
+    // The logical screen is scaled to the window: backgrounds are read filtered.
+    virtual bool ScaledDisplay() = 0;
     // While on, Escape is left to the screen instead of leading out of it.
     virtual void IgnoreEscapeKey(bool on) = 0;
     // A message the player is shown over whatever screen is current.

@@ -1,17 +1,18 @@
 #include "app/SplashScreen.h"
 
-#include "app/FrameworkKeys.h"
-#include "app/Game.h"
+#include "app/FrameLoop.h"
 #include "app/Globals.h"
 #include "app/RunSession.h"
+#include "app/ScreenContext.h"
 #include "media/Audio.h"
 #include "media/Graphics.h"
 #include "media/Input.h"
 #include "persistence/ErrorMessage.h"
+#include "ui/InputSnapshot.h"
 
 void TSplashScreen::Init(const std::string& imageFile, const std::string& soundFile, int soundOn, int fadeSound,
                          int timeIn, int timeFull, int timeOut) {
-    if (Session) Session->SetOpening("splash " + imageFile);
+    if (TRunSession* run = context_.Frames.Run()) run->SetOpening("splash " + imageFile);
     Image = LoadImage(imageFile);
     if (!Image) {
         ErrorMessage("Error loading bitmap " + imageFile, 1);
@@ -26,7 +27,7 @@ void TSplashScreen::Init(const std::string& imageFile, const std::string& soundF
     if (timeOut) TimeOut = timeOut;
     Sound = soundOn;
     FadeSound = fadeSound;
-    ClearInput();
+    context_.Input.Clear();
 }
 
 void TSplashScreen::InitTimes(int timeIn, int timeFull, int timeOut) {
@@ -37,7 +38,7 @@ void TSplashScreen::InitTimes(int timeIn, int timeFull, int timeOut) {
 
 int TSplashScreen::DoSplash() {
     Cls();
-    Game->PresentFrame(1);
+    context_.Frames.Present(1);
     if (Sound && Sample) {
         Channel = Sample->Cue();
         Channel->SetRate(SampleRate);
@@ -74,5 +75,5 @@ void TSplashScreen::CleanUp() {
     SetBlend(SOLIDBLEND);
     SetAlpha(1.0f);
     SetColor(255, 255, 255);
-    ClearInput();
+    context_.Input.Clear();
 }

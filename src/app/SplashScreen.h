@@ -5,6 +5,7 @@
 #include "app/Fade.h"
 
 struct TImage;
+struct TScreenContext;
 class TSound;
 class TChannel;
 
@@ -12,6 +13,8 @@ class TChannel;
 // sound. A key or click ends it at once (the next splash still shows).
 class TSplashScreen {
 public:
+    explicit TSplashScreen(TScreenContext& context) : fade(context), context_(context) {}
+
     std::shared_ptr<TImage> Image;
     std::shared_ptr<TSound> Sample;
     int Sound = 0;
@@ -31,4 +34,7 @@ public:
     // 0 after the whole splash, -1 when the player cut it short.
     int DoSplash();
     void CleanUp();
+
+private:
+    TScreenContext& context_;
 };

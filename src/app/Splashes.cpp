@@ -2,8 +2,10 @@
 
 #include <optional>
 
-#include "app/Game.h"
+#include "app/FrameLoop.h"
 #include "app/RunSession.h"
+#include "app/ScreenContext.h"
+#include "app/Settings.h"
 #include "app/SplashScreen.h"
 #include "media/Files.h"
 #include "media/Graphics.h"
@@ -19,9 +21,9 @@ std::optional<std::string> PictureFile(const std::string& base) {
 }
 }  // namespace
 
-int MakerSplash(int soundOn, int withBackground) {
+int MakerSplash(TScreenContext& context, int soundOn, int withBackground) {
     const TResourceRegistry& data = Resources();
-    TSplashScreen splash;
+    TSplashScreen splash(context);
     splash.Init(data.Locate(shipped::MakerPicture()).value_or(""), data.Locate(shipped::MakerChime()).value_or(""),
                 soundOn, 1, 1750, 750, 1500);
     splash.SampleRate = 0.9f;
@@ -36,30 +38,30 @@ int MakerSplash(int soundOn, int withBackground) {
     return splash.DoSplash();
 }
 
-int PublisherSplash(const std::string& imageFile, const std::string& soundFile, int soundOn, int fadeSound,
+int PublisherSplash(TScreenContext& context, const std::string& imageFile, const std::string& soundFile, int soundOn, int fadeSound,
                     int timeIn, int timeFull, int timeOut) {
     const TResourceRegistry& data = Resources();
-    TSplashScreen splash;
+    TSplashScreen splash(context);
     splash.Init(data.Path(ResourceKind::Data, imageFile),
                 soundFile.empty() ? "" : data.Path(ResourceKind::Data, soundFile), soundOn, fadeSound, timeIn,
                 timeFull, timeOut);
     return splash.DoSplash();
 }
 
-int ShowPortalSplash(int timeIn, int timeFull, int timeOut, int number, int required) {
+int ShowPortalSplash(TScreenContext& context, int timeIn, int timeFull, int timeOut, int number, int required) {
     const std::string base = "portallogo" + (number ? std::to_string(number) : "");
     auto file = PictureFile(base);
     if (!file) {
         if (required) return 0;
         file = Resources().Path(ResourceKind::Data, base + ".png");  // reported as missing by the loader
     }
-    TSplashScreen splash;
+    TSplashScreen splash(context);
     splash.Init(*file, "", 0, 0, timeIn, timeFull, timeOut);
     splash.DoSplash();
     return 1;
 }
 
-void FolderSplashes(const std::string& folder, int timeIn, int timeFull, int timeOut) {
+void FolderSplashes(TScreenContext& context, const std::string& folder, int timeIn, int timeFull, int timeOut) {
     const std::string path = Resources().Path(ResourceKind::Data, folder) + "/";
     if (!ReadDir(path)) {
         ErrorMessage("Failed to read splash folder '" + path + "'", 1);
@@ -68,19 +70,20 @@ void FolderSplashes(const std::string& folder, int timeIn, int timeFull, int tim
     for (int n = 1;; ++n) {
         const auto file = PictureFile(folder + "/splash" + std::to_string(n));
         if (!file) return;
-        TSplashScreen splash;
+        TSplashScreen splash(context);
         splash.Init(*file, "", 0, 0, timeIn, timeFull, timeOut);
         splash.DoSplash();
     }
 }
 
-void StartSplashes() {
-    if (Game->Settings.PortalSplash) ShowPortalSplash(0, 0, 0, 0, 0);
-    FolderSplashes(shipped::BrandingFolder().name, 750, 750, 750);
-    if (Game->Settings.Fade) {
+void StartSplashes(TScreenContext& context) {
+    const TSettings& settings = context.Settings;
+    if (settings.PortalSplash) ShowPortalSplash(context, 0, 0, 0, 0, 0);
+    FolderSplashes(context, shipped::BrandingFolder().name, 750, 750, 750);
+    if (settings.Fade) {
         // The publisher's jingle plays once at full volume whatever the sound switch.
-        PublisherSplash(shipped::PublisherPicture().name, shipped::PublisherJingle().name, 1, 0, 750, 1000, 750);
-        MakerSplash(Game->Settings.Sound, 0);
+        PublisherSplash(context, shipped::PublisherPicture().name, shipped::PublisherJingle().name, 1, 0, 750, 1000, 750);
+        MakerSplash(context, settings.Sound, 0);
     }
-    if (Session) Session->SetOpening("");
+    if (TRunSession* run = context.Frames.Run()) run->SetOpening("");
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "media/Files.h"
 #include "media/LocalDate.h"
@@ -25,10 +26,11 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 }  // namespace
 
 void ErrorMessage(const std::string& text, int fatal) {
-    (currentHandler ? currentHandler : DefaultErrorHandler)(text, fatal);
+    if (currentHandler) currentHandler(text, fatal);
+    else DefaultErrorHandler(text, fatal);
 }
 
-void SetErrorHandler(ErrorHandler handler) { currentHandler = handler; }
+void SetErrorHandler(ErrorHandler handler) { currentHandler = std::move(handler); }
 
 void DefaultErrorHandler(const std::string& text, int fatal) {
     ErrorLogWrite(text);

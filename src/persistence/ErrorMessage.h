@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // The one error routine. Every failure the game cannot work around is reported here: the
@@ -12,8 +13,8 @@ void ErrorMessage(const std::string& text, int fatal);
 // Who shows the message. The default handler writes the log entry, prints the text to
 // standard error and exits with status 1 when the error is fatal. The application installs
 // one that shows the in-window box; it must keep the log entry and the exit.
-using ErrorHandler = void (*)(const std::string& text, int fatal);
-void SetErrorHandler(ErrorHandler handler);  // nullptr restores the default
+using ErrorHandler = std::function<void(const std::string& text, int fatal)>;
+void SetErrorHandler(ErrorHandler handler);  // an empty one (nullptr) restores the default
 void DefaultErrorHandler(const std::string& text, int fatal);
 
 // The folder of "ErrorLog.txt" (the shared data folder); the current folder until set.

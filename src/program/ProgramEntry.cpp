@@ -14,7 +14,6 @@
 #include "app/InstallLayout.h"
 #include "app/LoadingScreen.h"
 #include "app/Splashes.h"
-#include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/GameScreenServices.h"
 #include "app/Globals.h"
@@ -88,9 +87,11 @@ int SaveProfileOnClose() {
 // The loading screen with its bar while every asset loads; it becomes the current screen
 // and its "click here" leads on to the title, the title's music already playing.
 void OpenThroughLoadingScreen() {
-    loadingScreen = std::make_shared<TLoadingScreen>();
+    loadingScreen = std::make_shared<TLoadingScreen>(*screenContext);
     game->LoadingScreen = loadingScreen;
     loadingScreen->SpecialLoad(shipped::LoadingBackground().name, "LoadingBar.png", shipped::LoadingText().name);
+    // The music starts afresh with the piece the loader names.
+    game->Audio.MusicNone();
     // Current while it loads, so that a run ended there tells how far the bar got.
     game->CurrentTScreen = loadingScreen.get();
     loadingScreen->LoadingBar->Centre(ScreenHeight - 70);
@@ -115,7 +116,7 @@ void OpenThroughLoadingScreen() {
 
 // Automated runs load the same assets behind the first picture, drawing nothing.
 void LoadBehindFirstPicture() {
-    TLoadingScreen silent;
+    TLoadingScreen silent(*screenContext);
     silent.LoadingBar->SetSteps(LOADING_BAR_STEPS);
     const TGameLoad load = GameLoadSteps(nullptr);
     silent.RunLoader(load.steps, 0, load.pictures);
@@ -195,9 +196,8 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     }
     SetDrawInFull(options->noRest);
     // Errors appear as a system message until the display is open, then in the game window.
-    SetErrorHandler(GameErrorHandler);
+    SetErrorHandler([](const std::string& text, int fatal) { GameErrorHandler(text, fatal, game.get(), session.get()); });
     session = std::make_unique<TRunSession>(*options);
-    Session = session.get();
     if (!options->inputPath.empty()) session->SetScript(std::move(script));
     if (!session->Begin(error)) {
         std::fprintf(stderr, "quellmarch: %s\n", error.c_str());
@@ -243,8 +243,8 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
 
     SeedRnd(session->Seed(static_cast<int>(MilliSecs())));
     game = std::make_unique<TGame>();
-    Game = game.get();
-    game->Run = session.get();
+    game->RunSession = session.get();
+    session->Observe(game.get());
     game->ListenForSaveFailures();
     game->SetSubPathWrapper(SHARED_FOLDER, 1);
     game->CheckGoodExit();
@@ -285,7 +285,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     screens->Play.LevelFile = options->levelFile;
     screens->Play.StartLevel = options->level;
     // Our own programs that run the game's loop may open on a screen of their own.
-    if (setup.firstScreen) ownFirstScreen = setup.firstScreen();
+    if (setup.firstScreen) ownFirstScreen = setup.firstScreen(*screenContext);
     game->TerminatedUserFunction = SaveProfileOnClose;
 
     // A player comes in through the splashes and the loading screen; automated runs open
@@ -307,22 +307,24 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     game->Mouse->Load("pointer");
     assets->Picture(TAssetRequest::Picture("pointer"));
     assets->Picture(TAssetRequest::Picture("particle1").AsDecoration());
-    game->Mouse->ParticleFunc = PointerSparkle;
+    game->Mouse->ParticleFunc = [&settings = game->Settings](TMousePointer& mouse) {
+        PointerSparkle(mouse, settings.Particles);
+    };
 
     if (intro) {
-        StartSplashes();
+        StartSplashes(*screenContext);
         OpenThroughLoadingScreen();
     } else {
         if (!ownFirstScreen) LoadBehindFirstPicture();
         (ownFirstScreen ? ownFirstScreen.get() : screens->First())->PreStart();
     }
-    ClearInput();
+    game->Input.Clear();
     game->DebugReset();
     game->FixedRateLogic->Init();
     game->NoTimingTicks = 3;
 
     for (;;) {
-        if (game->MainLogicLoop() == -1) EndProgram();
+        if (game->MainLogicLoop() == -1) EndProgram(game.get(), session.get());
         game->ScreenDraw();
     }
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/FrameworkKeys.h"
+#include "ui/InputSnapshot.h"
 #include "app/MousePointer.h"
 #include "app/ScreenAudio.h"
 #include "app/ScreenContext.h"
@@ -69,7 +69,7 @@ void TGameMenu::Show(int playSound, int runLost) {
                 button->ClickDisabled = 0;
             }
     opening_ = true;
-    FlushFrameworkKeys();
+    Context().Input.FlushKeys();
     Context().Input.ClearButtons();
     if (Menu) Menu->ClearStates();
     if (Menu) KeyFocus.Focus(*Menu, "resume");
@@ -86,7 +86,7 @@ void TGameMenu::Hide() {
     Play(ScrollSound);
     // The scroll rolls up from wherever it had got to.
     opening_ = false;
-    FlushFrameworkKeys();
+    Context().Input.FlushKeys();
     Context().Input.ClearButtons();
 }
 
@@ -109,7 +109,7 @@ TGameMenu::Result TGameMenu::ManageQuestion() {
     progress_ = 0.0f;
     opening_ = false;
     if (!MouseState) Context().Mouse.Off();
-    FlushFrameworkKeys();
+    Context().Input.FlushKeys();
     Context().Input.ClearButtons();
     return Asking;
 }
@@ -123,7 +123,7 @@ TGameMenu::Result TGameMenu::Manage(bool mayOpen, bool runLost) {
     }
     // The question takes every key (Escape answers no) while it is open.
     if (Question) return ManageQuestion();
-    if (FrameworkKeyHit(KEY_ESCAPE)) {
+    if (Context().Input.KeyHit(KEY_ESCAPE)) {
         if (Active) {
             Context().Audio.PlayEscapeSound();
             Hide();

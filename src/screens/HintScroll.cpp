@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/FrameworkKeys.h"
+#include "ui/InputSnapshot.h"
 #include "app/FixedRateLogic.h"
 #include "app/MousePointer.h"
 #include "app/PlayerRecords.h"
@@ -120,7 +120,7 @@ void THintScroll::Show(int playSound) {
     if (playSound) Context().Audio.PlayOnOwnChannel(ActivateSound);
     OKButton->Disabled = 1;
     OKButton->Clicked = 0;
-    ClearInput();
+    Context().Input.Clear();
     Context().Timing.Init();
 }
 
@@ -143,7 +143,7 @@ void THintScroll::RollUp() {
 }
 
 void THintScroll::Hide() {
-    ClearInput();
+    Context().Input.Clear();
     Active = 0;
     Picture.reset();
     Header = {};
@@ -163,10 +163,10 @@ int THintScroll::Manage() {
             OKButton->Disabled = 0;
         }
         // Nothing answers while the scroll moves.
-        ClearInput();
+        Context().Input.Clear();
         return 0;
     }
-    if (FrameworkKeyHit(KEY_U)) {
+    if (Context().Input.KeyHit(KEY_U)) {
         // Unroll it once more, for a player who missed it.
         Unroll->Counter = 0;
         Unroll->Start();
@@ -179,9 +179,9 @@ int THintScroll::Manage() {
     OKButton->Clicked = 0;
     // Escape closes the scroll as OK does: it is the board's Menu key, and the board's
     // menu is not there while the scroll is up.
-    if (ok || Context().Input.ButtonHits(1) > 0 || FrameworkKeyHit(KEY_ESCAPE)) {
+    if (ok || Context().Input.ButtonHits(1) > 0 || Context().Input.KeyHit(KEY_ESCAPE)) {
         if (!ok) OKButton->PlayClick();
-        ClearInput();
+        Context().Input.Clear();
         RollUp();
     }
     return 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/FrameworkKeys.h"
+#include "ui/InputSnapshot.h"
 #include "app/FixedRateLogic.h"
 #include "app/MousePointer.h"
 #include "app/ScreenAudio.h"
@@ -80,7 +80,7 @@ void TLevelCompleteScreen::Show(const TLevelResults& results) {
     SetSlideLines();
     Unroll->Reverse = 0;
     Unroll->Start();
-    ClearInput();
+    Context().Input.Clear();
     // Escape belongs to the scroll while it is up.
     Context().Host.IgnoreEscapeKey(true);
     Context().Mouse.On();
@@ -89,7 +89,7 @@ void TLevelCompleteScreen::Show(const TLevelResults& results) {
 }
 
 void TLevelCompleteScreen::Hide() {
-    ClearInput();
+    Context().Input.Clear();
     Context().Host.IgnoreEscapeKey(false);
     Active = Hidden;
 }
@@ -155,15 +155,15 @@ int TLevelCompleteScreen::Manage() {
             if (OKButton) OKButton->Disabled = 0;
         }
         // Nothing answers while the scroll moves.
-        ClearInput();
+        Context().Input.Clear();
         return 1;
     }
     KeyFocus.Manage();
     if (OKButton) OKButton->Manage();
     const bool ok = OKButton && OKButton->Clicked;
     if (OKButton) OKButton->Clicked = 0;
-    if (ok || Context().Input.ButtonHits(1) > 0 || FrameworkKeyHit(KEY_ESCAPE)) {
-        ClearInput();
+    if (ok || Context().Input.ButtonHits(1) > 0 || Context().Input.KeyHit(KEY_ESCAPE)) {
+        Context().Input.Clear();
         RollUp();
     }
     return 1;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "app/FrameworkKeys.h"
+#include "ui/InputSnapshot.h"
 #include "app/FixedRateLogic.h"
 #include "app/MousePointer.h"
 #include "app/Navigator.h"
@@ -174,7 +174,7 @@ void TLevelSelectScreen::ZoomLogic() {
     if (Phase == ZoomingIn) {
         if (!ended) {
             Camera.ZoomIn(ZoomLeft(), marker.X, marker.Y);
-            ClearInput();  // nothing answers while the map grows
+            Context().Input.Clear();  // nothing answers while the map grows
             return;
         }
         Camera.Settle(marker.X, marker.Y);
@@ -184,7 +184,7 @@ void TLevelSelectScreen::ZoomLogic() {
         Context().Mouse.MoveTo(static_cast<int>(at.X + POINTER_RIGHT), static_cast<int>(at.Y));
         Clouds.Create();
         Phase = Browsing;
-        ClearInput();
+        Context().Input.Clear();
         return;
     }
     // The closing zoom heads for the chapter chosen.
@@ -220,7 +220,7 @@ void TLevelSelectScreen::BrowseLogic() {
         SaveAndExit();
         return;
     }
-    const bool start = StartButton->Clicked || FrameworkKeyHit(KEY_SPACE) || FrameworkKeyHit(KEY_ENTER);
+    const bool start = StartButton->Clicked || Context().Input.KeyHit(KEY_SPACE) || Context().Input.KeyHit(KEY_ENTER);
     StartButton->Clicked = 0;
     if (start) {
         ClickedIndex = Place.Chapter - 1;

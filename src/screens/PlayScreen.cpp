@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/FrameworkKeys.h"
+#include "ui/InputSnapshot.h"
 #include "app/FixedRateLogic.h"
 #include "app/MousePointer.h"
 #include "app/Navigator.h"
@@ -52,7 +52,9 @@ constexpr int GAME_OVER_FADE_FADES = 3;  // the game-over fade is three standard
 constexpr int HINT_TUTORIAL_MS = 20000;  // without a clearing, the Hint button is explained
 constexpr int FEW_BRICKS = 3;            // brick layers left when the hint about them comes
 
-bool ControlHeld() { return FrameworkKeyDown(KEY_LCONTROL) || FrameworkKeyDown(KEY_RCONTROL) || FrameworkKeyDown(KEY_CONTROL); }
+bool ControlHeld(const TInputSnapshot& input) {
+    return input.KeyDown(KEY_LCONTROL) || input.KeyDown(KEY_RCONTROL) || input.KeyDown(KEY_CONTROL);
+}
 
 // The music piece of each chapter.
 constexpr int CHAPTER_MUSIC[10] = {3, 2, 1, 4, 3, 5, 2, 1, 4, 3};
@@ -489,21 +491,21 @@ void TPlayScreen::SpecificKeys() {
     if (!debug) {
         // The desktop's "quit": the run is kept as Save and Exit keeps it, and the program
         // ends as the window's close would end it.
-        if (ControlHeld() && FrameworkKeyHit(KEY_Q)) Context().Host.Close();
+        if (ControlHeld(Context().Input) && Context().Input.KeyHit(KEY_Q)) Context().Host.Close();
         return;
     }
     if (LevelComplete.Active || HintScroll.Active || GameMenu.Active) return;
-    if (FrameworkKeyHit(KEY_Q)) {
+    if (Context().Input.KeyHit(KEY_Q)) {
         GiveUp();
         return;
     }
     if (!Player.Alive || Context().Host.Fading()) return;
-    if (FrameworkKeyHit(KEY_R)) {
-        ClearInput();
+    if (Context().Input.KeyHit(KEY_R)) {
+        Context().Input.Clear();
         RestartPending = 1;
-    } else if (FrameworkKeyHit(KEY_J) && Board.Grid && OutroCounter <= 0) {
+    } else if (Context().Input.KeyHit(KEY_J) && Board.Grid && OutroCounter <= 0) {
         Board.Grid->LevelEndStart();
-    } else if (FrameworkKeyHit(KEY_G) && Board.Grid && OutroCounter <= 0 &&
+    } else if (Context().Input.KeyHit(KEY_G) && Board.Grid && OutroCounter <= 0 &&
                Board.Grid->DiagonalGauge < Board.Grid->DiagonalGaugeMax) {
         // Fills the gauge at once, to try the diagonal swap without freeing five creatures.
         Board.Grid->DiagonalGauge = Board.Grid->DiagonalGaugeMax;
@@ -530,7 +532,7 @@ void TPlayScreen::MenuManage() {
     if (HintButton && HintButton->Clicked) {
         HintButton->Clicked = 0;
         HintPressed();
-    } else if (FrameworkKeyHit(KEY_H)) {
+    } else if (Context().Input.KeyHit(KEY_H)) {
         if (HintButton) HintButton->PlayClick();
         HintPressed();
     }
@@ -550,7 +552,7 @@ void TPlayScreen::Logic() {
     PlayLogic();
     // Escape is the Menu button's key: one that nothing took (in the level's "go" or its
     // outro, where the button is not offered) is dropped, not kept for later.
-    FrameworkKeyHit(KEY_ESCAPE);
+    Context().Input.KeyHit(KEY_ESCAPE);
 }
 
 void TPlayScreen::LeaveUnreadableLevel() {
@@ -605,6 +607,8 @@ void TPlayScreen::PlayLogic() {
         }
     }
     const int death = Player.Manage(OutroCounter > 0 || Board.Grid->TargetMet);
+    // What was pressed while the player died does not reach the next life or the end.
+    if (death != 0) Context().Input.Clear();
     if (death < 0) {
         GameOver();
         return;

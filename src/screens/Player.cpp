@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/FrameworkKeys.h"
 #include "app/Globals.h"
 #include "persistence/Profile.h"
 #include "resources/LogicClock.h"
@@ -112,7 +111,6 @@ int TPlayer::DeathEnd() {
     if (DeathCounter > 0) return 0;
     DeathCounter = 0;
     --Lives;
-    ClearInput();
     if (Lives < 0) {
         UpdateTotals();
         return -1;

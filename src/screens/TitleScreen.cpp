@@ -13,7 +13,7 @@
 #include "app/Version.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
-#include "app/FrameworkKeys.h"
+#include "ui/InputSnapshot.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/GameText.h"
 #include "ui/PlayerManager.h"
@@ -254,10 +254,10 @@ void TTitleScreen::Logic() {
         } else {
             Invalid();
         }
-    } else if (Menu->Clicked("highscores") || FrameworkKeyHit(KEY_H)) {
+    } else if (Menu->Clicked("highscores") || Context().Input.KeyHit(KEY_H)) {
         if (HighScoresDestination) Leave(HighScoresDestination, 0);
         else Invalid();
-    } else if (FrameworkKeyHit(KEY_F1)) {
+    } else if (Context().Input.KeyHit(KEY_F1)) {
         if (InstructionsDestination) {
             InstructionsDestination->Destination = this;
             Leave(InstructionsDestination, 0);

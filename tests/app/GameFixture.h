@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameworkKeys.h"
 #include "app/Game.h"
 #include "app/GameScreenServices.h"
 #include "app/Globals.h"
@@ -20,7 +19,7 @@
 // A screen that notes what the machinery does to it.
 class RecordingScreen : public TScreen {
 public:
-    explicit RecordingScreen(std::string screenName) { name = std::move(screenName); }
+    RecordingScreen(TScreenContext& context, std::string screenName) : TScreen(context) { name = std::move(screenName); }
     int loads = 0, starts = 0, kills = 0, logics = 0;
     std::vector<float> deltas;
     void Load() override { ++loads; }
@@ -38,12 +37,15 @@ public:
     }
 };
 
-// An application object that counts flipped frames instead of showing them.
+// An application object that counts flipped frames instead of showing them; given a clock,
+// each flip moves it on as a display frame does.
 class CountingGame : public TGame {
 public:
     int flips = 0;
+    ManualClock* clockPerFlip = nullptr;
     int PresentFrame(int sync) override {
         ++flips;
+        if (clockPerFlip) clockPerFlip->Advance(17);
         return TGame::PresentFrame(sync);
     }
 };
@@ -64,12 +66,11 @@ protected:
         FlushMouse();
         UseManualClock(&clock);
         Graphics(800, 600, 0, 60);
-        Game = game.get();
-        Game->FixedRateLogic->Create();
-        Game->FixedRateLogic->Init();
-        Game->Display.ClsColor = nullptr;
+        game->FixedRateLogic->Create();
+        game->FixedRateLogic->Init();
+        game->Display.ClsColor = nullptr;
         first.PreStart();
-        ClearInput();
+        game->Input.Clear();
         lastError.clear();
         SetErrorHandler([](const std::string& text, int fatal) {
             lastError = text;
@@ -78,7 +79,6 @@ protected:
     }
     void TearDown() override {
         SetErrorHandler(nullptr);
-        Game = nullptr;
         context.reset();
         services.reset();
         game.reset();
@@ -87,8 +87,8 @@ protected:
     }
     // One logic update at Delta 1.
     int Update() {
-        Game->FixedRateLogic->SetDelta(1.0f);
-        return Game->LogicWrapper();
+        game->FixedRateLogic->SetDelta(1.0f);
+        return game->LogicWrapper();
     }
     void PressKey(int code) {
         TEvent down;
@@ -103,8 +103,8 @@ protected:
     std::unique_ptr<CountingGame> game;
     std::unique_ptr<TGameScreenServices> services;
     std::unique_ptr<TScreenContext> context;
-    RecordingScreen first{"first"};
-    RecordingScreen second{"second"};
+    RecordingScreen first{*context, "first"};
+    RecordingScreen second{*context, "second"};
     static inline std::string lastError;
     static inline int lastErrorFatal = 0;
 };

@@ -21,8 +21,8 @@ protected:
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "shared");
         std::filesystem::create_directories(root / "program" / "data");
-        Game->SubPath = Shared();
-        Game->SetDataPrefix(Program());
+        game->SubPath = Shared();
+        game->SetDataPrefix(Program());
         SetErrorLogFolder(Shared());
     }
     void TearDown() override {

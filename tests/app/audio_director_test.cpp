@@ -6,7 +6,7 @@
 
 #include "../support/TestTempDir.h"
 #include "app/AudioDirector.h"
-#include "app/GameFade.h"
+#include "app/ScreenFadeLevel.h"
 #include "app/Settings.h"
 #include "media/Audio.h"
 #include "media/Clock.h"
@@ -66,7 +66,7 @@ protected:
     std::filesystem::path dir;
     TSettings settings;
     TResourceRegistry resources;
-    TGameFade fade;
+    TScreenFadeLevel fade;
     TLogicClock clock;
     std::vector<int> saves;  // markChanged of every save asked for
     TAudioDirector audio{settings, resources, fade, [this](int mark) { saves.push_back(mark); }, clock};

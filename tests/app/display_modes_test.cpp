@@ -9,47 +9,47 @@ class DisplayModes : public TempFolderFixture {
 protected:
     void SetUp() override {
         TempFolderFixture::SetUp();
-        Game->Ini->FileName = Shared() + "game";
+        game->Ini->FileName = Shared() + "game";
     }
     void TearDown() override {
         media::RefuseFullScreen(false);
         TempFolderFixture::TearDown();
     }
-    std::string Saved() { return Read(Game->Ini->Path()); }
+    std::string Saved() { return Read(game->Ini->Path()); }
 };
 }  // namespace
 
 TEST_F(DisplayModes, TheToggleSwitchesBothWaysAndTheSettingsFollow) {
-    Game->Settings.FullScreen = 0;
-    EXPECT_EQ(Game->Display.ToggleFullScreen(), 1);
-    EXPECT_EQ(Game->Settings.FullScreen, 1);
+    game->Settings.FullScreen = 0;
+    EXPECT_EQ(game->Display.ToggleFullScreen(), 1);
+    EXPECT_EQ(game->Settings.FullScreen, 1);
     EXPECT_TRUE(IsFullScreen());
     EXPECT_NE(Saved().find("\nFULL SCREEN=1\n"), std::string::npos);
-    EXPECT_EQ(Game->Display.ToggleFullScreen(), 1);
-    EXPECT_EQ(Game->Settings.FullScreen, 0);
+    EXPECT_EQ(game->Display.ToggleFullScreen(), 1);
+    EXPECT_EQ(game->Settings.FullScreen, 0);
     EXPECT_FALSE(IsFullScreen());
     EXPECT_NE(Saved().find("\nFULL SCREEN=0\n"), std::string::npos);
 }
 
 TEST_F(DisplayModes, FullScreenThatCannotOpenAtStartLeavesAWindowAndTheSettingSaysSo) {
-    Game->Settings.FullScreen = 1;
+    game->Settings.FullScreen = 1;
     media::RefuseFullScreen(true);
-    Game->Display.ApplyDisplaySettings();
-    EXPECT_EQ(Game->Settings.FullScreen, 0);
-    EXPECT_EQ(Game->Display.ForceWindowedMode, 1);
+    game->Display.ApplyDisplaySettings();
+    EXPECT_EQ(game->Settings.FullScreen, 0);
+    EXPECT_EQ(game->Display.ForceWindowedMode, 1);
     EXPECT_NE(Saved().find("\nFULL SCREEN=0\n"), std::string::npos) << "the next start does not fail again";
     // For the rest of the run the toggle does nothing, even once full screen would work.
     media::RefuseFullScreen(false);
-    EXPECT_EQ(Game->Display.ToggleFullScreen(), 0);
-    EXPECT_EQ(Game->Settings.FullScreen, 0);
+    EXPECT_EQ(game->Display.ToggleFullScreen(), 0);
+    EXPECT_EQ(game->Settings.FullScreen, 0);
 }
 
 TEST_F(DisplayModes, FullScreenRefusedByTheToggleKeepsTheWindowForTheRun) {
-    Game->Settings.FullScreen = 0;
-    Game->IniUpdate(0);
+    game->Settings.FullScreen = 0;
+    game->IniUpdate(0);
     media::RefuseFullScreen(true);
-    EXPECT_EQ(Game->Display.ToggleFullScreen(), 0);
-    EXPECT_EQ(Game->Settings.FullScreen, 0);
-    EXPECT_EQ(Game->Display.ForceWindowedMode, 1);
+    EXPECT_EQ(game->Display.ToggleFullScreen(), 0);
+    EXPECT_EQ(game->Settings.FullScreen, 0);
+    EXPECT_EQ(game->Display.ForceWindowedMode, 1);
     EXPECT_NE(Saved().find("\nFULL SCREEN=0\n"), std::string::npos);
 }

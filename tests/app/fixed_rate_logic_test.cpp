@@ -3,20 +3,19 @@
 #include "GameFixture.h"
 #include "resources/LogicClock.h"
 
-using FixedRateLogicTest = GameFixture;
+class FixedRateLogicTest : public GameFixture {
+protected:
+    // Runs one frame that took `ms` and returns the ticks the timer asked for.
+    double Frame(ManualClock& clock, int ms) {
+        clock.Advance(ms);
+        game->FixedRateLogic->Calc();
+        return game->FixedRateLogic->NumTicks;
+    }
 
-namespace {
-// Runs one frame that took `ms` and returns the ticks the timer asked for.
-double Frame(ManualClock& clock, int ms) {
-    clock.Advance(ms);
-    Game->FixedRateLogic->Calc();
-    return Game->FixedRateLogic->NumTicks;
-}
-
-void Settle(ManualClock& clock, int ms, int frames = 60) {
-    for (int i = 0; i < frames; ++i) Frame(clock, ms);
-}
-}  // namespace
+    void Settle(ManualClock& clock, int ms, int frames = 60) {
+        for (int i = 0; i < frames; ++i) Frame(clock, ms);
+    }
+};
 
 TEST_F(FixedRateLogicTest, FrameTimesBecomeTicks) {
     struct Case {
@@ -31,23 +30,23 @@ TEST_F(FixedRateLogicTest, FrameTimesBecomeTicks) {
         {16, 200, 1, 10.0}, // a stall is clamped to 50 ms
     };
     for (const Case& c : cases) {
-        Game->Settings.VSync = c.vsync;
-        Game->FixedRateLogic->HistoryClear();
-        Game->FixedRateLogic->Init();
+        game->Settings.VSync = c.vsync;
+        game->FixedRateLogic->HistoryClear();
+        game->FixedRateLogic->Init();
         Settle(clock, c.settledMs);
         EXPECT_NEAR(Frame(clock, c.frameMs), c.ticks, 1e-6) << c.settledMs << " then " << c.frameMs;
     }
 }
 
 TEST_F(FixedRateLogicTest, VSyncTakesARealChangeAtOnceAndAveragesOtherwise) {
-    Game->FixedRateLogic->Init();
-    Game->Settings.VSync = 1;
+    game->FixedRateLogic->Init();
+    game->Settings.VSync = 1;
     for (int i = 0; i < 60; ++i) Frame(clock, i % 3 == 0 ? 16 : 17);  // settles near 16.7
     EXPECT_NEAR(Frame(clock, 33), 33 / 5.0, 1e-6);
 
-    Game->FixedRateLogic->HistoryClear();
-    Game->FixedRateLogic->Init();
-    Game->Settings.VSync = 0;
+    game->FixedRateLogic->HistoryClear();
+    game->FixedRateLogic->Init();
+    game->Settings.VSync = 0;
     for (int i = 0; i < 60; ++i) Frame(clock, i % 3 == 0 ? 16 : 17);
     const double ticks = Frame(clock, 33);
     EXPECT_LT(ticks, 4.0);  // the running average, not the 33 ms frame
@@ -55,8 +54,8 @@ TEST_F(FixedRateLogicTest, VSyncTakesARealChangeAtOnceAndAveragesOtherwise) {
 }
 
 TEST_F(FixedRateLogicTest, FirstFramesAfterInitLeaveTheHistoryAlone) {
-    TFixedRateLogic& timer = *Game->FixedRateLogic;
-    Game->Settings.VSync = 0;
+    TFixedRateLogic& timer = *game->FixedRateLogic;
+    game->Settings.VSync = 0;
     timer.HistoryClear();
     timer.Init();
     const int sizes[] = {9, 23, 41, 7, 30};
@@ -68,50 +67,50 @@ TEST_F(FixedRateLogicTest, FirstFramesAfterInitLeaveTheHistoryAlone) {
 }
 
 TEST_F(FixedRateLogicTest, ClockGoingBackRepeatsThePreviousTicks) {
-    Game->FixedRateLogic->Init();
+    game->FixedRateLogic->Init();
     Settle(clock, 10);
     clock.Set(5);
     EXPECT_NEAR(Frame(clock, 0), 2.0, 1e-6);
 }
 
 TEST_F(FixedRateLogicTest, MainLoopRunsWholeTicksThenThePartialOne) {
-    Game->Settings.VSync = 0;
-    Game->FixedRateLogic->Init();
+    game->Settings.VSync = 0;
+    game->FixedRateLogic->Init();
     Settle(clock, 16);
     first.deltas.clear();
     clock.Advance(16);
-    ASSERT_EQ(Game->MainLogicLoop(), 1);
+    ASSERT_EQ(game->MainLogicLoop(), 1);
     ASSERT_EQ(first.deltas.size(), 4u);
     EXPECT_FLOAT_EQ(first.deltas[0], 1.0f);
     EXPECT_FLOAT_EQ(first.deltas[2], 1.0f);
     EXPECT_NEAR(first.deltas[3], 0.2f, 1e-4);
 
     first.deltas.clear();
-    Game->FastOn();  // fast mode: one tick per frame whatever the clock says
+    game->FastOn();  // fast mode: one tick per frame whatever the clock says
     clock.Advance(40);
-    Game->MainLogicLoop();
+    game->MainLogicLoop();
     EXPECT_EQ(first.deltas.size(), 1u);
-    EXPECT_EQ(Game->Display.FlipSync, 0);
-    Game->FastOff();
-    EXPECT_EQ(Game->Display.FlipSync, Game->Display.LastFlipSync);
+    EXPECT_EQ(game->Display.FlipSync, 0);
+    game->FastOff();
+    EXPECT_EQ(game->Display.FlipSync, game->Display.LastFlipSync);
 }
 
 TEST_F(FixedRateLogicTest, DurationsFollowTheSpeed) {
     EXPECT_FLOAT_EQ(LogicClock().TicksForMs(500), 100.0f);
-    Game->SlowMotionOn();
-    EXPECT_FLOAT_EQ(Game->FixedRateLogic->MS, 20.0f);
+    game->SlowMotionOn();
+    EXPECT_FLOAT_EQ(game->FixedRateLogic->MS, 20.0f);
     EXPECT_FLOAT_EQ(LogicClock().TicksForMs(500), 100.0f);  // 100 ticks of 20 ms: 2 s of real time
     EXPECT_FLOAT_EQ(LogicClock().MsForTicks(100), 2000.0f);
-    Game->SlowMotionOff();
-    EXPECT_FLOAT_EQ(Game->FixedRateLogic->MS, 5.0f);
+    game->SlowMotionOff();
+    EXPECT_FLOAT_EQ(game->FixedRateLogic->MS, 5.0f);
 }
 
 TEST_F(FixedRateLogicTest, NoDrawSkipsExactlyOneFrame) {
-    Game->NoDraw = 1;
-    Game->ScreenDraw();
+    game->NoDraw = 1;
+    game->ScreenDraw();
     EXPECT_EQ(game->flips, 0);
-    EXPECT_EQ(Game->NoDraw, 0);
-    Game->ScreenDraw();
+    EXPECT_EQ(game->NoDraw, 0);
+    game->ScreenDraw();
     EXPECT_EQ(game->flips, 1);
 }
 

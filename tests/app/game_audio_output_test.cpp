@@ -42,7 +42,6 @@ void PlayThroughTheGame(const std::filesystem::path& dir) {
         return;
     }
     TGame game;
-    Game = &game;
     game.Ini->FileName = (dir / "settings").string();
     game.SubPath = dir.string() + "/";
     game.SetMusicPath(dir.string());
@@ -61,7 +60,6 @@ void PlayThroughTheGame(const std::filesystem::path& dir) {
     game.Audio.MusicOff();
     Delay(500);
     game.Audio.ChannelsKill();
-    Game = nullptr;
     ShutdownAudio();  // closing the device completes the file
 }
 

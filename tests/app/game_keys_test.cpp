@@ -11,21 +11,21 @@
 // A screen that counts the Escape presses it gets to see.
 class EscapeReadingScreen : public RecordingScreen {
 public:
-    EscapeReadingScreen() : RecordingScreen("reader") {}
+    explicit EscapeReadingScreen(TScreenContext& context) : RecordingScreen(context, "reader") {}
     int escapes = 0;
-    void SpecificKeys() override { escapes += FrameworkKeyHit(KEY_ESCAPE); }
+    void SpecificKeys() override { escapes += Context().Input.KeyHit(KEY_ESCAPE); }
 };
 
 class GameKeys : public TempFolderFixture {
 protected:
     void SetUp() override {
         TempFolderFixture::SetUp();
-        Game->Ini->FileName = Shared() + "game";
-        Game->Audio.OpenChannels();
+        game->Ini->FileName = Shared() + "game";
+        game->Audio.OpenChannels();
         WriteTone((root / "theme.wav").string(), 2000);
-        Game->SetMusicPath(root.string());
-        Game->Audio.MusicLoad("theme.wav", 1);
-        Game->Audio.MusicPlay(0, 0, 0);
+        game->SetMusicPath(root.string());
+        game->Audio.MusicLoad("theme.wav", 1);
+        game->Audio.MusicPlay(0, 0, 0);
         reader.PreStart();
     }
     void Emit(int id, int data = 0) {
@@ -35,8 +35,8 @@ protected:
         EmitEvent(event);
     }
     void Release(int code) { Emit(EVENT_KEYUP, code); }
-    bool MusicHeard() const { return Game->Audio.MusicChannel()->Playing(); }
-    EscapeReadingScreen reader;
+    bool MusicHeard() const { return game->Audio.MusicChannel()->Playing(); }
+    EscapeReadingScreen reader{*context};
 };
 
 TEST_F(GameKeys, KeyRepeatFiresOnThePressAfterTheInitialDelayAndThenEveryDelay) {
@@ -45,7 +45,7 @@ TEST_F(GameKeys, KeyRepeatFiresOnThePressAfterTheInitialDelayAndThenEveryDelay) 
     Update();
     std::vector<int> fired;
     for (int update = 1; update <= 160; ++update) {
-        Game->FixedRateLogic->SetDelta(1.0f);
+        game->FixedRateLogic->SetDelta(1.0f);
         if (repeat->GetKey(KEY_RIGHT)) fired.push_back(update);
     }
     EXPECT_EQ(fired, (std::vector<int>{1, 101, 121, 141}));
@@ -58,10 +58,10 @@ TEST_F(GameKeys, KeyRepeatFiresOnThePressAfterTheInitialDelayAndThenEveryDelay) 
 
 TEST_F(GameKeys, MouseRepeatFollowsAnyHeldButton) {
     auto repeat = TMouseRepeat::Create(10, 10);  // 2 ticks each
-    Game->Input.SetButton(2, 1, 0);
+    game->Input.SetButton(2, 1, 0);
     std::vector<int> fired;
     for (int update = 1; update <= 6; ++update) {
-        Game->FixedRateLogic->SetDelta(1.0f);
+        game->FixedRateLogic->SetDelta(1.0f);
         if (repeat->GetButton()) fired.push_back(update);
     }
     EXPECT_EQ(fired, (std::vector<int>{1, 3, 5}));
@@ -70,48 +70,48 @@ TEST_F(GameKeys, MouseRepeatFollowsAnyHeldButton) {
 TEST_F(GameKeys, TheBackgroundSilencesTheMusicUntilTheGameIsBack) {
     Emit(EVENT_APPSUSPEND);
     Update();
-    EXPECT_EQ(Game->Suspended, 1);
-    EXPECT_EQ(Game->Settings.Music, 0);
+    EXPECT_EQ(game->Suspended, 1);
+    EXPECT_EQ(game->Settings.Music, 0);
     EXPECT_FALSE(MusicHeard());
     Emit(EVENT_APPRESUME);
     Update();
-    EXPECT_EQ(Game->Suspended, 0);
-    EXPECT_EQ(Game->Settings.Music, 1);
+    EXPECT_EQ(game->Suspended, 0);
+    EXPECT_EQ(game->Settings.Music, 1);
     EXPECT_TRUE(MusicHeard());
 }
 
 TEST_F(GameKeys, APauseKeepsTheMusicOffThroughABackgroundPeriod) {
     PressKey(KEY_P);
     Update();
-    ASSERT_EQ(Game->Paused, 1);
+    ASSERT_EQ(game->Paused, 1);
     EXPECT_FALSE(MusicHeard());
     Emit(EVENT_APPSUSPEND);
     Update();
     Emit(EVENT_APPRESUME);
     Update();
-    EXPECT_EQ(Game->Suspended, 0);
+    EXPECT_EQ(game->Suspended, 0);
     EXPECT_FALSE(MusicHeard());
     // A click unpauses, and the click does not reach the screen.
     Emit(EVENT_MOUSEDOWN, 1);
     Update();
-    EXPECT_EQ(Game->Paused, 0);
-    EXPECT_EQ(Game->Input.ButtonsHit(), 0);
+    EXPECT_EQ(game->Paused, 0);
+    EXPECT_EQ(game->Input.ButtonsHit(), 0);
     EXPECT_TRUE(MusicHeard());
-    EXPECT_EQ(Game->Settings.Music, 1);
+    EXPECT_EQ(game->Settings.Music, 1);
 }
 
 TEST_F(GameKeys, PauseOnLossOfFocusPausesAndTheMusicWaitsForTheUnpause) {
-    Game->PauseOnLossOfFocus = 1;
+    game->PauseOnLossOfFocus = 1;
     Emit(EVENT_APPSUSPEND);
     Update();
-    EXPECT_EQ(Game->Paused, 1);
+    EXPECT_EQ(game->Paused, 1);
     Emit(EVENT_APPRESUME);
     Update();
     EXPECT_FALSE(MusicHeard());
     PressKey(KEY_ESCAPE);  // Escape unpauses too, without starting a fade
     Update();
-    EXPECT_EQ(Game->Paused, 0);
-    EXPECT_FALSE(Game->Fading());
+    EXPECT_EQ(game->Paused, 0);
+    EXPECT_FALSE(game->Fading());
     EXPECT_TRUE(MusicHeard());
 }
 
@@ -133,97 +133,97 @@ TEST_F(GameKeys, AnyKeyResumesAPausedGameButModifiersAndCommandsDoNot) {
     for (const Case& c : cases) {
         PressKey(KEY_P);
         Update();
-        ASSERT_EQ(Game->Paused, 1) << c.what;
+        ASSERT_EQ(game->Paused, 1) << c.what;
         ASSERT_FALSE(MusicHeard()) << c.what;
         for (const int key : c.held) PressKey(key);
         PressKey(c.key);
         Update();
-        EXPECT_EQ(Game->Paused, c.resumes ? 0 : 1) << c.what;
+        EXPECT_EQ(game->Paused, c.resumes ? 0 : 1) << c.what;
         EXPECT_EQ(MusicHeard(), c.resumes) << c.what;
         // The key that resumed is spent: neither the screen nor the pause key sees it.
         if (c.resumes) {
-            EXPECT_EQ(Game->Input.KeyPresses(c.key), 0) << c.what;
+            EXPECT_EQ(game->Input.KeyPresses(c.key), 0) << c.what;
         }
-        EXPECT_FALSE(Game->Fading()) << c.what;
-        Game->InstantExit = 0;
-        if (Game->Paused) Game->TogglePause();
-        ClearInput();
+        EXPECT_FALSE(game->Fading()) << c.what;
+        game->InstantExit = 0;
+        if (game->Paused) game->TogglePause();
+        game->Input.Clear();
     }
 }
 
 TEST_F(GameKeys, EscapeFadesOutUnlessTheScreenWantsItForItself) {
-    Game->IgnoreEscapeKey = 1;
+    game->IgnoreEscapeKey = 1;
     PressKey(KEY_ESCAPE);
     Update();
-    EXPECT_FALSE(Game->Fading());
+    EXPECT_FALSE(game->Fading());
     EXPECT_EQ(reader.escapes, 1);
 
-    Game->IgnoreEscapeKey = 0;
+    game->IgnoreEscapeKey = 0;
     PressKey(KEY_ESCAPE);
     Update();
-    EXPECT_TRUE(Game->Fading());
+    EXPECT_TRUE(game->Fading());
     EXPECT_EQ(reader.escapes, 1);
-    EXPECT_EQ(Game->GameFade->Channel, Game->Audio.MusicChannel());
+    EXPECT_EQ(game->GameFade->Channel, game->Audio.MusicChannel());
     // Escape again during the fade-out ends it: the exit screen follows at once.
     PressKey(KEY_ESCAPE);
     EXPECT_EQ(Update(), -1);
-    EXPECT_EQ(Game->InstantExit, 1);
+    EXPECT_EQ(game->InstantExit, 1);
 }
 
 TEST_F(GameKeys, ClosingWhilePausedOrInTheBackgroundEndsAtOnce) {
     for (const bool paused : {true, false}) {
-        Game->InstantExit = 0;
-        Game->Paused = paused;
-        Game->Suspended = !paused;
-        Game->SuspendedEvent = !paused;
+        game->InstantExit = 0;
+        game->Paused = paused;
+        game->Suspended = !paused;
+        game->SuspendedEvent = !paused;
         Emit(EVENT_WINDOWCLOSE);
         EXPECT_EQ(Update(), -1);
-        EXPECT_EQ(Game->InstantExit, 1);
-        EXPECT_FALSE(Game->Fading());
+        EXPECT_EQ(game->InstantExit, 1);
+        EXPECT_FALSE(game->Fading());
     }
 }
 
 TEST_F(GameKeys, FrameworkKeysActOnlyWhenTheGameLetsThem) {
-    Game->IgnoreFrameworkKeys = 1;
+    game->IgnoreFrameworkKeys = 1;
     PressKey(KEY_M);
     Update();
-    EXPECT_EQ(Game->Settings.Music, 1);
-    Game->IgnoreFrameworkKeys = 0;
+    EXPECT_EQ(game->Settings.Music, 1);
+    game->IgnoreFrameworkKeys = 0;
     PressKey(KEY_M);
     Update();
-    EXPECT_EQ(Game->Settings.Music, 0);
-    EXPECT_NE(Read(Game->Ini->Path()).find("\nMUSIC=0\n"), std::string::npos);
+    EXPECT_EQ(game->Settings.Music, 0);
+    EXPECT_NE(Read(game->Ini->Path()).find("\nMUSIC=0\n"), std::string::npos);
     PressKey(KEY_MINUS);
     Update();
-    EXPECT_EQ(Game->Settings.SoundVolume, 90);
-    EXPECT_EQ(Game->Settings.MusicVolume, 90);
+    EXPECT_EQ(game->Settings.SoundVolume, 90);
+    EXPECT_EQ(game->Settings.MusicVolume, 90);
 }
 
 TEST_F(GameKeys, ASaveWhilePausedKeepsThePlayersMusicSwitch) {
     PressKey(KEY_P);
     Update();
-    ASSERT_EQ(Game->Settings.Music, 0);  // off for the pause only
+    ASSERT_EQ(game->Settings.Music, 0);  // off for the pause only
     PressKey(KEY_RALT);
     PressKey(KEY_ENTER);
     Update();
-    EXPECT_EQ(Game->Settings.FullScreen, 0);
-    const std::string text = Read(Game->Ini->Path());
+    EXPECT_EQ(game->Settings.FullScreen, 0);
+    const std::string text = Read(game->Ini->Path());
     EXPECT_NE(text.find("\nMUSIC=1\n"), std::string::npos);
     EXPECT_NE(text.find("\nSPEECH=1\n"), std::string::npos);
 }
 
 TEST_F(GameKeys, AltEnterTogglesFullScreenAndSavesIt) {
-    Game->Settings.FullScreen = 0;
+    game->Settings.FullScreen = 0;
     PressKey(KEY_LALT);
     PressKey(KEY_ENTER);
     Update();
-    EXPECT_EQ(Game->Settings.FullScreen, 1);
-    EXPECT_NE(Read(Game->Ini->Path()).find("\nFULL SCREEN=1\n"), std::string::npos);
-    EXPECT_EQ(FrameworkKeyDown(KEY_ENTER), 0);  // flushed
+    EXPECT_EQ(game->Settings.FullScreen, 1);
+    EXPECT_NE(Read(game->Ini->Path()).find("\nFULL SCREEN=1\n"), std::string::npos);
+    EXPECT_EQ(game->Input.KeyDown(KEY_ENTER), 0);  // flushed
 }
 
 TEST_F(GameKeys, AQuickAltEnterWhoseKeysAreUpAgainStillCounts) {
-    Game->Settings.FullScreen = 0;
+    game->Settings.FullScreen = 0;
     for (const auto& [id, key] : {std::pair{EVENT_KEYDOWN, KEY_LALT}, std::pair{EVENT_KEYDOWN, KEY_ENTER},
                                   std::pair{EVENT_KEYUP, KEY_ENTER}, std::pair{EVENT_KEYUP, KEY_LALT}}) {
         TEvent event;
@@ -232,16 +232,16 @@ TEST_F(GameKeys, AQuickAltEnterWhoseKeysAreUpAgainStillCounts) {
         EmitEvent(event);
     }
     Update();
-    EXPECT_EQ(Game->Settings.FullScreen, 1);
+    EXPECT_EQ(game->Settings.FullScreen, 1);
     Update();
-    EXPECT_EQ(Game->Settings.FullScreen, 1) << "once";
+    EXPECT_EQ(game->Settings.FullScreen, 1) << "once";
     PressKey(KEY_ENTER);  // Enter alone
     Update();
-    EXPECT_EQ(Game->Settings.FullScreen, 1);
+    EXPECT_EQ(game->Settings.FullScreen, 1);
 }
 
 TEST_F(GameKeys, AnErrorInTheWindowIsShownLoggedAndItsKeysKeptFromTheGame) {
-    SetErrorHandler(GameErrorHandler);
+    SetErrorHandler([this](const std::string& text, int fatal) { GameErrorHandler(text, fatal, game.get(), nullptr); });
     GraphicsOpen = 1;
     const int flips = game->flips;
     ErrorMessage("Something went wrong", 0);

@@ -13,8 +13,8 @@ class GameRest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Game->SpritePausedCreate(TGameImage::CreateFromImage(CreateImage(200, 100), "paused", 0));
-        Game->Mouse->Image = CreateImage(16, 16);
+        game->SpritePausedCreate(TGameImage::CreateFromImage(CreateImage(200, 100), "paused", 0));
+        game->Mouse->Image = CreateImage(16, 16);
     }
     void Emit(int id) {
         TEvent event;
@@ -24,7 +24,7 @@ protected:
     // Runs `passes` draw phases; returns how many of them flipped.
     int Draws(int passes) {
         const int before = game->flips;
-        for (int i = 0; i < passes; ++i) Game->ScreenDraw();
+        for (int i = 0; i < passes; ++i) game->ScreenDraw();
         return game->flips - before;
     }
 };
@@ -35,14 +35,14 @@ TEST_F(GameRest, TheBackgroundDrawsThePausedPictureOnceAndThenNothingUntilTheGam
     EXPECT_EQ(Draws(3), 3);
     Emit(EVENT_APPSUSPEND);
     Update();
-    ASSERT_EQ(Game->Suspended, 1);
-    Game->ScreenDraw();
+    ASSERT_EQ(game->Suspended, 1);
+    game->ScreenDraw();
     // The last flipped frame: the screen dimmed under the paused picture, without the game's
     // pointer (the system's shows over the window instead).
     const auto frame = media::LastFrameDraws();
     ASSERT_EQ(frame.size(), 2u);
     EXPECT_EQ(frame[0].kind, media::DrawKind::Rect);
-    EXPECT_EQ(frame[1].image, Game->SpritePaused->image->image.get());
+    EXPECT_EQ(frame[1].image, game->SpritePaused->image->image.get());
     EXPECT_EQ(Draws(5), 0);
     Emit(EVENT_APPRESUME);
     Update();
@@ -56,19 +56,20 @@ TEST_F(GameRest, TheBackgroundDrawsThePausedPictureOnceAndThenNothingUntilTheGam
 TEST_F(GameRest, APausedGameInFrontKeepsDrawingForThePointer) {
     PressKey(KEY_P);
     Update();
-    ASSERT_EQ(Game->Paused, 1);
+    ASSERT_EQ(game->Paused, 1);
     EXPECT_EQ(Draws(3), 3);
-    EXPECT_EQ(media::LastFrameDraws().back().image, Game->Mouse->Image.get());
+    EXPECT_EQ(media::LastFrameDraws().back().image, game->Mouse->Image.get());
 }
 
 TEST_F(GameRest, RestingPassesStillCountAsFramesAndAFrameToBeSavedIsDrawn) {
     RunOptions options;
     options.screenshots.emplace_back(4, TestTempDir() + "rest.png");
     TRunSession session(options);
-    Game->Run = &session;
+    game->RunSession = &session;
     struct Reset {
-        ~Reset() { Game->Run = nullptr; }
-    } reset;
+        TGame& game;
+        ~Reset() { game.RunSession = nullptr; }
+    } reset{*game};
     Emit(EVENT_APPSUSPEND);
     Update();
     EXPECT_EQ(Draws(2), 1);  // frames 1 and 2: the picture once, then rest

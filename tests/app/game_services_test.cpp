@@ -13,11 +13,11 @@ using GameServices = GameFixture;
 // when it ends the plain ones come back, so whatever runs next (a test, the level checker's
 // next game) never reads a game that is gone or its slow motion.
 TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesReturnAfter) {
-    Game->Settings.Particles = 40;
-    Game->ScrollX = 12.0f;
-    Game->Settings.SoundVolume = 50;
-    Game->SetImagePath("pictures");
-    Game->SlowMotionOn();
+    game->Settings.Particles = 40;
+    game->ScrollX = 12.0f;
+    game->Settings.SoundVolume = 50;
+    game->SetImagePath("pictures");
+    game->SlowMotionOn();
     EXPECT_EQ(ScaledParticleCount(10), 4);
     EXPECT_FLOAT_EQ(SpriteHost().ScrollX(), 12.0f);
     EXPECT_EQ(Resources().Folder(ResourceKind::Picture), "pictures/");
@@ -25,10 +25,10 @@ TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesR
     // Slow motion: ticks of 20 ms at a quarter of the speed.
     EXPECT_FLOAT_EQ(LogicClock().TickMs, 20.0f);
     EXPECT_FLOAT_EQ(LogicClock().Speed, 0.25f);
-    Game->SlowMotionOff();
+    game->SlowMotionOff();
     EXPECT_FLOAT_EQ(LogicClock().TickMs, 5.0f);
     EXPECT_FLOAT_EQ(LogicClock().TicksForMs(100), 20.0f);
-    Game->SlowMotionOn();
+    game->SlowMotionOn();
     {
         // A second game for a moment (the settings' defaults are read from one after a
         // crash): when it ends, the first game is served again.
@@ -38,7 +38,6 @@ TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesR
     EXPECT_EQ(ScaledParticleCount(10), 4);
     EXPECT_FLOAT_EQ(LogicClock().Speed, 0.25f);
 
-    Game = nullptr;
     game.reset();
     EXPECT_EQ(Resources().Folder(ResourceKind::Picture), "Data/graphics/");
     EXPECT_EQ(ScaledParticleCount(10), 10);

@@ -8,30 +8,12 @@
 
 namespace {
 
-// Each flipped frame moves the clock on, as a display frame does.
-class ClockedGame : public CountingGame {
-public:
-    explicit ClockedGame(ManualClock& clock) : clock_(clock) {}
-    int PresentFrame(int sync) override {
-        clock_.Advance(17);
-        return CountingGame::PresentFrame(sync);
-    }
-
-private:
-    ManualClock& clock_;
-};
-
 class LoadingScreenTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        game = std::make_unique<ClockedGame>(clock);
-        Game = game.get();
-        services = std::make_unique<TGameScreenServices>(*game);
-        context = std::make_unique<TScreenContext>(services->Context(assets));
-        Game->FixedRateLogic->Create();
-        Game->FixedRateLogic->Init();
-        Game->Display.ClsColor = nullptr;
+        // Each flipped frame moves the clock on, as a display frame does.
+        game->clockPerFlip = &clock;
     }
 };
 
@@ -62,7 +44,7 @@ TEST(LoadingBar, GrowsByWholeStepsAndIsFinishedExactlyAtTheLastOne) {
 
 TEST_F(LoadingScreenTest, TheBarShowsTheShareOfStepsDoneAndIsFullWhenTheLastEnds) {
     for (const int count : {1, 7, 126, 300}) {
-        TLoadingScreen screen;
+        TLoadingScreen screen(*context);
         screen.LoadingBar->Init(CreateImage(504, 30), nullptr, nullptr);
         screen.SetSteps(LOADING_BAR_STEPS);
         std::vector<int> seen;  // the bar as each step begins
@@ -85,7 +67,7 @@ TEST_F(LoadingScreenTest, AFadeRunsToItsEndUnlessAKeyOrClickCutsItShort) {
     };
     for (const Case c : {Case{0, 0, 1}, Case{EVENT_KEYDOWN, KEY_SPACE, -1}, Case{EVENT_MOUSEDOWN, 1, -1},
                          Case{EVENT_MOUSEDOWN, 2, -1}}) {
-        TFade fade;
+        TFade fade(*context);
         fade.Init(200, CreateImage(100, 50), nullptr);
         fade.CentreImage();
         EXPECT_EQ(fade.X, 350);

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "../support/TestTempDir.h"
@@ -16,7 +17,7 @@ namespace {
 
 class OverlayTest : public GameFixture {
 protected:
-    std::vector<media::DrawRecord> Draws(void (*draw)()) {
+    std::vector<media::DrawRecord> Draws(const std::function<void()>& draw) {
         const std::size_t before = media::CurrentFrameDraws().size();
         draw();
         const auto all = media::CurrentFrameDraws().subspan(before);
@@ -27,70 +28,70 @@ protected:
 }  // namespace
 
 TEST_F(OverlayTest, PausedOverlayDimsAndCentresThePicture) {
-    Game->SpritePausedCreate(TGameImage::CreateFromImage(CreateImage(200, 100), "paused", 0));
-    EXPECT_FLOAT_EQ(Game->SpritePaused->x, 400.0f);
-    EXPECT_EQ(Game->SpritePaused->image->midhandled, 1);
-    EXPECT_TRUE(Draws([] { Game->ShowPaused(); }).empty());
-    Game->Paused = 1;
-    const auto draws = Draws([] { Game->ShowPaused(); });
+    game->SpritePausedCreate(TGameImage::CreateFromImage(CreateImage(200, 100), "paused", 0));
+    EXPECT_FLOAT_EQ(game->SpritePaused->x, 400.0f);
+    EXPECT_EQ(game->SpritePaused->image->midhandled, 1);
+    EXPECT_TRUE(Draws([this] { game->ShowPaused(); }).empty());
+    game->Paused = 1;
+    const auto draws = Draws([this] { game->ShowPaused(); });
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].kind, media::DrawKind::Rect);
     EXPECT_FLOAT_EQ(draws[0].alpha, 0.5f);
     EXPECT_FLOAT_EQ(draws[0].w, 800.0f);
     EXPECT_EQ(draws[1].kind, media::DrawKind::Image);
     EXPECT_FLOAT_EQ(draws[1].alpha, 1.0f);
-    Game->DimWhenPaused = 0;
-    EXPECT_EQ(Draws([] { Game->ShowPaused(); }).size(), 1u);
+    game->DimWhenPaused = 0;
+    EXPECT_EQ(Draws([this] { game->ShowPaused(); }).size(), 1u);
 }
 
 TEST_F(OverlayTest, PointerLoadsDrawsShadowedSecondImageAndParticles) {
     const std::string folder = TestTempDir() + "pointer_images/";
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(SavePixmapPNG(TPixmap::Create(24, 32), folder + "pointer.png"));
-    Game->SetImagePath(folder);
-    Game->Mouse->offsetx = 3;
-    Game->Mouse->offsety = 4;
-    Game->Mouse->Load("pointer");
-    ASSERT_NE(Game->Mouse->Image, nullptr);
-    EXPECT_EQ(Game->Mouse->w, 24);
-    EXPECT_FLOAT_EQ(Game->Mouse->Image->handle_x, 3.0f);
-    Game->Mouse->Load("missing");
+    game->SetImagePath(folder);
+    game->Mouse->offsetx = 3;
+    game->Mouse->offsety = 4;
+    game->Mouse->Load("pointer");
+    ASSERT_NE(game->Mouse->Image, nullptr);
+    EXPECT_EQ(game->Mouse->w, 24);
+    EXPECT_FLOAT_EQ(game->Mouse->Image->handle_x, 3.0f);
+    game->Mouse->Load("missing");
     EXPECT_EQ(lastError, "Error loading bitmap " + folder + "missing.png");
 
-    Game->Mouse->Load("pointer");
-    Game->Mouse->Image2 = CreateImage(8, 8);
-    Game->Mouse->Image2xoff = 10;
-    Game->Mouse->Image2Shadow = TShadow::Create(2, 2, 0.25f);
-    Game->Input.MovePointer(100, 50);
+    game->Mouse->Load("pointer");
+    game->Mouse->Image2 = CreateImage(8, 8);
+    game->Mouse->Image2xoff = 10;
+    game->Mouse->Image2Shadow = TShadow::Create(2, 2, 0.25f);
+    game->Input.MovePointer(100, 50);
     static std::shared_ptr<TGameImage> spark;
     spark = TGameImage::CreateFromImage(CreateImage(4, 4), "spark", 1);
-    Game->Mouse->ParticleFunc = [] { Game->Mouse->ParticleList->AddNew(Game->Mouse->X(), Game->Mouse->Y(), spark, 0, 1, 0, 100); };
-    Game->Mouse->Manage();
-    EXPECT_EQ(Game->Mouse->ParticleList->Count(), 1);
-    const auto draws = Draws([] { Game->Mouse->Draw(); });
+    game->Mouse->ParticleFunc = [](TMousePointer& mouse) { mouse.ParticleList->AddNew(mouse.X(), mouse.Y(), spark, 0, 1, 0, 100); };
+    game->Mouse->Manage();
+    EXPECT_EQ(game->Mouse->ParticleList->Count(), 1);
+    const auto draws = Draws([this] { game->Mouse->Draw(); });
     ASSERT_EQ(draws.size(), 4u);  // particle, shadow, second image, pointer
     EXPECT_EQ(draws[0].image, spark->image.get());
     EXPECT_EQ(draws[1].r, 0);
     EXPECT_FLOAT_EQ(draws[1].x, 112.0f);
     EXPECT_FLOAT_EQ(draws[2].x, 110.0f);
     EXPECT_FLOAT_EQ(draws[3].x, 100.0f);
-    Game->Mouse->Off();
-    EXPECT_EQ(Game->Mouse->ParticleList->Count(), 0);
+    game->Mouse->Off();
+    EXPECT_EQ(game->Mouse->ParticleList->Count(), 0);
     spark.reset();
 }
 
 TEST_F(OverlayTest, DebugPanelListsEveryLine) {
-    EXPECT_TRUE(Draws([] { Game->DebugPrint(); }).empty());
-    Game->Debug = 1;
-    Game->DebugDisplayX = 5;
-    Game->DebugDisplayY = 95;
-    Game->DebugShadow = 0;
-    Game->Settings.Driver = 1;
-    Game->storedX = 10;
-    Game->storedY = 10;
-    Game->Input.MovePointer(15, Game->Input.PointerY());
-    Game->Debug4 = 0.5f;
-    const auto draws = Draws([] { Game->DebugPrint(); });
+    EXPECT_TRUE(Draws([this] { game->DebugPrint(); }).empty());
+    game->Debug = 1;
+    game->DebugDisplayX = 5;
+    game->DebugDisplayY = 95;
+    game->DebugShadow = 0;
+    game->Settings.Driver = 1;
+    game->storedX = 10;
+    game->storedY = 10;
+    game->Input.MovePointer(15, game->Input.PointerY());
+    game->Debug4 = 0.5f;
+    const auto draws = Draws([this] { game->DebugPrint(); });
     ASSERT_FALSE(draws.empty());
     EXPECT_EQ(draws[0].kind, media::DrawKind::Rect);
     EXPECT_FLOAT_EQ(draws[0].h, 41 * 12 + 10);
@@ -106,8 +107,8 @@ TEST_F(OverlayTest, DebugPanelListsEveryLine) {
     EXPECT_EQ(texts[32], "Mouse X = 15 (Diff = 5)");
     EXPECT_FLOAT_EQ(draws[2].y - draws[1].y, 12.0f);
 
-    Game->DebugShowFPSOnly = 1;
-    const auto fpsOnly = Draws([] { Game->DebugPrint(); });
+    game->DebugShowFPSOnly = 1;
+    const auto fpsOnly = Draws([this] { game->DebugPrint(); });
     ASSERT_EQ(fpsOnly.size(), 2u);
     EXPECT_FLOAT_EQ(fpsOnly[0].h, 22.0f);
 }
@@ -116,12 +117,12 @@ TEST_F(OverlayTest, ScreenshotIsADatedRgbPng) {
     const std::string folder = TestTempDir() + "shots/";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    Game->SubPath = folder;
-    const std::string name = std::filesystem::path(Game->ScreenshotPath()).filename().string();
+    game->SubPath = folder;
+    const std::string name = std::filesystem::path(game->ScreenshotPath()).filename().string();
     EXPECT_TRUE(std::regex_match(name, std::regex(R"(\d{4}-\d\d-\d\d \d{6} screenshot\.png)"))) << name;
-    Game->Input.PressKey(65);
-    Game->TakeScreenshot();
-    EXPECT_EQ(Game->Input.KeyPresses(65), 0);
+    game->Input.PressKey(65);
+    game->TakeScreenshot();
+    EXPECT_EQ(game->Input.KeyPresses(65), 0);
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         ++files;
@@ -136,22 +137,22 @@ TEST_F(OverlayTest, PointerSparklesTrailOnlyWhileMoving) {
     TAssets assets;
     SetAssets(&assets);
     assets.Adopt(TGameImage::CreateFromImage(CreateImage(16, 16), "PARTICLE1", 1));
-    Game->Settings.Particles = 100;
-    Game->Mouse->ParticleFunc = PointerSparkle;
-    Game->Mouse->SparkleLength = 15;
+    game->Settings.Particles = 100;
+    game->Mouse->ParticleFunc = [this](TMousePointer& mouse) { PointerSparkle(mouse, game->Settings.Particles); };
+    game->Mouse->SparkleLength = 15;
     for (int i = 0; i < 60; ++i) {
-        Game->Input.MovePointer(100 + i, 100);
-        Game->Mouse->Manage();
+        game->Input.MovePointer(100 + i, 100);
+        game->Mouse->Manage();
     }
-    EXPECT_EQ(Game->Mouse->ParticleList->Count(), 5);  // at once, then one every 15 ticks
-    for (int i = 0; i < 130; ++i) Game->Mouse->Manage();  // resting: none new, the old ones fade
-    EXPECT_EQ(Game->Mouse->ParticleList->Count(), 0);
-    Game->Settings.Particles = 0;
+    EXPECT_EQ(game->Mouse->ParticleList->Count(), 5);  // at once, then one every 15 ticks
+    for (int i = 0; i < 130; ++i) game->Mouse->Manage();  // resting: none new, the old ones fade
+    EXPECT_EQ(game->Mouse->ParticleList->Count(), 0);
+    game->Settings.Particles = 0;
     for (int i = 0; i < 60; ++i) {
-        Game->Input.MovePointer(300 + i, Game->Input.PointerY());
-        Game->Mouse->Manage();
+        game->Input.MovePointer(300 + i, game->Input.PointerY());
+        game->Mouse->Manage();
     }
-    EXPECT_EQ(Game->Mouse->ParticleList->Count(), 0);
-    Game->Mouse->ParticleFunc = nullptr;
+    EXPECT_EQ(game->Mouse->ParticleList->Count(), 0);
+    game->Mouse->ParticleFunc = nullptr;
     SetAssets(nullptr);
 }

@@ -19,18 +19,18 @@ protected:
 };
 
 TEST_F(ScreenFadeAudio, AScreenFadeFadesAndFinallyStopsItsPoolChannel) {
-    Game->Audio.OpenChannels();
-    Game->Audio.ChannelsCreate(4);
-    Game->Settings.SoundVolume = 80;
+    game->Audio.OpenChannels();
+    game->Audio.ChannelsCreate(4);
+    game->Settings.SoundVolume = 80;
     WriteTone((root / "line.wav").string(), 5000);
     auto effect = TGameSound::Create((root / "line.wav").string(), 0);
-    TChannelArray& pool = *Game->Audio.Channels();
+    TChannelArray& pool = *game->Audio.Channels();
     auto used = pool.PlayGameSound(*effect, nullptr, 1.0f, 0);
     ASSERT_TRUE(used);
     auto media = used->Channel;
-    Game->CurrentTScreen->Destination = &second;
-    Game->Navigator->SetDestination(&second);
-    Game->GameFade->Init(100, 1, nullptr, 1, 0, used);  // 20 ticks
+    game->CurrentTScreen->Destination = &second;
+    game->Navigator->SetDestination(&second);
+    game->GameFade->Init(100, 1, nullptr, 1, 0, used);  // 20 ticks
     Updates(10);
     EXPECT_NEAR(media->Volume(), 0.5f * 0.8f, 1e-4);
     Updates(11);

@@ -13,15 +13,15 @@ TEST_F(SettingsKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
     // Two versions of different lengths, so a torn file cannot pass for either.
     TIniFile versions[2];
     auto keep = [&](TIniFile& version) {
-        Game->IniFill();
+        game->IniFill();
         version.FileName = Shared() + "game";
-        for (const auto& line : Game->Ini->Lines) version.Add(line->Name, line->Value);
+        for (const auto& line : game->Ini->Lines) version.Add(line->Name, line->Value);
         return version.Text();
     };
     const std::string first = keep(versions[0]);
-    Game->Settings.Music = 0;
-    Game->Settings.ProfileName = "Zed";
-    Game->Settings.SoundDriver = "OpenAL Generic Software";
+    game->Settings.Music = 0;
+    game->Settings.ProfileName = "Zed";
+    game->Settings.SoundDriver = "OpenAL Generic Software";
     const std::string second = keep(versions[1]);
     ASSERT_NE(first.size(), second.size());
     Write(versions[0].Path(), first);
@@ -33,10 +33,10 @@ TEST_F(SettingsKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
     for (const std::string& text : rounds.contents) {
         ASSERT_TRUE(text == first || text == second) << "a killed save left " << text.size() << " bytes";
         // And the game reads it back to the values of one version.
-        Game->IniFill();
-        Game->Ini->ReadText(DecodeText({text.begin(), text.end()}));
-        Game->IniExtract();
-        ++seen[Game->Settings.Music == 0 ? "second" : "first"];
+        game->IniFill();
+        game->Ini->ReadText(DecodeText({text.begin(), text.end()}));
+        game->IniExtract();
+        ++seen[game->Settings.Music == 0 ? "second" : "first"];
     }
     // Both versions were being written when kills came.
     EXPECT_GT(seen["first"], 0);

@@ -15,9 +15,9 @@ protected:
             event.y = Board.Grid->sy + 50 * y + 25;
             EmitEvent(event);
         }
-        Game->Input.BeginUpdate();  // as each logic update starts
-        Game->DoPeekEvent();
-        Board.Grid->Manage(PointerOnBoard(Game->Input));
+        game->Input.BeginUpdate();  // as each logic update starts
+        game->DoPeekEvent();
+        Board.Grid->Manage(PointerOnBoard(game->Input));
     }
 };
 }  // namespace

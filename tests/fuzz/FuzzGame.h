@@ -26,10 +26,9 @@ private:
         UseManualClock(&clock_);
         Graphics(800, 600, 0, 60);
         game_ = std::make_unique<TGame>();
-        Game = game_.get();
-        Game->FixedRateLogic->Create();
-        Game->FixedRateLogic->Init();
-        Game->Display.ClsColor = nullptr;
+        game_->FixedRateLogic->Create();
+        game_->FixedRateLogic->Init();
+        game_->Display.ClsColor = nullptr;
         SetErrorHandler([](const std::string&, int) {});
         // The board logs what it works around; a folder that does not exist drops those
         // entries, so a long run neither fills the disk nor writes into the current folder.

@@ -69,7 +69,7 @@ TEST_F(ChannelPool, VolumesBalanceWhenTooManySoundsOverlap) {
     EXPECT_FLOAT_EQ(pool->BalanceVolumes(0), 1.0f);
     for (int i = 2; i <= 4; ++i) Busy(pool->ChannelByIndex(i));
     EXPECT_EQ(pool->CountPlaying(), 3);
-    Game->Settings.SoundVolume = 50;
+    game->Settings.SoundVolume = 50;
     pool->ChannelByIndex(2)->OriginalVolume = 0.8f;
     EXPECT_FLOAT_EQ(pool->BalanceVolumes(1), 0.375f);  // budget 1.5 over 3 playing + 1 new
     EXPECT_FLOAT_EQ(pool->ChannelByIndex(2)->Channel->Volume(), 0.8f * 0.375f * 0.5f);
@@ -107,11 +107,11 @@ TEST_F(ChannelPool, PlaysOnAFreeChannelOrNotAtAll) {
 }
 
 TEST_F(ChannelPool, AmbientSoundsPlayByChanceWhenTheirTimerRunsOut) {
-    Game->FixedRateLogic->SetDelta(1.0f);
-    Game->Audio.ChannelsCreate(4);
+    game->FixedRateLogic->SetDelta(1.0f);
+    game->Audio.ChannelsCreate(4);
     for (int i = 0; i < 3; ++i) WriteTone((root / "sound" / ("bird" + std::to_string(i) + ".wav")).string(), 500);
     TAmbientSounds ambient;
-    Game->SetSoundPath((root / "sound").string());
+    game->SetSoundPath((root / "sound").string());
     ambient.Fill("bird", 3, ".wav");
     ASSERT_EQ(ambient.TotalSounds, 3);
     EXPECT_EQ(ambient.Sounds[2]->name, "BIRD2");
@@ -119,13 +119,13 @@ TEST_F(ChannelPool, AmbientSoundsPlayByChanceWhenTheirTimerRunsOut) {
     ambient.Init(50, 0);  // 10 ticks, never
     EXPECT_EQ(ambient.SoundCounterMax, 10);
     for (int i = 0; i < 30; ++i) ambient.Manage();
-    EXPECT_EQ(Game->Audio.Channels()->CountPlaying(), 0);
+    EXPECT_EQ(game->Audio.Channels()->CountPlaying(), 0);
 
     ambient.Init(50, 100);  // 10 ticks, always
     for (int i = 0; i < 9; ++i) ambient.Manage();
-    EXPECT_EQ(Game->Audio.Channels()->CountPlaying(), 0);
+    EXPECT_EQ(game->Audio.Channels()->CountPlaying(), 0);
     ambient.Manage();
-    EXPECT_EQ(Game->Audio.Channels()->CountPlaying(), 1);
+    EXPECT_EQ(game->Audio.Channels()->CountPlaying(), 1);
     EXPECT_FLOAT_EQ(ambient.SoundCounter, 10.0f);
 
     for (int i = 0; i < 30; ++i) ambient.AddSound(ambient.Sounds[0]);

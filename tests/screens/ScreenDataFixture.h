@@ -17,8 +17,8 @@ protected:
         if (!std::filesystem::exists(build + "Data/graphics/scrollbody.png")) GTEST_SKIP() << "no built data";
         SeedRnd(7);
         Delta = 1.0f;
-        Game->SetDataPrefix(build);
-        Game->SetDefaultPaths();
+        game->SetDataPrefix(build);
+        game->SetDefaultPaths();
         SetAssets(&assets);
         ASSERT_TRUE(assets.LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0)));
     }
@@ -31,6 +31,6 @@ protected:
     float T(int ms) { return LogicClock().TicksForMs(ms); }
     // A quick click of the first button where the pointer is, seen by the next update.
     void MouseHit() {
-        Game->Input.SetButton(1, 0, 1);
+        game->Input.SetButton(1, 0, 1);
     }
 };

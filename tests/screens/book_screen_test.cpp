@@ -20,8 +20,8 @@ protected:
         saves = TestTempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::filesystem::remove_all(saves);
         std::filesystem::create_directories(saves);
-        Game->SetProfilePath(saves);
-        Game->CurrentProfile = TProfile::Create("Reader", saves);
+        game->SetProfilePath(saves);
+        game->CurrentProfile = TProfile::Create("Reader", saves);
         book.FinalDestination = &second;
     }
     void TearDown() override {
@@ -29,10 +29,10 @@ protected:
         ScreenDataFixture::TearDown();
     }
     void Open(int level) {
-        Game->CurrentProfile->CurrentLevel = level;
-        Game->CurrentProfile->LockedLevel = level + 1;
-        Game->Navigator->SetDestination(nullptr);
-        Game->FadeOff();  // the fade a previous pass started
+        game->CurrentProfile->CurrentLevel = level;
+        game->CurrentProfile->LockedLevel = level + 1;
+        game->Navigator->SetDestination(nullptr);
+        game->FadeOff();  // the fade a previous pass started
         book.PreStart();
     }
     void Click() {
@@ -42,7 +42,7 @@ protected:
     // Clicks until the book leads on; the screen it leads to.
     TScreen* ReadThrough() {
         for (int i = 0; i < 20 && !book.Leaving; ++i) Click();
-        return Game->Navigator->Destination();
+        return game->Navigator->Destination();
     }
 
     std::string saves;
@@ -70,9 +70,9 @@ TEST_F(BookScreenTest, AChapterOpensOnItsPictureThenAClickCompletesThePageBefore
     EXPECT_TRUE(book.ShowsOK());
     Click();
     EXPECT_TRUE(book.Leaving);
-    EXPECT_EQ(Game->Navigator->Destination(), &second);
+    EXPECT_EQ(game->Navigator->Destination(), &second);
     book.Kill();
-    EXPECT_EQ(Game->FadeMusic, 1) << "Escape on the next screen fades its music again";
+    EXPECT_EQ(game->FadeMusic, 1) << "Escape on the next screen fades its music again";
 }
 
 TEST_F(BookScreenTest, TheInstructionsComeOnceBeforeTheFirstLevel) {
@@ -98,7 +98,7 @@ TEST_F(BookScreenTest, TheInstructionsComeOnceBeforeTheFirstLevel) {
 
 TEST_F(BookScreenTest, AMissingStoryLeavesThePageWithItsTitleOnly) {
     const std::string images = Resources().Folder(ResourceKind::Picture);
-    Game->Resources.SetFolder(ResourceKind::Data, saves + "nowhere/");
+    game->Resources.SetFolder(ResourceKind::Data, saves + "nowhere/");
     Open(7);
     EXPECT_EQ(book.TotalPages, 1);
     EXPECT_FALSE(book.Writer.Writing);
@@ -114,5 +114,5 @@ TEST_F(BookScreenTest, TheIntroductionLeadsToTheMapWithoutMarkingTheInstructions
     EXPECT_EQ(book.PicturePage, 1);
     EXPECT_FALSE(book.Writer.Pages.Lines.empty()) << "the introduction's text";
     EXPECT_EQ(ReadThrough(), &second);
-    EXPECT_EQ(Game->CurrentProfile->HintsShown[15], 0);
+    EXPECT_EQ(game->CurrentProfile->HintsShown[15], 0);
 }

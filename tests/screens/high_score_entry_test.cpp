@@ -105,7 +105,7 @@ TEST_F(HighScoreEntryTest, ATypedNameIsMadeSafe) {
         keys.input.TypeChar(static_cast<int>(ch));
     SetWidgetHost(&keys);
     for (int i = 0; i < 40 && entry.Active(); ++i) entry.Manage();
-    SetWidgetHost(Game->WidgetHost.get());
+    SetWidgetHost(game->WidgetHost.get());
     EXPECT_EQ(entry.Typed(), "Jo\xc3\xab xxxxxx") << "ten characters at most";
     EXPECT_FALSE(entry.Active()) << "Enter finished the name";
     EXPECT_EQ(Count("Jo\xc3\xab xxxxxx"), 1) << "and entered the run";

@@ -26,8 +26,8 @@ protected:
         saves = TestTempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::filesystem::remove_all(saves);
         std::filesystem::create_directories(saves);
-        Game->SetProfilePath(saves);
-        Game->HighScores = THighScoreList::Create(saves + "quell", 10);
+        game->SetProfilePath(saves);
+        game->HighScores = THighScoreList::Create(saves + "quell", 10);
     }
     void TearDown() override {
         if (screen) screen->Kill();
@@ -41,7 +41,7 @@ protected:
         profile->LockedLevel = level + 1;
         for (int hint : seen) profile->HintsShown[static_cast<std::size_t>(hint)] = 1;
         profile->Save();
-        Game->CurrentProfile = profile;
+        game->CurrentProfile = profile;
         screen = std::make_unique<TPlayScreen>(*context);
         screen->RunSeed = 7;
         screen->StartLevel = startLevel;
@@ -57,7 +57,7 @@ protected:
     // roll up.
     void CloseScroll(bool escape = false) {
         Tick(static_cast<int>(T(THintScroll::UNROLL_MS)) + 2);
-        if (escape) Game->Input.PressKey(KEY_ESCAPE);
+        if (escape) game->Input.PressKey(KEY_ESCAPE);
         else MouseHit();
         Tick();
         Tick(static_cast<int>(T(THintScroll::UNROLL_MS)) + 2);
@@ -112,7 +112,7 @@ TEST_F(HintScrollTest, EachLevelOfTheFirstEightShowsItsFeatureOnceAndTheBoardWai
         CloseScroll(level % 2 == 0);
         EXPECT_FALSE(screen->HintScroll.Active);
         EXPECT_FALSE(screen->GameMenu.Active);
-        EXPECT_FALSE(Game->Fading()) << "nothing leaves the board";
+        EXPECT_FALSE(game->Fading()) << "nothing leaves the board";
         EXPECT_EQ(SeenOnDisk(first), 1) << "marked and saved once closed";
         PassIntro();
         EXPECT_FALSE(screen->IntroAnim->Active);

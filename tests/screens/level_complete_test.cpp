@@ -25,7 +25,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             Delta = 1.0f;
             scroll.Manage();
-            Game->Input.ClearButtonHits();
+            game->Input.ClearButtonHits();
         }
     }
     void ShowLevel(int score) {
@@ -68,7 +68,7 @@ TEST_F(LevelCompleteTest, UnrollsThenOKRollsUpAndLeadsOnWithoutAnotherClick) {
 TEST_F(LevelCompleteTest, EscapeRollsUpAndLeadsOn) {
     ShowLevel(10);
     Tick(UnrollTicks());
-    Game->Input.PressKey(KEY_ESCAPE);
+    game->Input.PressKey(KEY_ESCAPE);
     Tick();
     EXPECT_TRUE(scroll.RollingUp);
     Tick(UnrollTicks());
@@ -77,7 +77,7 @@ TEST_F(LevelCompleteTest, EscapeRollsUpAndLeadsOn) {
 
 TEST_F(LevelCompleteTest, ShowingStartsTheLevelEndMusicAndTheResultsSlideIn) {
     ShowLevel(500);
-    EXPECT_EQ(Game->Audio.MusicFileName(), "levelend.ogg");
+    EXPECT_EQ(game->Audio.MusicFileName(), "levelend.ogg");
     ASSERT_EQ(scroll.SlideLines.Lines.size(), 3u);
     const auto first = scroll.SlideLines.Lines.front();
     EXPECT_LT(first->GetX(), 0.0f) << "the lines start off the screen";

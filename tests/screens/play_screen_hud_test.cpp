@@ -46,24 +46,24 @@ protected:
             GTEST_SKIP() << "no built data";
         SeedRnd(99);
         Delta = 1.0f;
-        Game->SetDataPrefix(build);
-        Game->SetDefaultPaths();
+        game->SetDataPrefix(build);
+        game->SetDefaultPaths();
         // The run's profile and the high-score table live in a folder of this test.
         saves = TestTempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::filesystem::create_directories(saves);
-        Game->SetProfilePath(saves);
-        Game->CurrentProfile = TProfile::Create("Tester", saves);
+        game->SetProfilePath(saves);
+        game->CurrentProfile = TProfile::Create("Tester", saves);
         // A player who has seen every hint: no scroll holds up the board.
-        Game->CurrentProfile->HintsSet(1);
-        Game->HighScores = THighScoreList::Create(saves + "quell", 10);
-        Game->HighScores->Load();
+        game->CurrentProfile->HintsSet(1);
+        game->HighScores = THighScoreList::Create(saves + "quell", 10);
+        game->HighScores->Load();
         SetAssets(&assets);
         ASSERT_TRUE(assets.LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0)));
         screen = std::make_unique<TPlayScreen>(*context);
         screen->RunSeed = 99;
         screen->PreStart();
         // The pools outlive the tests, and on the test clock earlier sounds never end.
-        for (TChannelArray* pool : {screen->Board.GemChannels.get(), Game->Audio.Channels()})
+        for (TChannelArray* pool : {screen->Board.GemChannels.get(), game->Audio.Channels()})
             if (pool)
                 for (const auto& channel : pool->Items)
                     if (channel->Channel) channel->Channel->Stop();
@@ -121,8 +121,8 @@ protected:
         return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
     }
     void PointerOn(const TButton& button, int down) {
-        Game->Input.MovePointer(static_cast<int>(button.x + button.w / 2), static_cast<int>(button.y + button.h / 2));
-        Game->Input.SetButton(1, down, down);
+        game->Input.MovePointer(static_cast<int>(button.x + button.w / 2), static_cast<int>(button.y + button.h / 2));
+        game->Input.SetButton(1, down, down);
     }
     void ClickHint() {
         PointerOn(*screen->HintButton, 1);
@@ -142,7 +142,7 @@ protected:
     void NextScreenStart() {
         screen->LevelComplete.Hide();
         screen->Kill();
-        Game->GameFade->Active = 0;
+        game->GameFade->Active = 0;
         screen->PreStart();
         PassIntro();
     }
@@ -317,15 +317,15 @@ TEST_F(PlayScreenHudTest, HintButtonShowsAHintOrSaysThereIsNone) {
 TEST_F(PlayScreenHudTest, HintButtonAndKeyWaitForTheIntro) {
     screen->IntroAnim->Start();
     ClickHint();
-    Game->Input.PressKey(KEY_H);
+    game->Input.PressKey(KEY_H);
     Tick();
     EXPECT_EQ(screen->Board.Grid->HintCounter, 0);
     EXPECT_EQ(Plays("buttonclick"), 0);
 
-    Game->Input.FlushKeys();
+    game->Input.FlushKeys();
     PassIntro();
     ASSERT_EQ(screen->Board.Grid->HintCounter, 0);
-    Game->Input.PressKey(KEY_H);
+    game->Input.PressKey(KEY_H);
     Tick();
     EXPECT_GT(screen->Board.Grid->HintCounter, 0) << "H shows a hint like the button";
     EXPECT_EQ(Plays("buttonclick"), 1);
@@ -384,7 +384,7 @@ TEST_F(PlayScreenHudTest, AWonLevelShowsItsResultsAdvancesTheRunAndSavesTheProfi
     EXPECT_EQ(scroll.Results.Score, 1234);
     EXPECT_EQ(scroll.Results.Kills, 17);
     EXPECT_FLOAT_EQ(scroll.Results.TimeTicks, played);
-    EXPECT_EQ(Game->Audio.MusicFileName(), "levelend.ogg");
+    EXPECT_EQ(game->Audio.MusicFileName(), "levelend.ogg");
     EXPECT_EQ(screen->Player.Level, 2);
     EXPECT_EQ(screen->Player.Unlocked, 2);
     const auto saved = Saved();
@@ -401,8 +401,8 @@ TEST_F(PlayScreenHudTest, AWonLevelShowsItsResultsAdvancesTheRunAndSavesTheProfi
     EXPECT_EQ(screen->OutroCounter, outroLeft);
     screen->LevelComplete.LeadOn = 1;
     Tick();
-    EXPECT_TRUE(Game->Fading());
-    EXPECT_EQ(Game->Navigator->Destination(), screen.get());
+    EXPECT_TRUE(game->Fading());
+    EXPECT_EQ(game->Navigator->Destination(), screen.get());
     NextScreenStart();
     EXPECT_EQ(screen->Player.Level, 2);
     EXPECT_EQ(screen->Player.Score, 1234);
@@ -412,7 +412,7 @@ TEST_F(PlayScreenHudTest, AWonLevelShowsItsResultsAdvancesTheRunAndSavesTheProfi
 TEST_F(PlayScreenHudTest, WinningTheLastLevelLeadsToTheClosingPageWithTheRunOverAndTheMapOpen) {
     TGameFinishedScreen finished{*context};
     screen->GameFinished = &finished;
-    Game->MaxLevels = 2;
+    game->MaxLevels = 2;
     WinLevel();
     ASSERT_EQ(screen->Player.Level, 2);
     EXPECT_EQ(screen->LevelComplete.Results.GameFinished, 0);
@@ -428,7 +428,7 @@ TEST_F(PlayScreenHudTest, WinningTheLastLevelLeadsToTheClosingPageWithTheRunOver
     EXPECT_EQ(saved->LockedLevel, 3) << "every level stays open";
     screen->LevelComplete.LeadOn = 1;
     Tick();
-    EXPECT_EQ(Game->Navigator->Destination(), &finished);
+    EXPECT_EQ(game->Navigator->Destination(), &finished);
 }
 
 TEST_F(PlayScreenHudTest, ADeadBoardEndsTheGameFiveSecondsLaterOnTheGameOverScreen) {
@@ -444,12 +444,12 @@ TEST_F(PlayScreenHudTest, ADeadBoardEndsTheGameFiveSecondsLaterOnTheGameOverScre
     Tick(static_cast<int>(T(4000)) + 2);
     EXPECT_EQ(screen->Board.Grid->NoMore, 0) << "a fresh board after four seconds";
     EXPECT_EQ(screen->Player.Alive, 0) << "while the death goes on";
-    EXPECT_FALSE(Game->Fading());
+    EXPECT_FALSE(game->Fading());
     EXPECT_EQ(Saved()->CurrentLevel, 2) << "nothing saved yet";
 
     Tick(static_cast<int>(T(1000)));
-    EXPECT_TRUE(Game->Fading()) << "the game is over five seconds after the death";
-    EXPECT_EQ(Game->Navigator->Destination(), &gameOver);
+    EXPECT_TRUE(game->Fading()) << "the game is over five seconds after the death";
+    EXPECT_EQ(game->Navigator->Destination(), &gameOver);
     EXPECT_EQ(gameOver.Run.Score, 4321);
     EXPECT_EQ(gameOver.Run.Level, 2);
     EXPECT_EQ(gameOver.Run.Name, "Tester");
@@ -486,38 +486,38 @@ TEST_F(PlayScreenHudTest, ComingBackFromAnotherScreenResumesTheLevel) {
 
 TEST_F(PlayScreenHudTest, ThePauseMenuHoldsTheLevelStillAndPutsAWaitingBonusPointerAway) {
     screen->Board.Grid->SetBonusPointer(BONUS_KEY, 0);
-    ASSERT_TRUE(Game->Mouse->Image2) << "the key rides on the pointer";
+    ASSERT_TRUE(game->Mouse->Image2) << "the key rides on the pointer";
     Tick(50);
     const auto board = screen->Board.Digest();
     const float played = screen->Player.TimeTaken;
 
-    Game->Input.PressKey(KEY_ESCAPE);
+    game->Input.PressKey(KEY_ESCAPE);
     Tick();
     ASSERT_TRUE(screen->GameMenu.Active);
-    EXPECT_FALSE(Game->Mouse->Image2) << "the plain pointer picks the menu's buttons";
+    EXPECT_FALSE(game->Mouse->Image2) << "the plain pointer picks the menu's buttons";
     Tick(static_cast<int>(T(5000)));
     EXPECT_EQ(screen->Board.Digest(), board);
     EXPECT_FLOAT_EQ(screen->Player.TimeTaken, played) << "the level's clock waits";
 
-    Game->Input.PressKey(KEY_ESCAPE);
+    game->Input.PressKey(KEY_ESCAPE);
     Tick();
     for (int i = 0; i < 1000 && screen->GameMenu.Active; ++i) Tick();
     EXPECT_FALSE(screen->GameMenu.Active);
     EXPECT_EQ(screen->Board.Grid->PointerGemType, BONUS_KEY) << "the key comes back to the pointer";
-    EXPECT_TRUE(Game->Mouse->Image2);
+    EXPECT_TRUE(game->Mouse->Image2);
     Tick();
     EXPECT_GT(screen->Player.TimeTaken, played);
 }
 
 TEST_F(PlayScreenHudTest, EscapeDuringThePauseMenusUnrollRollsItUpFromWhereItGot) {
-    Game->Input.PressKey(KEY_ESCAPE);
+    game->Input.PressKey(KEY_ESCAPE);
     Tick();
     const int quarter = static_cast<int>(T(TGameMenu::FADE_MS) / 4);
     Tick(quarter);
     const float reached = screen->GameMenu.Progress();
     EXPECT_GT(reached, 0.2f);
     EXPECT_LT(reached, 0.4f);
-    Game->Input.PressKey(KEY_ESCAPE);
+    game->Input.PressKey(KEY_ESCAPE);
     Tick();
     EXPECT_FLOAT_EQ(screen->GameMenu.Progress(), reached);
     Tick();
@@ -533,7 +533,7 @@ TEST_F(PlayScreenHudTest, LevelThirteenPlaysInTheThirdChapterWithItsPictureAndMu
     EXPECT_EQ(screen->Player.Level, 13);
     EXPECT_EQ(screen->Player.LevelText(), "3 - 3");
     EXPECT_EQ(screen->Chapter, 3);
-    EXPECT_EQ(Game->Audio.MusicFileName(), "level1.ogg");
+    EXPECT_EQ(game->Audio.MusicFileName(), "level1.ogg");
     EXPECT_EQ(Saved()->CurrentLevel, 13) << "the run is kept at the level it was started on";
     for (int chapter = 1; chapter <= 10; ++chapter)
         EXPECT_EQ(TPlayScreen::ChapterMusic(chapter),

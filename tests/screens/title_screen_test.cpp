@@ -23,13 +23,13 @@ protected:
         shared = TestTempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::filesystem::remove_all(shared);
         std::filesystem::create_directories(shared + "profiles");
-        Game->SubPath = shared;
-        Game->SetProfilePath(shared + "profiles");
-        Game->Ini->FileName = shared + "settings";
+        game->SubPath = shared;
+        game->SetProfilePath(shared + "profiles");
+        game->Ini->FileName = shared + "settings";
     }
     void TearDown() override {
         title.Kill();
-        Game->Audio.MusicStop();
+        game->Audio.MusicStop();
         ScreenDataFixture::TearDown();
     }
     std::string shared;
@@ -38,7 +38,7 @@ protected:
 }  // namespace
 
 TEST_F(TitleScreenTest, TheFirstStartAsksForANameAndTheNextDoesNot) {
-    Game->LastTScreen = nullptr;
+    game->LastTScreen = nullptr;
     title.PreStart();
     ASSERT_TRUE(title.EnterName) << "no player yet: the prompt opens";
     EXPECT_FALSE(title.Welcome);
@@ -47,7 +47,7 @@ TEST_F(TitleScreenTest, TheFirstStartAsksForANameAndTheNextDoesNot) {
     EXPECT_TRUE(title.EnterName->NameAcceptable());
     title.Kill();
 
-    TProfile::Create("Ann", Game->ProfilePath)->Save();
+    TProfile::Create("Ann", game->ProfilePath)->Save();
     TTitleScreen second{*context};
     second.PreStart();
     EXPECT_FALSE(second.EnterName);
@@ -57,25 +57,25 @@ TEST_F(TitleScreenTest, TheFirstStartAsksForANameAndTheNextDoesNot) {
 }
 
 TEST_F(TitleScreenTest, ReturnsKeepOrRestartTheTitleMusic) {
-    TProfile::Create("Ann", Game->ProfilePath)->Save();
-    RecordingScreen board("game"), table("highscores");
+    TProfile::Create("Ann", game->ProfilePath)->Save();
+    RecordingScreen board(*context, "game"), table(*context, "highscores");
     title.KeepMusicFrom = {&table};
-    Game->LastTScreen = nullptr;
+    game->LastTScreen = nullptr;
     title.PreStart();
-    ASSERT_EQ(Game->Audio.MusicFileName(), "title.ogg");
-    const auto playing = Game->Audio.MusicSample();
+    ASSERT_EQ(game->Audio.MusicFileName(), "title.ogg");
+    const auto playing = game->Audio.MusicSample();
     ASSERT_TRUE(playing);
     struct Case {
         TScreen* from;
         bool kept;
     } cases[] = {{&table, true}, {&board, false}, {&table, true}};
     for (const Case& c : cases) {
-        const auto before = Game->Audio.MusicSample();
+        const auto before = game->Audio.MusicSample();
         title.Kill();
-        Game->LastTScreen = c.from;
+        game->LastTScreen = c.from;
         title.PreStart();
-        EXPECT_EQ(Game->Audio.MusicSample() == before, c.kept) << "from " << c.from->name;
-        EXPECT_EQ(Game->Audio.MusicFileName(), "title.ogg");
+        EXPECT_EQ(game->Audio.MusicSample() == before, c.kept) << "from " << c.from->name;
+        EXPECT_EQ(game->Audio.MusicFileName(), "title.ogg");
     }
 }
 
@@ -90,13 +90,13 @@ TEST_F(TitleScreenTest, FirefliesAreBornAboutOneHundredAndFortyNineTimesInTenTho
 }
 
 TEST_F(TitleScreenTest, EveryPlayerGoneWhileTheManagerIsOpenLeadsToTheNamePrompt) {
-    TProfile::Create("Ann", Game->ProfilePath)->Save();
-    Game->LastTScreen = nullptr;
+    TProfile::Create("Ann", game->ProfilePath)->Save();
+    game->LastTScreen = nullptr;
     title.PreStart();
     title.ShowPlayerManager();
     ASSERT_TRUE(title.PlayerManager);
-    std::filesystem::remove(Game->ProfilePath + "Ann.dat");  // behind the game's back
-    Game->CurrentTScreen = &title;
+    std::filesystem::remove(game->ProfilePath + "Ann.dat");  // behind the game's back
+    game->CurrentTScreen = &title;
     PressKey(KEY_ESCAPE);
     Update();
     EXPECT_FALSE(title.PlayerManager) << "Escape closed the manager";

@@ -12,12 +12,10 @@ class TickTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game = std::make_unique<TGame>();
-        Game = game.get();
         Delta = 1.0f;
     }
     void TearDown() override {
         Delta = 1.0f;
-        Game = nullptr;
         game.reset();
     }
     std::unique_ptr<TGame> game;

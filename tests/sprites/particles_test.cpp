@@ -158,10 +158,10 @@ TEST_F(ParticleTest, GeneratorsAndTheDetailSetting) {
     EXPECT_EQ(empty->Manage(), 1);
     EXPECT_EQ(empty->Active, 0);
 
-    Game->Settings.Particles = 80;
+    game->Settings.Particles = 80;
     EXPECT_EQ(ScaledParticleCount(20), 16);
     EXPECT_EQ(ScaledParticleCount(4), 3);
-    Game->Settings.Particles = 0;
+    game->Settings.Particles = 0;
     EXPECT_EQ(ScaledParticleCount(20), 0);
 }
 

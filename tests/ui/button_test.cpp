@@ -18,7 +18,7 @@
 
 namespace {
 
-// Buttons in a temporary menu folder, managed with the pointer set directly in Game->Mouse
+// Buttons in a temporary menu folder, managed with the pointer set directly in game->Mouse
 // the way the logic update leaves it, at Delta 1 (5 ms per tick).
 class ButtonTest : public TempFolderFixture {
 protected:
@@ -28,8 +28,8 @@ protected:
         menus = Program() + "Data/menus/";
         std::filesystem::create_directories(menus);
         std::filesystem::create_directories(Program() + "Data/sound");
-        Game->SetMenuPath(menus);
-        Game->SetSoundPath(Program() + "Data/sound");
+        game->SetMenuPath(menus);
+        game->SetSoundPath(Program() + "Data/sound");
         for (const char* name : {"ok", "okMO", "ok_down", "ok_disabled", "plain"}) Picture(name, 100, 40);
         Picture("strip", 30, 20);  // 3 cells of 10 x 20
         Picture("strip_down", 30, 20);
@@ -56,9 +56,9 @@ protected:
         return button;
     }
     void Pointer(int px, int py, int down = 0, int hit = 0, int down2 = 0) {
-        Game->Input.MovePointer(px, py);
-        Game->Input.SetButton(1, down, hit);
-        Game->Input.SetButton(2, down2, 0);
+        game->Input.MovePointer(px, py);
+        game->Input.SetButton(1, down, hit);
+        game->Input.SetButton(2, down2, 0);
     }
     // Cues of the sound file `name` since the log was cleared.
     static int Plays(const std::string& name) {
@@ -217,7 +217,7 @@ TEST_F(ButtonTest, HitTestIncludesLeftAndTopEdgesOnly) {
 }
 
 TEST_F(ButtonTest, DisabledButtonsLookDisabledAndClickOnlyWhenAllowed) {
-    Game->Audio.ChannelsCreate(4);  // the sounds go through the application's pool here
+    game->Audio.ChannelsCreate(4);  // the sounds go through the application's pool here
     for (int clickDisabled : {0, 1}) {
         auto button = OkButton();
         button->Disabled = 1;
@@ -256,8 +256,8 @@ TEST_F(ButtonTest, OkButtonAnswersEnterAndSpaceWhereverTheMouseIs) {
         button->OKButton = c.ok;
         button->OKButtonUseSpace = c.useSpace;
         button->MouseClickCounter = 0;
-        FlushFrameworkKeys();
-        Game->Input.PressKey(c.key);
+        game->Input.FlushKeys();
+        game->Input.PressKey(c.key);
         button->Manage();
         EXPECT_EQ(button->Clicked, c.clicked) << c.ok << c.useSpace << c.key;
         button->Manage();

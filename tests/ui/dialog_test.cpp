@@ -26,8 +26,8 @@ protected:
         auto button = dialog.Menu->FindButton(name);
         ASSERT_TRUE(button) << name;
         Tap(static_cast<int>(button->x) + 10, static_cast<int>(button->y) + 10);
-        Game->Input.ClearButtonHits();
-        Game->DoPeekEvent();
+        game->Input.ClearButtonHits();
+        game->DoPeekEvent();
         dialog.Manage();
     }
 };
@@ -35,7 +35,7 @@ protected:
 // A screen holding a dialog, as the later menu screens will.
 class DialogScreen : public TScreen {
 public:
-    DialogScreen() { name = "dialog"; }
+    explicit DialogScreen(TScreenContext& context) : TScreen(context) { name = "dialog"; }
     void Logic() override {
         if (dialog && dialog->Active) dialog->Manage();
     }
@@ -69,12 +69,12 @@ TEST_F(DialogTest, AnswersByButtonAndKey) {
             ClickOn(*dialog, c.button);
         } else {
             Key(c.key);
-            Game->DoPeekEvent();
+            game->DoPeekEvent();
             dialog->Manage();
         }
         EXPECT_EQ(dialog->Active, 0) << c.what;
         EXPECT_EQ(dialog->CloseResult, c.result) << c.what;
-        ClearInput();
+        game->Input.Clear();
     }
     auto dialog = Open<TDialogOK>();
     EXPECT_EQ(dialog->Close(TDialog::RESULT_OK), TDialog::RESULT_OK) << "without a transition it closes at once";
@@ -125,23 +125,23 @@ TEST_F(DialogTest, SlidesInFromTheRightAndLeavesTheSameWay) {
 }
 
 TEST_F(DialogTest, EscapeBelongsToTheDialogWhileItIsOpen) {
-    DialogScreen screen;
+    DialogScreen screen(*context);
     screen.PreStart();
-    EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+    EXPECT_EQ(game->IgnoreEscapeKey, 0);
     screen.dialog = Open<TDialogYesNo>();
-    EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+    EXPECT_EQ(game->IgnoreEscapeKey, 1);
     Key(KEY_ESCAPE, 27);
     Update();
-    EXPECT_FALSE(Game->Fading()) << "the application's own Escape stands aside";
+    EXPECT_FALSE(game->Fading()) << "the application's own Escape stands aside";
     EXPECT_EQ(screen.dialog->CloseResult, TDialog::RESULT_NO);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 0) << "and is back once the dialog has closed";
+    EXPECT_EQ(game->IgnoreEscapeKey, 0) << "and is back once the dialog has closed";
     Key(KEY_ESCAPE, 27);
     Update();
-    EXPECT_TRUE(Game->Fading());
+    EXPECT_TRUE(game->Fading());
 }
 
 TEST_F(DialogTest, ClosingTheWindowWithADialogOpenEndsTheProgram) {
-    DialogScreen screen;
+    DialogScreen screen(*context);
     screen.PreStart();
     auto dialog = std::make_shared<TDialogTextInput>();
     dialog->Init("Name?", nullptr, 300);
@@ -149,11 +149,11 @@ TEST_F(DialogTest, ClosingTheWindowWithADialogOpenEndsTheProgram) {
     dialog->SetTransitions(300, 300, 0.5f, 1, 0, 0);
     dialog->Start();
     screen.dialog = dialog;
-    Game->FadeOnExit = 1;
+    game->FadeOnExit = 1;
     Emit(EVENT_APPTERMINATE);
     int updates = 0;
     while (updates < 400 && Update() != -1) ++updates;
-    EXPECT_EQ(Game->InstantExit, 1);
+    EXPECT_EQ(game->InstantExit, 1);
     EXPECT_LT(updates, 400);
 }
 
@@ -173,7 +173,7 @@ TEST_F(DialogTest, TextEntryChecksItsTextAndResumesAfterARefusal) {
     dialog->Start();
     auto type = [&](const std::string& text) {
         for (const char c : text) Emit(EVENT_KEYCHAR, static_cast<unsigned char>(c));
-        Game->DoPeekEvent();
+        game->DoPeekEvent();
         for (std::size_t i = 0; i < text.size() + 1; ++i) dialog->Manage();
     };
     type("taken\r");
@@ -181,7 +181,7 @@ TEST_F(DialogTest, TextEntryChecksItsTextAndResumesAfterARefusal) {
     ASSERT_TRUE(dialog->DialogOK) << "the refusal is shown";
     EXPECT_EQ(dialog->Active, 1);
     Key(KEY_ENTER, 13);  // answers the refusal
-    Game->DoPeekEvent();
+    game->DoPeekEvent();
     dialog->Manage();
     EXPECT_FALSE(dialog->DialogOK);
     EXPECT_EQ(dialog->TextInput->Active, 1) << "typing resumes";
@@ -189,7 +189,7 @@ TEST_F(DialogTest, TextEntryChecksItsTextAndResumesAfterARefusal) {
     EXPECT_EQ(dialog->Active, 0);
     EXPECT_EQ(dialog->CloseResult, TDialog::RESULT_OK);
     EXPECT_EQ(dialog->TextInput->Text, "Bob");
-    EXPECT_EQ(Game->BlockKeys, 0);
+    EXPECT_EQ(game->BlockKeys, 0);
 
     auto cancelled = std::make_shared<TDialogTextInput>();
     cancelled->Init("Your name?", nullptr, 300);
@@ -197,7 +197,7 @@ TEST_F(DialogTest, TextEntryChecksItsTextAndResumesAfterARefusal) {
     cancelled->Start();
     ClickOn(*cancelled, "Cancel");
     EXPECT_EQ(cancelled->CloseResult, TDialog::RESULT_CANCEL);
-    EXPECT_EQ(Game->BlockKeys, 0);
+    EXPECT_EQ(game->BlockKeys, 0);
 }
 
 TEST_F(DialogTest, KeysWalkTheButtonsAndATypedSpaceStaysInTheName) {
@@ -205,7 +205,7 @@ TEST_F(DialogTest, KeysWalkTheButtonsAndATypedSpaceStaysInTheName) {
     auto question = Open<TDialogYesNo>();
     for (const int key : {KEY_LEFT, KEY_LEFT, KEY_ENTER}) {
         Key(key);
-        Game->DoPeekEvent();
+        game->DoPeekEvent();
         question->Manage();
     }
     EXPECT_EQ(question->CloseResult, TDialog::RESULT_YES);
@@ -220,14 +220,14 @@ TEST_F(DialogTest, KeysWalkTheButtonsAndATypedSpaceStaysInTheName) {
     Emit(EVENT_MOUSEMOVE, 0, 5, 5);  // the mouse takes over: the first Tab only shows the ring
     for (const auto& [key, character] : {std::pair{KEY_A, 'a'}, std::pair{KEY_SPACE, ' '}, std::pair{KEY_B, 'b'}}) {
         Key(key, character);
-        Game->DoPeekEvent();
+        game->DoPeekEvent();
         prompt->Manage();
     }
     EXPECT_EQ(prompt->Active, 1);
     EXPECT_EQ(prompt->TextInput->Text, "a b");
     for (const auto& [key, character] : {std::pair{KEY_TAB, 0}, std::pair{KEY_TAB, 0}, std::pair{KEY_ENTER, 13}}) {
         Key(key, character);
-        Game->DoPeekEvent();
+        game->DoPeekEvent();
         prompt->Manage();
     }
     EXPECT_EQ(prompt->KeyFocus.FocusedName(), "CANCEL");

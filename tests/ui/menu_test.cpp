@@ -9,7 +9,7 @@ class MenuTest : public MenuFolderFixture {};
 // A screen that keeps the base screen's menu handling.
 class MenuScreen : public TScreen {
 public:
-    MenuScreen() { name = "menu"; }
+    explicit MenuScreen(TScreenContext& context) : TScreen(context) { name = "menu"; }
     void Load() override {
         Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
         Menu->AddQuick("play");
@@ -64,8 +64,8 @@ TEST_F(MenuTest, NamesAnswerOnceAndUnknownNamesAreIgnored) {
     EXPECT_TRUE(play->ImageMouseClick);
     EXPECT_FALSE(menu->FindButton("exit")) << "added under another name";
     EXPECT_TRUE(menu->FindButton("Leave"));
-    Game->Input.MovePointer(static_cast<int>(play->x) + 5, static_cast<int>(play->y) + 5);
-    Game->Input.SetButton(1, 0, 1);  // a press counted from the events, the button already up again
+    game->Input.MovePointer(static_cast<int>(play->x) + 5, static_cast<int>(play->y) + 5);
+    game->Input.SetButton(1, 0, 1);  // a press counted from the events, the button already up again
     EXPECT_EQ(menu->Manage(0, 0), 1);
     EXPECT_EQ(menu->Clicked("nothing"), 0);
     EXPECT_EQ(menu->MouseOver("play"), 1);
@@ -82,13 +82,13 @@ TEST_F(MenuTest, NamesAnswerOnceAndUnknownNamesAreIgnored) {
 
     // While the screen fades the menu reports nothing and keeps what it had.
     menu->ClickedName = "PLAY";
-    Game->GameFade->Init(500, 1, nullptr, 1, 0, nullptr);
+    game->GameFade->Init(500, 1, nullptr, 1, 0, nullptr);
     EXPECT_EQ(menu->Manage(0, 0), 0);
     EXPECT_EQ(menu->ClickedName, "PLAY");
 }
 
 TEST_F(MenuTest, TheBaseScreenRunsDrawsAndReleasesItsMenu) {
-    MenuScreen screen;
+    MenuScreen screen(*context);
     screen.PreStart();
     ASSERT_TRUE(screen.Menu);
     auto play = screen.Menu->FindButton("play");

@@ -61,10 +61,10 @@ protected:
     void ClickLine(TPlayerManager& manager, int line) {
         const TListBox& list = *manager.ListBox;
         Tap(static_cast<int>(list.Box->X) + 20, static_cast<int>(list.Box->Y) + list.LineHeight * line + list.LineHeight / 2);
-        Game->Input.ClearButtonHits();
-        Game->DoPeekEvent();
+        game->Input.ClearButtonHits();
+        game->DoPeekEvent();
         manager.Manage();
-        ClearInput();
+        game->Input.Clear();
     }
 
     std::string folder;
@@ -125,7 +125,7 @@ TEST_F(PlayerManagerTest, CancelAfterDeletingTheCurrentPlayerChoosesTheFirstList
     EXPECT_FALSE(OnDisk("Cy"));
     EXPECT_EQ(current->Name, "Cy") << "deleting alone leaves the current profile";
     Key(KEY_ESCAPE, 27);
-    Game->DoPeekEvent();
+    game->DoPeekEvent();
     EXPECT_EQ(manager->Manage(), -1);
     EXPECT_EQ(current->Name, "Ann");
     EXPECT_EQ(chosen, std::vector<std::string>{"Ann"}) << "and the settings remember it";
@@ -161,8 +161,8 @@ TEST_F(PlayerManagerTest, DoubleClickChoosesAndCreateAddsAndChooses) {
     EXPECT_EQ(manager->Active, 1) << "one click only selects";
     Tap(static_cast<int>(manager->ListBox->Box->X) + 20,
         static_cast<int>(manager->ListBox->Box->Y) + manager->ListBox->LineHeight * 3 / 2);
-    Game->Input.ClearButtonHits();
-    Game->DoPeekEvent();
+    game->Input.ClearButtonHits();
+    game->DoPeekEvent();
     EXPECT_EQ(manager->Manage(), 1) << "a second click on the same line closes as OK";
     EXPECT_EQ(current->Name, "Bea");
 

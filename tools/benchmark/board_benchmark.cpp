@@ -32,7 +32,6 @@ struct CascadingBoard {
     TAssets assets;
 
     CascadingBoard() {
-        Game = game.get();
         Delta = 1.0f;
         SeedRnd(1234);
         // Small stand-in pictures under the effects' names: the effects run as in the game.
@@ -51,7 +50,6 @@ struct CascadingBoard {
     ~CascadingBoard() {
         Board.Reset();
         SetAssets(nullptr);
-        Game = nullptr;
     }
     static std::string UpperName(std::string s) {
         for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -93,10 +91,9 @@ struct CascadingBoard {
 void BM_BoardCascade_LogicUpdate(benchmark::State& state) {
     BenchmarkDisplay display(state, MediaBackend::Headless);
     if (!display.Open()) return;
-    Game = nullptr;
     CascadingBoard board;
-    Game->FixedRateLogic->Create();
-    Game->FixedRateLogic->Init();
+    board.game->FixedRateLogic->Create();
+    board.game->FixedRateLogic->Init();
     for (int i = 0; i < 400; ++i) {
         board.Stir();
         board.Update();

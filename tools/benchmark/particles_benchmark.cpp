@@ -20,13 +20,11 @@ struct Sparks {
     TParticleList list;
 
     Sparks() {
-        Game = game.get();
         Delta = 1.0f;
         SeedRnd(1234);
         list.Reserve(kLive * 2);
         TopUp();
     }
-    ~Sparks() { Game = nullptr; }
 
     void TopUp() {
         for (int n = list.Count(); n < kLive; ++n) {

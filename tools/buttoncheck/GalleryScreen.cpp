@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "app/Game.h"
+#include "app/MousePointer.h"
+#include "app/ScreenContext.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
@@ -59,10 +60,10 @@ void Heading(const std::string& text, float x, float y) {
 }
 }  // namespace
 
-TGalleryScreen::TGalleryScreen() { name = "gallery"; }
+TGalleryScreen::TGalleryScreen(TScreenContext& context) : TScreen(context) { name = "gallery"; }
 
 void TGalleryScreen::Load() {
-    Game->Mouse->Load("pointer");
+    Context().Mouse.Load("pointer");
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 14);
     Menu->SetShadow(1, 3, 3, 0.4f);
     for (const auto& [id, caption] : {std::pair{"message", "A message"}, std::pair{"question", "A question"},

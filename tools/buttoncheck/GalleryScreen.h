@@ -14,7 +14,7 @@ class TTextInput;
 // summed up in the run's trace, so scripted runs can check it.
 class TGalleryScreen : public TScreen {
 public:
-    TGalleryScreen();
+    explicit TGalleryScreen(TScreenContext& context);
     void Load() override;
     void Logic() override;
     void Draw() override;

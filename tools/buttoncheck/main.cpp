@@ -60,14 +60,14 @@ std::shared_ptr<TGameImage> PlainPicture(std::uint32_t argb) {
     return TGameImage::CreateFromImage(image, "plain", 0);
 }
 
-void Pointer(int x, int y, int press) {
-    Game->Input.MovePointer(x, y);
-    Game->Input.SetButton(1, press, press);
+void Pointer(TInputSnapshot& input, int x, int y, int press) {
+    input.MovePointer(x, y);
+    input.SetButton(1, press, press);
 }
 
 // A menu button with the extras, at (x, y), managed into `state`.
-std::shared_ptr<TButton> MenuButton(const std::string& name, int cellW, int cellH, int frames, float x, float y,
-                                    State state) {
+std::shared_ptr<TButton> MenuButton(TInputSnapshot& input, const std::string& name, int cellW, int cellH, int frames,
+                                    float x, float y, State state) {
     auto button = std::make_shared<TButton>();
     button->UseMenuPath = 1;
     button->Load(name, name + "MO", "", "", cellW, cellH, frames);
@@ -77,8 +77,8 @@ std::shared_ptr<TButton> MenuButton(const std::string& name, int cellW, int cell
     button->SetShadow(1, 3, 3, 0.5f);
     button->Disabled = state == DISABLED ? 1 : 0;
     const int inX = static_cast<int>(x) + button->w / 2, inY = static_cast<int>(y) + button->h / 2;
-    if (state == MOUSE_OVER || state == PRESSED) Pointer(inX, inY, state == PRESSED ? 1 : 0);
-    else Pointer(0, 0, 0);
+    if (state == MOUSE_OVER || state == PRESSED) Pointer(input, inX, inY, state == PRESSED ? 1 : 0);
+    else Pointer(input, 0, 0, 0);
     button->Manage();
     return button;
 }
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         args.insert(args.end(), argv + 2, argv + argc);
         ProgramSetup setup;
         setup.dataFromProgram = "../..";
-        setup.firstScreen = [] { return std::make_unique<TGalleryScreen>(); };
+        setup.firstScreen = [](TScreenContext& context) { return std::make_unique<TGalleryScreen>(context); };
         return RunGame(static_cast<int>(args.size()), args.data(), setup);
     }
     if (argc != 3) {
@@ -105,14 +105,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     TGame game;
-    Game = &game;
-    Game->Display.WindowWidth = GraphicsWidth();
-    Game->Display.WindowHeight = GraphicsHeight();
-    Game->SubPath = output + "/";
-    Game->SetMenuPath(data + "/menus");
-    Game->SetImagePath(data + "/graphics");
+    game.Display.WindowWidth = GraphicsWidth();
+    game.Display.WindowHeight = GraphicsHeight();
+    game.SubPath = output + "/";
+    game.SetMenuPath(data + "/menus");
+    game.SetImagePath(data + "/graphics");
     Delta = 1.0f;
-    Game->SetFontPath(data + "/fonts");
+    game.SetFontPath(data + "/fonts");
     if (!Assets().LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0))) return 1;
 
     const char* headings[] = {"normal", "mouse-over", "pressed", "disabled"};
@@ -125,21 +124,21 @@ int main(int argc, char** argv) {
     float y = 60;
     for (const Row& row : rows) {
         for (int state = NORMAL; state <= DISABLED; ++state)
-            buttons.push_back(MenuButton(row.name, row.cellW, row.cellH, row.frames, columns[state], y,
+            buttons.push_back(MenuButton(game.Input, row.name, row.cellW, row.cellH, row.frames, columns[state], y,
                                          static_cast<State>(state)));
         y += 70;
     }
 
     // A zoomed button (hovered past its delay), a glowing one and one with a caption.
-    auto zoomed = MenuButton("play", 0, 0, 1, 30, 420, NORMAL);
+    auto zoomed = MenuButton(game.Input, "play", 0, 0, 1, 30, 420, NORMAL);
     zoomed->SetupScaleOnMO(1.2f, 0.03f, 0.01f, 100);
-    Pointer(130, 450, 0);
+    Pointer(game.Input, 130, 450, 0);
     for (int i = 0; i < 40; ++i) zoomed->Manage();
-    auto glowing = MenuButton("resume", 0, 0, 1, 290, 430, NORMAL);
+    auto glowing = MenuButton(game.Input, "resume", 0, 0, 1, 290, 430, NORMAL);
     glowing->SetFixedGlowOnMO(0.6f, 0.01f, 0);
-    Pointer(400, 450, 0);
+    Pointer(game.Input, 400, 450, 0);
     glowing->Manage();
-    Pointer(0, 0, 0);
+    Pointer(game.Input, 0, 0, 0);
     for (int i = 0; i < 10; ++i) glowing->Manage();  // fading after the pointer left
     // Captions go on plain pictures: one in its own colour, one hovered in the inverse colour.
     std::vector<std::shared_ptr<TButton>> captioned;
@@ -149,7 +148,7 @@ int main(int argc, char** argv) {
         button->MoveTo(570, 410 + hovered * 55);
         button->SetupCaption(hovered ? "Hovered" : "Caption", Assets().Fonts().Font20, TColor::Create(255, 236, 160),
                              TShadow::Create(1, 1, 0.6f), nullptr, TColor::Create(255, 255, 255));
-        Pointer(hovered ? 600 : 0, hovered ? 480 : 0, 0);
+        Pointer(game.Input, hovered ? 600 : 0, hovered ? 480 : 0, 0);
         button->Manage();
         captioned.push_back(button);
     }
@@ -168,10 +167,9 @@ int main(int argc, char** argv) {
         DrawTextLeft("zoomed 1.2", 30, 520, 1);
         DrawTextLeft("fading glow", 290, 520, 1);
         DrawTextLeft("captions", 590, 530, 1);
-        if (frame == 2) Game->TakeScreenshot();
+        if (frame == 2) game.TakeScreenshot();
         Flip(1);
     }
     EndGraphics();
-    Game = nullptr;
     return 0;
 }

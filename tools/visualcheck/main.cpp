@@ -70,12 +70,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     TGame game;
-    Game = &game;
-    Game->Display.WindowWidth = GraphicsWidth();
-    Game->Display.WindowHeight = GraphicsHeight();
-    Game->SubPath = output + "/";
+    game.Display.WindowWidth = GraphicsWidth();
+    game.Display.WindowHeight = GraphicsHeight();
+    game.SubPath = output + "/";
     SeedRnd(7);
-    Game->SetFontPath(data + "/fonts");
+    game.SetFontPath(data + "/fonts");
     if (!Assets().LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0))) return 1;
     auto bitmapFont = TBitmapFont::Create(bitmapFontName);
 
@@ -146,11 +145,10 @@ int main(int argc, char** argv) {
         DrawTextCentred(std::to_string(sparks.Count()) + " sparks", 600, 560, 1);
         DrawTextCentred("glow", 160, 540, 1);
         if (frame == 2) {
-            Game->TakeScreenshot();
+            game.TakeScreenshot();
         }
         Flip(1);
     }
     EndGraphics();
-    Game = nullptr;
     return 0;
 }
