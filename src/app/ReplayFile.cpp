@@ -73,7 +73,8 @@ bool ReadEvent(Words& words, ReplayEvent& recorded) {
 }  // namespace
 
 bool ReplayPadNameFits(const std::string& name) {
-    if (name.empty() || name.size() > REPLAY_MAX_PAD_NAME) return false;
+    if (name.empty()) return true;  // a controller without a name of its own
+    if (name.size() > REPLAY_MAX_PAD_NAME) return false;
     for (const char c : name)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
     return name.front() != ' ' && name.back() != ' ';
@@ -85,7 +86,9 @@ std::string ReplayPadName(const std::string& name) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
     while (!fitted.empty() && fitted.back() == ' ') fitted.pop_back();
     while (!fitted.empty() && fitted.front() == ' ') fitted.erase(0, 1);
-    return fitted.empty() ? "Game controller" : fitted;
+    // Empty stays empty, so a replay shows a nameless controller as the live run did: in the
+    // player's language, not in words fixed in the file.
+    return fitted;
 }
 
 bool ParseReplay(const std::string& text, ReplayScript& script, std::string& error) {

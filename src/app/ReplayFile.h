@@ -54,7 +54,8 @@ constexpr int REPLAY_MAX_POINTER = 1 << 20;  // pixels either side of the window
 // A connected controller's name ends its event's line ("e PUMP ID 0 0 0 0 NAME").
 constexpr std::size_t REPLAY_MAX_PAD_NAME = 80;
 
-// The controller name as a recording's line can hold it: one line, trimmed, never empty.
+// The controller name as a recording's line can hold it: one line, trimmed; empty for a
+// controller without a name of its own.
 std::string ReplayPadName(const std::string& name);
 bool ReplayPadNameFits(const std::string& name);
 

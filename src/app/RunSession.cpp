@@ -101,9 +101,10 @@ void TRunSession::FilterPump(std::vector<TEvent>& events) {
         if (event.id != EVENT_PADCONNECT && event.id != EVENT_PADDISCONNECT) continue;
         std::string line = event.id == EVENT_PADCONNECT ? "pad connected frame " : "pad disconnected frame ";
         line += std::to_string(frame_ + 1);
-        if (event.id == EVENT_PADCONNECT) {
+        const std::string name = event.id == EVENT_PADCONNECT ? ReplayPadName(event.extra) : "";
+        if (!name.empty()) {
             line += ' ';
-            line += ReplayPadName(event.extra);
+            line += name;
         }
         padLog_.push_back(std::move(line));
     }
@@ -250,7 +251,8 @@ bool TRunSession::WriteRecording() const {
             for (const ReplayEvent& r : frame.events) {
                 out << "e " << r.pump << ' ' << r.event.id << ' ' << r.event.data << ' ' << r.event.x << ' '
                     << r.event.y << ' ' << r.event.mods;
-                if (r.event.id == EVENT_PADCONNECT) out << ' ' << ReplayPadName(r.event.extra);
+                if (r.event.id == EVENT_PADCONNECT && !ReplayPadName(r.event.extra).empty())
+                    out << ' ' << ReplayPadName(r.event.extra);
                 out << "\n";
             }
             for (const ReplayFocus& answer : frame.focus)

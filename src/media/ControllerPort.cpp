@@ -50,7 +50,8 @@ bool Open(int deviceIndex, std::vector<TEvent>& out) {
     activeId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
     TEvent connected = Make(EVENT_PADCONNECT);
     const char* name = SDL_GameControllerName(controller);
-    connected.extra = name && *name ? name : "Game controller";
+    // A nameless controller stays nameless here: the screens name it in the player's language.
+    connected.extra = name ? name : "";
     out.push_back(std::move(connected));
     return true;
 }

@@ -135,6 +135,8 @@ void TOptionsScreen::LoadWords() {
     if (NoSoundText.empty()) NoSoundText = "No sound device found";
     ControllerText = text ? text->FindString("Controller") : "";
     if (ControllerText.empty()) ControllerText = "Controller: {name}";
+    UnnamedControllerText = text ? text->FindString("Unnamed Controller") : "";
+    if (UnnamedControllerText.empty()) UnnamedControllerText = "Game controller";
 }
 
 void TOptionsScreen::RelabelButtons() {
@@ -281,15 +283,20 @@ void TOptionsScreen::DrawControllerLine() {
     if (!pad.Connected()) return;
     SetImageFont(Assets().Fonts().Font20);
     SetColor(INK_R, INK_G, INK_B);
-    DrawTextCentred(ControllerLine(ControllerText, pad.Name()), LABEL_X, CONTROLLER_Y, 0);
+    DrawTextCentred(ControllerLine(ControllerText, ControllerName()), LABEL_X, CONTROLLER_Y, 0);
     SetColor(255, 255, 255);
     SetImageFont(nullptr);
+}
+
+const std::string& TOptionsScreen::ControllerName() const {
+    const std::string& name = Context().Input.Pad().Name();
+    return name.empty() ? UnnamedControllerText : name;
 }
 
 void TOptionsScreen::TraceState(std::ostream& out) const {
     if (MusicSlider && !AudioDeviceAudible()) out << "options says " << NoSoundText << "\n";
     if (MusicSlider && Context().Input.Pad().Connected())
-        out << "options says " << ControllerLine(ControllerText, Context().Input.Pad().Name()) << "\n";
+        out << "options says " << ControllerLine(ControllerText, ControllerName()) << "\n";
 }
 
 void TOptionsScreen::Kill() {

@@ -31,6 +31,7 @@ public:
     std::shared_ptr<TSprite> LanguageRow;  // where the ring stands on the language row
     std::string NoSoundText;  // shown under the sound slider when no device can be heard
     std::string ControllerText;  // "Controller: {name}", under the details slider while one is connected
+    std::string UnnamedControllerText;  // the name shown for a controller that gives none
 
     explicit TOptionsScreen(TScreenContext& context);
     void Load() override;
@@ -57,6 +58,7 @@ public:
 private:
     void SetupKeyFocus();
     void DrawControllerLine();
+    const std::string& ControllerName() const;
     // The page's words in the current language: its lettered pictures and texts, and the
     // lettering of its buttons (each button keeps its place, a centred one re-centred).
     void LoadWords();

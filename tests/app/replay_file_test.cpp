@@ -76,7 +76,6 @@ TEST(ReplayFile, RefusesValuesNoRealRunProduces) {
         {"a negative controller button", "e 0 262146 -1 0 0 0\n"},
         {"a stick axis outside the table", "e 0 262147 2 0 0 0\n"},
         {"a stick beyond its reach", "e 0 262147 0 32768 0 0\n"},
-        {"a controller without a name", "e 0 262148 0 0 0 0\n"},
         {"a controller name too long for one line", "e 0 262148 0 0 0 0 " + std::string(81, 'x') + "\n"},
         {"a controller name with a control character", "e 0 262148 0 0 0 0 Pad\x1b[2J\n"},
     };
@@ -97,16 +96,20 @@ TEST(ReplayFile, ControllerEventsKeepTheirNameAndValues) {
                                 "e 1 262147 1 -32768 0 0\n"
                                 "e 1 262145 11 0 0 0\n"
                                 "e 2 262149 0 0 0 0\n"
+                                "e 2 262148 0 0 0 0\n"
                                 "f 16\n",
                             script, error))
         << error;
     const auto& events = script.steps[0].events;
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].event.id, EVENT_PADCONNECT);
     EXPECT_EQ(events[0].event.extra, "Wired Pad  (two sticks)");
     EXPECT_EQ(events[1].event.x, -32768);
     EXPECT_EQ(events[2].event.data, 11);
     EXPECT_EQ(events[3].event.id, EVENT_PADDISCONNECT);
+    // A controller without a name of its own stays nameless, for the screens to name it.
+    EXPECT_EQ(events[4].event.id, EVENT_PADCONNECT);
+    EXPECT_EQ(events[4].event.extra, "");
     // What the writer puts on the line is read back as it was written.
     for (const std::string& name : {std::string("Pad\nTwo"), std::string(200, 'p'), std::string(" "), std::string()}) {
         const std::string written = ReplayPadName(name);

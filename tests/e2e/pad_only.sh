@@ -125,6 +125,15 @@ printf '10 pad connect\n20 click 400 250\n' > options.txt
 "$game" --headless --seed 1 --input options.txt --frames 75 --trace options.trace
 grep -q "^screen options$" options.trace || fail "the click did not reach the options" options.trace
 grep -qx "options says Controller: Scripted controller" options.trace || fail "the options do not name the controller" options.trace
+# A controller that gives no name is named in the player's language, in the live run and in
+# its replay alike: the recording keeps it nameless.
+german() { env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 "$@"; }
+german "$game" --headless --seed 1 --input options.txt --frames 75 --record named.rec >/dev/null
+sed 's/^\(e [0-9]* 262148 0 0 0 0\) Scripted controller$/\1/' named.rec > nameless.rec
+! cmp -s named.rec nameless.rec || fail "the recording holds no controller to unname" named.rec
+german "$game" --headless --replay nameless.rec --trace nameless.trace
+grep -qx "pad connected frame 10" nameless.trace || fail "the nameless controller was not replayed as nameless" nameless.trace
+grep -qx "options says Controller: Spielcontroller" nameless.trace || fail "the nameless controller is not named in German" nameless.trace
 printf '10 pad connect\n15 pad disconnect\n20 click 400 250\n' > gone.txt
 "$game" --headless --seed 1 --input gone.txt --frames 75 --trace gone.trace
 grep -q "Controller:" gone.trace && fail "the options name a controller that went away" gone.trace

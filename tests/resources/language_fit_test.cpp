@@ -88,6 +88,7 @@ TEST_F(LanguageFit, EveryStringFitsItsBox) {
         {"No Sound Device", 0, 440, "options: the line under the sound slider, on the page (190..640)"},
         // Room left for a controller's name of about twenty letters.
         {"Controller", 0, 200, "options: the controller line under the details slider, before the name"},
+        {"Unnamed Controller", 0, 240, "options: the name on the controller line for a controller that gives none"},
         {"Gauge Full", 1, 600, "the board: the full gauge's news"},
         {"Save and Exit", 0, 200, "map: the caption under the left arrow, centred 107 px from the screen's edge"},
         {"Play Next Level", 0, 200, "map: the caption under the right arrow, centred 107 px from the screen's edge"},
