@@ -60,26 +60,21 @@ public:
     std::string ProfilePath;
     int FadeMusic = 1;
     std::shared_ptr<TSprite> SpritePaused;
-    int FirstTime = 1;
     int InstantExit = 0;
     int NoFade = 0;
     int NoDraw = 0;
     int Paused = 0;
     int DimWhenPaused = 1;
-    int PauseOnLossOfFocus = 0, PauseOnLossOfFullScreenFocus = 0;
+    int PauseOnLossOfFocus = 0;
     int Suspended = 0;
     int RestPictureShown = 0;  // the background's paused picture is on screen
     int BlockKeys = 0;
     int MaxLevels = 10;
     int TerminatedEvent = 0;
     int (*TerminatedUserFunction)() = nullptr;
-    void (*UserExitKeyFunction)() = nullptr;
     int SuspendedEvent = 0;
     int IgnoreEscapeKey = 0, IgnoreFrameworkKeys = 0, IgnorePauseKey = 0, IgnoreDebugKey = 0;
     std::string OSVersion = "Mac OSX";
-    void (*PausedUserFunction)() = nullptr;
-    void (*UserSuspendFunction)() = nullptr;
-    void (*UserResumeFunction)() = nullptr;
     std::unique_ptr<TFixedRateLogic> FixedRateLogic;
     int Debug = 0;
     std::shared_ptr<TImageFont> DebugImageFont;

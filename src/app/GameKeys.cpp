@@ -56,7 +56,6 @@ void TGame::TogglePause() {
 
 void TGame::Pause() {
     Audio.Hush();
-    if (PausedUserFunction) PausedUserFunction();
     // Process priorities are left to the system on this platform.
 }
 
@@ -76,27 +75,23 @@ int TGame::CheckWindow() {
         Pause();
     }
     if (SuspendedEvent && !Suspended) {
-        const bool pauseOnFocus = PauseOnLossOfFocus || (PauseOnLossOfFullScreenFocus && Settings.FullScreen);
-        if (pauseOnFocus && !Paused) {
+        if (PauseOnLossOfFocus && !Paused) {
             Paused = 1;
             Pause();
         }
         if (!Paused) {
             // In the background the music and speech go quiet; a pause keeps its own states.
             Audio.Hush();
-            if (PausedUserFunction) PausedUserFunction();
         }
         Suspended = 1;
         // The game stops drawing its own pointer, so the system's shows over the window.
         if (Settings.CustomMousePointer) ShowMouse();
-        if (UserSuspendFunction) UserSuspendFunction();
     }
     if (!SuspendedEvent && Suspended) {
         if (!Paused) Audio.Unhush();
         FixedRateLogic->Init();
         Suspended = 0;
         if (Settings.CustomMousePointer) HideMouse();
-        if (UserResumeFunction) UserResumeFunction();
         Input.Clear();
     }
     Display.WindowSizeManage();
@@ -158,10 +153,7 @@ int TGame::ReadKeys() {
         Input.FlushKeys();
     }
 
-    auto quit = [this] {
-        InstantExit = 1;
-        if (UserExitKeyFunction) UserExitKeyFunction();
-    };
+    auto quit = [this] { InstantExit = 1; };
     if (Input.KeyDown(KEY_Q) && SystemHeld(Input)) quit();
 
     if (!IgnoreFrameworkKeys) {

@@ -6,7 +6,7 @@
 #include "resources/GameSound.h"
 
 TScreenContext TGameScreenServices::Context(TAssets& assets) {
-    return {game_.Settings, *game_.FixedRateLogic, *game_.Navigator, assets, *game_.Mouse, game_.Input, *this, *this, *this, game_};
+    return {game_.Settings, *game_.FixedRateLogic, *game_.Navigator, assets, *game_.Mouse, game_.Input, *this, *this, *this, game_, texts_};
 }
 
 bool TGameScreenServices::Fading() { return game_.Fading() != 0; }

@@ -3,6 +3,7 @@
 #include "app/ScreenAudio.h"
 #include "app/ScreenContext.h"
 #include "app/ScreenHost.h"
+#include "app/TextTable.h"
 
 class TGame;
 
@@ -48,4 +49,5 @@ public:
 
 private:
     TGame& game_;
+    TTextTable texts_;
 };

@@ -9,6 +9,7 @@ class TNavigator;
 class TPlayerRecords;
 class TScreenAudio;
 class TScreenHost;
+class TTextTable;
 struct TSettings;
 
 // The services a screen works with, handed to it when it is made. Plain references: the
@@ -27,4 +28,6 @@ struct TScreenContext {
     TScreenHost& Host;
     // The framework's own loops (splashes, loading) draw and flip through this.
     TFrameLoop& Frames;
+    // The game's texts in the player's language, read once per language.
+    TTextTable& Texts;
 };

@@ -150,7 +150,6 @@ void OpenDisplay() {
     // The window opens windowed and then takes the desktop when the settings ask for it.
     game->Display.ApplyDisplaySettings();
     game->Display.ClsColor = TColor::Create(0, 0, 0);
-    game->FirstTime = 0;
     game->Display.SetWindowCoords();
     game->Display.SetClientCoords();
 }

@@ -20,10 +20,16 @@ TResourceRequest PublisherPicture() { return {ResourceKind::Data, "TandrySplash.
 TResourceRequest PublisherJingle() { return {ResourceKind::Data, "tandrysound.wav"}; }
 TResourceRequest BrandingFolder() { return {ResourceKind::Data, "branding"}; }
 
-std::shared_ptr<TGameText> LoadGameText() {
-    // The language's own table when it has one: the folder is where the file was found.
+std::string GameTextPath() {
+    // The language's own table when it has one.
     const TResourceRequest text = GameText();
-    const std::string path = Resources().Locate(text).value_or(Resources().Folder(text.kind) + text.name);
-    return TGameText::Create(text.name, path.substr(0, path.size() - text.name.size()));
+    return Resources().Locate(text).value_or(Resources().Folder(text.kind) + text.name);
+}
+
+std::shared_ptr<TGameText> LoadGameText() {
+    // The folder is where the file was found.
+    const std::string name = GameText().name;
+    const std::string path = GameTextPath();
+    return TGameText::Create(name, path.substr(0, path.size() - name.size()));
 }
 }  // namespace shipped

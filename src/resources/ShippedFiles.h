@@ -40,6 +40,8 @@ TResourceRequest PublisherPicture();
 TResourceRequest PublisherJingle();
 TResourceRequest BrandingFolder();
 
+// Where the text table of the language in force is read from.
+std::string GameTextPath();
 // The text table read from the registry's text folder (a missing file is fatal).
 std::shared_ptr<TGameText> LoadGameText();
 }  // namespace shipped

@@ -9,6 +9,7 @@
 #include "app/PlayerRecords.h"
 #include "app/ScreenAudio.h"
 #include "app/ScreenContext.h"
+#include "app/TextTable.h"
 #include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "media/Files.h"
@@ -73,7 +74,7 @@ void TBookScreen::Load() {
     // introduction).
     Context().Audio.MusicFadesWithScreen(false);
 
-    const auto text = shipped::LoadGameText();
+    const auto text = Context().Texts.Current();
     std::vector<std::string> passage;
     if (ShowTornado) {
         if (text) passage = text->Find("Introduction Text");

@@ -7,6 +7,7 @@
 #include "app/PlayerRecords.h"
 #include "app/ScreenAudio.h"
 #include "app/ScreenContext.h"
+#include "app/TextTable.h"
 #include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
@@ -41,7 +42,7 @@ void TGameFinishedScreen::Load() {
     Context().Audio.MusicFadesWithScreen(true);
     Title = "Congratulations!";
     Text.clear();
-    if (auto text = shipped::LoadGameText()) {
+    if (auto text = Context().Texts.Current()) {
         Title = text->FindString("End Game Text1");
         Text = text->FindString("End Game Text2");
     }

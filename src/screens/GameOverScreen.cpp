@@ -7,6 +7,7 @@
 #include "app/PlayerRecords.h"
 #include "app/ScreenAudio.h"
 #include "app/ScreenContext.h"
+#include "app/TextTable.h"
 #include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
@@ -36,7 +37,7 @@ void TGameOverScreen::Load() {
     const int chapter = std::clamp((Run.Level - 1) / LEVELS_PER_CHAPTER + 1, 1, CHAPTERS);
     ImageLoad("bg" + std::to_string(chapter) + ".jpg", 0, 0);
     Context().Audio.LoadMusic(Run.Finished ? "gamefinished.ogg" : "gameover.ogg");
-    const auto text = shipped::LoadGameText();
+    const auto text = Context().Texts.Current();
     const auto said = [&](const char* key, const char* english) { return text ? text->FindOr(key, english) : english; };
     if (Run.Finished) {
         Heading = said("Run Won", "Well Done!");
@@ -50,9 +51,9 @@ void TGameOverScreen::Load() {
     KeyFocus.AddButton(OKButton);
     KeyFocus.SpacePresses = false;  // a name may hold blanks
     Context().Audio.MusicFadesWithScreen(true);
-    GameTotals.SetSlideLines(Run, Context().Timing.MS);
+    GameTotals.SetSlideLines(Run, Context().Timing.MS, text.get());
     GameTotals.StartY = TOTALS_WITH_ENTRY_Y;
-    High.Create(Context().Players.HighScores(), Run, OKButton);
+    High.Create(Context().Players.HighScores(), Run, OKButton, text.get());
     // The totals stand above the name field, or alone in the middle.
     if (!High.HighScore) GameTotals.CentreVert();
 }

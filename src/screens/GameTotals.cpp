@@ -18,10 +18,10 @@ constexpr int SLIDE_MS = 300, REST_MS = 500, ROW_DELAY_MS = 30;
 const std::shared_ptr<TImageFont>& TotalsFont() { return Assets().Fonts().Font31; }
 }  // namespace
 
-void TGameTotals::SetSlideLines(const TRunSummary& run, float frameMs) {
+void TGameTotals::SetSlideLines(const TRunSummary& run, float frameMs, const TGameText* text) {
     Run = run;
     FrameMs = frameMs;
-    if (const auto text = shipped::LoadGameText()) {
+    if (text) {
         const char* keys[3] = {"Score", "Gems Cleared", "Time"};
         for (int row = 0; row < 3; ++row) Labels[row] = text->FindOr(keys[row], Labels[row]);
     }

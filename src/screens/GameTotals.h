@@ -4,6 +4,8 @@
 #include "screens/RunSummary.h"
 #include "sprites/SlideLine.h"
 
+class TGameText;
+
 // The run's three total lines (score, gems cleared, time played) that slide in one after
 // the other on the game-over screen.
 class TGameTotals : public TSlideLineList {
@@ -21,7 +23,8 @@ public:
     std::string Labels[3] = {"Score", "Gems cleared", "Time"};
 
     // Lays the lines out for this run and starts them.
-    void SetSlideLines(const TRunSummary& run, float frameMs);
+    // `text` gives the rows' words in the player's language (English without it).
+    void SetSlideLines(const TRunSummary& run, float frameMs, const TGameText* text);
     // Centres the block on the screen (when no name entry sits below it).
     void CentreVert();
     // The score with thousands separators, the gems, the time as m:ss.

@@ -66,12 +66,12 @@ void THighScoreEntry::CloseLostRun(const std::shared_ptr<TProfile>& profile,
 }
 
 void THighScoreEntry::Create(const std::shared_ptr<THighScoreList>& table, const TRunSummary& run,
-                             const std::shared_ptr<TButton>& okButton) {
+                             const std::shared_ptr<TButton>& okButton, const TGameText* text) {
     Table = table;
     Run = run;
     OKButton = okButton;
     Added = 0;
-    if (const auto text = shipped::LoadGameText()) {
+    if (text) {
         GotWords = text->FindOr("High Score Got", GotWords);
         AskWords = text->FindOr("High Score Name", AskWords);
     }

@@ -5,6 +5,7 @@
 #include "screens/RunSummary.h"
 
 class TButton;
+class TGameText;
 class TProfile;
 class THighScoreList;
 class TTextInput;
@@ -38,9 +39,10 @@ public:
     // The profile's run reset for a new game on the level it was lost on, and saved.
     static void ResetLostRun(const std::shared_ptr<TProfile>& profile);
 
-    // Decides whether the run qualifies and, when it does, opens the name field.
+    // Decides whether the run qualifies and, when it does, opens the name field; `text`
+    // words it in the player's language (English without it).
     void Create(const std::shared_ptr<THighScoreList>& table, const TRunSummary& run,
-                const std::shared_ptr<TButton>& okButton);
+                const std::shared_ptr<TButton>& okButton, const TGameText* text);
     // One logic update of the name field; Enter finishes it and adds the run.
     void Manage();
     void FinishAndAdd();

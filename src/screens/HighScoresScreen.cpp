@@ -6,6 +6,7 @@
 #include "app/PlayerRecords.h"
 #include "app/ScreenAudio.h"
 #include "app/ScreenContext.h"
+#include "app/TextTable.h"
 #include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
@@ -34,7 +35,7 @@ THighScoresScreen::THighScoresScreen(TScreenContext& context) : TScreen(context)
 void THighScoresScreen::Load() {
     finalSummary_.clear();
     Table = Context().Players.HighScores();
-    if (const auto text = shipped::LoadGameText()) {
+    if (const auto text = Context().Texts.Current()) {
         TitleWord = text->FindOr("High Scores", "High Scores");
         NameWord = text->FindOr("Name", "Name");
         ScoreWord = text->FindOr("Score", "Score");

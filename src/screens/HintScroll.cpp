@@ -9,6 +9,7 @@
 #include "app/PlayerRecords.h"
 #include "app/ScreenAudio.h"
 #include "app/ScreenContext.h"
+#include "app/TextTable.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "media/KeyCodes.h"
@@ -95,7 +96,7 @@ int THintScroll::LoadSpecial(const std::string& pictureFile, int hint) {
     // A picture that cannot be read is logged by the asset owner; the words still show, on a
     // plain page.
     if (!Picture || !Picture->image) Picture.reset();
-    const auto text = shipped::LoadGameText();
+    const auto text = Context().Texts.Current();
     const std::string key = "Hint " + std::to_string(hint);
     Header = SetHeader(text ? text->FindString(key + " Header") : "",
                        GameFontsAt({HEADER_PIXELS[0], HEADER_PIXELS[1]}));

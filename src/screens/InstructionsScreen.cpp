@@ -4,6 +4,7 @@
 #include "app/Navigator.h"
 #include "app/ScreenAudio.h"
 #include "app/ScreenContext.h"
+#include "app/TextTable.h"
 #include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "board/BoardAssets.h"
@@ -72,7 +73,7 @@ void TInstructionsScreen::Load() {
 }
 
 void TInstructionsScreen::LoadCaptions() {
-    const auto text = shipped::LoadGameText();
+    const auto text = Context().Texts.Current();
     SetImageFont(Assets().Fonts().Font20);
     for (int i = 0; i < 4; ++i) {
         const std::string words = text ? text->FindString("Instructions " + std::to_string(i + 1)) : std::string();

@@ -11,6 +11,7 @@
 #include "app/PlayerRecords.h"
 #include "app/ScreenAudio.h"
 #include "app/ScreenContext.h"
+#include "app/TextTable.h"
 #include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "media/Graphics.h"
@@ -94,7 +95,7 @@ void TLevelSelectScreen::Load() {
         Clouds.Images[static_cast<std::size_t>(i)] = Assets().Picture(TAssetRequest::Picture("clouds" + std::to_string(i + 1)).AsDecoration());
     ZoomSound = Assets().Sound(TAssetRequest::Sound("tornadomap"));
     Invalid = Assets().Sound(TAssetRequest::Sound("invalid"));
-    if (auto text = shipped::LoadGameText()) {
+    if (auto text = Context().Texts.Current()) {
         ChapterLabel = text->FindString("Chapter");
         SaveAndExitLabel = text->FindString("Save and Exit");
         PlayNextLabel = text->FindString("Play Next Level");

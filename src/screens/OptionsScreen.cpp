@@ -6,6 +6,7 @@
 #include "app/Navigator.h"
 #include "app/ScreenAudio.h"
 #include "app/ScreenContext.h"
+#include "app/TextTable.h"
 #include "app/ScreenHost.h"
 #include "app/Settings.h"
 #include "app/Globals.h"
@@ -129,7 +130,7 @@ void TOptionsScreen::LoadWords() {
     SoundLabel = Label("Sound");
     DetailLabel = Label("Details");
     FullscreenLabel = Label("FullScreen");
-    const auto text = shipped::LoadGameText();
+    const auto text = Context().Texts.Current();
     NoSoundText = text ? text->FindString("No Sound Device") : "";
     if (NoSoundText.empty()) NoSoundText = "No sound device found";
     ControllerText = text ? text->FindString("Controller") : "";

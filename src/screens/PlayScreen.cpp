@@ -12,6 +12,7 @@
 #include "app/PlayerRecords.h"
 #include "app/ScreenAudio.h"
 #include "app/ScreenContext.h"
+#include "app/TextTable.h"
 #include "app/ScreenHost.h"
 #include "app/Globals.h"
 #include "board/Board.h"
@@ -83,7 +84,7 @@ void TPlayScreen::Load() {
     HintScroll.Load();
     LoadBoardPictures();
     LoadBoardSounds();
-    Board.Art = TBoardArt::From(Assets());
+    Board.Art = TBoardArt::From(Context().Assets);
     Board.Seed(RunSeed);
     Board.CreateChannels();
     UI = Assets().Picture(TAssetRequest::Picture("UI", 0));
@@ -105,7 +106,7 @@ void TPlayScreen::Load() {
     // level and time panels.
     MenuButton = HudButton("Menu", 656);
     HintButton = HudButton("Hint", MenuButton->x + MenuButton->w + 2);
-    Text = shipped::LoadGameText();
+    Text = Context().Texts.Current();
     GaugeFullText = Text ? Text->FindString("Gauge Full") : "";
     NoMoreText = Text ? Text->FindString("No More Moves") : "";
 }

@@ -85,7 +85,7 @@ public:
     std::shared_ptr<TSprite> Go, WellDone;
     std::shared_ptr<TGameSound> SoundGaugeFull, SoundInvalid;
     std::shared_ptr<TButton> MenuButton, HintButton;
-    std::shared_ptr<TGameText> Text;
+    std::shared_ptr<const TGameText> Text;
     std::string GaugeFullText, NoMoreText;
     std::vector<float> HintPoly;  // the hint arrow's corners, reused from frame to frame
     TStillLayer BoardLayer;       // the background and the cells, kept while the board rests

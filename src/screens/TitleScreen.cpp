@@ -7,6 +7,7 @@
 #include "app/PlayerRecords.h"
 #include "app/ScreenAudio.h"
 #include "app/ScreenContext.h"
+#include "app/TextTable.h"
 #include "app/ScreenHost.h"
 #include "app/Settings.h"
 #include "app/Globals.h"
@@ -88,7 +89,7 @@ void TTitleScreen::SpecialLoad(int first, int checkMusic) {
     Context().Host.ShowLoadingIndicator();
     if (checkMusic) Context().Audio.LoadMusic("title.ogg");
     ImageLoad("title.jpg", 0, 0);
-    Text = shipped::LoadGameText();
+    Text = Context().Texts.Current();
     SoundInvalid = Assets().Sound(TAssetRequest::Sound("invalid"));
     Fireflies.Image = Assets().Picture(TAssetRequest::Picture("particle2").AsDecoration());
 

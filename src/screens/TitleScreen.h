@@ -24,7 +24,7 @@ public:
     std::shared_ptr<TPlayerManager> PlayerManager;   // while open
     TFireflies Fireflies;
     TKeyFocus KeyFocus;  // the buttons by keys, starting on Play
-    std::shared_ptr<TGameText> Text;
+    std::shared_ptr<const TGameText> Text;
     std::shared_ptr<TGameSound> SoundInvalid;
 
     // Where the title leads; a destination not set is a screen not built yet: its button

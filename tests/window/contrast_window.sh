@@ -217,7 +217,7 @@ texts = [
     ("German options: Mitwirkende button", "de-options", (330, 460, 498, 492), (74, 32, 6), False),
     ("German map: chapter number", "de-map", (410, 200, 545, 235), (235, 235, 235), True),
     ("German map: chapter name", "de-map", (410, 240, 550, 262), (235, 235, 235), False),
-    ("German map: Speichern & beenden", "de-map", (8, 520, 205, 546), (255, 255, 255), False),
+    ("German map: Sichern & Ende", "de-map", (40, 520, 175, 546), (255, 255, 255), False),
     ("German map: Nächstes Level", "de-map", (617, 520, 770, 546), (255, 255, 255), False),
     ("German HUD: Menü button", "de-hud", (665, 14, 718, 38), (74, 32, 6), False),
     ("German HUD: Tipp button", "de-hud", (738, 14, 790, 38), (74, 32, 6), False),

@@ -337,7 +337,9 @@ void RegisterMap(Registry& r, const PictureWords& words) {
     });
     r.Add("graphics/Localised/selectlevel.png", [title = words("picture selectlevel")](const PictureEntry& e) {
         return DrawSingle(e, [&](cairo_t* cr) {
-            DrawTextCentred(cr, title, e.width / 2.0, e.height / 2.0, HeadlineStyle(54), e.width - 12);
+            // Set a little above the picture's middle: the map's top row of stars comes close
+            // under the heading when the view stands at the map's top edge.
+            DrawTextCentred(cr, title, e.width / 2.0, e.height / 2.0 - 6, HeadlineStyle(54), e.width - 12);
         });
     });
     for (bool active : {true, false}) {
