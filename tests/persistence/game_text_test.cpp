@@ -120,7 +120,7 @@ TEST_F(GameTextTest, ShippedTextHasEveryKey) {
     }
     // what the name prompt, the options page and the map say
     for (const char* key : {"Name Letters", "Name Full", "Name Character", "Name Empty", "Name Ending",
-                            "No Sound Device", "Controller", "Chapter Locked", "Chapter Replay"})
+                            "No Sound Device", "Controller", "Unnamed Controller", "Chapter Locked", "Chapter Replay"})
         keys.push_back(key);
     // what the game-over screen and the high-score table say
     for (const char* key : {"Game Over", "Run Won", "Every Level Won", "You Gave Up", "Gems Cleared", "High Scores",
