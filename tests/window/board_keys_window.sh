@@ -25,11 +25,9 @@ for shot in keys-before keys-cursor; do
 done
 PYTHONPATH="$here" python3 - "$shots/keys-before.png" "$shots/keys-cursor.png" <<'PY'
 import sys
-from pngrows import read_rgb
+from pngrows import screen
 def image(path):
-    w, h, rows = read_rgb(path)
-    assert (w, h) == (800, 600), (w, h)
-    return lambda x, y: tuple(rows[y][3 * x:3 * x + 3])
+    return screen(path)
 before, after = image(sys.argv[1]), image(sys.argv[2])
 # Level 1's cell (4, 3) spans (375, 275) to (425, 325); its frame runs along the edges.
 edge = [(x, y) for x in range(377, 424) for y in (276, 277, 278, 322, 323, 324)] + \

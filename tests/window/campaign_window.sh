@@ -43,13 +43,9 @@ for shot in map book instructions hint; do
 done
 PYTHONPATH="$here" python3 - "$shots" <<'PY'
 import sys
-from pngrows import read_rgb
+from pngrows import screen, count
 def image(name):
-    w, h, rows = read_rgb(f"{sys.argv[1]}/{name}.png")
-    assert (w, h) == (800, 600), (w, h)
-    return lambda x, y: tuple(rows[y][3 * x:3 * x + 3])
-def count(img, test, x0, x1, y0, y1):
-    return sum(1 for y in range(y0, y1) for x in range(x0, x1) if test(*img(x, y)))
+    return screen(f"{sys.argv[1]}/{name}.png")
 
 gold = lambda r, g, b: r > 200 and g > 150 and b < 110
 white = lambda r, g, b: r > 235 and g > 235 and b > 235

@@ -51,11 +51,9 @@ done
 
 PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" python3 - "$shots/hud-start.png" "$shots/hud-gauge.png" <<'PY'
 import sys
-from pngrows import read_rgb
+from pngrows import screen
 def image(path):
-    w, h, rows = read_rgb(path)
-    assert (w, h) == (800, 600), (w, h)
-    return lambda x, y: tuple(rows[y][3 * x:3 * x + 3])
+    return screen(path)
 before, after = image(sys.argv[1]), image(sys.argv[2])
 def changed(x0, x1, y0, y1):
     return sum(before(x, y) != after(x, y) for x in range(x0, x1) for y in range(y0, y1))

@@ -31,13 +31,9 @@ for shot in publisher studio bar click indicator title; do
 done
 PYTHONPATH="$here" python3 - "$shots" <<'PY'
 import sys
-from pngrows import read_rgb
+from pngrows import screen, count
 def image(name):
-    w, h, rows = read_rgb(f"{sys.argv[1]}/{name}.png")
-    assert (w, h) == (800, 600), (name, w, h)
-    return lambda x, y: tuple(rows[y][3 * x:3 * x + 3])
-def count(img, test, x0, x1, y0, y1):
-    return sum(1 for y in range(y0, y1) for x in range(x0, x1) if test(*img(x, y)))
+    return screen(f"{sys.argv[1]}/{name}.png")
 bright = lambda r, g, b: r + g + b > 300
 golden = lambda r, g, b: r > 150 and g > 100 and b < 90
 

@@ -35,12 +35,10 @@ grep -qx "paused" board.trace || { echo "unplugging did not pause"; cat board.tr
 
 PYTHONPATH="$here" python3 - "$shots" <<'PY'
 import sys
-from pngrows import read_rgb
+from pngrows import screen
 shots = sys.argv[1]
 def image(name):
-    w, h, rows = read_rgb(f"{shots}/{name}.png")
-    assert (w, h) == (800, 600), (w, h)
-    return lambda x, y: tuple(rows[y][3 * x:3 * x + 3])
+    return screen(f"{shots}/{name}.png")
 # The controller line: dark brown ink between the details slider and the full-screen row.
 def ink(img):
     return sum(1 for y in range(331, 354) for x in range(250, 580)

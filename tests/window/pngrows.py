@@ -40,6 +40,18 @@ def read_rgb(path):
     return width, height, rows
 
 
+def screen(path, size=(800, 600)):
+    """The screenshot at path as a function (x, y) -> (r, g, b); it must be the game's size."""
+    width, height, rows = read_rgb(path)
+    assert (width, height) == size, (path, width, height)
+    return lambda x, y: tuple(rows[y][3 * x:3 * x + 3])
+
+
+def count(img, test, x0, x1, y0, y1):
+    """How many pixels of the rectangle x0..x1-1, y0..y1-1 of img pass test(r, g, b)."""
+    return sum(1 for y in range(y0, y1) for x in range(x0, x1) if test(*img(x, y)))
+
+
 def luminance(rgb):
     """Relative luminance of an sRGB colour (0..255 channels), as contrast ratios use it."""
     def lin(c):

@@ -61,13 +61,9 @@ for shot in results gameover pointer table finished; do
 done
 PYTHONPATH="$here" python3 - "$shots" <<'PY'
 import sys
-from pngrows import read_rgb, contrast
+from pngrows import screen, count, contrast
 def image(name):
-    w, h, rows = read_rgb(f"{sys.argv[1]}/{name}.png")
-    assert (w, h) == (800, 600), (w, h)
-    return lambda x, y: tuple(rows[y][3 * x:3 * x + 3])
-def count(img, test, x0, x1, y0, y1):
-    return sum(1 for y in range(y0, y1) for x in range(x0, x1) if test(*img(x, y)))
+    return screen(f"{sys.argv[1]}/{name}.png")
 
 results = image("results")
 parchment = lambda r, g, b: r > 170 and g > 140 and b > 90 and r >= g >= b
