@@ -30,13 +30,13 @@ constexpr float OK_DY = -10;
 constexpr float DEMO_POSITIONS[4][2] = {{158, 184}, {518, 184}, {158, 384}, {518, 384}};
 constexpr float GAUGE_EMPTY_X = 358, GAUGE_FULL_X = 470, GAUGE_Y = 434;
 constexpr float CAPTION_WIDTH = 262, CAPTION_LINE = 20, CAPTION_GAP = 14;
-// The keys' two lines sit on the parchment's foot either side of OK, below everything a
-// lesson drops.
-constexpr float KEYS_Y = 538, KEYS_X[2] = {218, 582};
-// The menus' keys under the board's, still above the parchment's lower edge.
-constexpr float MENU_KEYS_Y = 560;
-// The controller's two lines stand above the keys'; only a lesson's last sparkles reach them.
-constexpr float CONTROLLER_LINES_Y = 514;
+// Three lines either side of OK on the parchment's foot, between the lower lessons' frames
+// (which end at 490) and the parchment's lower edge (566): the controller's, the board's
+// keys and the menus' keys. Each line's letters take about 20 px below its top.
+constexpr float KEYS_X[2] = {218, 582};
+constexpr float CONTROLLER_LINES_Y = 494;
+constexpr float KEYS_Y = 517;
+constexpr float MENU_KEYS_Y = 540;
 constexpr float CAPTION_LINE_TIGHT = 18, CAPTION_GAP_TIGHT = 16;  // the last line where two lines put it
 constexpr int INK_R = 74, INK_G = 48, INK_B = 28;
 }  // namespace

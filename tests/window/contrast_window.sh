@@ -198,8 +198,8 @@ texts = [
     ("game finished: text", "en-finished", (245, 155, 560, 195), (58, 38, 24), False),
     ("game finished: last lines", "en-finished", (245, 445, 560, 490), (58, 38, 24), False),
     ("game finished: OK button", "en-finished", (360, 518, 466, 545), (20, 58, 8), True),
-    ("How to Play: pad and key lines, left", "en-instructions", (105, 514, 335, 562), (74, 48, 28), False),
-    ("How to Play: pad and key lines, right", "en-instructions", (462, 514, 705, 562), (74, 48, 28), False),
+    ("How to Play: pad and key lines, left", "en-instructions", (105, 496, 335, 564), (74, 48, 28), False),
+    ("How to Play: pad and key lines, right", "en-instructions", (462, 496, 705, 564), (74, 48, 28), False),
     ("German title: welcome line", "de-title", (280, 2, 550, 44), (255, 255, 255), True),
     ("German title: Spielerwahl button", "de-title", (305, 185, 495, 213), (74, 32, 6), False),
     ("German title: Bestenliste button", "de-title", (305, 285, 495, 313), (74, 32, 6), False),
@@ -224,8 +224,8 @@ texts = [
     ("German in-game menu: Weiter", "de-pause", (300, 176, 500, 205), (20, 58, 8), False),
     ("German in-game menu: Aufgeben", "de-pause", (300, 382, 500, 411), (74, 8, 4), False),
     ("German in-game menu: Sichern & Ende", "de-pause", (300, 436, 500, 464), (74, 32, 6), False),
-    ("German How to Play: pad and key lines, left", "de-instructions", (105, 514, 335, 562), (74, 48, 28), False),
-    ("German How to Play: pad and key lines, right", "de-instructions", (462, 514, 705, 562), (74, 48, 28), False),
+    ("German How to Play: pad and key lines, left", "de-instructions", (105, 496, 335, 564), (74, 48, 28), False),
+    ("German How to Play: pad and key lines, right", "de-instructions", (462, 496, 705, 564), (74, 48, 28), False),
 ]
 failed = []
 for what, shot, box, ink_colour, heading in texts:
