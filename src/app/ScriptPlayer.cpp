@@ -7,13 +7,6 @@
 namespace {
 constexpr int LEFT_BUTTON = 1, RIGHT_BUTTON = 2;
 
-TEvent Make(int id, int data = 0) {
-    TEvent event;
-    event.id = id;
-    event.data = data;
-    return event;
-}
-
 bool Holds(const TScriptStep& step, int modifier) {
     return std::find(step.modifiers.begin(), step.modifiers.end(), modifier) != step.modifiers.end();
 }
@@ -43,7 +36,7 @@ TScriptPlayer::TScriptPlayer(std::vector<TScriptStep> steps, PositionMap toDispl
 
 TEvent TScriptPlayer::Pointer(int id, int data, int x, int y) const {
     if (toDisplay_) toDisplay_(x, y);
-    TEvent event = Make(id, data);
+    TEvent event = MakeEvent(id, data);
     event.x = x;
     event.y = y;
     return event;
@@ -90,38 +83,38 @@ void TScriptPlayer::Expand(const TScriptStep& step, long long frame, std::uint32
         break;
     case ScriptAction::Key: {
         Pending release{frame + 1, 0, {}};
-        for (const int modifier : step.modifiers) out.push_back(Make(EVENT_KEYDOWN, modifier));
-        out.push_back(Make(EVENT_KEYDOWN, step.key));
-        if (const int ch = TypedCharacter(step)) out.push_back(Make(EVENT_KEYCHAR, ch));
-        release.events.push_back(Make(EVENT_KEYUP, step.key));
+        for (const int modifier : step.modifiers) out.push_back(MakeEvent(EVENT_KEYDOWN, modifier));
+        out.push_back(MakeEvent(EVENT_KEYDOWN, step.key));
+        if (const int ch = TypedCharacter(step)) out.push_back(MakeEvent(EVENT_KEYCHAR, ch));
+        release.events.push_back(MakeEvent(EVENT_KEYUP, step.key));
         for (auto m = step.modifiers.rbegin(); m != step.modifiers.rend(); ++m)
-            release.events.push_back(Make(EVENT_KEYUP, *m));
+            release.events.push_back(MakeEvent(EVENT_KEYUP, *m));
         pending_.push_back(std::move(release));
         break;
     }
     case ScriptAction::Text:
-        for (const char32_t ch : step.text) out.push_back(Make(EVENT_KEYCHAR, static_cast<int>(ch)));
+        for (const char32_t ch : step.text) out.push_back(MakeEvent(EVENT_KEYCHAR, static_cast<int>(ch)));
         break;
-    case ScriptAction::Close: out.push_back(Make(EVENT_APPTERMINATE)); break;
-    case ScriptAction::FocusOut: out.push_back(Make(EVENT_APPSUSPEND)); break;
-    case ScriptAction::FocusIn: out.push_back(Make(EVENT_APPRESUME)); break;
+    case ScriptAction::Close: out.push_back(MakeEvent(EVENT_APPTERMINATE)); break;
+    case ScriptAction::FocusOut: out.push_back(MakeEvent(EVENT_APPSUSPEND)); break;
+    case ScriptAction::FocusIn: out.push_back(MakeEvent(EVENT_APPRESUME)); break;
     case ScriptAction::PadButton:
         // Let go in the next frame, as a key is.
-        out.push_back(Make(EVENT_PADDOWN, step.pad));
-        pending_.push_back({frame + 1, 0, {Make(EVENT_PADUP, step.pad)}});
+        out.push_back(MakeEvent(EVENT_PADDOWN, step.pad));
+        pending_.push_back({frame + 1, 0, {MakeEvent(EVENT_PADUP, step.pad)}});
         break;
     case ScriptAction::PadAxis: {
-        TEvent moved = Make(EVENT_PADAXIS, step.pad);
+        TEvent moved = MakeEvent(EVENT_PADAXIS, step.pad);
         moved.x = step.value;
         out.push_back(moved);
         break;
     }
     case ScriptAction::PadConnect: {
-        TEvent connected = Make(EVENT_PADCONNECT);
+        TEvent connected = MakeEvent(EVENT_PADCONNECT);
         connected.extra = SCRIPT_PAD_NAME;
         out.push_back(std::move(connected));
         break;
     }
-    case ScriptAction::PadDisconnect: out.push_back(Make(EVENT_PADDISCONNECT)); break;
+    case ScriptAction::PadDisconnect: out.push_back(MakeEvent(EVENT_PADDISCONNECT)); break;
     }
 }

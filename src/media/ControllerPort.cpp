@@ -34,21 +34,13 @@ int PadAxisOf(Uint8 sdlAxis) {
     }
 }
 
-TEvent Make(int id, int data = 0, int value = 0) {
-    TEvent event;
-    event.id = id;
-    event.data = data;
-    event.x = value;
-    return event;
-}
-
 // Takes the controller at `deviceIndex` into use; false when it cannot be opened.
 bool Open(int deviceIndex, std::vector<TEvent>& out) {
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (!controller) return false;
     active = controller;
     activeId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    TEvent connected = Make(EVENT_PADCONNECT);
+    TEvent connected = MakeEvent(EVENT_PADCONNECT);
     const char* name = SDL_GameControllerName(controller);
     // A nameless controller stays nameless here: the screens name it in the player's language.
     connected.extra = name ? name : "";
@@ -90,7 +82,7 @@ void TranslateController(const SDL_Event& e, std::vector<TEvent>& out) {
         if (active && e.cdevice.which == activeId) {
             const SDL_JoystickID gone = activeId;
             Close();
-            out.push_back(Make(EVENT_PADDISCONNECT));
+            out.push_back(MakeEvent(EVENT_PADDISCONNECT));
             OpenNextConnected(gone, out);
         }
         break;
@@ -98,12 +90,12 @@ void TranslateController(const SDL_Event& e, std::vector<TEvent>& out) {
     case SDL_CONTROLLERBUTTONUP:
         if (active && e.cbutton.which == activeId)
             if (const int button = PadButtonOf(e.cbutton.button); button >= 0)
-                out.push_back(Make(e.type == SDL_CONTROLLERBUTTONDOWN ? EVENT_PADDOWN : EVENT_PADUP, button));
+                out.push_back(MakeEvent(e.type == SDL_CONTROLLERBUTTONDOWN ? EVENT_PADDOWN : EVENT_PADUP, button));
         break;
     case SDL_CONTROLLERAXISMOTION:
         if (active && e.caxis.which == activeId)
             if (const int axis = PadAxisOf(e.caxis.axis); axis >= 0)
-                out.push_back(Make(EVENT_PADAXIS, axis, e.caxis.value));
+                out.push_back(MakeEvent(EVENT_PADAXIS, axis, e.caxis.value));
         break;
     default:
         break;

@@ -29,20 +29,11 @@ int MouseButton(Uint8 sdlButton) {
     }
 }
 
-TEvent Make(int id, int data = 0, int x = 0, int y = 0) {
-    TEvent event;
-    event.id = id;
-    event.data = data;
-    event.x = x;
-    event.y = y;
-    return event;
-}
-
 // Pointer positions in display pixels: in desktop full screen the window is larger than
 // the display the game draws into.
 TEvent MakePointer(int id, int data, int x, int y) {
     media::WindowToDisplay(x, y);
-    return Make(id, data, x, y);
+    return MakeEvent(id, data, x, y);
 }
 
 void AppendUtf8Chars(const char* text, std::vector<TEvent>& out) {
@@ -55,7 +46,7 @@ void AppendUtf8Chars(const char* text, std::vector<TEvent>& out) {
         else if (code >= 0xC0) { code &= 0x1F; extra = 1; }
         ++p;
         for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p) code = (code << 6) | (*p & 0x3F);
-        out.push_back(Make(EVENT_KEYCHAR, static_cast<int>(code)));
+        out.push_back(MakeEvent(EVENT_KEYCHAR, static_cast<int>(code)));
     }
 }
 
@@ -73,20 +64,20 @@ int ControlCharacter(int virtualKey) {
 void Translate(const SDL_Event& e, std::vector<TEvent>& out) {
     switch (e.type) {
     case SDL_QUIT:
-        out.push_back(Make(EVENT_APPTERMINATE));
+        out.push_back(MakeEvent(EVENT_APPTERMINATE));
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: out.push_back(Make(EVENT_APPTERMINATE)); break;
+        case SDL_WINDOWEVENT_CLOSE: out.push_back(MakeEvent(EVENT_APPTERMINATE)); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: out.push_back(Make(EVENT_APPSUSPEND)); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(Make(EVENT_APPRESUME)); break;
+        case SDL_WINDOWEVENT_MINIMIZED: out.push_back(MakeEvent(EVENT_APPSUSPEND)); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(MakeEvent(EVENT_APPRESUME)); break;
         case SDL_WINDOWEVENT_RESTORED:
             media::NoteWindowExposed();
             // Shown again without the focus, the game stays in the background.
             if (SDL_Window* window = SDL_GetWindowFromID(e.window.windowID);
                 window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS))
-                out.push_back(Make(EVENT_APPRESUME));
+                out.push_back(MakeEvent(EVENT_APPRESUME));
             break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED: media::NoteWindowExposed(); break;
@@ -94,10 +85,10 @@ void Translate(const SDL_Event& e, std::vector<TEvent>& out) {
             media::NoteWindowResized();
             media::NoteWindowExposed();
             break;
-        case SDL_WINDOWEVENT_ENTER: out.push_back(Make(EVENT_MOUSEENTER)); break;
-        case SDL_WINDOWEVENT_LEAVE: out.push_back(Make(EVENT_MOUSELEAVE)); break;
+        case SDL_WINDOWEVENT_ENTER: out.push_back(MakeEvent(EVENT_MOUSEENTER)); break;
+        case SDL_WINDOWEVENT_LEAVE: out.push_back(MakeEvent(EVENT_MOUSELEAVE)); break;
         case SDL_WINDOWEVENT_MOVED:
-            out.push_back(Make(EVENT_WINDOWMOVE, 0, e.window.data1, e.window.data2));
+            out.push_back(MakeEvent(EVENT_WINDOWMOVE, 0, e.window.data1, e.window.data2));
             break;
         default: break;
         }
@@ -107,11 +98,11 @@ void Translate(const SDL_Event& e, std::vector<TEvent>& out) {
         const int key = media::VirtualKeyFromScancode(e.key.keysym.scancode);
         if (key < 0) break;
         if (e.type == SDL_KEYUP) {
-            out.push_back(Make(EVENT_KEYUP, key));
+            out.push_back(MakeEvent(EVENT_KEYUP, key));
             break;
         }
-        out.push_back(Make(e.key.repeat ? EVENT_KEYREPEAT : EVENT_KEYDOWN, key));
-        if (const int ch = ControlCharacter(key)) out.push_back(Make(EVENT_KEYCHAR, ch));
+        out.push_back(MakeEvent(e.key.repeat ? EVENT_KEYREPEAT : EVENT_KEYDOWN, key));
+        if (const int ch = ControlCharacter(key)) out.push_back(MakeEvent(EVENT_KEYCHAR, ch));
         break;
     }
     case SDL_TEXTINPUT:
@@ -128,7 +119,7 @@ void Translate(const SDL_Event& e, std::vector<TEvent>& out) {
         }
         break;
     case SDL_MOUSEWHEEL:
-        out.push_back(Make(EVENT_MOUSEWHEEL, e.wheel.y));
+        out.push_back(MakeEvent(EVENT_MOUSEWHEEL, e.wheel.y));
         break;
     default:
         media::TranslateController(e, out);

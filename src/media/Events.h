@@ -54,6 +54,17 @@ struct TEvent {
     std::string extra;
 };
 
+// An event with its id, data and position (or a pad axis's value in x), as the window, the
+// controllers and the scripts make them.
+inline TEvent MakeEvent(int id, int data = 0, int x = 0, int y = 0) {
+    TEvent event;
+    event.id = id;
+    event.data = data;
+    event.x = x;
+    event.y = y;
+    return event;
+}
+
 // "AppSuspend", "KeyDown", ... or "Unknown Event, id=" followed by the id.
 std::string EventName(int id);
 

@@ -4,22 +4,11 @@
 #include "media/PadCodes.h"
 #include "ui/InputSnapshot.h"
 
-namespace {
-TEvent Event(int id, int data = 0, int x = 0, int y = 0) {
-    TEvent event;
-    event.id = id;
-    event.data = data;
-    event.x = x;
-    event.y = y;
-    return event;
-}
-}  // namespace
-
 TEST(InputSnapshot, APressIsReadOnceAndWaitsForItsReaderWhileHeldKeysStayHeld) {
     TInputSnapshot input;
     input.BeginUpdate();
-    input.Take(Event(EVENT_KEYDOWN, KEY_SPACE));
-    input.Take(Event(EVENT_KEYDOWN, KEY_SPACE));
+    input.Take(MakeEvent(EVENT_KEYDOWN, KEY_SPACE));
+    input.Take(MakeEvent(EVENT_KEYDOWN, KEY_SPACE));
     EXPECT_EQ(input.KeyPresses(KEY_SPACE), 2);
     input.BeginUpdate();  // nobody read it in the last update: it still waits
     EXPECT_EQ(input.FirstKeyHit(), -1) << "pressed twice is not pressed exactly once";
@@ -28,11 +17,11 @@ TEST(InputSnapshot, APressIsReadOnceAndWaitsForItsReaderWhileHeldKeysStayHeld) {
     EXPECT_EQ(input.KeyDown(KEY_SPACE), 1);
     input.PutBack(KEY_SPACE);
     EXPECT_EQ(input.FirstKeyHit(), KEY_SPACE);
-    input.Take(Event(EVENT_KEYUP, KEY_SPACE));
+    input.Take(MakeEvent(EVENT_KEYUP, KEY_SPACE));
     EXPECT_EQ(input.KeyDown(KEY_SPACE), 0);
 
     for (const int code : {-1, KEY_COUNT, 100000}) {
-        input.Take(Event(EVENT_KEYDOWN, code));
+        input.Take(MakeEvent(EVENT_KEYDOWN, code));
         input.PressKey(code);
         EXPECT_EQ(input.KeyHit(code), 0) << code;
         EXPECT_EQ(input.KeyDown(code), 0) << code;
@@ -42,11 +31,11 @@ TEST(InputSnapshot, APressIsReadOnceAndWaitsForItsReaderWhileHeldKeysStayHeld) {
 TEST(InputSnapshot, ClicksBelongToTheirUpdateAndANewPressStandsAlone) {
     TInputSnapshot input;
     input.BeginUpdate();
-    input.Take(Event(EVENT_MOUSEMOVE, 0, 40, 50));
-    input.Take(Event(EVENT_MOUSEDOWN, 2));
-    input.Take(Event(EVENT_MOUSEDOWN, 1));
-    input.Take(Event(EVENT_MOUSEUP, 1));  // a quick tap: up again, still a press
-    input.Take(Event(EVENT_MOUSEWHEEL, 3));
+    input.Take(MakeEvent(EVENT_MOUSEMOVE, 0, 40, 50));
+    input.Take(MakeEvent(EVENT_MOUSEDOWN, 2));
+    input.Take(MakeEvent(EVENT_MOUSEDOWN, 1));
+    input.Take(MakeEvent(EVENT_MOUSEUP, 1));  // a quick tap: up again, still a press
+    input.Take(MakeEvent(EVENT_MOUSEWHEEL, 3));
     EXPECT_EQ(input.ButtonHits(1), 1);
     EXPECT_EQ(input.ButtonHits(2), 0) << "the later press drops the earlier click";
     EXPECT_EQ(input.ButtonHeld(1), 0);
@@ -58,7 +47,7 @@ TEST(InputSnapshot, ClicksBelongToTheirUpdateAndANewPressStandsAlone) {
     EXPECT_EQ(input.ButtonsHeld(), 1);
     EXPECT_EQ(input.PointerX(), 40);
     EXPECT_EQ(input.PointerY(), 50);
-    input.Take(Event(EVENT_MOUSEDOWN, 9));  // no such button
+    input.Take(MakeEvent(EVENT_MOUSEDOWN, 9));  // no such button
     EXPECT_EQ(input.ButtonsHit(), 0);
     input.Clear();
     EXPECT_EQ(input.ButtonsHeld(), 0);
@@ -67,7 +56,7 @@ TEST(InputSnapshot, ClicksBelongToTheirUpdateAndANewPressStandsAlone) {
 
 TEST(InputSnapshot, TypedCharactersQueueAcrossUpdatesUpToTheBuffer) {
     TInputSnapshot input;
-    for (int i = 0; i < TInputSnapshot::CHAR_CAPACITY + 10; ++i) input.Take(Event(EVENT_KEYCHAR, 'a' + i % 26));
+    for (int i = 0; i < TInputSnapshot::CHAR_CAPACITY + 10; ++i) input.Take(MakeEvent(EVENT_KEYCHAR, 'a' + i % 26));
     input.BeginUpdate();
     int read = 0;
     while (input.NextChar() != 0) ++read;
@@ -79,18 +68,18 @@ TEST(InputSnapshot, TypedCharactersQueueAcrossUpdatesUpToTheBuffer) {
 
 TEST(InputSnapshot, AltEnterCountsWhenEnterCameWithAltDown) {
     TInputSnapshot input;
-    input.Take(Event(EVENT_KEYDOWN, KEY_ENTER));
+    input.Take(MakeEvent(EVENT_KEYDOWN, KEY_ENTER));
     EXPECT_EQ(input.TakeAltEnter(), 0);
-    input.Take(Event(EVENT_KEYDOWN, KEY_RALT));
-    input.Take(Event(EVENT_KEYDOWN, KEY_ENTER));
-    input.Take(Event(EVENT_KEYUP, KEY_ENTER));
-    input.Take(Event(EVENT_KEYUP, KEY_RALT));
+    input.Take(MakeEvent(EVENT_KEYDOWN, KEY_RALT));
+    input.Take(MakeEvent(EVENT_KEYDOWN, KEY_ENTER));
+    input.Take(MakeEvent(EVENT_KEYUP, KEY_ENTER));
+    input.Take(MakeEvent(EVENT_KEYUP, KEY_RALT));
     EXPECT_EQ(input.TakeAltEnter(), 1) << "both keys up again before the update: still counted";
     EXPECT_EQ(input.TakeAltEnter(), 0);
 }
 
 namespace {
-TEvent Pad(int id, int data = 0, int value = 0) { return Event(id, data, value); }
+TEvent Pad(int id, int data = 0, int value = 0) { return MakeEvent(id, data, value); }
 }  // namespace
 
 TEST(InputSnapshotPad, EachButtonPressesTheKeyThatDoesTheSameAndHoldsItWhileDown) {
@@ -209,7 +198,7 @@ TEST(InputSnapshotPad, ConnectingNamesItAndLosingItIsToldOnceAndLetsGoOfItsKeys)
     // Flushing the keys lets go of the controller's too; a key held on the keyboard and the
     // controller stays held while either holds it.
     input.Take(Pad(EVENT_PADDOWN, PAD_A));
-    input.Take(Event(EVENT_KEYDOWN, KEY_ENTER));
+    input.Take(MakeEvent(EVENT_KEYDOWN, KEY_ENTER));
     input.Take(Pad(EVENT_PADUP, PAD_A));
     EXPECT_EQ(input.KeyDown(KEY_ENTER), 1);
     input.Take(Pad(EVENT_PADDOWN, PAD_A));
