@@ -245,7 +245,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     game->RunSession = session.get();
     session->Observe(game.get());
     game->ListenForSaveFailures();
-    game->SetSubPathWrapper(SHARED_FOLDER, 1);
+    game->Paths.SetSubPathWrapper(SHARED_FOLDER);
     game->CheckGoodExit();
     game->Init(0, 1);
 
