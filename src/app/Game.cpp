@@ -295,7 +295,7 @@ int TGame::LogicWrapper() {
     ReadKeys();
     if (InstantExit) return -1;
     if (Paused || Suspended) return 0;
-    if (ManageNotice()) return 1;
+    if (Notices.Manage(GraphicsOpen ? Assets().Fonts().Font20 : nullptr)) return 1;
     GameFade->Manage();
     if (!Fading() || GameFade->AllowAnim) {
         ScreenChange();
@@ -359,7 +359,7 @@ int TGame::ScreenDraw() {
     if (!DecorFrameWanted()) return HeldFrame();
     Cls();
     if (CurrentTScreen) CurrentTScreen->Draw();
-    DrawNotice();
+    Notices.Draw();
     if (!Fading()) ShowPaused();
     // In the background the system's own pointer shows over the window instead.
     const bool pointer = !Suspended;

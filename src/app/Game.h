@@ -11,6 +11,7 @@
 #include "app/GameFade.h"
 #include "app/MousePointer.h"
 #include "app/Navigator.h"
+#include "app/NoticeBoard.h"
 #include "app/Screen.h"
 #include "app/Settings.h"
 #include "app/TrackingVar.h"
@@ -23,7 +24,6 @@ class TIniFile;
 class TLoadingScreen;
 class THighScoreList;
 class TProfile;
-class TDialog;
 class TGameWidgetHost;
 class TGameSpriteHost;
 class TGameSoundOutput;
@@ -138,17 +138,8 @@ public:
     void NoteDisplayShown();
     // The display the settings now hold counts as shown without trouble.
     void TakeDisplayAsShown();
-    // --- A message over every screen (GameNotice) ---
-    // From now on a failed save is told to the player (the first one of the run only).
-    void ListenForSaveFailures();
-    // Opens a waiting message and runs the open one; 1 while one is open (play waits).
-    int ManageNotice();
-    void DrawNotice();
-    std::shared_ptr<TDialog> Notice;
-    std::string PendingNotice;
-    int SaveFailuresSeen = -1;  // failures before listening began; -1: not listening, or told
-    int NoticesShown = 0;
-    std::string LastNotice;  // the text of the last message shown
+    // A message over every screen; play waits while one is open.
+    TNoticeBoard Notices;
     // The display settings as last shown without trouble, as settings lines ("" until read).
     std::string ShownDisplay;
     int DisplayOnTrial = 0;

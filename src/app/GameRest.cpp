@@ -9,7 +9,6 @@
 #include "media/Events.h"
 #include "media/Graphics.h"
 #include "media/Platform.h"
-#include "ui/Dialog.h"
 
 namespace {
 // In the background the logic stands still: only the window system wakes the game (focus
@@ -50,7 +49,7 @@ int TGame::DecorFrameWanted() {
     // Without a window nothing is saved by drawing less, and a headless run's record of
     // its draws stays what it was.
     if (!HoldsFrames()) return 1;
-    const bool atRest = !Fading() && !Paused && !(Notice && Notice->Active) && CurrentTScreen && CurrentTScreen->AtRest();
+    const bool atRest = !Fading() && !Paused && !Notices.IsOpen() && CurrentTScreen && CurrentTScreen->AtRest();
     return DecorPace.Draw(now, atRest, CurrentTScreen ? CurrentTScreen->RestHertz() : TDecorPace::Hertz) ? 1 : 0;
 }
 

@@ -244,7 +244,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     game = std::make_unique<TGame>();
     game->RunSession = session.get();
     session->Observe(game.get());
-    game->ListenForSaveFailures();
+    game->Notices.ListenForSaveFailures();
     game->SetSubPathWrapper(SHARED_FOLDER, 1);
     game->CheckGoodExit();
     game->Init(0, 1);
