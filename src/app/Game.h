@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AudioDirector.h"
+#include "app/DebugPanel.h"
 #include "app/DecorPace.h"
 #include "app/Display.h"
 #include "app/FixedRateLogic.h"
@@ -18,7 +19,6 @@
 #include "app/TrackingVar.h"
 #include "resources/ResourceRegistry.h"
 
-class TImageFont;
 class TSprite;
 class TGameImage;
 class TIniFile;
@@ -73,22 +73,7 @@ public:
     int (*TerminatedUserFunction)() = nullptr;
     int SuspendedEvent = 0;
     int IgnoreEscapeKey = 0, IgnoreFrameworkKeys = 0, IgnorePauseKey = 0, IgnoreDebugKey = 0;
-    std::string OSVersion = "Mac OSX";
     std::unique_ptr<TFixedRateLogic> FixedRateLogic;
-    int Debug = 0;
-    std::shared_ptr<TImageFont> DebugImageFont;
-    int DebugImageFontGap = 12;
-    int DebugShadow = 1;
-    int DebugShowFPSOnly = 0;
-    float DebugPanel = 0.4f;
-    int Debug1 = 0, Debug2 = 0;
-    float Debug3 = 0.0f, Debug4 = 0.0f;
-    int DebugDisplayX = 0, DebugDisplayY = 0;
-    std::unique_ptr<TDebugVar> LogicTime, DrawTime, CodeTime;
-    std::unique_ptr<TFPSCounter> FPS;
-    int GraphicPlacement = 0;
-    int gpX = 0, gpY = 0;
-    int storedX = -1, storedY = -1;
     std::shared_ptr<TLoadingScreen> LoadingScreen;
     std::unique_ptr<TScreen> ExitScreen;
     std::unique_ptr<TGameFade> GameFade;
@@ -100,6 +85,8 @@ public:
     std::unique_ptr<TNavigator> Navigator;
     // The player's input for the update in progress, made from the events as it starts.
     TInputSnapshot Input;
+    // Timings and the state of the parts above over every frame, shown by the debug switch.
+    TDebugPanel DebugPanel;
     std::unique_ptr<TMousePointer> Mouse;
     // The widgets' view of this application (pointer, keys, fade, sounds); installed while it lives.
     std::unique_ptr<TGameWidgetHost> WidgetHost;
@@ -177,11 +164,8 @@ public:
     virtual int PostDraw();
     virtual void ScreenChange();
     virtual void ShowPaused();
-    virtual void DebugReset();
-    virtual void DebugPrint();
-    // --- Paused overlay, debug panel, screenshots (GameOverlays, GameDebugPanel, GameScreenshot) ---
+    // --- Paused overlay, screenshots (GameOverlays, GameScreenshot) ---
     virtual void SpritePausedCreate(const std::shared_ptr<TGameImage>& image);
-    virtual void SetGP(int x, int y);
     virtual void TakeScreenshot();
     std::string ScreenshotPath() const;  // "YYYY-MM-DD HHNNSS screenshot.png" in SubPath
     // --- Resting while nobody can see the game move (GameRest) ---
