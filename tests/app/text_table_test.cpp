@@ -23,10 +23,14 @@ protected:
         Write("Data/text/de/gametext.txt", "German");
         SetResources(&registry);
         errors.clear();
+        // The error log goes with the test's files, not into the folder it runs in.
+        previousLog = ErrorLogFolder();
+        SetErrorLogFolder(root);
         SetErrorHandler([](const std::string& text, int) { errors += text + "\n"; });
     }
     void TearDown() override {
         SetErrorHandler(nullptr);
+        SetErrorLogFolder(previousLog);
         SetResources(nullptr);
         fs::remove_all(root);
     }
@@ -41,6 +45,7 @@ protected:
     std::string root = TestTempDir() + "text-table/";
     TResourceRegistry registry{root};
     TTextTable texts;
+    std::string previousLog;
     static inline std::string errors;
 };
 }  // namespace
