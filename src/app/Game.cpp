@@ -57,10 +57,6 @@ void InstallServices(TGame& game) {
 TGame::TGame()
     : Ini(std::make_shared<TIniFile>()),
       FixedRateLogic(std::make_unique<TFixedRateLogic>(Settings, Display)),
-      LogicTime(std::make_unique<TDebugVar>()),
-      DrawTime(std::make_unique<TDebugVar>()),
-      CodeTime(std::make_unique<TDebugVar>()),
-      FPS(std::make_unique<TFPSCounter>()),
       ExitScreen(std::make_unique<TExitScreen>()),
       GameFade(std::make_unique<TGameFade>(*this)),
       Audio(Settings, Resources, *GameFade,
@@ -75,6 +71,7 @@ TGame::TGame()
                                  FixedRateLogic->HistoryClear();
                              },
                          .forgetButtons = [this] { Input.ClearButtons(); }}),
+      DebugPanel(Settings, Display, *FixedRateLogic, Input),
       Mouse(std::make_unique<TMousePointer>(Input, Display, Settings)) {
     Settings.VersionNumber = GameVersion;
     Navigator = std::make_unique<TNavigator>(*GameFade, *ExitScreen, Audio.MusicChannel());
@@ -106,10 +103,6 @@ TGame::~TGame() {
 
 void TGame::Init(int forcedSoundDriver, int) {
     FixedRateLogic->Label = "Ticks   ";
-    LogicTime->Label = "Logic   ";
-    DrawTime->Label = "Draw    ";
-    CodeTime->Label = "Code    ";
-    FPS->Label = "FPS     ";
 
     if (UseCorrectPath && FileType(SubPath) != FILETYPE_DIR) {
         if (!CreateDir(SubPath, true)) {
@@ -150,7 +143,7 @@ void TGame::Init(int forcedSoundDriver, int) {
         Audio.ChangeSoundDriver(FORCED_DRIVERS[forcedSoundDriver - 1], 0);
     else
         Audio.ChangeSoundDriver(Settings.SoundDriver == "None" ? "FreeAudio" : Settings.SoundDriver, 0);
-    OSVersion = OSName();
+    DebugPanel.SystemName = OSName();
     FixedRateLogic->Create();
     Audio.OpenChannels();
 }
@@ -274,7 +267,7 @@ void TGame::FadeOff() { NoFade = 1; }
 int TGame::MainLogicLoop() {
     FixedRateLogic->Calc();
     if (NoTiming) FixedRateLogic->NumTicks = NoTimingTicks;
-    LogicTime->Start();
+    DebugPanel.LogicTime.Start();
     const double ticks = FixedRateLogic->NumTicks;
     for (int i = 1; i <= static_cast<int>(std::floor(ticks)); ++i) {
         FixedRateLogic->SetDelta(1.0f);
@@ -285,7 +278,7 @@ int TGame::MainLogicLoop() {
         FixedRateLogic->SetDelta(static_cast<float>(remainder));
         if (LogicWrapper() == -1) return -1;
     }
-    LogicTime->Calc();
+    DebugPanel.LogicTime.Calc();
     return 1;
 }
 
@@ -295,7 +288,7 @@ int TGame::LogicWrapper() {
     ReadKeys();
     if (InstantExit) return -1;
     if (Paused || Suspended) return 0;
-    if (ManageNotice()) return 1;
+    if (Notices.Manage(GraphicsOpen ? Assets().Fonts().Font20 : nullptr)) return 1;
     GameFade->Manage();
     if (!Fading() || GameFade->AllowAnim) {
         ScreenChange();
@@ -350,7 +343,7 @@ int TGame::DoPeekEvent() {
 }
 
 int TGame::ScreenDraw() {
-    DrawTime->Start();
+    DebugPanel.DrawTime.Start();
     if (NoDraw) {
         NoDraw = 0;
         return 0;
@@ -359,7 +352,7 @@ int TGame::ScreenDraw() {
     if (!DecorFrameWanted()) return HeldFrame();
     Cls();
     if (CurrentTScreen) CurrentTScreen->Draw();
-    DrawNotice();
+    Notices.Draw();
     if (!Fading()) ShowPaused();
     // In the background the system's own pointer shows over the window instead.
     const bool pointer = !Suspended;
@@ -368,8 +361,11 @@ int TGame::ScreenDraw() {
     if (Fading()) ShowPaused();
     if (!FadeMouse && pointer) Mouse->Draw();
     RestPictureShown = Suspended;
-    DrawTime->Calc();
-    DebugPrint();
+    DebugPanel.DrawTime.Calc();
+    DebugPanel.Draw({.screen = CurrentTScreen ? std::string_view(CurrentTScreen->name) : std::string_view(),
+                     .fast = Fast,
+                     .slowMotion = SlowMotion,
+                     .timing = !NoTiming});
     return PostDraw();
 }
 
@@ -419,14 +415,6 @@ void TGame::ScreenChange() {
         destination->PreStart();
     }
     Input.Clear();
-}
-
-void TGame::DebugReset() {
-    FixedRateLogic->maximum = 0;
-    LogicTime->Init();
-    DrawTime->Init();
-    CodeTime->Init();
-    FPS->Init();
 }
 
 // --- Durations ---

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AudioDirector.h"
+#include "app/DebugPanel.h"
 #include "app/DecorPace.h"
 #include "app/Display.h"
 #include "app/FixedRateLogic.h"
@@ -11,19 +12,18 @@
 #include "app/GameFade.h"
 #include "app/MousePointer.h"
 #include "app/Navigator.h"
+#include "app/NoticeBoard.h"
 #include "app/Screen.h"
 #include "app/Settings.h"
 #include "app/TrackingVar.h"
 #include "resources/ResourceRegistry.h"
 
-class TImageFont;
 class TSprite;
 class TGameImage;
 class TIniFile;
 class TLoadingScreen;
 class THighScoreList;
 class TProfile;
-class TDialog;
 class TGameWidgetHost;
 class TGameSpriteHost;
 class TGameSoundOutput;
@@ -74,22 +74,7 @@ public:
     int (*TerminatedUserFunction)() = nullptr;
     int SuspendedEvent = 0;
     int IgnoreEscapeKey = 0, IgnoreFrameworkKeys = 0, IgnorePauseKey = 0, IgnoreDebugKey = 0;
-    std::string OSVersion = "Mac OSX";
     std::unique_ptr<TFixedRateLogic> FixedRateLogic;
-    int Debug = 0;
-    std::shared_ptr<TImageFont> DebugImageFont;
-    int DebugImageFontGap = 12;
-    int DebugShadow = 1;
-    int DebugShowFPSOnly = 0;
-    float DebugPanel = 0.4f;
-    int Debug1 = 0, Debug2 = 0;
-    float Debug3 = 0.0f, Debug4 = 0.0f;
-    int DebugDisplayX = 0, DebugDisplayY = 0;
-    std::unique_ptr<TDebugVar> LogicTime, DrawTime, CodeTime;
-    std::unique_ptr<TFPSCounter> FPS;
-    int GraphicPlacement = 0;
-    int gpX = 0, gpY = 0;
-    int storedX = -1, storedY = -1;
     std::shared_ptr<TLoadingScreen> LoadingScreen;
     std::unique_ptr<TScreen> ExitScreen;
     std::unique_ptr<TGameFade> GameFade;
@@ -101,6 +86,8 @@ public:
     std::unique_ptr<TNavigator> Navigator;
     // The player's input for the update in progress, made from the events as it starts.
     TInputSnapshot Input;
+    // Timings and the state of the parts above over every frame, shown by the debug switch.
+    TDebugPanel DebugPanel;
     std::unique_ptr<TMousePointer> Mouse;
     // The widgets' view of this application (pointer, keys, fade, sounds); installed while it lives.
     std::unique_ptr<TGameWidgetHost> WidgetHost;
@@ -138,17 +125,8 @@ public:
     void NoteDisplayShown();
     // The display the settings now hold counts as shown without trouble.
     void TakeDisplayAsShown();
-    // --- A message over every screen (GameNotice) ---
-    // From now on a failed save is told to the player (the first one of the run only).
-    void ListenForSaveFailures();
-    // Opens a waiting message and runs the open one; 1 while one is open (play waits).
-    int ManageNotice();
-    void DrawNotice();
-    std::shared_ptr<TDialog> Notice;
-    std::string PendingNotice;
-    int SaveFailuresSeen = -1;  // failures before listening began; -1: not listening, or told
-    int NoticesShown = 0;
-    std::string LastNotice;  // the text of the last message shown
+    // A message over every screen; play waits while one is open.
+    TNoticeBoard Notices;
     // The display settings as last shown without trouble, as settings lines ("" until read).
     std::string ShownDisplay;
     int DisplayOnTrial = 0;
@@ -208,11 +186,8 @@ public:
     virtual int PostDraw();
     virtual void ScreenChange();
     virtual void ShowPaused();
-    virtual void DebugReset();
-    virtual void DebugPrint();
-    // --- Paused overlay, debug panel, screenshots (GameOverlays, GameDebugPanel, GameScreenshot) ---
+    // --- Paused overlay, screenshots (GameOverlays, GameScreenshot) ---
     virtual void SpritePausedCreate(const std::shared_ptr<TGameImage>& image);
-    virtual void SetGP(int x, int y);
     virtual void TakeScreenshot();
     std::string ScreenshotPath() const;  // "YYYY-MM-DD HHNNSS screenshot.png" in SubPath
     // --- Resting while nobody can see the game move (GameRest) ---

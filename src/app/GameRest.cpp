@@ -9,7 +9,6 @@
 #include "media/Events.h"
 #include "media/Graphics.h"
 #include "media/Platform.h"
-#include "ui/Dialog.h"
 
 namespace {
 // In the background the logic stands still: only the window system wakes the game (focus
@@ -36,7 +35,7 @@ int TGame::FrameWanted() {
 int TGame::RestTimeout() { return Suspended ? BACKGROUND_WAKE_MS : HIDDEN_WAKE_MS; }
 
 int TGame::RestFrame() {
-    DrawTime->Calc();
+    DebugPanel.DrawTime.Calc();
     // The pass still counts as a frame: the clock of a headless run or a replay moves on.
     if (RunSession) RunSession->BeforeFlip();
     if (!RunSession || RunSession->LiveInput()) WaitForWindowEvent(RestTimeout());
@@ -50,12 +49,12 @@ int TGame::DecorFrameWanted() {
     // Without a window nothing is saved by drawing less, and a headless run's record of
     // its draws stays what it was.
     if (!HoldsFrames()) return 1;
-    const bool atRest = !Fading() && !Paused && !(Notice && Notice->Active) && CurrentTScreen && CurrentTScreen->AtRest();
+    const bool atRest = !Fading() && !Paused && !Notices.IsOpen() && CurrentTScreen && CurrentTScreen->AtRest();
     return DecorPace.Draw(now, atRest, CurrentTScreen ? CurrentTScreen->RestHertz() : TDecorPace::Hertz) ? 1 : 0;
 }
 
 int TGame::HeldFrame() {
-    DrawTime->Calc();
+    DebugPanel.DrawTime.Calc();
     // The pass counts as a frame, as a frame the screen already shows does.
     if (RunSession) RunSession->BeforeFlip();
     HoldFrame(Display.FlipSync);

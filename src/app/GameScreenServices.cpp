@@ -15,9 +15,9 @@ TScreen* TGameScreenServices::PreviousScreen() { return game_.LastTScreen; }
 void TGameScreenServices::MakeCurrent(TScreen& screen) { game_.CurrentTScreen = &screen; }
 bool TGameScreenServices::ScaledDisplay() { return game_.Display.UsingVirtualResolution != 0; }
 void TGameScreenServices::IgnoreEscapeKey(bool on) { game_.IgnoreEscapeKey = on ? 1 : 0; }
-void TGameScreenServices::TellPlayer(const std::string& message) { game_.PendingNotice = message; }
+void TGameScreenServices::TellPlayer(const std::string& message) { game_.Notices.Post(message); }
 int TGameScreenServices::MaxLevels() { return game_.MaxLevels; }
-bool TGameScreenServices::DebugKeys() { return game_.Debug != 0; }
+bool TGameScreenServices::DebugKeys() { return game_.DebugPanel.On != 0; }
 void TGameScreenServices::Close() { game_.TerminatedEvent = 1; }
 void TGameScreenServices::SaveSettings(bool markChanged) { game_.IniUpdate(markChanged ? 1 : 0); }
 void TGameScreenServices::SetParticles(int percent) { game_.ParticlesSet(percent, 0); }

@@ -17,7 +17,6 @@
 #include "resources/ProgramRandom.h"
 #include "persistence/HighScoreList.h"
 #include "persistence/Profile.h"
-#include "ui/Dialog.h"
 
 namespace {
 constexpr int HEADLESS_HERTZ = 60;
@@ -288,9 +287,8 @@ void TRunSession::WriteTrace() const {
         // The program has stopped its channels by now; what counts is the piece last started.
         const bool playing = game->Audio.MusicUnderway();
         out << "music " << game->Audio.MusicFileName() << (playing ? " playing" : " stopped") << "\n";
-        if (game->NoticesShown)
-            out << "notice shown " << game->NoticesShown << ((game->Notice && game->Notice->Active) ? " open " : " closed ")
-                << game->LastNotice << "\n";
+        if (const TNoticeBoard& notices = game->Notices; notices.Shown())
+            out << "notice shown " << notices.Shown() << (notices.IsOpen() ? " open " : " closed ") << notices.Last() << "\n";
         if (game->Paused) out << "paused\n";
         WritePlayerTrace(out);
         if (game->CurrentTScreen) game->CurrentTScreen->TraceState(out);

@@ -8,6 +8,7 @@
 #include "board/BoardArt.h"
 #include "board/BoardHost.h"
 #include "board/Bonus.h"
+#include "board/BonusIdleClocks.h"
 #include "rules/BoardRules.h"
 #include "rules/BoardState.h"
 #include "rules/RulesLimits.h"
@@ -45,6 +46,7 @@ public:
     CellTable Cells;
     std::unique_ptr<TGemList> Gems;
     TBonusList Bonuses;  // the tornadoes' pictures
+    TBonusIdleClocks BonusIdleClocks;  // the items' idle loops, restarted with each grid
     // The effect layers, run and drawn by the screen that shows the board.
     TParticleList DebrisParticles, SparkleParticles, EffectParticles, WuzzetParticles, ScoreParticles;
     TBoardArt Art;  // what it draws and plays; bare until the screen hands it over

@@ -1,7 +1,9 @@
 #include "board/BoardPictures.h"
 
 #include <string>
+#include <utility>
 
+#include "board/BonusAnimation.h"
 #include "rules/RulesLimits.h"
 #include "resources/Assets.h"
 
@@ -31,13 +33,19 @@ std::vector<TBoardPicture> BoardPictureList() {
         {"particle1", 0, 0, 0, 1, true},  {"particle2", 0, 0, 0, 1, true},    {"particle11", 0, 0, 0, 1, true},
         {"particlering", 0, 0, 0, 1, true}, {"particlechainlink", 20, 20, 9, 1, true},
         {"armourmid", 0, 0, 0, 1, true},  {"armourparticle2", 0, 0, 0, 1, true}, {"brickmid", 0, 0, 0, 1, true},
-        {"Bonus8Activate", 50, 50, 4, 0}, {"Bonus9Activate", 50, 50, 11, 0}, {"Bonus10Activate", 50, 80, 14, 0},
-        {"Bonus11Activate", 50, 50, 14, 0}, {"Bonus12Activate", 150, 150, 6, 0}, {"Bonus13Activate", 50, 50, 4, 0},
-        {"Bonus14Activate", 50, 50, 4, 0},
     };
-    const int idleFrames[] = {23, 11, 14, 23, 23, 21, 23};
+    // The tornado's strip is taller and the paint pot's splash covers three cells each way.
+    const auto activateCell = [](int n) -> std::pair<int, int> {
+        if (n == BONUS_TORNADO) return {50, 80};
+        if (n == BONUS_PAINT) return {150, 150};
+        return {50, 50};
+    };
+    for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
+        const auto [cellW, cellH] = activateCell(n);
+        entries.push_back({"Bonus" + std::to_string(n) + "Activate", cellW, cellH, BonusAnimation(n).ActivateFrames, 0});
+    }
     for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n)
-        entries.push_back({"Bonus" + std::to_string(n) + "Idle", 50, 50, idleFrames[n - FIRST_BONUS_TYPE], 0});
+        entries.push_back({"Bonus" + std::to_string(n) + "Idle", 50, 50, BonusAnimation(n).IdleFrames, 0});
     for (int n = 1; n <= 7; ++n) {
         const std::string w = "wuzzet" + std::to_string(n);
         entries.push_back({w, 50, 50, 23, 0});

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "board/BoardAssets.h"
-#include "board/Gem.h"
+#include "board/BonusAnimation.h"
 #include "rules/RulesLimits.h"
 #include "resources/GameImage.h"
 #include "sprites/Sprite.h"
@@ -12,8 +12,8 @@ TBonus::TBonus(TBoard& /*board*/, float startX) : x(std::trunc(startX)) {
     const auto picture = BoardImage("bonus10activate");
     if (!picture) return;
     Picture = TSprite::Create(picture, x, y);
-    const int frames = TGem::BonusActivateFrames[BONUS_TORNADO], ms = TGem::BonusActivateMs[BONUS_TORNADO];
-    Picture->SetupAnim(frames > 0 ? frames : 1, ms > 0 ? ms : 500, 0, 0, 0);
+    const auto tornado = BonusAnimation(BONUS_TORNADO);
+    Picture->SetupAnim(tornado.ActivateFrames, tornado.ActivateMs, 0, 0, 0);
 }
 
 void TBonus::Manage() {

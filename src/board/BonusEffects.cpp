@@ -2,6 +2,7 @@
 #include "board/Board.h"
 #include "board/BoardAssets.h"
 #include "board/BoardEffects.h"
+#include "board/BonusAnimation.h"
 #include "board/Gem.h"
 #include "media/Degrees.h"
 #include "resources/Color.h"
@@ -10,8 +11,8 @@
 #include "sprites/ParticleList.h"
 
 namespace {
-int ActivateFrames(int type) { return TGem::BonusActivateFrames[type] > 0 ? TGem::BonusActivateFrames[type] : 1; }
-int ActivateMs(int type) { return TGem::BonusActivateMs[type] > 0 ? TGem::BonusActivateMs[type] : 500; }
+int ActivateFrames(int type) { return BonusAnimation(type).ActivateFrames; }
+int ActivateMs(int type) { return BonusAnimation(type).ActivateMs; }
 }  // namespace
 
 void TBoard::StarBurst(float x, float y, int n) {

@@ -27,7 +27,7 @@ std::unique_ptr<TGameGrid> TGameGrid::Create(TBoard& board) {
 void TGameGrid::Init() {
     SetImages();
     ReserveLandChannel();
-    TGem::InitIdleAnims();
+    Board.BonusIdleClocks.Restart();
     glow->Init(0, 180, 1.0f, 0);
     glow2->Init(0, 180, 0.75f, 0);
     HintLength = LogicClock().TicksForMs(3000);

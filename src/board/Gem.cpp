@@ -12,10 +12,6 @@
 #include "resources/GameImage.h"
 #include "sprites/SpriteHost.h"
 
-std::array<int, 15> TGem::BonusIdleFrames{}, TGem::BonusIdleMs{}, TGem::BonusActivateFrames{},
-    TGem::BonusActivateMs{};
-std::array<float, 15> TGem::BonusIdleClock{}, TGem::BonusIdleLength{};
-
 std::shared_ptr<TGem> TGem::Make(TBoard& board, int gx, int gy, int type, int dropIn) {
     auto gem = std::make_shared<TGem>(board);
     gem->GemType = gem->OrigGemType = type;
@@ -27,28 +23,6 @@ std::shared_ptr<TGem> TGem::Make(TBoard& board, int gx, int gy, int type, int dr
     gem->WuzzetLength = LogicClock().TicksForMs(1500);
     return gem;
 }
-
-void TGem::InitArrays() {
-    const int idleFrames[] = {23, 11, 14, 23, 23, 21, 23};
-    const int idleMs[] = {2000, 1000, 1000, 1500, 2000, 1000, 2000};
-    const int activateFrames[] = {4, 11, 14, 14, 6, 4, 4};
-    const int activateMs[] = {300, 500, 1000, 1000, 300, 200, 200};
-    for (int t = FIRST_BONUS_TYPE; t <= LAST_BONUS_TYPE; ++t) {
-        BonusIdleFrames[t] = idleFrames[t - 8];
-        BonusIdleMs[t] = idleMs[t - 8];
-        BonusActivateFrames[t] = activateFrames[t - 8];
-        BonusActivateMs[t] = activateMs[t - 8];
-    }
-}
-
-void TGem::InitIdleAnims() {
-    if (BonusIdleMs[8] == 0) InitArrays();
-    for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
-        BonusIdleClock[n] = LogicClock().TicksForMs(BonusIdleMs[n]);
-        BonusIdleLength[n] = BonusIdleClock[n] - 1;
-    }
-}
-
 
 void TGem::CalcCoords(int cellX, int cellY) {
     gx = cellX;

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <memory>
 
 #include "sprites/Sprite.h"
@@ -35,13 +34,7 @@ public:
     float WuzzetCounter = 0.0f;
     float WuzzetLength = 1500.0f;
 
-    // The bonus items' animation tables, indexed by bonus type (8..14).
-    static std::array<int, 15> BonusIdleFrames, BonusIdleMs, BonusActivateFrames, BonusActivateMs;
-    static std::array<float, 15> BonusIdleClock, BonusIdleLength;
-
     static std::shared_ptr<TGem> Make(TBoard& board, int gx, int gy, int type, int dropIn);
-    static void InitArrays();
-    static void InitIdleAnims();
 
     virtual void CalcCoords(int gx, int gy);
     // The sparks, ring and shards of a gem bursting at (x, y) (its top-left corner).

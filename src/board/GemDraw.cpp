@@ -97,7 +97,7 @@ void TGem::DrawGem() {
         frame = FrameOf(WuzzetCounter, WuzzetLength, picture->FrameCount());
     } else if (GemType > GEM_COLOURS && GemType <= LAST_BONUS_TYPE && Board.Art.BonusIdleImages[GemType]) {
         picture = Board.Art.BonusIdleImages[GemType].get();
-        frame = FrameOf(BonusIdleClock[GemType], BonusIdleLength[GemType], BonusIdleFrames[GemType]);
+        frame = Board.BonusIdleClocks.Frame(GemType);
     } else if (image) {
         picture = image.get();
         frame = ImageFrame;

@@ -12,11 +12,7 @@
 #include "sprites/SineCounter.h"
 
 void TGemList::Manage() {
-    for (int n = FIRST_BONUS_TYPE; n <= LAST_BONUS_TYPE; ++n) {
-        TGem::BonusIdleClock[n] += LogicClock().Delta;
-        if (TGem::BonusIdleLength[n] > 0 && TGem::BonusIdleClock[n] >= TGem::BonusIdleLength[n])
-            TGem::BonusIdleClock[n] -= TGem::BonusIdleLength[n];
-    }
+    board_.BonusIdleClocks.Advance(LogicClock().Delta);
     const bool outro = board_.Host->OutroRunning() != 0;
     for (auto& slot : Items) {
         TGem& g = *slot;

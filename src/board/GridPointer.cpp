@@ -7,7 +7,7 @@
 #include "board/Board.h"
 #include "board/BoardHost.h"
 #include "board/GameGrid.h"
-#include "board/Gem.h"
+#include "board/BonusAnimation.h"
 #include "media/Graphics.h"
 #include "media/Image.h"
 #include "resources/GameImage.h"
@@ -37,7 +37,7 @@ void TGameGrid::SetBonusPointer(int type, int resume) {
 }
 
 void TGameGrid::InitPointerAnim() {
-    PointerAnimCounter = LogicClock().TicksForMs(TGem::BonusActivateMs[PointerGemType]);
+    PointerAnimCounter = LogicClock().TicksForMs(BonusAnimation(PointerGemType).ActivateMs);
     PointerAnimLength = static_cast<int>(PointerAnimCounter);
 }
 
@@ -58,7 +58,7 @@ void TGameGrid::AnimatePointer() {
 void TGameGrid::SetPointerFrame() {
     const int type = PointerGemType;
     if (type < FIRST_BONUS_TYPE || type > LAST_BONUS_TYPE || PointerAnimLength <= 0) return;
-    const int frames = TGem::BonusActivateFrames[type];
+    const int frames = BonusAnimation(type).ActivateFrames;
     if (frames <= 0) return;
     const int f = std::clamp(
         static_cast<int>(std::floor(PointerAnimCounter / static_cast<float>(PointerAnimLength) * frames)), 0,

@@ -244,7 +244,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     game = std::make_unique<TGame>();
     game->RunSession = session.get();
     session->Observe(game.get());
-    game->ListenForSaveFailures();
+    game->Notices.ListenForSaveFailures();
     game->SetSubPathWrapper(SHARED_FOLDER, 1);
     game->CheckGoodExit();
     game->Init(0, 1);
@@ -257,16 +257,16 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     game->Ini->Save();
 
     game->Audio.ChannelsCreate(16);
-    game->DebugDisplayX = 5;
-    game->DebugDisplayY = 95;
+    game->DebugPanel.X = 5;
+    game->DebugPanel.Y = 95;
     game->MaxLevels = 50;
     game->IgnoreFrameworkKeys = 1;
     game->IgnoreDebugKey = 1;
     // The debug switch (the board's level keys), for tests and level designers, from the
     // command line or the settings; the panel shows only the frame rate.
     if (options->debug || game->Settings.DebugSetting) {
-        game->Debug = 1;
-        game->DebugShowFPSOnly = 1;
+        game->DebugPanel.On = 1;
+        game->DebugPanel.FPSOnly = 1;
     }
 
     assets = std::make_unique<TAssets>();
@@ -318,7 +318,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
         (ownFirstScreen ? ownFirstScreen.get() : screens->First())->PreStart();
     }
     game->Input.Clear();
-    game->DebugReset();
+    game->DebugPanel.Reset();
     game->FixedRateLogic->Init();
     game->NoTimingTicks = 3;
 
