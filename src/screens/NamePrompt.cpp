@@ -23,7 +23,6 @@
 #include "resources/ResourceRegistry.h"
 #include "resources/ShippedFiles.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
 #include "resources/LogicClock.h"
 
 namespace {
