@@ -57,10 +57,6 @@ void InstallServices(TGame& game) {
 TGame::TGame()
     : Ini(std::make_shared<TIniFile>()),
       FixedRateLogic(std::make_unique<TFixedRateLogic>(Settings, Display)),
-      LogicTime(std::make_unique<TDebugVar>()),
-      DrawTime(std::make_unique<TDebugVar>()),
-      CodeTime(std::make_unique<TDebugVar>()),
-      FPS(std::make_unique<TFPSCounter>()),
       ExitScreen(std::make_unique<TExitScreen>()),
       GameFade(std::make_unique<TGameFade>(*this)),
       Audio(Settings, Resources, *GameFade,
@@ -75,6 +71,7 @@ TGame::TGame()
                                  FixedRateLogic->HistoryClear();
                              },
                          .forgetButtons = [this] { Input.ClearButtons(); }}),
+      DebugPanel(Settings, Display, *FixedRateLogic, Input),
       Mouse(std::make_unique<TMousePointer>(Input, Display, Settings)) {
     Settings.VersionNumber = GameVersion;
     Navigator = std::make_unique<TNavigator>(*GameFade, *ExitScreen, Audio.MusicChannel());
@@ -106,21 +103,17 @@ TGame::~TGame() {
 
 void TGame::Init(int forcedSoundDriver, int) {
     FixedRateLogic->Label = "Ticks   ";
-    LogicTime->Label = "Logic   ";
-    DrawTime->Label = "Draw    ";
-    CodeTime->Label = "Code    ";
-    FPS->Label = "FPS     ";
 
-    if (UseCorrectPath && FileType(SubPath) != FILETYPE_DIR) {
-        if (!CreateDir(SubPath, true)) {
-            ErrorMessage("Cannot create shared data folder " + SubPath, 1);
+    if (FileType(Paths.SubPath) != FILETYPE_DIR) {
+        if (!CreateDir(Paths.SubPath, true)) {
+            ErrorMessage("Cannot create shared data folder " + Paths.SubPath, 1);
             return;
         }
     }
     // The data folder belongs to the player's own account here, so it needs no extra
     // access rights for other users.
 
-    Ini->FileName = SettingsFileBase(SubPath);
+    Ini->FileName = SettingsFileBase(Paths.SubPath);
     // Not one of the keys the file is filled from (those alone survive a load), so read alone.
     Settings.DebugSetting = IniIntValue(IniReadValue(Ini->Path(), "Debug")) != 0;
     Settings.Language = IniReadValue(Ini->Path(), "LANGUAGE");
@@ -135,9 +128,9 @@ void TGame::Init(int forcedSoundDriver, int) {
     IniExtract();
     TakeDisplayAsShown();  // what the file holds is what the last run showed
 
-    if (FileType(ProfilePath) != FILETYPE_DIR) {
-        if (!CreateDir(ProfilePath, false)) {
-            ErrorMessage("Cannot create shared profiles folder " + ProfilePath, 1);
+    if (FileType(Paths.ProfilePath) != FILETYPE_DIR) {
+        if (!CreateDir(Paths.ProfilePath, false)) {
+            ErrorMessage("Cannot create shared profiles folder " + Paths.ProfilePath, 1);
             return;
         }
     }
@@ -150,74 +143,18 @@ void TGame::Init(int forcedSoundDriver, int) {
         Audio.ChangeSoundDriver(FORCED_DRIVERS[forcedSoundDriver - 1], 0);
     else
         Audio.ChangeSoundDriver(Settings.SoundDriver == "None" ? "FreeAudio" : Settings.SoundDriver, 0);
-    OSVersion = OSName();
+    DebugPanel.SystemName = OSName();
     FixedRateLogic->Create();
     Audio.OpenChannels();
 }
 
 int TGame::MakeGoodExitAttempt() {
-    return SaveFileAtomically(SubPath + "GoodExit.dat", "") ? 1 : 0;
+    return SaveFileAtomically(Paths.SubPath + "GoodExit.dat", "") ? 1 : 0;
 }
 
 int TGame::MakeGoodExit() { return MakeGoodExitAttempt(); }
 
 void TGame::Kill() { Audio.Close(); }
-
-// --- Paths ---
-
-void TGame::SetDataPrefix(const std::string& prefix) { Resources = TResourceRegistry(prefix); }
-
-void TGame::SetDefaultPaths() {
-    SetDataPrefix(Resources.DataPrefix());
-    SetProfilePath(UseCorrectPath ? "profiles" : Resources.Folder(ResourceKind::Data) + "profiles");
-}
-
-void TGame::SetSubPath(const std::string& path, int) {
-    SubPath = path.empty() ? "" : AddSlash(path);
-    if (UseCorrectPath) {
-        SubPath = SpecialFolderPath(CorrectPathID) + SubPath;
-        ApplySubPath();
-    }
-    SetErrorLogFolder(SubPath);
-}
-
-void TGame::SetSubPathWrapper(const std::string& path, int flag) {
-    SetDefaultPaths();
-    SetSubPath(path, flag);
-}
-
-void TGame::ApplySubPath() { SetProfilePath(SubPath + ProfilePath); }
-void TGame::SetImagePath(const std::string& path) { Resources.SetFolder(ResourceKind::Picture, path); }
-void TGame::SetSoundPath(const std::string& path) { Resources.SetFolder(ResourceKind::Sound, path); }
-void TGame::SetMusicPath(const std::string& path) { Resources.SetFolder(ResourceKind::Music, path); }
-void TGame::SetSpeechPath(const std::string& path) { Resources.SetFolder(ResourceKind::Speech, path); }
-void TGame::SetMenuPath(const std::string& path) { Resources.SetFolder(ResourceKind::Menu, path); }
-void TGame::SetProfilePath(const std::string& path) { ProfilePath = AddSlash(path); }
-void TGame::SetTextPath(const std::string& path) { Resources.SetFolder(ResourceKind::Text, path); }
-void TGame::SetLevelsPath(const std::string& path) { Resources.SetFolder(ResourceKind::Level, path); }
-void TGame::SetFontPath(const std::string& path) { Resources.SetFolder(ResourceKind::Font, path); }
-
-void TGame::DeleteAllProfiles() {
-    const auto entries = ReadDir(ProfilePath);
-    if (!entries) return;
-    for (const std::string& entry : *entries) {
-        if (entry == "." || entry == "..") continue;
-        if (ExtractExt(entry) == "dat") DeleteFile(ProfilePath + entry);
-    }
-}
-
-int TGame::ProfileFolderInUse() {
-    const auto entries = ReadDir(ProfilePath);
-    if (!entries) {
-        ErrorMessage("Failed to read directory '" + ProfilePath + "'", 1);
-        return 0;
-    }
-    for (const std::string& entry : *entries) {
-        if (entry == "." || entry == ".." || entry == ".dat") continue;
-        if (ExtractExt(entry) == "dat") return 1;
-    }
-    return 0;
-}
 
 // --- Keys and window state ---
 
@@ -274,7 +211,7 @@ void TGame::FadeOff() { NoFade = 1; }
 int TGame::MainLogicLoop() {
     FixedRateLogic->Calc();
     if (NoTiming) FixedRateLogic->NumTicks = NoTimingTicks;
-    LogicTime->Start();
+    DebugPanel.LogicTime.Start();
     const double ticks = FixedRateLogic->NumTicks;
     for (int i = 1; i <= static_cast<int>(std::floor(ticks)); ++i) {
         FixedRateLogic->SetDelta(1.0f);
@@ -285,7 +222,7 @@ int TGame::MainLogicLoop() {
         FixedRateLogic->SetDelta(static_cast<float>(remainder));
         if (LogicWrapper() == -1) return -1;
     }
-    LogicTime->Calc();
+    DebugPanel.LogicTime.Calc();
     return 1;
 }
 
@@ -350,7 +287,7 @@ int TGame::DoPeekEvent() {
 }
 
 int TGame::ScreenDraw() {
-    DrawTime->Start();
+    DebugPanel.DrawTime.Start();
     if (NoDraw) {
         NoDraw = 0;
         return 0;
@@ -368,8 +305,11 @@ int TGame::ScreenDraw() {
     if (Fading()) ShowPaused();
     if (!FadeMouse && pointer) Mouse->Draw();
     RestPictureShown = Suspended;
-    DrawTime->Calc();
-    DebugPrint();
+    DebugPanel.DrawTime.Calc();
+    DebugPanel.Draw({.screen = CurrentTScreen ? std::string_view(CurrentTScreen->name) : std::string_view(),
+                     .fast = Fast,
+                     .slowMotion = SlowMotion,
+                     .timing = !NoTiming});
     return PostDraw();
 }
 
@@ -419,14 +359,6 @@ void TGame::ScreenChange() {
         destination->PreStart();
     }
     Input.Clear();
-}
-
-void TGame::DebugReset() {
-    FixedRateLogic->maximum = 0;
-    LogicTime->Init();
-    DrawTime->Init();
-    CodeTime->Init();
-    FPS->Init();
 }
 
 // --- Durations ---

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "app/AudioDirector.h"
+#include "app/DebugPanel.h"
 #include "app/DecorPace.h"
 #include "app/Display.h"
 #include "app/FixedRateLogic.h"
 #include "app/FrameLoop.h"
 #include "app/GameFade.h"
+#include "app/GamePaths.h"
 #include "app/MousePointer.h"
 #include "app/Navigator.h"
 #include "app/NoticeBoard.h"
@@ -17,7 +19,6 @@
 #include "app/TrackingVar.h"
 #include "resources/ResourceRegistry.h"
 
-class TImageFont;
 class TSprite;
 class TGameImage;
 class TIniFile;
@@ -51,13 +52,11 @@ public:
     int NoTiming = 0;
     int NoTimingTicks = 1;
     int FadeMouse = 0;
-    int UseCorrectPath = 1;
-    int CorrectPathID = 35;
-    std::string SubPath = "ZorvaneGames/My Game/";
     // Where every read-only data file lies: the folder table under the data folder found at
     // start-up. Installed for the layers below as Resources() while this game lives.
     TResourceRegistry Resources;
-    std::string ProfilePath;
+    // The data folders in Resources, and the shared folder the game writes to.
+    TGamePaths Paths{Resources};
     int FadeMusic = 1;
     std::shared_ptr<TSprite> SpritePaused;
     int InstantExit = 0;
@@ -74,22 +73,7 @@ public:
     int (*TerminatedUserFunction)() = nullptr;
     int SuspendedEvent = 0;
     int IgnoreEscapeKey = 0, IgnoreFrameworkKeys = 0, IgnorePauseKey = 0, IgnoreDebugKey = 0;
-    std::string OSVersion = "Mac OSX";
     std::unique_ptr<TFixedRateLogic> FixedRateLogic;
-    int Debug = 0;
-    std::shared_ptr<TImageFont> DebugImageFont;
-    int DebugImageFontGap = 12;
-    int DebugShadow = 1;
-    int DebugShowFPSOnly = 0;
-    float DebugPanel = 0.4f;
-    int Debug1 = 0, Debug2 = 0;
-    float Debug3 = 0.0f, Debug4 = 0.0f;
-    int DebugDisplayX = 0, DebugDisplayY = 0;
-    std::unique_ptr<TDebugVar> LogicTime, DrawTime, CodeTime;
-    std::unique_ptr<TFPSCounter> FPS;
-    int GraphicPlacement = 0;
-    int gpX = 0, gpY = 0;
-    int storedX = -1, storedY = -1;
     std::shared_ptr<TLoadingScreen> LoadingScreen;
     std::unique_ptr<TScreen> ExitScreen;
     std::unique_ptr<TGameFade> GameFade;
@@ -101,6 +85,8 @@ public:
     std::unique_ptr<TNavigator> Navigator;
     // The player's input for the update in progress, made from the events as it starts.
     TInputSnapshot Input;
+    // Timings and the state of the parts above over every frame, shown by the debug switch.
+    TDebugPanel DebugPanel;
     std::unique_ptr<TMousePointer> Mouse;
     // The widgets' view of this application (pointer, keys, fade, sounds); installed while it lives.
     std::unique_ptr<TGameWidgetHost> WidgetHost;
@@ -147,27 +133,6 @@ public:
     virtual void ParticlesSet(int amount, int save);
     virtual void ParticlesChange(int step);
 
-    // --- Paths ---
-    // The folder that holds "Data" ("" for the current folder); every data folder follows it.
-    virtual void SetDataPrefix(const std::string& prefix);
-    // The standard data folders under the data prefix, and the profiles folder.
-    virtual void SetDefaultPaths();
-    virtual void SetSubPath(const std::string& path, int flag);
-    virtual void SetSubPathWrapper(const std::string& path, int flag);
-    virtual void ApplySubPath();
-    // Point one kind of data at another folder (tests and tools do).
-    virtual void SetImagePath(const std::string& path);
-    virtual void SetSoundPath(const std::string& path);
-    virtual void SetMusicPath(const std::string& path);
-    virtual void SetSpeechPath(const std::string& path);
-    virtual void SetMenuPath(const std::string& path);
-    virtual void SetProfilePath(const std::string& path);
-    virtual void SetTextPath(const std::string& path);
-    virtual void SetLevelsPath(const std::string& path);
-    virtual void SetFontPath(const std::string& path);
-    virtual void DeleteAllProfiles();
-    virtual int ProfileFolderInUse();
-
     // --- Players and the high-score table (GameProfiles) ---
     // Makes `name` the current player: a new profile for it, loaded (its file is created
     // when there is none), and the settings file remembers the name.
@@ -199,11 +164,8 @@ public:
     virtual int PostDraw();
     virtual void ScreenChange();
     virtual void ShowPaused();
-    virtual void DebugReset();
-    virtual void DebugPrint();
-    // --- Paused overlay, debug panel, screenshots (GameOverlays, GameDebugPanel, GameScreenshot) ---
+    // --- Paused overlay, screenshots (GameOverlays, GameScreenshot) ---
     virtual void SpritePausedCreate(const std::shared_ptr<TGameImage>& image);
-    virtual void SetGP(int x, int y);
     virtual void TakeScreenshot();
     std::string ScreenshotPath() const;  // "YYYY-MM-DD HHNNSS screenshot.png" in SubPath
     // --- Resting while nobody can see the game move (GameRest) ---

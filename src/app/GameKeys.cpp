@@ -188,7 +188,7 @@ int TGame::ReadKeys() {
             Audio.ToggleSound();
             Input.FlushKeys();
         }
-        if (Debug && Input.KeyHit(KEY_T)) {
+        if (DebugPanel.On && Input.KeyHit(KEY_T)) {
             if (Fast) {
                 FastOff();
             } else {
@@ -197,7 +197,7 @@ int TGame::ReadKeys() {
             }
             Input.FlushKeys();
         }
-        if (Debug && Input.KeyHit(KEY_L)) {
+        if (DebugPanel.On && Input.KeyHit(KEY_L)) {
             if (SlowMotion) {
                 SlowMotionOff();
             } else {
@@ -207,11 +207,11 @@ int TGame::ReadKeys() {
             Input.FlushKeys();
         }
         if (Input.KeyHit(KEY_F12)) TakeScreenshot();  // it flushes the keys itself
-        if (Debug && Input.KeyHit(KEY_I)) {
+        if (DebugPanel.On && Input.KeyHit(KEY_I)) {
             Display.FlipSync = Display.FlipSync == 0 ? 1 : Display.FlipSync == 1 ? -1 : 0;
             Input.FlushKeys();
         }
-        if (Debug && Input.KeyHit(KEY_N)) {
+        if (DebugPanel.On && Input.KeyHit(KEY_N)) {
             NoTiming = !NoTiming;
             Input.FlushKeys();
         }
@@ -224,10 +224,7 @@ int TGame::ReadKeys() {
             Audio.ChangeSoundDriver(NextSoundDriver(Settings.SoundDriver), 1);
             Input.FlushKeys();
         }
-        if (Input.KeyHit(KEY_C)) {
-            storedX = Input.PointerX();
-            storedY = Input.PointerY();
-        }
+        if (Input.KeyHit(KEY_C)) DebugPanel.StorePointer();
         if (Input.KeyHit(KEY_O)) {
             std::fprintf(stderr, "%d,%d\n", Input.PointerX(), Input.PointerY());
             Audio.EscapeSoundPlay();
@@ -236,19 +233,8 @@ int TGame::ReadKeys() {
 
     if (!IgnoreDebugKey) {
         if (Input.KeyHit(KEY_D)) {
-            Debug = !Debug;
-            if (Debug) {
-                DebugReset();
-                LogicTime->Start();
-                DebugShowFPSOnly = ShiftHeld(Input) ? 1 : 0;
-            }
+            DebugPanel.Toggle(ShiftHeld(Input));
             Input.FlushKeys();
-        }
-        if (GraphicPlacement) {
-            if (Input.KeyHit(KEY_LEFT)) --gpX;
-            if (Input.KeyHit(KEY_RIGHT)) ++gpX;
-            if (Input.KeyHit(KEY_UP)) --gpY;
-            if (Input.KeyHit(KEY_DOWN)) ++gpY;
         }
     }
 

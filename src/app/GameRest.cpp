@@ -35,7 +35,7 @@ int TGame::FrameWanted() {
 int TGame::RestTimeout() { return Suspended ? BACKGROUND_WAKE_MS : HIDDEN_WAKE_MS; }
 
 int TGame::RestFrame() {
-    DrawTime->Calc();
+    DebugPanel.DrawTime.Calc();
     // The pass still counts as a frame: the clock of a headless run or a replay moves on.
     if (RunSession) RunSession->BeforeFlip();
     if (!RunSession || RunSession->LiveInput()) WaitForWindowEvent(RestTimeout());
@@ -54,7 +54,7 @@ int TGame::DecorFrameWanted() {
 }
 
 int TGame::HeldFrame() {
-    DrawTime->Calc();
+    DebugPanel.DrawTime.Calc();
     // The pass counts as a frame, as a frame the screen already shows does.
     if (RunSession) RunSession->BeforeFlip();
     HoldFrame(Display.FlipSync);

@@ -17,7 +17,7 @@ bool TGameScreenServices::ScaledDisplay() { return game_.Display.UsingVirtualRes
 void TGameScreenServices::IgnoreEscapeKey(bool on) { game_.IgnoreEscapeKey = on ? 1 : 0; }
 void TGameScreenServices::TellPlayer(const std::string& message) { game_.Notices.Post(message); }
 int TGameScreenServices::MaxLevels() { return game_.MaxLevels; }
-bool TGameScreenServices::DebugKeys() { return game_.Debug != 0; }
+bool TGameScreenServices::DebugKeys() { return game_.DebugPanel.On != 0; }
 void TGameScreenServices::Close() { game_.TerminatedEvent = 1; }
 void TGameScreenServices::SaveSettings(bool markChanged) { game_.IniUpdate(markChanged ? 1 : 0); }
 void TGameScreenServices::SetParticles(int percent) { game_.ParticlesSet(percent, 0); }
@@ -50,5 +50,5 @@ void TGameScreenServices::PlayOnOwnChannel(const std::shared_ptr<TGameSound>& so
 const std::shared_ptr<TProfile>& TGameScreenServices::Profile() { return game_.CurrentProfile; }
 std::shared_ptr<TProfile> TGameScreenServices::StartProfile() { return game_.StartCurrentProfile(); }
 void TGameScreenServices::SelectProfile(const std::string& name) { game_.SelectProfile(name); }
-const std::string& TGameScreenServices::ProfileFolder() { return game_.ProfilePath; }
+const std::string& TGameScreenServices::ProfileFolder() { return game_.Paths.ProfilePath; }
 const std::shared_ptr<THighScoreList>& TGameScreenServices::HighScores() { return game_.HighScores; }

@@ -48,7 +48,7 @@ TEST_F(OverlayTest, PointerLoadsDrawsShadowedSecondImageAndParticles) {
     const std::string folder = TestTempDir() + "pointer_images/";
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(SavePixmapPNG(TPixmap::Create(24, 32), folder + "pointer.png"));
-    game->SetImagePath(folder);
+    game->Paths.SetImagePath(folder);
     game->Mouse->offsetx = 3;
     game->Mouse->offsety = 4;
     game->Mouse->Load("pointer");
@@ -81,17 +81,19 @@ TEST_F(OverlayTest, PointerLoadsDrawsShadowedSecondImageAndParticles) {
 }
 
 TEST_F(OverlayTest, DebugPanelListsEveryLine) {
-    EXPECT_TRUE(Draws([this] { game->DebugPrint(); }).empty());
-    game->Debug = 1;
-    game->DebugDisplayX = 5;
-    game->DebugDisplayY = 95;
-    game->DebugShadow = 0;
+    TDebugPanel& panel = game->DebugPanel;
+    const TDebugPanel::Loop loop{.screen = "first", .fast = 1};
+    EXPECT_TRUE(Draws([&] { panel.Draw(loop); }).empty());
+    panel.On = 1;
+    panel.X = 5;
+    panel.Y = 95;
+    panel.Shadow = 0;
     game->Settings.Driver = 1;
-    game->storedX = 10;
-    game->storedY = 10;
+    game->Input.MovePointer(10, 10);
+    panel.StorePointer();
     game->Input.MovePointer(15, game->Input.PointerY());
-    game->Debug4 = 0.5f;
-    const auto draws = Draws([this] { game->DebugPrint(); });
+    panel.Debug4 = 0.5f;
+    const auto draws = Draws([&] { panel.Draw(loop); });
     ASSERT_FALSE(draws.empty());
     EXPECT_EQ(draws[0].kind, media::DrawKind::Rect);
     EXPECT_FLOAT_EQ(draws[0].h, 41 * 12 + 10);
@@ -100,15 +102,20 @@ TEST_F(OverlayTest, DebugPanelListsEveryLine) {
         if (d.kind == media::DrawKind::Text) texts.push_back(d.text);
     ASSERT_EQ(texts.size(), 34u);  // the empty lines draw nothing
     EXPECT_EQ(texts[1], "VSync   1");
+    EXPECT_EQ(texts[7], "Fast    1");
     EXPECT_EQ(texts[11], "Gfx Driver = OpenGL");
     EXPECT_EQ(texts[17], "Current Screen = first");
     EXPECT_EQ(texts[20], "Window Size    = 0x0");
     EXPECT_EQ(texts[30], "Debug4 = 0.5");
+    EXPECT_EQ(texts[31], "Stored Coords = 10,10");
     EXPECT_EQ(texts[32], "Mouse X = 15 (Diff = 5)");
+    EXPECT_EQ(texts[33], "Mouse Y = 10 (Diff = 0)");
     EXPECT_FLOAT_EQ(draws[2].y - draws[1].y, 12.0f);
 
-    game->DebugShowFPSOnly = 1;
-    const auto fpsOnly = Draws([this] { game->DebugPrint(); });
+    panel.Toggle(true);
+    EXPECT_EQ(panel.On, 0) << "the debug key hides a shown panel";
+    panel.Toggle(true);
+    const auto fpsOnly = Draws([&] { panel.Draw(loop); });
     ASSERT_EQ(fpsOnly.size(), 2u);
     EXPECT_FLOAT_EQ(fpsOnly[0].h, 22.0f);
 }
@@ -117,7 +124,7 @@ TEST_F(OverlayTest, ScreenshotIsADatedRgbPng) {
     const std::string folder = TestTempDir() + "shots/";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    game->SubPath = folder;
+    game->Paths.SubPath = folder;
     const std::string name = std::filesystem::path(game->ScreenshotPath()).filename().string();
     EXPECT_TRUE(std::regex_match(name, std::regex(R"(\d{4}-\d\d-\d\d \d{6} screenshot\.png)"))) << name;
     game->Input.PressKey(65);
