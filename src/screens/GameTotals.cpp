@@ -7,25 +7,25 @@
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "persistence/GameText.h"
-#include "resources/Assets.h"
 #include "resources/ShippedFiles.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
+#include "resources/TextShadowStyle.h"
 #include "screens/LevelResults.h"
 
 namespace {
 constexpr int SLIDE_MS = 300, REST_MS = 500, ROW_DELAY_MS = 30;
-const std::shared_ptr<TImageFont>& TotalsFont() { return Assets().Fonts().Font31; }
 }  // namespace
 
-void TGameTotals::SetSlideLines(const TRunSummary& run, float frameMs, const TGameText* text) {
+void TGameTotals::SetSlideLines(const TRunSummary& run, float frameMs, const TGameText* text,
+                                const std::shared_ptr<TImageFont>& font) {
     Run = run;
     FrameMs = frameMs;
+    Font = font;
     if (text) {
         const char* keys[3] = {"Score", "Gems Cleared", "Time"};
         for (int row = 0; row < 3; ++row) Labels[row] = text->FindOr(keys[row], Labels[row]);
     }
-    SetImageFont(TotalsFont());
+    SetImageFont(Font);
     int labelWidth = 0, valueWidth = 0;
     for (int row = 0; row < lines; ++row) {
         labelWidth = std::max(labelWidth, TextWidth(Labels[row]));
@@ -73,9 +73,8 @@ std::string TGameTotals::Value(int row) const {
 }
 
 void TGameTotals::Draw() {
-    SetImageFont(TotalsFont());
-    TextShadowX = TextShadowY = 3;
-    TextShadowAlpha = 0.4f;
+    SetImageFont(Font);
+    const TTextShadowStyle shadow{3, 3, 0.4f};
     int row = 0;
     for (const auto& line : Lines) {
         const float x = line->GetX();
@@ -87,9 +86,9 @@ void TGameTotals::Draw() {
             pulse = std::sin(static_cast<float>(M_PI) * line->GetRatio());
         const auto mix = [pulse](int c) { return static_cast<int>(c + (255 - c) * pulse); };
         SetColor(mix(255), mix(214), mix(120));
-        DrawTextLeft(line->text, x, y, 1);
+        DrawTextLeft(line->text, x, y, &shadow);
         SetColor(255, 255, 255);
-        DrawTextRight(Value(row), x + col2 - col1 + valueWidth_, y, 1);
+        DrawTextRight(Value(row), x + col2 - col1 + valueWidth_, y, &shadow);
         ++row;
     }
     SetColor(255, 255, 255);
