@@ -106,16 +106,16 @@ TGame::~TGame() {
 void TGame::Init(int forcedSoundDriver, int) {
     FixedRateLogic->Label = "Ticks   ";
 
-    if (UseCorrectPath && FileType(SubPath) != FILETYPE_DIR) {
-        if (!CreateDir(SubPath, true)) {
-            ErrorMessage("Cannot create shared data folder " + SubPath, 1);
+    if (FileType(Paths.SubPath) != FILETYPE_DIR) {
+        if (!CreateDir(Paths.SubPath, true)) {
+            ErrorMessage("Cannot create shared data folder " + Paths.SubPath, 1);
             return;
         }
     }
     // The data folder belongs to the player's own account here, so it needs no extra
     // access rights for other users.
 
-    Ini->FileName = SettingsFileBase(SubPath);
+    Ini->FileName = SettingsFileBase(Paths.SubPath);
     // Not one of the keys the file is filled from (those alone survive a load), so read alone.
     Settings.DebugSetting = IniIntValue(IniReadValue(Ini->Path(), "Debug")) != 0;
     Settings.Language = IniReadValue(Ini->Path(), "LANGUAGE");
@@ -130,9 +130,9 @@ void TGame::Init(int forcedSoundDriver, int) {
     IniExtract();
     TakeDisplayAsShown();  // what the file holds is what the last run showed
 
-    if (FileType(ProfilePath) != FILETYPE_DIR) {
-        if (!CreateDir(ProfilePath, false)) {
-            ErrorMessage("Cannot create shared profiles folder " + ProfilePath, 1);
+    if (FileType(Paths.ProfilePath) != FILETYPE_DIR) {
+        if (!CreateDir(Paths.ProfilePath, false)) {
+            ErrorMessage("Cannot create shared profiles folder " + Paths.ProfilePath, 1);
             return;
         }
     }
@@ -151,68 +151,12 @@ void TGame::Init(int forcedSoundDriver, int) {
 }
 
 int TGame::MakeGoodExitAttempt() {
-    return SaveFileAtomically(SubPath + "GoodExit.dat", "") ? 1 : 0;
+    return SaveFileAtomically(Paths.SubPath + "GoodExit.dat", "") ? 1 : 0;
 }
 
 int TGame::MakeGoodExit() { return MakeGoodExitAttempt(); }
 
 void TGame::Kill() { Audio.Close(); }
-
-// --- Paths ---
-
-void TGame::SetDataPrefix(const std::string& prefix) { Resources = TResourceRegistry(prefix); }
-
-void TGame::SetDefaultPaths() {
-    SetDataPrefix(Resources.DataPrefix());
-    SetProfilePath(UseCorrectPath ? "profiles" : Resources.Folder(ResourceKind::Data) + "profiles");
-}
-
-void TGame::SetSubPath(const std::string& path, int) {
-    SubPath = path.empty() ? "" : AddSlash(path);
-    if (UseCorrectPath) {
-        SubPath = SpecialFolderPath(CorrectPathID) + SubPath;
-        ApplySubPath();
-    }
-    SetErrorLogFolder(SubPath);
-}
-
-void TGame::SetSubPathWrapper(const std::string& path, int flag) {
-    SetDefaultPaths();
-    SetSubPath(path, flag);
-}
-
-void TGame::ApplySubPath() { SetProfilePath(SubPath + ProfilePath); }
-void TGame::SetImagePath(const std::string& path) { Resources.SetFolder(ResourceKind::Picture, path); }
-void TGame::SetSoundPath(const std::string& path) { Resources.SetFolder(ResourceKind::Sound, path); }
-void TGame::SetMusicPath(const std::string& path) { Resources.SetFolder(ResourceKind::Music, path); }
-void TGame::SetSpeechPath(const std::string& path) { Resources.SetFolder(ResourceKind::Speech, path); }
-void TGame::SetMenuPath(const std::string& path) { Resources.SetFolder(ResourceKind::Menu, path); }
-void TGame::SetProfilePath(const std::string& path) { ProfilePath = AddSlash(path); }
-void TGame::SetTextPath(const std::string& path) { Resources.SetFolder(ResourceKind::Text, path); }
-void TGame::SetLevelsPath(const std::string& path) { Resources.SetFolder(ResourceKind::Level, path); }
-void TGame::SetFontPath(const std::string& path) { Resources.SetFolder(ResourceKind::Font, path); }
-
-void TGame::DeleteAllProfiles() {
-    const auto entries = ReadDir(ProfilePath);
-    if (!entries) return;
-    for (const std::string& entry : *entries) {
-        if (entry == "." || entry == "..") continue;
-        if (ExtractExt(entry) == "dat") DeleteFile(ProfilePath + entry);
-    }
-}
-
-int TGame::ProfileFolderInUse() {
-    const auto entries = ReadDir(ProfilePath);
-    if (!entries) {
-        ErrorMessage("Failed to read directory '" + ProfilePath + "'", 1);
-        return 0;
-    }
-    for (const std::string& entry : *entries) {
-        if (entry == "." || entry == ".." || entry == ".dat") continue;
-        if (ExtractExt(entry) == "dat") return 1;
-    }
-    return 0;
-}
 
 // --- Keys and window state ---
 

@@ -10,11 +10,12 @@
 #include "app/FixedRateLogic.h"
 #include "app/FrameLoop.h"
 #include "app/GameFade.h"
+#include "app/GamePaths.h"
 #include "app/GameSpeed.h"
 #include "app/MousePointer.h"
 #include "app/Navigator.h"
-#include "app/PauseState.h"
 #include "app/NoticeBoard.h"
+#include "app/PauseState.h"
 #include "app/Screen.h"
 #include "app/Settings.h"
 #include "app/TrackingVar.h"
@@ -49,13 +50,11 @@ public:
     int NoTiming = 0;
     int NoTimingTicks = 1;
     int FadeMouse = 0;
-    int UseCorrectPath = 1;
-    int CorrectPathID = 35;
-    std::string SubPath = "ZorvaneGames/My Game/";
     // Where every read-only data file lies: the folder table under the data folder found at
     // start-up. Installed for the layers below as Resources() while this game lives.
     TResourceRegistry Resources;
-    std::string ProfilePath;
+    // The data folders in Resources, and the shared folder the game writes to.
+    TGamePaths Paths{Resources};
     int FadeMusic = 1;
     int InstantExit = 0;
     int NoFade = 0;
@@ -130,27 +129,6 @@ public:
     std::uint32_t DisplayTrialStart = 0;
     virtual void ParticlesSet(int amount, int save);
     virtual void ParticlesChange(int step);
-
-    // --- Paths ---
-    // The folder that holds "Data" ("" for the current folder); every data folder follows it.
-    virtual void SetDataPrefix(const std::string& prefix);
-    // The standard data folders under the data prefix, and the profiles folder.
-    virtual void SetDefaultPaths();
-    virtual void SetSubPath(const std::string& path, int flag);
-    virtual void SetSubPathWrapper(const std::string& path, int flag);
-    virtual void ApplySubPath();
-    // Point one kind of data at another folder (tests and tools do).
-    virtual void SetImagePath(const std::string& path);
-    virtual void SetSoundPath(const std::string& path);
-    virtual void SetMusicPath(const std::string& path);
-    virtual void SetSpeechPath(const std::string& path);
-    virtual void SetMenuPath(const std::string& path);
-    virtual void SetProfilePath(const std::string& path);
-    virtual void SetTextPath(const std::string& path);
-    virtual void SetLevelsPath(const std::string& path);
-    virtual void SetFontPath(const std::string& path);
-    virtual void DeleteAllProfiles();
-    virtual int ProfileFolderInUse();
 
     // --- Players and the high-score table (GameProfiles) ---
     // Makes `name` the current player: a new profile for it, loaded (its file is created

@@ -15,7 +15,7 @@ constexpr int HIGH_SCORE_NAME_LENGTH = 10;
 
 void TGame::SelectProfile(const std::string& name) {
     Settings.ProfileName = name;
-    CurrentProfile = TProfile::Create(Settings.ProfileName, ProfilePath);
+    CurrentProfile = TProfile::Create(Settings.ProfileName, Paths.ProfilePath);
     CurrentProfile->Load();
     IniUpdate(0);
 }
@@ -23,7 +23,7 @@ void TGame::SelectProfile(const std::string& name) {
 std::shared_ptr<TProfile> TGame::StartCurrentProfile() {
     if (CurrentProfile) return CurrentProfile;
     if (IsSafeProfileName(Settings.ProfileName)) {
-        CurrentProfile = TProfile::Create(Settings.ProfileName, ProfilePath);
+        CurrentProfile = TProfile::Create(Settings.ProfileName, Paths.ProfilePath);
         CurrentProfile->Load();
     } else {
         SelectProfile(FIRST_PLAYER);
@@ -32,6 +32,6 @@ std::shared_ptr<TProfile> TGame::StartCurrentProfile() {
 }
 
 void TGame::LoadHighScores() {
-    HighScores = THighScoreList::Create(SubPath + HIGH_SCORE_STEM, HIGH_SCORE_NAME_LENGTH);
+    HighScores = THighScoreList::Create(Paths.SubPath + HIGH_SCORE_STEM, HIGH_SCORE_NAME_LENGTH);
     HighScores->Load();
 }

@@ -50,5 +50,5 @@ void TGameScreenServices::PlayOnOwnChannel(const std::shared_ptr<TGameSound>& so
 const std::shared_ptr<TProfile>& TGameScreenServices::Profile() { return game_.CurrentProfile; }
 std::shared_ptr<TProfile> TGameScreenServices::StartProfile() { return game_.StartCurrentProfile(); }
 void TGameScreenServices::SelectProfile(const std::string& name) { game_.SelectProfile(name); }
-const std::string& TGameScreenServices::ProfileFolder() { return game_.ProfilePath; }
+const std::string& TGameScreenServices::ProfileFolder() { return game_.Paths.ProfilePath; }
 const std::shared_ptr<THighScoreList>& TGameScreenServices::HighScores() { return game_.HighScores; }

@@ -8,7 +8,7 @@
 std::string TGame::ScreenshotPath() const {
     TDateTime now;
     now.Set_DateTimeCurrent();
-    const std::string folder = SubPath.empty() ? std::string("./") : SubPath;
+    const std::string folder = Paths.SubPath.empty() ? std::string("./") : Paths.SubPath;
     return folder + now.Get_String("YYYY-MM-DD HHNNSS screenshot.png");
 }
 

@@ -92,7 +92,7 @@ int TGame::IniUpdateAttempt(int markChanged) {
     if (ShownDisplay.empty()) ShownDisplay = display;
     if (markChanged && display != ShownDisplay && !DisplayOnTrial) {
         // The way back is on the disk before the new display is: a crash in between finds it.
-        if (!SaveFileAtomically(SubPath + INI_CHANGED, ShownDisplay)) return 0;
+        if (!SaveFileAtomically(Paths.SubPath + INI_CHANGED, ShownDisplay)) return 0;
         DisplayOnTrial = 1;
         DisplayTrialStart = MilliSecs();
     }
@@ -112,19 +112,19 @@ void TGame::NoteDisplayShown() {
     if (!DisplayOnTrial || MilliSecs() - DisplayTrialStart < TRIAL_MS) return;
     DisplayOnTrial = 0;
     ShownDisplay = DisplayLines(*Ini);
-    Gone(SubPath + INI_CHANGED);
+    Gone(Paths.SubPath + INI_CHANGED);
 }
 
 int TGame::CheckGoodExitAttempt() {
-    const std::string good = SubPath + GOOD_EXIT;
-    const std::string changed = SubPath + INI_CHANGED;
+    const std::string good = Paths.SubPath + GOOD_EXIT;
+    const std::string changed = Paths.SubPath + INI_CHANGED;
     if (FileType(good) != FILETYPE_NONE) {
         if (!DeleteFile(good)) return 0;
     } else if (FileType(changed) != FILETYPE_NONE) {
         // The last run changed its display and crashed before the new one had been shown
         // for long: the marker holds the display it had before, which comes back. Everything
         // else the player chose stays.
-        const std::string ini = SettingsFileBase(SubPath) + ".ini";
+        const std::string ini = SettingsFileBase(Paths.SubPath) + ".ini";
         const auto undo = LoadText(changed);
         const auto settings = LoadText(ini);
         // Kept on failure, so that the next start tries again.

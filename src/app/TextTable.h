@@ -9,7 +9,8 @@ class TGameText;
 // player picks another language in the options.
 class TTextTable {
 public:
-    // The table for the language now in force; nullptr where it cannot be read.
+    // The table for the language now in force. One that cannot be read is reported (a fatal
+    // error in the game); should the program go on, the table has no words.
     std::shared_ptr<const TGameText> Current();
 
 private:

@@ -106,7 +106,7 @@ void OpenThroughLoadingScreen() {
     loadingScreen->Destination = screens->First();
     screens->Title.OpenedFrom = loadingScreen.get();
     screens->Title.KeepMusicFrom.push_back(loadingScreen.get());
-    const TGameLoad load = GameLoadSteps(&screenContext->Audio);
+    const TGameLoad load = GameLoadSteps(screenContext->Assets, &screenContext->Audio);
     loadingScreen->RunLoader(load.steps, 1, load.pictures);
     loadingScreen->Start();
     game->Audio.MusicPlay(1, 0, 0);
@@ -118,7 +118,7 @@ void OpenThroughLoadingScreen() {
 void LoadBehindFirstPicture() {
     TLoadingScreen silent(*screenContext);
     silent.LoadingBar->SetSteps(LOADING_BAR_STEPS);
-    const TGameLoad load = GameLoadSteps(nullptr);
+    const TGameLoad load = GameLoadSteps(screenContext->Assets, nullptr);
     silent.RunLoader(load.steps, 0, load.pictures);
 }
 
@@ -245,7 +245,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     game->RunSession = session.get();
     session->Observe(game.get());
     game->Notices.ListenForSaveFailures();
-    game->SetSubPathWrapper(SHARED_FOLDER, 1);
+    game->Paths.SetSubPathWrapper(SHARED_FOLDER);
     game->CheckGoodExit();
     game->Init(0, 1);
 

@@ -34,11 +34,11 @@ constexpr float PAGE_LEFT = 245, FIRST_LINE_Y = 152;
 constexpr int INK_R = 58, INK_G = 38, INK_B = 24;
 constexpr int HINT_INSTRUCTIONS_SHOWN = 15;  // the profile's flag: the instructions were shown
 
-const std::shared_ptr<TImageFont>& TitleFont() { return Assets().Fonts().Font40; }
+const std::shared_ptr<TImageFont>& TitleFont(const TAssets& assets) { return assets.Fonts().Font40; }
 // A level's name longer than the page is wide (in some languages) is set a size smaller.
-const std::shared_ptr<TImageFont>& SmallTitleFont() { return Assets().Fonts().Font31; }
+const std::shared_ptr<TImageFont>& SmallTitleFont(const TAssets& assets) { return assets.Fonts().Font31; }
 constexpr int TITLE_ROOM = 420;
-const std::shared_ptr<TImageFont>& BodyFont() { return Assets().Fonts().Font20; }
+const std::shared_ptr<TImageFont>& BodyFont(const TAssets& assets) { return assets.Fonts().Font20; }
 
 std::shared_ptr<TButton> PageArrow() {
     auto button = std::make_shared<TButton>();
@@ -103,14 +103,14 @@ void TBookScreen::Load() {
                           : SetChapterName(title, chapter, GameFontsAt({NAME_PIXELS[0], NAME_PIXELS[1], NAME_PIXELS[2]}));
     }
     TitleSmall = 0;
-    if (TitleFont()) {
-        SetImageFont(TitleFont());
+    if (TitleFont(Context().Assets)) {
+        SetImageFont(TitleFont(Context().Assets));
         TitleSmall = TextWidth(Title) > TITLE_ROOM ? 1 : 0;
         SetImageFont(nullptr);
     }
     TStoryPages pages;
-    if (BodyFont()) {
-        pages = CutStoryPages(passage, PAGE_WIDTH, *BodyFont());
+    if (BodyFont(Context().Assets)) {
+        pages = CutStoryPages(passage, PAGE_WIDTH, *BodyFont(Context().Assets));
     } else {
         pages = CutStoryPages(passage, PAGE_WIDTH, [](const std::string& line) { return 10.0f * line.size(); });
     }
@@ -245,11 +245,11 @@ void TBookScreen::DrawChapterWords() {
 void TBookScreen::DrawTextPage() {
     // The title in the story's ink, without a shadow: white letters vanish on the paper.
     SetColor(INK_R, INK_G, INK_B);
-    SetImageFont(TitleSmall ? SmallTitleFont() : TitleFont());
+    SetImageFont(TitleSmall ? SmallTitleFont(Context().Assets) : TitleFont(Context().Assets));
     DrawTextCentred(Title, TITLE_X, TITLE_Y - TextHeight() / 2.0f, 0);
     // The page's painted flourish under the title divides it from the story: no second rule.
     // The story in dark ink: white letters would fade into the parchment.
-    SetImageFont(BodyFont());
+    SetImageFont(BodyFont(Context().Assets));
     SetColor(INK_R, INK_G, INK_B);
     const auto lines = Writer.PageLines();
     const int complete = std::min(Writer.CurrentLine, static_cast<int>(lines.size()));

@@ -12,7 +12,7 @@
 #include "screens/OKButton.h"
 #include "ui/Button.h"
 #include "ui/Menu.h"
-#include "resources/ShippedFiles.h"
+#include "app/TextTable.h"
 
 namespace {
 constexpr float PAGE_X = 414, TITLE_Y = 65;
@@ -39,7 +39,7 @@ void TCreditsScreen::Load() {
 
     Credits.clear();
     MadeWith.clear();
-    const auto text = shipped::LoadGameText();
+    const auto text = Context().Texts.Current();
     if (!text) return;
     Title = text->FindString("Credits");
     for (const char* role : ROLES) {
@@ -70,9 +70,9 @@ void TCreditsScreen::Draw() {
     TextShadowX = TextShadowY = 1;
     TextShadowAlpha = 0.15f;
     SetColor(INK_R, INK_G, INK_B);
-    SetImageFont(Assets().Fonts().Font40);
+    SetImageFont(Context().Assets.Fonts().Font40);
     DrawTextCentred(Title, PAGE_X, TITLE_Y - TextHeight() / 2.0f, 1);
-    SetImageFont(Assets().Fonts().Font20);
+    SetImageFont(Context().Assets.Fonts().Font20);
     float y = FIRST_LINE_Y;
     for (const auto& credit : Credits) {
         DrawTextCentred(credit.Role + ": " + credit.Name, PAGE_X, y, 1);

@@ -108,7 +108,7 @@ int TGameFinishedScreen::SetEscDestination() {
 }
 
 std::vector<std::string> TGameFinishedScreen::PageLines() const {
-    SetImageFont(Assets().Fonts().Font20);
+    SetImageFont(Context().Assets.Fonts().Font20);
     std::vector<std::string> paragraphs = Epilogue;
     if (!Text.empty()) {
         if (!paragraphs.empty()) paragraphs.emplace_back();
@@ -127,14 +127,14 @@ void TGameFinishedScreen::Draw() {
     TextShadowX = TextShadowY = 0;
     TextShadowAlpha = 0.0f;
     SetColor(InkR, InkG, InkB);
-    SetImageFont(Assets().Fonts().Font40);
+    SetImageFont(Context().Assets.Fonts().Font40);
     DrawTextCentred(Title, PAGE_X, TITLE_Y - TextHeight() / 2.0f, 0);
     DrawLine(PAGE_LEFT, DIVIDER_Y, PAGE_LEFT + PageWidth, DIVIDER_Y);
     const auto lines = PageLines();
     // The page's lines share the room between the divider and the ornament at the page's
     // foot, above the OK button.
     const float gap = lines.empty() ? LINE_GAP : std::min(LINE_GAP, (PAGE_FOOT_Y - FIRST_LINE_Y) / lines.size());
-    SetImageFont(Assets().Fonts().Font20);
+    SetImageFont(Context().Assets.Fonts().Font20);
     float y = FIRST_LINE_Y;
     for (std::size_t i = 0; i < lines.size(); ++i, y += gap) {
         // The thank-you after the story is centred under it.

@@ -21,8 +21,7 @@ constexpr ScreenPicture SCREEN_PICTURES[] = {
 };
 }  // namespace
 
-TGameLoad GameLoadSteps(TScreenAudio* titleMusic) {
-    TAssets& assets = Assets();
+TGameLoad GameLoadSteps(TAssets& assets, TScreenAudio* titleMusic) {
     for (const auto& picture : BoardPictureList()) assets.Plan(BoardPictureRequest(picture));
     constexpr std::string_view localised = "Localised/";
     for (const auto& picture : SCREEN_PICTURES) {

@@ -12,6 +12,8 @@ struct TGameLoad {
     std::vector<std::function<void()>> steps;
     std::vector<std::string> pictures;  // the picture files the steps read, in order
 };
+class TAssets;
 class TScreenAudio;
-// `titleMusic`: where the title music is loaded; none: it is not.
-TGameLoad GameLoadSteps(TScreenAudio* titleMusic);
+// The steps load into `assets`, which must outlive them. `titleMusic`: where the title
+// music is loaded; none: it is not.
+TGameLoad GameLoadSteps(TAssets& assets, TScreenAudio* titleMusic);

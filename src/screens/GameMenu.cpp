@@ -38,10 +38,10 @@ void TGameMenu::Load() {
     Menu->SetY(Menu->y + MENU_DROP);
     KeyFocus.Clear();
     KeyFocus.AddMenu(*Menu);
-    ScrollBody = Assets().Picture(TAssetRequest::Picture("scrollbody"));
-    ScrollTop = Assets().Picture(TAssetRequest::Picture("scrolltop"));
-    ScrollBottom = Assets().Picture(TAssetRequest::Picture("scrollbottom"));
-    ScrollSound = Assets().Sound(TAssetRequest::Sound("scroll"));
+    ScrollBody = Context().Assets.Picture(TAssetRequest::Picture("scrollbody"));
+    ScrollTop = Context().Assets.Picture(TAssetRequest::Picture("scrolltop"));
+    ScrollBottom = Context().Assets.Picture(TAssetRequest::Picture("scrollbottom"));
+    ScrollSound = Context().Assets.Sound(TAssetRequest::Sound("scroll"));
     Active = 0;
     progress_ = 0.0f;
     opening_ = false;
@@ -92,7 +92,7 @@ void TGameMenu::Hide() {
 
 void TGameMenu::Ask(const char* question, Result onYes) {
     Asking = onYes;
-    Question = CreateYesNoDialog(question);
+    Question = CreateYesNoDialog(Context().Assets, question);
     Question->Start();
 }
 

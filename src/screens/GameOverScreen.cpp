@@ -51,9 +51,9 @@ void TGameOverScreen::Load() {
     KeyFocus.AddButton(OKButton);
     KeyFocus.SpacePresses = false;  // a name may hold blanks
     Context().Audio.MusicFadesWithScreen(true);
-    GameTotals.SetSlideLines(Run, Context().Timing.MS, text.get());
+    GameTotals.SetSlideLines(Run, Context().Timing.MS, text.get(), Context().Assets.Fonts().Font31);
     GameTotals.StartY = TOTALS_WITH_ENTRY_Y;
-    High.Create(Context().Players.HighScores(), Run, OKButton, text.get());
+    High.Create(Context().Players.HighScores(), Run, OKButton, text.get(), Context().Assets.Fonts());
     // The totals stand above the name field, or alone in the middle.
     if (!High.HighScore) GameTotals.CentreVert();
 }
@@ -132,10 +132,10 @@ void TGameOverScreen::Draw() {
     SetAlpha(1);
     TextShadowX = TextShadowY = 3;
     TextShadowAlpha = 0.5f;
-    SetImageFont(Assets().Fonts().Font60);
+    SetImageFont(Context().Assets.Fonts().Font60);
     SetColor(255, 236, 170);
     DrawTextCentred(Heading, ScreenWidth / 2.0f, HeadingY - TextHeight() / 2.0f, 1);
-    SetImageFont(Assets().Fonts().Font31);
+    SetImageFont(Context().Assets.Fonts().Font31);
     SetColor(255, 255, 255);
     DrawTextCentred(Reason, ScreenWidth / 2.0f, ReasonY - TextHeight() / 2.0f, 1);
     SetImageFont(nullptr);

@@ -7,7 +7,6 @@
 #include "app/Globals.h"
 #include "media/Graphics.h"
 #include "persistence/GameText.h"
-#include "resources/Assets.h"
 #include "resources/ShippedFiles.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
@@ -15,17 +14,18 @@
 
 namespace {
 constexpr int SLIDE_MS = 300, REST_MS = 500, ROW_DELAY_MS = 30;
-const std::shared_ptr<TImageFont>& TotalsFont() { return Assets().Fonts().Font31; }
 }  // namespace
 
-void TGameTotals::SetSlideLines(const TRunSummary& run, float frameMs, const TGameText* text) {
+void TGameTotals::SetSlideLines(const TRunSummary& run, float frameMs, const TGameText* text,
+                                const std::shared_ptr<TImageFont>& font) {
     Run = run;
     FrameMs = frameMs;
+    Font = font;
     if (text) {
         const char* keys[3] = {"Score", "Gems Cleared", "Time"};
         for (int row = 0; row < 3; ++row) Labels[row] = text->FindOr(keys[row], Labels[row]);
     }
-    SetImageFont(TotalsFont());
+    SetImageFont(Font);
     int labelWidth = 0, valueWidth = 0;
     for (int row = 0; row < lines; ++row) {
         labelWidth = std::max(labelWidth, TextWidth(Labels[row]));
@@ -73,7 +73,7 @@ std::string TGameTotals::Value(int row) const {
 }
 
 void TGameTotals::Draw() {
-    SetImageFont(TotalsFont());
+    SetImageFont(Font);
     TextShadowX = TextShadowY = 3;
     TextShadowAlpha = 0.4f;
     int row = 0;

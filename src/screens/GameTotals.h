@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "screens/RunSummary.h"
 #include "sprites/SlideLine.h"
 
 class TGameText;
+class TImageFont;
 
 // The run's three total lines (score, gems cleared, time played) that slide in one after
 // the other on the game-over screen.
@@ -18,13 +20,16 @@ public:
     int colgap = 50;
     TRunSummary Run;
     float FrameMs = 5.0f;  // the logic frame's length, for the time line
+    std::shared_ptr<TImageFont> Font;  // the lines' font
 
     // The rows' names in the player's language (the text table's "Score", "Gems Cleared", "Time").
     std::string Labels[3] = {"Score", "Gems cleared", "Time"};
 
     // Lays the lines out for this run and starts them.
-    // `text` gives the rows' words in the player's language (English without it).
-    void SetSlideLines(const TRunSummary& run, float frameMs, const TGameText* text);
+    // `text` gives the rows' words in the player's language (English without it); `font`
+    // sets them.
+    void SetSlideLines(const TRunSummary& run, float frameMs, const TGameText* text,
+                       const std::shared_ptr<TImageFont>& font);
     // Centres the block on the screen (when no name entry sits below it).
     void CentreVert();
     // The score with thousands separators, the gems, the time as m:ss.

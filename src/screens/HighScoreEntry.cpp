@@ -8,7 +8,7 @@
 #include "persistence/Profile.h"
 #include "persistence/GameText.h"
 #include "resources/ShippedFiles.h"
-#include "resources/Assets.h"
+#include "resources/GameFonts.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "screens/Player.h"
@@ -66,10 +66,12 @@ void THighScoreEntry::CloseLostRun(const std::shared_ptr<TProfile>& profile,
 }
 
 void THighScoreEntry::Create(const std::shared_ptr<THighScoreList>& table, const TRunSummary& run,
-                             const std::shared_ptr<TButton>& okButton, const TGameText* text) {
+                             const std::shared_ptr<TButton>& okButton, const TGameText* text, const TGameFonts& fonts) {
     Table = table;
     Run = run;
     OKButton = okButton;
+    GotFont = fonts.Font31;
+    AskFont = fonts.Font20;
     Added = 0;
     if (text) {
         GotWords = text->FindOr("High Score Got", GotWords);
@@ -80,7 +82,7 @@ void THighScoreEntry::Create(const std::shared_ptr<THighScoreList>& table, const
     HighScore = Table && Run.Campaign && Table->Qualifies(Run.Score) ? 1 : 0;
     if (!HighScore) return;
     InputName = std::make_shared<TTextInput>();
-    InputName->Init(Assets().Fonts().Font31, "", static_cast<int>((ScreenWidth - FieldWidth) / 2), TopY + 72);
+    InputName->Init(GotFont, "", static_cast<int>((ScreenWidth - FieldWidth) / 2), TopY + 72);
     InputName->MaxLength = MaxNameLength;
     // The table keeps one byte a character: a character it would drop is not taken at all.
     InputName->AllowExtendedChars = 1;
@@ -135,10 +137,10 @@ void THighScoreEntry::Draw() {
     if (HighScore && Active()) {
         TextShadowX = TextShadowY = 2;
         TextShadowAlpha = 0.6f;
-        SetImageFont(Assets().Fonts().Font31);
+        SetImageFont(GotFont);
         SetColor(255, 236, 170);
         DrawTextCentredX(GotWords, static_cast<float>(TopY), 1);
-        SetImageFont(Assets().Fonts().Font20);
+        SetImageFont(AskFont);
         SetColor(255, 255, 255);
         DrawTextCentredX(AskWords, static_cast<float>(TopY + 38), 1);
         // A dark box with a light rim, the name centred in it with its cursor.

@@ -6,6 +6,8 @@
 
 class TButton;
 class TGameText;
+class TImageFont;
+struct TGameFonts;
 class TProfile;
 class THighScoreList;
 class TTextInput;
@@ -28,6 +30,8 @@ public:
     TRunSummary Run;
     std::shared_ptr<THighScoreList> Table;
     std::shared_ptr<TButton> OKButton;  // the owning screen's OK
+    // The message over the field, the question under it; the field has the first.
+    std::shared_ptr<TImageFont> GotFont, AskFont;
 
     // A run that ends where no name can be asked (the program is closing, the player left):
     // it goes into the table under the player's own name when it qualifies.
@@ -40,9 +44,9 @@ public:
     static void ResetLostRun(const std::shared_ptr<TProfile>& profile);
 
     // Decides whether the run qualifies and, when it does, opens the name field; `text`
-    // words it in the player's language (English without it).
+    // words it in the player's language (English without it); `fonts` sets it.
     void Create(const std::shared_ptr<THighScoreList>& table, const TRunSummary& run,
-                const std::shared_ptr<TButton>& okButton, const TGameText* text);
+                const std::shared_ptr<TButton>& okButton, const TGameText* text, const TGameFonts& fonts);
     // One logic update of the name field; Enter finishes it and adds the run.
     void Manage();
     void FinishAndAdd();

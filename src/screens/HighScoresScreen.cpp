@@ -105,7 +105,7 @@ void THighScoresScreen::Logic() {
     if (Menu->Clicked("OK")) {
         Leave();
     } else if (Menu->Clicked("clear")) {
-        DialogYesNo = CreateYesNoDialog(ClearQuestion);
+        DialogYesNo = CreateYesNoDialog(Context().Assets, ClearQuestion);
         DialogYesNo->Start();
     }
 }
@@ -154,10 +154,10 @@ void THighScoresScreen::Draw() {
     DrawLine(col1 - 10.0f, StartY - 8.0f, col3 + 10.0f, StartY - 8.0f);
     TextShadowX = TextShadowY = 2;
     TextShadowAlpha = 0.6f;
-    SetImageFont(Assets().Fonts().Font60);
+    SetImageFont(Context().Assets.Fonts().Font60);
     SetColor(255, 236, 170);
     DrawTextCentredX(TitleWord, 40, 1);
-    SetImageFont(Assets().Fonts().Font20);
+    SetImageFont(Context().Assets.Fonts().Font20);
     SetColor(255, 214, 120);
     const float headY = static_cast<float>(StartY - 36);
     DrawTextLeft(NameWord, static_cast<float>(col1), headY, 1);

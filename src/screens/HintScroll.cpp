@@ -45,9 +45,9 @@ std::string THintScroll::PictureName(int hint) {
 }
 
 void THintScroll::Load() {
-    ScrollTop = Assets().Picture(TAssetRequest::Picture("scrolltop"));
-    ScrollBottom = Assets().Picture(TAssetRequest::Picture("scrollbottom"));
-    ActivateSound = Assets().Sound(TAssetRequest::Sound("scroll"));
+    ScrollTop = Context().Assets.Picture(TAssetRequest::Picture("scrolltop"));
+    ScrollBottom = Context().Assets.Picture(TAssetRequest::Picture("scrollbottom"));
+    ActivateSound = Context().Assets.Sound(TAssetRequest::Sound("scroll"));
     DeactivateSound = ActivateSound;
     // The standard OK button, raised onto the scroll.
     OKButton = MakeOKButton();
@@ -92,7 +92,7 @@ int THintScroll::LoadSpecial(const std::string& pictureFile, int hint) {
     file = pictureFile;
     Hint = hint;
     const std::string path = (file == "hint" ? "localised/hint_" : "hints/hint_") + file + ".png";
-    Picture = Assets().Picture(TAssetRequest::Picture(path).AsDecoration());
+    Picture = Context().Assets.Picture(TAssetRequest::Picture(path).AsDecoration());
     // A picture that cannot be read is logged by the asset owner; the words still show, on a
     // plain page.
     if (!Picture || !Picture->image) Picture.reset();

@@ -37,8 +37,8 @@ const TInstructionDemo::Layout& TInstructionDemo::LayoutOf(Kind kind) {
     return layouts[kind];
 }
 
-void TInstructionDemo::Setup() {
-    Board.Art = TBoardArt::From(Assets());
+void TInstructionDemo::Setup(const TAssets& assets) {
+    Board.Art = TBoardArt::From(assets);
     TGameGrid& grid = Board.NewGrid();
     grid.LoadFromText(BlockLevel(DemoKind == BRICKS), "lesson");
     grid.sx = static_cast<int>(X);

@@ -4,6 +4,7 @@
 
 #include "board/Board.h"
 
+class TAssets;
 class TGameImage;
 
 // One of the looping lessons on the instructions page: a block of 3 x 2 board cells on
@@ -23,8 +24,9 @@ public:
     int Bursts = 0;    // times the row has burst
     int RowGone = 0;   // the bottom row has burst in this pass of the loop
 
-    // Builds the block's cells (bricks under the bottom row for the brick lesson).
-    void Setup();
+    // Builds the block's cells (bricks under the bottom row for the brick lesson), drawn
+    // with the board's pictures from `assets`.
+    void Setup(const TAssets& assets);
     // The loop starts over: the gems back in place, the bricks back.
     void Restart();
     // The match: the bottom row bursts with the lesson's effect.

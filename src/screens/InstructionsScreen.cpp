@@ -57,12 +57,12 @@ void TInstructionsScreen::Load() {
     // From the title the board's pictures and sounds may not be loaded yet.
     LoadBoardPictures();
     LoadBoardSounds();
-    GaugeEmpty = Assets().Picture(TAssetRequest::Picture("XInactive"));
-    GaugeFull = Assets().Picture(TAssetRequest::Picture("XActive2"));
+    GaugeEmpty = Context().Assets.Picture(TAssetRequest::Picture("XInactive"));
+    GaugeFull = Context().Assets.Picture(TAssetRequest::Picture("XActive2"));
     for (int i = 0; i < 4; ++i) {
         Demos[i] = std::make_unique<TInstructionDemo>(static_cast<TInstructionDemo::Kind>(i), DEMO_POSITIONS[i][0],
                                                       DEMO_POSITIONS[i][1]);
-        Demos[i]->Setup();
+        Demos[i]->Setup(Context().Assets);
     }
     WuzzetLength = LogicClock().TicksForMs(CREATURE_CYCLE_MS);
     LoadCaptions();
@@ -74,7 +74,7 @@ void TInstructionsScreen::Load() {
 
 void TInstructionsScreen::LoadCaptions() {
     const auto text = Context().Texts.Current();
-    SetImageFont(Assets().Fonts().Font20);
+    SetImageFont(Context().Assets.Fonts().Font20);
     for (int i = 0; i < 4; ++i) {
         const std::string words = text ? text->FindString("Instructions " + std::to_string(i + 1)) : std::string();
         Captions[i] = WrapLines(SplitLines(words), CAPTION_WIDTH);
@@ -95,7 +95,7 @@ void TInstructionsScreen::DrawCaptions() const {
     TextShadowX = TextShadowY = 1;
     TextShadowAlpha = 0.15f;
     SetColor(INK_R, INK_G, INK_B);
-    SetImageFont(Assets().Fonts().Font20);
+    SetImageFont(Context().Assets.Fonts().Font20);
     for (int i = 0; i < 4; ++i) {
         const float centreX = DEMO_POSITIONS[i][0] + TInstructionDemo::COLUMNS * TInstructionDemo::CELL / 2.0f;
         // Three lines (German, Polish) close up so that they stay below the page's top

@@ -18,7 +18,7 @@
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/Shadow.h"
-#include "resources/ShippedFiles.h"
+#include "app/TextTable.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "screens/OKButton.h"
@@ -30,8 +30,8 @@ constexpr int UNROLL_MS = 375;
 constexpr int SLIDE_MS = 300, REST_MS = 500, ROW_DELAY_MS = 30;
 constexpr float OK_Y = 600 - 190;
 
-const std::shared_ptr<TImageFont>& ResultsFont() { return Assets().Fonts().Font31; }
-const std::shared_ptr<TImageFont>& TitleFont() { return Assets().Fonts().Font32; }
+const std::shared_ptr<TImageFont>& ResultsFont(const TAssets& assets) { return assets.Fonts().Font31; }
+const std::shared_ptr<TImageFont>& TitleFont(const TAssets& assets) { return assets.Fonts().Font32; }
 
 float Width(const std::string& text) { return static_cast<float>(TextWidth(text)); }
 
@@ -40,11 +40,11 @@ float Width(const std::string& text) { return static_cast<float>(TextWidth(text)
 TLevelCompleteScreen::TLevelCompleteScreen(TScreenContext& context) : TScreen(context) { name = "levelcomplete"; }
 
 void TLevelCompleteScreen::Load() {
-    Body = Assets().Picture(TAssetRequest::Picture("scrollbody"));
-    ScrollTop = Assets().Picture(TAssetRequest::Picture("scrolltop"));
-    ScrollBottom = Assets().Picture(TAssetRequest::Picture("scrollbottom"));
-    HeaderImage = Assets().Picture(TAssetRequest::Localised("levelcomplete"));
-    ActivateSound = Assets().Sound(TAssetRequest::Sound("scroll"));
+    Body = Context().Assets.Picture(TAssetRequest::Picture("scrollbody"));
+    ScrollTop = Context().Assets.Picture(TAssetRequest::Picture("scrolltop"));
+    ScrollBottom = Context().Assets.Picture(TAssetRequest::Picture("scrollbottom"));
+    HeaderImage = Context().Assets.Picture(TAssetRequest::Localised("levelcomplete"));
+    ActivateSound = Context().Assets.Sound(TAssetRequest::Sound("scroll"));
     DeactivateSound = ActivateSound;
     // The standard OK button, raised onto the scroll.
     OKButton = MakeOKButton();
@@ -54,7 +54,7 @@ void TLevelCompleteScreen::Load() {
     KeyFocus.Clear();
     KeyFocus.AddButton(OKButton);
     Unroll = TAnimation::Create(UNROLL_MS);
-    if (auto text = shipped::LoadGameText()) {
+    if (const auto text = Context().Texts.Current()) {
         ScoreLabel = text->FindString("Score");
         MatchesLabel = text->FindString("Matches");
         TimeLabel = text->FindString("Time");
@@ -95,7 +95,7 @@ void TLevelCompleteScreen::Hide() {
 }
 
 void TLevelCompleteScreen::SetSlideLines() {
-    SetImageFont(ResultsFont());
+    SetImageFont(ResultsFont(Context().Assets));
     // Short scores take the width of a time so the columns do not jump about.
     const float valueWidth =
         Results.Score < 1000 ? Width("0:00") : Width(std::to_string(Results.Score));
@@ -197,14 +197,14 @@ void TLevelCompleteScreen::DrawResults(float r) {
     const int bandH = static_cast<int>(Body->h * open);
     const int bandY = ScreenHeight / 2 - bandH / 2;
     SetViewport(0, bandY, ScreenWidth, bandH);
-    SetImageFont(TitleFont());
+    SetImageFont(TitleFont(Context().Assets));
     SetColor(50, 50, 50);
     DrawTextCentred(LevelLabel + " " + std::to_string(Results.Chapter) + " - " + std::to_string(Results.SubLevel),
                     ScreenWidth / 2.0f, 184 - TextHeight() / 2.0f);
     SetColor(70, 70, 70);
     DrawLine(275, 240, 275 + 252, 240);
     DrawLine(276, 241, 276 + 250, 241);
-    SetImageFont(ResultsFont());
+    SetImageFont(ResultsFont(Context().Assets));
     const std::string values[] = {std::to_string(Results.Score), std::to_string(Results.Kills),
                                   RunClockText(Results.TimeTicks, Context().Timing.MS)};
     int row = 0;

@@ -89,12 +89,12 @@ void TLevelSelectScreen::Load() {
     KeyFocus.AddButton(BackButton);
     KeyFocus.AddButton(StartButton);
     KeyFocus.Focus(StartButton.get());
-    Locked = Assets().Picture(TAssetRequest::Picture("starinactive"));
-    Unlocked = Assets().Picture(TAssetRequest::Picture("staractive"));
+    Locked = Context().Assets.Picture(TAssetRequest::Picture("starinactive"));
+    Unlocked = Context().Assets.Picture(TAssetRequest::Picture("staractive"));
     for (int i = 0; i < TMapClouds::MAX_CLOUD_IMAGES; ++i)
-        Clouds.Images[static_cast<std::size_t>(i)] = Assets().Picture(TAssetRequest::Picture("clouds" + std::to_string(i + 1)).AsDecoration());
-    ZoomSound = Assets().Sound(TAssetRequest::Sound("tornadomap"));
-    Invalid = Assets().Sound(TAssetRequest::Sound("invalid"));
+        Clouds.Images[static_cast<std::size_t>(i)] = Context().Assets.Picture(TAssetRequest::Picture("clouds" + std::to_string(i + 1)).AsDecoration());
+    ZoomSound = Context().Assets.Sound(TAssetRequest::Sound("tornadomap"));
+    Invalid = Context().Assets.Sound(TAssetRequest::Sound("invalid"));
     if (auto text = Context().Texts.Current()) {
         ChapterLabel = text->FindString("Chapter");
         SaveAndExitLabel = text->FindString("Save and Exit");
@@ -360,7 +360,7 @@ void TLevelSelectScreen::DrawMarkers() {
                 (j < Place.SubLevel ? Unlocked : Locked)->Draw(at.X + star.X, at.Y + star.Y);
             }
             SetScale(1, 1);
-            SetImageFont(Assets().Fonts().Font31);
+            SetImageFont(Context().Assets.Fonts().Font31);
             SetColor(0, 0, 0);
             DrawTextCentred(std::to_string(Place.SubLevel), at.X, at.Y + marker->h * scale / 2 - 50);
             SetColor(255, 255, 255);
@@ -368,15 +368,15 @@ void TLevelSelectScreen::DrawMarkers() {
     }
     // The name of the chapter last pointed at, above its marker.
     const auto at = MarkerOnScreen(LastMOIndex);
-    SetImageFont(Assets().Fonts().Font31);
+    SetImageFont(Context().Assets.Fonts().Font31);
     TextShadowX = TextShadowY = 2;
     TextShadowAlpha = 0.6f;
     // The number and, under it, the chapter's name: above the marker, unless the header is
     // there, then below it and its stars.
     const std::string& placeName = ChapterNames[static_cast<std::size_t>(std::clamp(LastMOIndex, 0, MAX_CHAPTERS - 1))];
-    SetImageFont(Assets().Fonts().Font20);
+    SetImageFont(Context().Assets.Fonts().Font20);
     const float nameHeight = placeName.empty() ? 0.0f : TextHeight();
-    SetImageFont(Assets().Fonts().Font31);
+    SetImageFont(Context().Assets.Fonts().Font31);
     const float titleHeight = TextHeight();
     float titleY = at.Y - Unlocked->h * 0.6f - nameHeight - titleHeight;
     if (titleY < TITLE_TOP) titleY = at.Y + Unlocked->h * 0.75f;
@@ -384,9 +384,9 @@ void TLevelSelectScreen::DrawMarkers() {
     const std::string title = ChapterLabel + " " + std::to_string(LastMOIndex + 1);
     float bandWidth = static_cast<float>(TextWidth(title));
     if (!placeName.empty()) {
-        SetImageFont(Assets().Fonts().Font20);
+        SetImageFont(Context().Assets.Fonts().Font20);
         bandWidth = std::max(bandWidth, static_cast<float>(TextWidth(placeName)));
-        SetImageFont(Assets().Fonts().Font31);
+        SetImageFont(Context().Assets.Fonts().Font31);
     }
     DrawSoftBand({at.X - bandWidth / 2, titleY + 2, bandWidth, titleHeight + nameHeight - 2, CAPTION_BAND_ALPHA,
                   CAPTION_BAND_FEATHER});
@@ -394,7 +394,7 @@ void TLevelSelectScreen::DrawMarkers() {
     else SetColor(220, 220, 220);
     DrawTextCentred(title, at.X, titleY, 1);
     if (!placeName.empty()) {
-        SetImageFont(Assets().Fonts().Font20);
+        SetImageFont(Context().Assets.Fonts().Font20);
         DrawTextCentred(placeName, at.X, titleY + titleHeight, 1);
     }
     SetColor(255, 255, 255);
@@ -403,7 +403,7 @@ void TLevelSelectScreen::DrawMarkers() {
 
 void TLevelSelectScreen::DrawMessage() {
     if (MessageLeft <= 0 || Message.empty()) return;
-    SetImageFont(Assets().Fonts().Font20);
+    SetImageFont(Context().Assets.Fonts().Font20);
     const float width = static_cast<float>(TextWidth(Message)), height = static_cast<float>(TextHeight());
     // Fades over its last half second, on a dark band that keeps it plain on any part of the map.
     const float alpha = std::min(1.0f, MessageLeft / LogicClock().TicksForMs(500));
@@ -419,7 +419,7 @@ void TLevelSelectScreen::DrawMessage() {
 }
 
 void TLevelSelectScreen::DrawCaptions() {
-    SetImageFont(Assets().Fonts().Font20);
+    SetImageFont(Context().Assets.Fonts().Font20);
     TextShadowX = TextShadowY = 2;
     TextShadowAlpha = 0.35f;
     const float height = static_cast<float>(TextHeight());

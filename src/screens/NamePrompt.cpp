@@ -8,6 +8,9 @@
 #include "persistence/GameText.h"
 #include "persistence/NameRules.h"
 #include "persistence/ProfileFolder.h"
+#include "app/PlayerRecords.h"
+#include "app/ScreenContext.h"
+#include "app/TextTable.h"
 #include "resources/Color.h"
 #include "resources/Assets.h"
 #include "resources/GameImage.h"
@@ -21,7 +24,6 @@
 #include "ui/TextInput.h"
 #include "ui/WidgetHost.h"
 #include "resources/ResourceRegistry.h"
-#include "resources/ShippedFiles.h"
 #include "resources/TextDraw.h"
 #include "resources/TextState.h"
 #include "resources/LogicClock.h"
@@ -46,10 +48,11 @@ std::string Utf8Of(char32_t ch) {
     return out;
 }
 
-// The prompt's words from the text table, each falling back on its English.
-TNamePromptTexts TextsFromTable() {
+constexpr int REFUSAL_R = 140, REFUSAL_G = 16, REFUSAL_B = 8;
+
+// The prompt's words from `table`, each falling back on its English (all of them without one).
+TNamePromptTexts NamePromptTexts(const TGameText* table) {
     TNamePromptTexts texts;
-    const auto table = shipped::LoadGameText();
     if (!table) return texts;
     const auto take = [&](const char* key, std::string& into) {
         const std::string found = table->FindString(key);
@@ -63,7 +66,6 @@ TNamePromptTexts TextsFromTable() {
     take("Profile Exists", texts.Exists);
     return texts;
 }
-constexpr int REFUSAL_R = 140, REFUSAL_G = 16, REFUSAL_B = 8;
 }  // namespace
 
 void TNamePrompt::MenuCreate() {
@@ -134,7 +136,7 @@ void TNamePrompt::DrawContent() {
     TDialogTextInput::DrawContent();
     if (!TextInput) return;
     const float cx = x + w / 2.0f + OffsetX, top = static_cast<float>(TextInput->Y) + OffsetY;
-    SetImageFont(Assets().Fonts().Font20);
+    SetImageFont(CountFont);
     SetAlpha(Alpha);
     std::string count = Filled(Texts.Letters, "{count}", std::to_string(TextInput->Length()));
     count = Filled(count, "{limit}", std::to_string(TextInput->MaxLength));
@@ -165,12 +167,14 @@ int ProfileNameCheck(const std::string& profileFolder, const std::string& name, 
     return -1;
 }
 
-std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string& profileFolder) {
+std::shared_ptr<TNamePrompt> CreateNamePrompt(TScreenContext& context, int withCancel) {
+    TAssets& assets = context.Assets;
     auto prompt = std::make_shared<TNamePrompt>(withCancel);
-    prompt->Texts = TextsFromTable();
-    prompt->RefusedSound = Assets().Sound(TAssetRequest::Sound("invalid"));
-    prompt->Init("", Assets().Fonts().Font31);
-    prompt->Background = Assets().Picture(TAssetRequest::Localised("whatisyourname", 0));
+    prompt->Texts = NamePromptTexts(context.Texts.Current().get());
+    prompt->RefusedSound = assets.Sound(TAssetRequest::Sound("invalid"));
+    prompt->CountFont = assets.Fonts().Font20;
+    prompt->Init("", assets.Fonts().Font31);
+    prompt->Background = assets.Picture(TAssetRequest::Localised("whatisyourname", 0));
     prompt->Shadow = TShadow::Create(6, 6, 0.45f);
     prompt->DrawHighlight = 0;
     prompt->InitInput("", TNamePrompt::MAX_LETTERS, FIELD_WIDTH);
@@ -193,28 +197,28 @@ std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string&
     input.TextShadow = TShadow::Create(2, 2, 0.5f);
     prompt->UppercaseFirstChar = 1;
     prompt->AllowNull = 0;
-    const std::string folder = profileFolder;
+    const std::string folder = context.Players.ProfileFolder();
     const TNamePromptTexts texts = prompt->Texts;
     prompt->ErrorCheckFunc = [folder, texts](const std::string& text, std::string& message) {
         return ProfileNameCheck(folder, text, texts, message);
     };
-    prompt->ErrorDialogFunc = CreateNameErrorDialog;
+    prompt->ErrorDialogFunc = [&assets](const std::string& message) { return CreateNameErrorDialog(assets, message); };
     prompt->OKClickedFunc = [](TDialogTextInput& dialog) {
         return IsSafeProfileName(dialog.TextInput->Text) ? 1 : 0;
     };
     return prompt;
 }
 
-std::shared_ptr<TDialogOK> CreateNameErrorDialog(const std::string& message) {
+std::shared_ptr<TDialogOK> CreateNameErrorDialog(const TAssets& assets, const std::string& message) {
     auto box = std::make_shared<TDialogOK>();
-    box->Init(message, Assets().Fonts().Font20, MESSAGE_WRAP);
+    box->Init(message, assets.Fonts().Font20, MESSAGE_WRAP);
     // A refusal in dark red ink on the parchment: plainly a "no", and easy to read.
     box->SetupCaption(TColor::Create(REFUSAL_R, REFUSAL_G, REFUSAL_B), nullptr);
     return box;
 }
 
-std::shared_ptr<TDialogYesNo> CreateYesNoDialog(const std::string& message) {
+std::shared_ptr<TDialogYesNo> CreateYesNoDialog(const TAssets& assets, const std::string& message) {
     auto box = std::make_shared<TDialogYesNo>();
-    box->Init(message, Assets().Fonts().Font20, MESSAGE_WRAP);
+    box->Init(message, assets.Fonts().Font20, MESSAGE_WRAP);
     return box;
 }

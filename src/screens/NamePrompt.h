@@ -4,9 +4,12 @@
 
 #include "ui/DialogTextInput.h"
 
+class TAssets;
 class TDialogOK;
 class TDialogYesNo;
 class TGameSound;
+class TImageFont;
+struct TScreenContext;
 
 // The words the prompt says; "{limit}", "{count}" and "{char}" are filled in.
 struct TNamePromptTexts {
@@ -35,6 +38,7 @@ public:
     TNamePromptTexts Texts;
     std::string Message;  // why the last key was refused; "" when it was taken
     std::shared_ptr<TGameSound> RefusedSound;
+    std::shared_ptr<TImageFont> CountFont;  // the letter count and why a key was refused
 
     void MenuCreate() override;
     void SetLabelsXY() override;
@@ -53,14 +57,15 @@ private:
     float shakeLeft_ = 0.0f;  // ticks of the field's shake still to go
 };
 
-// The prompt as the title screen and the player manager open it, its words from the game's
-// text table. A typed name that is a player in `profileFolder` already is refused.
-std::shared_ptr<TNamePrompt> CreateNamePrompt(int withCancel, const std::string& profileFolder);
+// The prompt as the title screen and the player manager open it, its pictures, sound and
+// fonts from the context's assets, its words from the context's text table. A typed name
+// that is a player in the context's profiles folder already is refused.
+std::shared_ptr<TNamePrompt> CreateNamePrompt(TScreenContext& context, int withCancel);
 // -1 with the reason in `message` when `name` cannot become a player: it is empty, it ends in
 // a dot or a space, or it is a player already (ignoring case); else 0.
 int ProfileNameCheck(const std::string& profileFolder, const std::string& name, const TNamePromptTexts& texts,
                      std::string& message);
-// A message box in dark red ink, for refusals.
-std::shared_ptr<TDialogOK> CreateNameErrorDialog(const std::string& message);
-// A question in the boxes' dark ink with "Yes" and "No".
-std::shared_ptr<TDialogYesNo> CreateYesNoDialog(const std::string& message);
+// A message box in dark red ink, for refusals, in a font from `assets`.
+std::shared_ptr<TDialogOK> CreateNameErrorDialog(const TAssets& assets, const std::string& message);
+// A question in the boxes' dark ink with "Yes" and "No", in a font from `assets`.
+std::shared_ptr<TDialogYesNo> CreateYesNoDialog(const TAssets& assets, const std::string& message);

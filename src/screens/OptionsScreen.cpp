@@ -46,8 +46,8 @@ constexpr int INK_R = 58, INK_G = 38, INK_B = 24;
 constexpr int WARNING_R = 140, WARNING_G = 16, WARNING_B = 8;
 
 // The labels are centred on their places: the page's middle, and left of the toggle.
-std::shared_ptr<TGameImage> Label(const std::string& name) {
-    return Assets().Picture(TAssetRequest::Localised(name));
+std::shared_ptr<TGameImage> Label(TAssets& assets, const std::string& name) {
+    return assets.Picture(TAssetRequest::Localised(name));
 }
 
 std::shared_ptr<TButton> LanguageArrow(const std::string& picture, const std::string& name, float dx) {
@@ -125,11 +125,11 @@ void TOptionsScreen::Load() {
 }
 
 void TOptionsScreen::LoadWords() {
-    OptionsLabel = Label("OptionsTop");
-    MusicLabel = Label("Music");
-    SoundLabel = Label("Sound");
-    DetailLabel = Label("Details");
-    FullscreenLabel = Label("FullScreen");
+    OptionsLabel = Label(Context().Assets, "OptionsTop");
+    MusicLabel = Label(Context().Assets, "Music");
+    SoundLabel = Label(Context().Assets, "Sound");
+    DetailLabel = Label(Context().Assets, "Details");
+    FullscreenLabel = Label(Context().Assets, "FullScreen");
     const auto text = Context().Texts.Current();
     NoSoundText = text ? text->FindString("No Sound Device") : "";
     if (NoSoundText.empty()) NoSoundText = "No sound device found";
@@ -262,13 +262,13 @@ void TOptionsScreen::Draw() {
     if (SoundLabel) SoundLabel->Draw(LABEL_X, SOUND_LABEL_Y);
     if (DetailLabel) DetailLabel->Draw(LABEL_X, DETAIL_LABEL_Y);
     if (FullscreenLabel) FullscreenLabel->Draw(FULLSCREEN_LABEL_X, FULLSCREEN_LABEL_Y);
-    SetImageFont(Assets().Fonts().Font20);
+    SetImageFont(Context().Assets.Fonts().Font20);
     SetColor(INK_R, INK_G, INK_B);
     DrawTextCentred(LanguageName(CurrentLanguage()), LABEL_X, LANGUAGE_Y + 8, 0);
     SetColor(255, 255, 255);
     SetImageFont(nullptr);
     if (!AudioDeviceAudible()) {
-        SetImageFont(Assets().Fonts().Font20);
+        SetImageFont(Context().Assets.Fonts().Font20);
         SetColor(WARNING_R, WARNING_G, WARNING_B);
         DrawTextCentred(NoSoundText, LABEL_X, NO_SOUND_Y, 0);
         SetColor(255, 255, 255);
@@ -281,7 +281,7 @@ void TOptionsScreen::Draw() {
 void TOptionsScreen::DrawControllerLine() {
     const TPadState& pad = Context().Input.Pad();
     if (!pad.Connected()) return;
-    SetImageFont(Assets().Fonts().Font20);
+    SetImageFont(Context().Assets.Fonts().Font20);
     SetColor(INK_R, INK_G, INK_B);
     DrawTextCentred(ControllerLine(ControllerText, ControllerName()), LABEL_X, CONTROLLER_Y, 0);
     SetColor(255, 255, 255);

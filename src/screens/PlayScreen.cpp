@@ -87,20 +87,20 @@ void TPlayScreen::Load() {
     Board.Art = TBoardArt::From(Context().Assets);
     Board.Seed(RunSeed);
     Board.CreateChannels();
-    UI = Assets().Picture(TAssetRequest::Picture("UI", 0));
-    BrickRoad = Assets().Picture(TAssetRequest::Picture("BrickRoad", 0));
-    TimeImage = Assets().Picture(TAssetRequest::Picture("Time"));
-    LevelImage = Assets().Picture(TAssetRequest::Picture("Level"));
-    XInactiveImage = Assets().Picture(TAssetRequest::Picture("XInactive"));
-    XActive1Image = Assets().Picture(TAssetRequest::Picture("XActive1"));
-    XActive2Image = Assets().Picture(TAssetRequest::Picture("XActive2"));
-    Go = TSprite::Create(Assets().Picture(TAssetRequest::Localised("go")), ScreenWidth / 2.0f, 0.0f);
-    WellDone = TSprite::Create(Assets().Picture(TAssetRequest::Localised("welldone")), ScreenWidth / 2.0f, ScreenHeight / 2.0f);
+    UI = Context().Assets.Picture(TAssetRequest::Picture("UI", 0));
+    BrickRoad = Context().Assets.Picture(TAssetRequest::Picture("BrickRoad", 0));
+    TimeImage = Context().Assets.Picture(TAssetRequest::Picture("Time"));
+    LevelImage = Context().Assets.Picture(TAssetRequest::Picture("Level"));
+    XInactiveImage = Context().Assets.Picture(TAssetRequest::Picture("XInactive"));
+    XActive1Image = Context().Assets.Picture(TAssetRequest::Picture("XActive1"));
+    XActive2Image = Context().Assets.Picture(TAssetRequest::Picture("XActive2"));
+    Go = TSprite::Create(Context().Assets.Picture(TAssetRequest::Localised("go")), ScreenWidth / 2.0f, 0.0f);
+    WellDone = TSprite::Create(Context().Assets.Picture(TAssetRequest::Localised("welldone")), ScreenWidth / 2.0f, ScreenHeight / 2.0f);
     GaugeStreakImage = BoardImage("particle11");
     GaugeSparkleImage = BoardImage("particle1");
     SoundGaugeFull = Board.Art.SoundGaugeFull;
     SoundInvalid = Board.Art.InvalidSound;
-    StartSound = Assets().Sound(TAssetRequest::Sound("levelstart"));
+    StartSound = Context().Assets.Sound(TAssetRequest::Sound("levelstart"));
     IntroAnim = TAnimation::Create(1000);
     // The pair sits side by side at the right end of the bar, clear of the score, gauge,
     // level and time panels.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/Globals.h"
+#include "app/ScreenContext.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GameGrid.h"
@@ -25,9 +26,9 @@
 namespace {
 // The text sizes of the HUD: the score fills its panel, level and time share the narrower
 // panels with their icons, and the announcements over the board stand out.
-const std::shared_ptr<TImageFont>& ScoreFont() { return Assets().Fonts().Font32; }
-const std::shared_ptr<TImageFont>& PanelFont() { return Assets().Fonts().Font20; }
-const std::shared_ptr<TImageFont>& AnnounceFont() { return Assets().Fonts().Font40; }
+const std::shared_ptr<TImageFont>& ScoreFont(const TAssets& assets) { return assets.Fonts().Font32; }
+const std::shared_ptr<TImageFont>& PanelFont(const TAssets& assets) { return assets.Fonts().Font20; }
+const std::shared_ptr<TImageFont>& AnnounceFont(const TAssets& assets) { return assets.Fonts().Font40; }
 constexpr float BANNER_PAD = 12, BANNER_ALPHA = 0.7f;  // the band under "Diagonal move ready!"
 constexpr float BRICKS_X = 257;  // the middle of the bricks panel, right of its brick
 
@@ -91,7 +92,7 @@ void TPlayScreen::BrickRoadDraw() {
 void TPlayScreen::ScoreDraw(float x, float y) {
     const std::string digits = Player.ScoreText();
     // Panel texts are centred on the panel's middle line, 25 pixels below the bar's top.
-    const auto& font = ScoreFont();
+    const auto& font = ScoreFont(Context().Assets);
     SetColor(255, 236, 170);
     ShadowedText(digits, font, x - 20, y + 19 - LineHeight(font) / 2, 1.5f, 0.4f);
 }
@@ -111,7 +112,7 @@ void TPlayScreen::BricksDraw(float x, float y) {
     // The number of cells with a brick left, right of the brick painted in its panel.
     char text[16];
     std::snprintf(text, sizeof text, "%d", BricksLeft());
-    const auto& font = PanelFont();
+    const auto& font = PanelFont(Context().Assets);
     SetColor(255, 236, 170);
     ShadowedText(text, font, x, y + 6 - LineHeight(font) / 2, 1.0f, 0.6f);
 }
@@ -119,7 +120,7 @@ void TPlayScreen::BricksDraw(float x, float y) {
 void TPlayScreen::LevelDraw(float x, float y) {
     if (LevelImage) LevelImage->Draw(x - 60, y + 7);
     const std::string text = Player.LevelText();
-    const auto& font = PanelFont();
+    const auto& font = PanelFont(Context().Assets);
     SetColor(255, 236, 170);
     ShadowedText(text, font, x - 15, y + 6 - LineHeight(font) / 2, 1.0f, 0.6f);
 }
@@ -127,7 +128,7 @@ void TPlayScreen::LevelDraw(float x, float y) {
 void TPlayScreen::TimeDraw(float x, float y) {
     if (TimeImage) TimeImage->Draw(x - 50, y + 7);
     const std::string text = Player.TimeText();
-    const auto& font = PanelFont();
+    const auto& font = PanelFont(Context().Assets);
     SetColor(255, 236, 170);
     ShadowedText(text, font, x - 10, y + 6 - LineHeight(font) / 2, 1.0f, 0.6f);
 }
@@ -151,7 +152,7 @@ void TPlayScreen::StatusTextDraw() {
     }
     if (Board.Grid && Board.Grid->NoMore == 1 && Board.Grid->JiggleDirection == 0 && !NoMoreText.empty()) {
         SetColor(255, 255, 255);
-        const auto& font = AnnounceFont();
+        const auto& font = AnnounceFont(Context().Assets);
         ShadowedText(NoMoreText, font, ScreenWidth / 2.0f, ScreenHeight / 2.0f - 80.0f - LineHeight(font) / 2, 2.0f,
                      0.4f);
     }
@@ -189,7 +190,7 @@ void TPlayScreen::DiagonalTextDraw() {
     const float scale = d > 0.75f ? 1.0f + 2.0f * (d - 0.75f) : 1.0f;
     SetBlend(ALPHABLEND);
     // On a dark band: the pale gold letters would vanish against the sky and light gems.
-    SetImageFont(AnnounceFont());
+    SetImageFont(AnnounceFont(Context().Assets));
     const float bandW = TextWidth(GaugeFullText) * scale + 2 * BANNER_PAD, bandH = TextHeight() * scale + BANNER_PAD;
     SetImageFont(nullptr);
     SetColor(40, 24, 8);
@@ -197,6 +198,6 @@ void TPlayScreen::DiagonalTextDraw() {
     DrawRect(ScreenWidth / 2.0f - bandW / 2, 50.0f - BANNER_PAD / 2, bandW, bandH);
     SetScale(scale, scale);
     SetColor(255, 230, 120);
-    ShadowedText(GaugeFullText, AnnounceFont(), ScreenWidth / 2.0f, 50.0f, 2.0f, 0.4f, alpha);
+    ShadowedText(GaugeFullText, AnnounceFont(Context().Assets), ScreenWidth / 2.0f, 50.0f, 2.0f, 0.4f, alpha);
     SetScale(1.0f, 1.0f);
 }

@@ -37,7 +37,6 @@
 #include "ui/ListBox.h"
 #include "ui/Menu.h"
 #include "ui/TextInput.h"
-#include "ui/WidgetHost.h"
 #include "resources/ShippedFiles.h"
 
 namespace {
@@ -90,8 +89,8 @@ void TTitleScreen::SpecialLoad(int first, int checkMusic) {
     if (checkMusic) Context().Audio.LoadMusic("title.ogg");
     ImageLoad("title.jpg", 0, 0);
     Text = Context().Texts.Current();
-    SoundInvalid = Assets().Sound(TAssetRequest::Sound("invalid"));
-    Fireflies.Image = Assets().Picture(TAssetRequest::Picture("particle2").AsDecoration());
+    SoundInvalid = Context().Assets.Sound(TAssetRequest::Sound("invalid"));
+    Fireflies.Image = Context().Assets.Picture(TAssetRequest::Picture("particle2").AsDecoration());
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
     Menu->AddQuick("changeplayer");
@@ -134,7 +133,7 @@ void TTitleScreen::PromptForName() {
 }
 
 void TTitleScreen::SetupPrompt() {
-    EnterName = CreateNamePrompt(0, Context().Players.ProfileFolder());
+    EnterName = CreateNamePrompt(Context(), 0);
     Context().Timing.Init();
 }
 
@@ -143,7 +142,7 @@ void TTitleScreen::SetupWelcome() {
     if (!Context().Players.Profile()) return;
     Welcome = TLabel::CreateSpecial(FindString("Welcome") + " " + Context().Players.Profile()->Name, ScreenWidth / 2.0f + 15,
                                     WELCOME_Y, 1);
-    Welcome->ImageFont = Assets().Fonts().Font31;
+    Welcome->ImageFont = Context().Assets.Fonts().Font31;
     Welcome->Color = TColor::Create(255, 255, 255);
     Welcome->Shadow = TShadow::Create(3, 3, 0.5f);
 }
@@ -161,8 +160,8 @@ void TTitleScreen::ShowPlayerManager() {
     PlayerManager = std::make_shared<TPlayerManager>();
     TPlayerManager& manager = *PlayerManager;
     manager.CurrentProfileFunc = [this] { return Context().Players.Profile(); };
-    const auto background = Assets().Picture(TAssetRequest::Localised("chooseplayer", 0));
-    manager.Create(" ", background, Assets().Fonts().Font20, PLAYER_LIMIT, Context().Players.ProfileFolder());
+    const auto background = Context().Assets.Picture(TAssetRequest::Localised("chooseplayer", 0));
+    manager.Create(" ", background, Context().Assets.Fonts().Font20, PLAYER_LIMIT, Context().Players.ProfileFolder());
     manager.SetOKPictures("OK2", "OK2MO");
     manager.Caption->Color = TColor::Create(0, 255, 0);
     manager.Caption->Shadow = TShadow::Create(3, 3, 0.4f);
@@ -174,17 +173,17 @@ void TTitleScreen::ShowPlayerManager() {
     TListBox& list = *manager.ListBox;
     // White names on a dark wooden well, the chosen one on an amber band: both read at
     // well over 4.5:1 on the parchment.
-    list.SetupFont(Assets().Fonts().Font31, TColor::Create(255, 255, 255), TShadow::Create(2, 2, 0.5f), nullptr);
+    list.SetupFont(Context().Assets.Fonts().Font31, TColor::Create(255, 255, 255), TShadow::Create(2, 2, 0.5f), nullptr);
     list.SetupBox(TColor::Create(45, 28, 12, 0.8f));
     list.Centred = 1;
     list.Gap = 2;
     list.HighlightCol = TColor::Create(150, 90, 18);
     list.HighlightUnder = 1;
     list.SetClickSound(Menu->SoundClick);
-    manager.ErrorDialogFunc = CreateNameErrorDialog;
-    manager.DialogYesNoFunc = CreateYesNoDialog;
+    manager.ErrorDialogFunc = [this](const std::string& message) { return CreateNameErrorDialog(Context().Assets, message); };
+    manager.DialogYesNoFunc = [this](const std::string& message) { return CreateYesNoDialog(Context().Assets, message); };
     manager.EnterNamePromptFunc = [this](int withCancel) -> std::shared_ptr<TDialogTextInput> {
-        return CreateNamePrompt(withCancel, Context().Players.ProfileFolder());
+        return CreateNamePrompt(Context(), withCancel);
     };
     manager.CreateProfileFunc = [this](const std::string& name) { Context().Players.SelectProfile(name); };
     manager.ProfileChosenFunc = [this](const std::string& name) {
@@ -274,10 +273,10 @@ void TTitleScreen::Leave(TScreen* destination, int fadeMusic) {
     Context().Navigator.GoTo(destination, {.fadeMusic = fadeMusic != 0});
 }
 
-void TTitleScreen::Invalid() { Widgets().PlaySound(SoundInvalid, 1.0f); }
+void TTitleScreen::Invalid() { Context().Audio.PlayEffect(SoundInvalid); }
 
 void TTitleScreen::DrawVersion() {
-    SetImageFont(Assets().Fonts().Font20);
+    SetImageFont(Context().Assets.Fonts().Font20);
     const std::string version = PROGRAM_VERSION;
     const float width = static_cast<float>(TextWidth(version));
     // On a small dark band like the welcome line's: the sky in that corner varies.

@@ -21,8 +21,8 @@ protected:
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "shared");
         std::filesystem::create_directories(root / "program" / "data");
-        game->SubPath = Shared();
-        game->SetDataPrefix(Program());
+        game->Paths.SubPath = Shared();
+        game->Paths.SetDataPrefix(Program());
         SetErrorLogFolder(Shared());
     }
     void TearDown() override {

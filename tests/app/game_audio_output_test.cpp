@@ -43,8 +43,8 @@ void PlayThroughTheGame(const std::filesystem::path& dir) {
     }
     TGame game;
     game.Ini->FileName = (dir / "settings").string();
-    game.SubPath = dir.string() + "/";
-    game.SetMusicPath(dir.string());
+    game.Paths.SubPath = dir.string() + "/";
+    game.Paths.SetMusicPath(dir.string());
     game.Audio.ChangeSoundDriver("OpenAL Generic Software", 0);
     ASSERT_EQ(game.Settings.SoundDriver, "OpenAL Generic Software");
     ASSERT_TRUE(AudioDeviceOpen());

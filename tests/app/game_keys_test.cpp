@@ -23,7 +23,7 @@ protected:
         game->Ini->FileName = Shared() + "game";
         game->Audio.OpenChannels();
         WriteTone((root / "theme.wav").string(), 2000);
-        game->SetMusicPath(root.string());
+        game->Paths.SetMusicPath(root.string());
         game->Audio.MusicLoad("theme.wav", 1);
         game->Audio.MusicPlay(0, 0, 0);
         reader.PreStart();

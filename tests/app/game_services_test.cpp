@@ -16,7 +16,7 @@ TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesR
     game->Settings.Particles = 40;
     game->ScrollX = 12.0f;
     game->Settings.SoundVolume = 50;
-    game->SetImagePath("pictures");
+    game->Paths.SetImagePath("pictures");
     game->Speed.SlowMotionOn();
     EXPECT_EQ(ScaledParticleCount(10), 4);
     EXPECT_FLOAT_EQ(SpriteHost().ScrollX(), 12.0f);

@@ -48,7 +48,7 @@ TEST_F(OverlayTest, PointerLoadsDrawsShadowedSecondImageAndParticles) {
     const std::string folder = TestTempDir() + "pointer_images/";
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(SavePixmapPNG(TPixmap::Create(24, 32), folder + "pointer.png"));
-    game->SetImagePath(folder);
+    game->Paths.SetImagePath(folder);
     game->Mouse->offsetx = 3;
     game->Mouse->offsety = 4;
     game->Mouse->Load("pointer");
@@ -124,7 +124,7 @@ TEST_F(OverlayTest, ScreenshotIsADatedRgbPng) {
     const std::string folder = TestTempDir() + "shots/";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    game->SubPath = folder;
+    game->Paths.SubPath = folder;
     const std::string name = std::filesystem::path(game->ScreenshotPath()).filename().string();
     EXPECT_TRUE(std::regex_match(name, std::regex(R"(\d{4}-\d\d-\d\d \d{6} screenshot\.png)"))) << name;
     game->Input.PressKey(65);

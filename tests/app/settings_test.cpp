@@ -217,7 +217,7 @@ TEST_F(Settings, AHandEditedPlayerNameIsReadAsUtf8OrIgnoredWhenItIsNoSafeName) {
 
 TEST_F(Settings, FirstStartCopiesTheDefaultFileAndEndsWithAllKeys) {
     Write(Program() + "data/Default.ini", "FULL SCREEN=0\nMUSIC=0\nPROFILE NAME=Ann\n");
-    game->SetProfilePath(Shared() + "profiles");
+    game->Paths.SetProfilePath(Shared() + "profiles");
     game->Init(0, 1);
 
     EXPECT_EQ(game->Settings.FullScreen, 0);
@@ -322,8 +322,8 @@ TEST_F(Settings, AWriteInterruptedHalfWayKeepsTheOldFile) {
 }
 
 TEST_F(Settings, AFailedSaveIsLoggedWithItsReasonAtOnceAndTheGameGoesOn) {
-    game->SubPath = Shared() + "missing/";
-    game->Ini->FileName = game->SubPath + "game";
+    game->Paths.SubPath = Shared() + "missing/";
+    game->Ini->FileName = game->Paths.SubPath + "game";
     const std::uint32_t before = clock.Now();
     const int failures = SaveFailures().count;
     EXPECT_EQ(game->IniUpdate(1), 1);  // given up, not fatal

@@ -111,7 +111,7 @@ TEST_F(ChannelPool, AmbientSoundsPlayByChanceWhenTheirTimerRunsOut) {
     game->Audio.ChannelsCreate(4);
     for (int i = 0; i < 3; ++i) WriteTone((root / "sound" / ("bird" + std::to_string(i) + ".wav")).string(), 500);
     TAmbientSounds ambient;
-    game->SetSoundPath((root / "sound").string());
+    game->Paths.SetSoundPath((root / "sound").string());
     ambient.Fill("bird", 3, ".wav");
     ASSERT_EQ(ambient.TotalSounds, 3);
     EXPECT_EQ(ambient.Sounds[2]->name, "BIRD2");

@@ -17,8 +17,8 @@ protected:
         if (!std::filesystem::exists(build + "Data/graphics/scrollbody.png")) GTEST_SKIP() << "no built data";
         SeedRnd(7);
         Delta = 1.0f;
-        game->SetDataPrefix(build);
-        game->SetDefaultPaths();
+        game->Paths.SetDataPrefix(build);
+        game->Paths.SetDefaultPaths();
         SetAssets(&assets);
         ASSERT_TRUE(assets.LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0)));
     }

@@ -20,7 +20,7 @@ protected:
         saves = TestTempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::filesystem::remove_all(saves);
         std::filesystem::create_directories(saves);
-        game->SetProfilePath(saves);
+        game->Paths.SetProfilePath(saves);
         game->CurrentProfile = TProfile::Create("Reader", saves);
         book.FinalDestination = &second;
     }

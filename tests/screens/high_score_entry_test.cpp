@@ -46,7 +46,7 @@ protected:
 
 TEST_F(HighScoreEntryTest, ExactlyTheLastScoreQualifiesOneLessDoesNot) {
     run.Score = table->Entries.back().score;
-    entry.Create(table, run, ok, context->Texts.Current().get());
+    entry.Create(table, run, ok, context->Texts.Current().get(), assets.Fonts());
     EXPECT_EQ(entry.HighScore, 1);
     EXPECT_TRUE(entry.Active());
     EXPECT_EQ(ok->OKButtonUseSpace, 0) << "Space types a blank in the name";
@@ -55,7 +55,7 @@ TEST_F(HighScoreEntryTest, ExactlyTheLastScoreQualifiesOneLessDoesNot) {
     THighScoreEntry lower;
     run.Score = table->Entries.back().score - 1;
     auto other = std::make_shared<TButton>();
-    lower.Create(table, run, other, context->Texts.Current().get());
+    lower.Create(table, run, other, context->Texts.Current().get(), assets.Fonts());
     EXPECT_EQ(lower.HighScore, 0);
     EXPECT_FALSE(lower.Active());
     EXPECT_EQ(other->OKButtonUseSpace, 1);
@@ -65,7 +65,7 @@ TEST_F(HighScoreEntryTest, ExactlyTheLastScoreQualifiesOneLessDoesNot) {
 
 TEST_F(HighScoreEntryTest, EnterAndOKTogetherAddTheRunOnce) {
     run.Score = 5500;
-    entry.Create(table, run, ok, context->Texts.Current().get());
+    entry.Create(table, run, ok, context->Texts.Current().get(), assets.Fonts());
     entry.InputName->Text = "Ada";
     entry.FinishAndAdd();  // Enter finished the name ...
     entry.FinishAndAdd();  // ... and the OK button is pressed too
@@ -81,7 +81,7 @@ TEST_F(HighScoreEntryTest, EnterAndOKTogetherAddTheRunOnce) {
 
 TEST_F(HighScoreEntryTest, ATypedNameIsMadeSafe) {
     run.Score = 20000;
-    entry.Create(table, run, ok, context->Texts.Current().get());
+    entry.Create(table, run, ok, context->Texts.Current().get(), assets.Fonts());
     struct Case {
         std::string typed, stored;
     };

@@ -26,7 +26,7 @@ protected:
         saves = TestTempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::filesystem::remove_all(saves);
         std::filesystem::create_directories(saves);
-        game->SetProfilePath(saves);
+        game->Paths.SetProfilePath(saves);
         game->HighScores = THighScoreList::Create(saves + "quell", 10);
     }
     void TearDown() override {

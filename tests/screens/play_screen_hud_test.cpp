@@ -46,12 +46,12 @@ protected:
             GTEST_SKIP() << "no built data";
         SeedRnd(99);
         Delta = 1.0f;
-        game->SetDataPrefix(build);
-        game->SetDefaultPaths();
+        game->Paths.SetDataPrefix(build);
+        game->Paths.SetDefaultPaths();
         // The run's profile and the high-score table live in a folder of this test.
         saves = TestTempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::filesystem::create_directories(saves);
-        game->SetProfilePath(saves);
+        game->Paths.SetProfilePath(saves);
         game->CurrentProfile = TProfile::Create("Tester", saves);
         // A player who has seen every hint: no scroll holds up the board.
         game->CurrentProfile->HintsSet(1);

@@ -23,8 +23,8 @@ protected:
         shared = TestTempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::filesystem::remove_all(shared);
         std::filesystem::create_directories(shared + "profiles");
-        game->SubPath = shared;
-        game->SetProfilePath(shared + "profiles");
+        game->Paths.SubPath = shared;
+        game->Paths.SetProfilePath(shared + "profiles");
         game->Ini->FileName = shared + "settings";
     }
     void TearDown() override {
@@ -47,7 +47,7 @@ TEST_F(TitleScreenTest, TheFirstStartAsksForANameAndTheNextDoesNot) {
     EXPECT_TRUE(title.EnterName->NameAcceptable());
     title.Kill();
 
-    TProfile::Create("Ann", game->ProfilePath)->Save();
+    TProfile::Create("Ann", game->Paths.ProfilePath)->Save();
     TTitleScreen second{*context};
     second.PreStart();
     EXPECT_FALSE(second.EnterName);
@@ -57,7 +57,7 @@ TEST_F(TitleScreenTest, TheFirstStartAsksForANameAndTheNextDoesNot) {
 }
 
 TEST_F(TitleScreenTest, ReturnsKeepOrRestartTheTitleMusic) {
-    TProfile::Create("Ann", game->ProfilePath)->Save();
+    TProfile::Create("Ann", game->Paths.ProfilePath)->Save();
     RecordingScreen board(*context, "game"), table(*context, "highscores");
     title.KeepMusicFrom = {&table};
     game->LastTScreen = nullptr;
@@ -90,12 +90,12 @@ TEST_F(TitleScreenTest, FirefliesAreBornAboutOneHundredAndFortyNineTimesInTenTho
 }
 
 TEST_F(TitleScreenTest, EveryPlayerGoneWhileTheManagerIsOpenLeadsToTheNamePrompt) {
-    TProfile::Create("Ann", game->ProfilePath)->Save();
+    TProfile::Create("Ann", game->Paths.ProfilePath)->Save();
     game->LastTScreen = nullptr;
     title.PreStart();
     title.ShowPlayerManager();
     ASSERT_TRUE(title.PlayerManager);
-    std::filesystem::remove(game->ProfilePath + "Ann.dat");  // behind the game's back
+    std::filesystem::remove(game->Paths.ProfilePath + "Ann.dat");  // behind the game's back
     game->CurrentTScreen = &title;
     PressKey(KEY_ESCAPE);
     Update();

@@ -2,12 +2,13 @@
 # scripts/check-layers on a small source tree with one of each fault: an include reaching up
 # a layer, the rules including anything but their own headers, a folder outside the order,
 # new mutable globals (constants, locals, functions and the media layer pass), an allow-list
-# entry without a reason and one naming nothing.
+# entry without a reason and one naming nothing, and a screen reaching the asset slot or the
+# text file itself (its context's assets, a comment or another layer pass).
 set -uo pipefail
 check="$1"
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree/src/rules" "$tree/src/board" "$tree/src/media" "$tree/src/extra" "$tree/scripts"
+mkdir -p "$tree/src/rules" "$tree/src/board" "$tree/src/screens" "$tree/src/media" "$tree/src/extra" "$tree/scripts"
 printf '#include "board/Board.h"\n' > "$tree/src/rules/Up.cpp"
 printf '#include "media/Random.h"\n#include "rules/Own.h"\n' > "$tree/src/rules/Down.cpp"
 printf '#include "rules/Rules.h"\n' > "$tree/src/board/Down.cpp"
@@ -31,6 +32,13 @@ void Declared();
 extern int Elsewhere;
 CPP
 printf 'int Device = 0;\n' > "$tree/src/media/Device.cpp"
+cat > "$tree/src/screens/Reach.cpp" <<'CPP'
+// Assets() and LoadGameText() in a comment pass
+void TOne::Load() { Font = Assets().Fonts().Font20; }
+void TOne::Start() { Picture = Context().Assets.Picture(Request); SetAssets(nullptr); }
+void TOne::Words() { Table = shipped::LoadGameText(); Other = Context().Texts.Current(); }
+CPP
+printf 'void Board() { Assets().Fonts(); LoadGameText(); }\n' > "$tree/src/board/Slot.cpp"
 cat > "$tree/scripts/mutable-globals.txt" <<'TXT'
 src/board/State.cpp Table  # kept on purpose
 src/board/State.cpp Gone  # nothing by that name
@@ -50,7 +58,9 @@ expected=(
   "scripts/mutable-globals.txt:2: src/board/State.cpp Gone names no mutable variable any more"
   "scripts/mutable-globals.txt:3: wants \"path name... # reason\""
   "src/extra/Stray.cpp:1: Loose is a mutable variable"
-  "10 fault(s)"
+  "src/screens/Reach.cpp:2: Assets() in screens: use Context().Assets"
+  "src/screens/Reach.cpp:4: LoadGameText() in screens: use Context().Texts"
+  "12 fault(s)"
 )
 fail=0
 [[ $status -eq 1 ]] || { echo "exit status $status, wanted 1"; fail=1; }

@@ -16,8 +16,8 @@ protected:
         menus = Program() + "Data/menus/";
         std::filesystem::create_directories(menus);
         std::filesystem::create_directories(Program() + "Data/sound");
-        game->SetMenuPath(menus);
-        game->SetSoundPath(Program() + "Data/sound");
+        game->Paths.SetMenuPath(menus);
+        game->Paths.SetSoundPath(Program() + "Data/sound");
         for (const char* name : {"play", "playMO", "options", "exit", "Yes", "YesMO", "No", "NoMO", "OK", "OKMO",
                                  "Cancel", "CancelMO", "play_down", "play_disabled"})
             Picture(name, 100, 40);

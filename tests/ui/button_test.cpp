@@ -28,8 +28,8 @@ protected:
         menus = Program() + "Data/menus/";
         std::filesystem::create_directories(menus);
         std::filesystem::create_directories(Program() + "Data/sound");
-        game->SetMenuPath(menus);
-        game->SetSoundPath(Program() + "Data/sound");
+        game->Paths.SetMenuPath(menus);
+        game->Paths.SetSoundPath(Program() + "Data/sound");
         for (const char* name : {"ok", "okMO", "ok_down", "ok_disabled", "plain"}) Picture(name, 100, 40);
         Picture("strip", 30, 20);  // 3 cells of 10 x 20
         Picture("strip_down", 30, 20);

@@ -107,11 +107,11 @@ int main(int argc, char** argv) {
     TGame game;
     game.Display.WindowWidth = GraphicsWidth();
     game.Display.WindowHeight = GraphicsHeight();
-    game.SubPath = output + "/";
-    game.SetMenuPath(data + "/menus");
-    game.SetImagePath(data + "/graphics");
+    game.Paths.SubPath = output + "/";
+    game.Paths.SetMenuPath(data + "/menus");
+    game.Paths.SetImagePath(data + "/graphics");
     Delta = 1.0f;
-    game.SetFontPath(data + "/fonts");
+    game.Paths.SetFontPath(data + "/fonts");
     if (!Assets().LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0))) return 1;
 
     const char* headings[] = {"normal", "mouse-over", "pressed", "disabled"};

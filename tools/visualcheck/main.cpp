@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
     TGame game;
     game.Display.WindowWidth = GraphicsWidth();
     game.Display.WindowHeight = GraphicsHeight();
-    game.SubPath = output + "/";
+    game.Paths.SubPath = output + "/";
     SeedRnd(7);
-    game.SetFontPath(data + "/fonts");
+    game.Paths.SetFontPath(data + "/fonts");
     if (!Assets().LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0))) return 1;
     auto bitmapFont = TBitmapFont::Create(bitmapFontName);
 
