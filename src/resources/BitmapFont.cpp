@@ -13,10 +13,6 @@
 #include "persistence/LoadWrappers.h"
 #include "resources/Color.h"
 #include "resources/GameImage.h"
-#include "resources/TextState.h"
-
-int AutoDrawOffsetY = 0;
-int AccurateStringHeight = 0;
 
 namespace {
 
@@ -43,7 +39,8 @@ void ForEachCode(const std::string& text, F&& f) {
 
 }  // namespace
 
-std::shared_ptr<TBitmapFont> TBitmapFont::Create(const std::string& name, int flags, int, int yOffsetAdjust) {
+std::shared_ptr<TBitmapFont> TBitmapFont::Create(const std::string& name, int flags, int, int yOffsetAdjust,
+                                                 int autoDrawOffsetY) {
     auto font = std::make_shared<TBitmapFont>();
     const bool mid = AutoMidHandleOn();
     AutoMidHandle(false);
@@ -59,7 +56,7 @@ std::shared_ptr<TBitmapFont> TBitmapFont::Create(const std::string& name, int fl
         ErrorMessage("Error loading file " + name + ".fnt: " + fault, 1);
         return font;
     }
-    if (AutoDrawOffsetY) font->CalcDrawOffsetY();
+    if (autoDrawOffsetY) font->CalcDrawOffsetY();
     return font;
 }
 
@@ -236,15 +233,16 @@ std::string TBitmapFont::TruncateString(const std::string& text, double maxWidth
 }
 
 void TBitmapFont::Draw(const std::string& text, float x, float y, int centre, int right, int roundX, int roundY,
-                       int shadowPass, int centreY, int vertical, const std::vector<std::shared_ptr<TColor>>* colours) {
+                       const TTextShadowStyle* shadowPass, int centreY, int vertical,
+                       const std::vector<std::shared_ptr<TColor>>* colours) {
     if (text.empty() || !Image) return;
     int savedR = 255, savedG = 255, savedB = 255;
     if (shadowPass) {
         GetColor(savedR, savedG, savedB);
         SetColor(0, 0, 0);
-        SetAlpha(TextShadowAlpha * TextAlpha);
-        x += TextShadowX;
-        y += TextShadowY;
+        SetAlpha(shadowPass->Alpha * shadowPass->TextAlpha);
+        x += shadowPass->X;
+        y += shadowPass->Y;
     }
     float sx, sy;
     GetScale(sx, sy);
@@ -314,12 +312,13 @@ void TBitmapFont::Draw(const std::string& text, float x, float y, int centre, in
     }
     if (shadowPass) {
         SetColor(savedR, savedG, savedB);
-        SetAlpha(TextAlpha);
+        SetAlpha(shadowPass->TextAlpha);
     }
 }
 
 void TBitmapFont::DrawAligned(const std::string& text, float x, float y, int align, int roundX, int roundY,
-                              int shadowPass, const std::vector<std::shared_ptr<TColor>>* colours) {
+                              const TTextShadowStyle* shadowPass,
+                              const std::vector<std::shared_ptr<TColor>>* colours) {
     switch (align) {
         case 0: Draw(text, x, y, 0, 0, roundX, roundY, shadowPass, 0, 0, colours); break;
         case 1: Draw(text, x, y, 1, 0, roundX, roundY, shadowPass, 0, 0, colours); break;
@@ -329,14 +328,15 @@ void TBitmapFont::DrawAligned(const std::string& text, float x, float y, int ali
     }
 }
 
-void TBitmapFont::DrawAlignedWithShadow(const std::string& text, float x, float y, int align, int roundX,
-                                        int roundY) {
-    DrawAligned(text, x, y, align, roundX, roundY, 1, nullptr);
-    DrawAligned(text, x, y, align, roundX, roundY, 0, nullptr);
+void TBitmapFont::DrawAlignedWithShadow(const std::string& text, float x, float y, int align,
+                                        const TTextShadowStyle& shadow, int roundX, int roundY) {
+    DrawAligned(text, x, y, align, roundX, roundY, &shadow, nullptr);
+    DrawAligned(text, x, y, align, roundX, roundY, nullptr, nullptr);
 }
 
 void TBitmapFont::DrawStringArray(const std::vector<std::string>& lines, float x, float y, int centre, int right,
-                                  int roundX, int roundY, int withShadow, int lineHeight, int centreVertically) {
+                                  int roundX, int roundY, const TTextShadowStyle* shadow, int lineHeight,
+                                  int centreVertically) {
     if (lineHeight == 0) lineHeight = static_cast<int>(StringHeight(TestString));
     float lineY = y;
     if (centreVertically)
@@ -345,8 +345,8 @@ void TBitmapFont::DrawStringArray(const std::vector<std::string>& lines, float x
     const int handleMode = ChangeHandle;
     for (const auto& line : lines) {
         const float lineX = static_cast<float>(x - slant * (lineY - y));
-        if (withShadow) Draw(line, lineX, lineY, centre, right, roundX, roundY, 1, 0, 0, nullptr);
-        Draw(line, lineX, lineY, centre, right, roundX, roundY, 0, 0, 0, nullptr);
+        if (shadow) Draw(line, lineX, lineY, centre, right, roundX, roundY, shadow, 0, 0, nullptr);
+        Draw(line, lineX, lineY, centre, right, roundX, roundY, nullptr, 0, 0, nullptr);
         if (handleMode) {
             ResetHandle();
             ChangeHandle = 1;

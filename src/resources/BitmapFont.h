@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "resources/TextShadowStyle.h"
+
 struct TImage;
 class TColor;
-
-// Framework switches read by bitmap fonts.
-extern int AutoDrawOffsetY;       // Create runs CalcDrawOffsetY (off)
-extern int AccurateStringHeight;  // StringHeight measures glyph extents (off)
 
 // A font of pre-drawn glyphs: an atlas picture N.png and its description N.fnt in the
 // common text layout. Supports per-character colours, a curved baseline, vertical text
@@ -29,6 +27,7 @@ public:
     unsigned short NumChars = 0;
     unsigned short NumExtraChars = 0;
     double TextureH = 0, TextureW = 0;
+    int AccurateStringHeight = 0;  // 1: StringHeight measures the glyphs' extents
     std::vector<double> width = std::vector<double>(406, 0.0), height = std::vector<double>(406, 0.0),
                         xAdvance = std::vector<double>(406, 0.0), xOffset = std::vector<double>(406, 0.0),
                         yOffset = std::vector<double>(406, 0.0), xPos = std::vector<double>(406, 0.0),
@@ -36,9 +35,10 @@ public:
 
     virtual ~TBitmapFont() = default;
 
-    // Loads name + ".png" and name + ".fnt"; the third argument has no effect.
+    // Loads name + ".png" and name + ".fnt"; the third argument has no effect. With
+    // `autoDrawOffsetY` the glyphs are lifted so that an "A" stands on the drawing position.
     static std::shared_ptr<TBitmapFont> Create(const std::string& name, int flags = -1, int ignored = 0,
-                                               int yOffsetAdjust = 0);
+                                               int yOffsetAdjust = 0, int autoDrawOffsetY = 0);
     // Reads a description (the text of a ".fnt" file) into the glyph tables. Returns what
     // makes it unusable (an unreadable or zero scale, an impossible glyph count, no glyphs),
     // or "" when it is fine.
@@ -48,16 +48,20 @@ public:
     virtual double CalcReducedScale(const std::string& text, double maxWidth);
     virtual long long CalcVRAM() const;
     virtual void ClearCurvature();
+    // With `shadowPass` only the text's shadow is drawn, in black, moved and faded as it says.
     virtual void Draw(const std::string& text, float x, float y, int centre = 0, int right = 0, int roundX = 0,
-                      int roundY = 0, int shadowPass = 0, int centreY = 0, int vertical = 0,
+                      int roundY = 0, const TTextShadowStyle* shadowPass = nullptr, int centreY = 0, int vertical = 0,
                       const std::vector<std::shared_ptr<TColor>>* colours = nullptr);
     // align 0 left, 1 centred, 2 right, 3 centred on both axes; others draw nothing.
     virtual void DrawAligned(const std::string& text, float x, float y, int align, int roundX = 0, int roundY = 0,
-                             int shadowPass = 0, const std::vector<std::shared_ptr<TColor>>* colours = nullptr);
-    virtual void DrawAlignedWithShadow(const std::string& text, float x, float y, int align, int roundX = 0,
-                                       int roundY = 0);
+                             const TTextShadowStyle* shadowPass = nullptr,
+                             const std::vector<std::shared_ptr<TColor>>* colours = nullptr);
+    virtual void DrawAlignedWithShadow(const std::string& text, float x, float y, int align,
+                                       const TTextShadowStyle& shadow, int roundX = 0, int roundY = 0);
+    // Each line with its shadow first when `shadow` is given.
     virtual void DrawStringArray(const std::vector<std::string>& lines, float x, float y, int centre, int right,
-                                 int roundX, int roundY, int withShadow, int lineHeight, int centreVertically);
+                                 int roundX, int roundY, const TTextShadowStyle* shadow, int lineHeight,
+                                 int centreVertically);
     virtual void ExpandArrays();
     virtual int FindChar(char32_t character) const;  // extra slot of a code >= 256, or 0
     virtual void Kill();

@@ -3,17 +3,12 @@
 #include "media/Graphics.h"
 #include "resources/BitmapFont.h"
 #include "resources/Color.h"
-#include "resources/Shadow.h"
-#include "resources/TextState.h"
 
 void TFont::Apply() { ApplyCustomColor(Color.get()); }
 
 void TFont::ApplyCustomColor(const TColor* color) {
+    // The shadow goes with each draw of the text (see TLabel), not into shared state.
     if (color) color->Apply();
-    if (Shadow) {
-        Shadow->ApplyToText();
-        if (color) TextAlpha = color->Alpha;
-    }
     if (!BitmapFont) SetImageFont(ImageFont);
 }
 

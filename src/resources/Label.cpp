@@ -5,7 +5,6 @@
 #include "resources/Color.h"
 #include "resources/Shadow.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
 
 float TLabel::CalcHeight() {
     if (WordWrap < 1) return TFont::CalcHeight() * Scale;
@@ -83,7 +82,7 @@ int TLabel::Draw(float x, float y, int useColour) {
     if (WordWrap < 1) {
         DrawTextLine(Text, x + X, y + Y - off, useColour);
     } else if (rotated) {
-        BitmapFont->DrawStringArray(TextArray, x + X, y + Y, 1, 0, 0, 0, 0, LineGap, CentreVertically);
+        BitmapFont->DrawStringArray(TextArray, x + X, y + Y, 1, 0, 0, 0, nullptr, LineGap, CentreVertically);
     } else {
         float lineY = y + Y - off;
         for (const auto& line : TextArray) {
@@ -107,15 +106,12 @@ void TLabel::DrawTextLine(const std::string& text, float x, float y, int /*useCo
     const int rx = RoundCoords == 1 ? 1 : RoundXCoord;
     const int ry = RoundCoords == 1 ? 1 : RoundYCoord;
     if (!Shadow) {
-        if (BitmapFont) BitmapFont->DrawAligned(text, x, y, Alignment, rx, ry, 0, nullptr);
-        else DrawTextAligned(text, x, y, 0, Alignment, RoundCoords);
+        if (BitmapFont) BitmapFont->DrawAligned(text, x, y, Alignment, rx, ry, nullptr, nullptr);
+        else DrawTextAligned(text, x, y, nullptr, Alignment, RoundCoords);
     } else {
-        Shadow->ApplyToText();
-        const float textAlpha = TextAlpha;
-        TextAlpha = drawAlpha_;
-        if (BitmapFont) BitmapFont->DrawAlignedWithShadow(text, x, y, Alignment, rx, ry);
-        else DrawTextAligned(text, x, y, 1, Alignment, RoundCoords);
-        TextAlpha = textAlpha;
+        const TTextShadowStyle shadow = Shadow->ForText(drawAlpha_);
+        if (BitmapFont) BitmapFont->DrawAlignedWithShadow(text, x, y, Alignment, shadow, rx, ry);
+        else DrawTextAligned(text, x, y, &shadow, Alignment, RoundCoords);
     }
     if (curved) BitmapFont->ClearCurvature();
 }

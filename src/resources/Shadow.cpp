@@ -1,11 +1,6 @@
 #include "resources/Shadow.h"
 
 #include "media/Graphics.h"
-#include "resources/TextState.h"
-
-float TextShadowX = 1.0f, TextShadowY = 1.0f;
-float TextShadowAlpha = 0.5f;
-float TextAlpha = 1.0f;
 
 std::shared_ptr<TShadow> TShadow::Create(float x, float y, float alpha) {
     auto shadow = std::make_shared<TShadow>();
@@ -19,11 +14,7 @@ void TShadow::Init(float x, float y, float alpha) {
     Alpha = alpha;
 }
 
-void TShadow::ApplyToText() const {
-    TextShadowX = X;
-    TextShadowY = Y;
-    TextShadowAlpha = Alpha;
-}
+TTextShadowStyle TShadow::ForText(float textAlpha) const { return {X, Y, Alpha, textAlpha}; }
 
 void TShadow::Copy(const TShadow& other) { Init(other.X, other.Y, other.Alpha); }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "resources/TextShadowStyle.h"
+
 // A drop shadow: offset in pixels and opacity.
 class TShadow {
 public:
@@ -9,7 +11,8 @@ public:
 
     static std::shared_ptr<TShadow> Create(float x = 1.0f, float y = 1.0f, float alpha = 0.5f);
     void Init(float x, float y, float alpha);
-    void ApplyToText() const;  // makes this the shadow of text drawing
+    // This shadow under text drawn at `textAlpha`.
+    TTextShadowStyle ForText(float textAlpha = 1.0f) const;
     void Copy(const TShadow& other);
     void Apply() const;        // black at the shadow's alpha
     static void Restore();     // white, alpha 1

@@ -11,7 +11,8 @@ void TTextCursor::Init(int newX, int newY, int gap) {
 void TTextCursor::NewLine() { y += linegap; }
 
 void TTextCursor::Output(const std::string& text) {
-    DrawTextLeft(text, static_cast<float>(x), static_cast<float>(y), Shadow == 1 ? 1 : 0, 0);
+    const TTextShadowStyle shadow;
+    DrawTextLeft(text, static_cast<float>(x), static_cast<float>(y), Shadow == 1 ? &shadow : nullptr, 0);
 }
 
 void TTextCursor::OutputNL(const std::string& text) {

@@ -6,7 +6,7 @@ class TTextCursor {
 public:
     int x = 0, y = 0;
     int linegap = 20;
-    int Shadow = 0;
+    int Shadow = 0;  // 1: the lines have the plain drop shadow
 
     void Init(int newX, int newY, int gap);
     void NewLine();

@@ -5,40 +5,41 @@
 #include "media/Graphics.h"
 #include "resources/BitmapFont.h"
 #include "resources/LogicalScreen.h"
-#include "resources/TextState.h"
 
 namespace {
 
 float Round(float v) { return std::floor(v + 0.5f); }
 
 // The shadow, then the text, with the blend and colour already saved by the caller.
-void DrawShadowedText(float x, float y, const std::string& text, int r, int g, int b) {
+void DrawShadowedText(float x, float y, const std::string& text, const TTextShadowStyle& shadow, int r, int g,
+                      int b) {
     SetColor(0, 0, 0);
-    SetAlpha(TextShadowAlpha * TextAlpha);
-    DrawText(text, x + TextShadowX, y + TextShadowY);
+    SetAlpha(shadow.Alpha * shadow.TextAlpha);
+    DrawText(text, x + shadow.X, y + shadow.Y);
     SetColor(r, g, b);
-    SetAlpha(TextAlpha);
+    SetAlpha(shadow.TextAlpha);
     DrawText(text, x, y);
 }
 
-void DrawPlainOrShadowed(const std::string& text, float x, float y, int shadow) {
-    if (shadow) DrawTextWithShadow(x, y, text, 0);
+void DrawPlainOrShadowed(const std::string& text, float x, float y, const TTextShadowStyle* shadow) {
+    if (shadow) DrawTextWithShadow(x, y, text, *shadow, 0);
     else DrawText(text, x, y);
 }
 
 }  // namespace
 
-void DrawTextWithShadow(float x, float y, const std::string& text, int centre) {
+void DrawTextWithShadow(float x, float y, const std::string& text, const TTextShadowStyle& shadow, int centre) {
     if (centre) x -= TextWidth(text) / 2.0f;
     const int blend = GetBlend();
     SetBlend(ALPHABLEND);
     int r, g, b;
     GetColor(r, g, b);
-    DrawShadowedText(x, y, text, r, g, b);
+    DrawShadowedText(x, y, text, shadow, r, g, b);
     SetBlend(blend);
 }
 
-void DrawTextLinesWithShadow(float x, float y, const std::vector<std::string>& lines, int centre, int lineHeight) {
+void DrawTextLinesWithShadow(float x, float y, const std::vector<std::string>& lines, const TTextShadowStyle& shadow,
+                             int centre, int lineHeight) {
     if (lineHeight == 0) lineHeight = TextHeight();
     const int blend = GetBlend();
     SetBlend(ALPHABLEND);
@@ -46,13 +47,13 @@ void DrawTextLinesWithShadow(float x, float y, const std::vector<std::string>& l
     GetColor(r, g, b);
     for (const auto& line : lines) {
         const float lineX = centre ? x - TextWidth(line) / 2.0f : x;
-        DrawShadowedText(lineX, y, line, r, g, b);
+        DrawShadowedText(lineX, y, line, shadow, r, g, b);
         y += lineHeight;
     }
     SetBlend(blend);
 }
 
-void DrawTextLeft(const std::string& text, float x, float y, int shadow, int round) {
+void DrawTextLeft(const std::string& text, float x, float y, const TTextShadowStyle* shadow, int round) {
     if (round) {
         x = Round(x);
         y = Round(y);
@@ -60,7 +61,7 @@ void DrawTextLeft(const std::string& text, float x, float y, int shadow, int rou
     DrawPlainOrShadowed(text, x, y, shadow);
 }
 
-void DrawTextCentred(const std::string& text, float x, float y, int shadow, int round) {
+void DrawTextCentred(const std::string& text, float x, float y, const TTextShadowStyle* shadow, int round) {
     float sx, sy;
     GetScale(sx, sy);
     float w = static_cast<float>(TextWidth(text));
@@ -77,7 +78,7 @@ void DrawTextCentred(const std::string& text, float x, float y, int shadow, int 
     DrawPlainOrShadowed(text, left, y, shadow);
 }
 
-void DrawTextRight(const std::string& text, float x, float y, int shadow, int round) {
+void DrawTextRight(const std::string& text, float x, float y, const TTextShadowStyle* shadow, int round) {
     if (round) {
         x = Round(x);
         y = Round(y);
@@ -85,7 +86,8 @@ void DrawTextRight(const std::string& text, float x, float y, int shadow, int ro
     DrawPlainOrShadowed(text, x - TextWidth(text), y, shadow);
 }
 
-void DrawTextAligned(const std::string& text, float x, float y, int shadow, int alignment, int round) {
+void DrawTextAligned(const std::string& text, float x, float y, const TTextShadowStyle* shadow, int alignment,
+                     int round) {
     switch (alignment) {
         case 0: DrawTextLeft(text, x, y, shadow, round); break;
         case 1: DrawTextCentred(text, x, y, shadow, round); break;
@@ -94,7 +96,7 @@ void DrawTextAligned(const std::string& text, float x, float y, int shadow, int 
     }
 }
 
-void DrawTextCentredX(const std::string& text, float y, int shadow, int round) {
+void DrawTextCentredX(const std::string& text, float y, const TTextShadowStyle* shadow, int round) {
     float sx, sy;
     GetScale(sx, sy);
     float x = (ScreenWidth - TextWidth(text) * sx) / 2.0f;

@@ -4,19 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "resources/TextShadowStyle.h"
+
 class TBitmapFont;
 
-// Text drawing with the current image font, colour, alpha and scale. Shadows use the
-// framework text state (TextState.h).
-void DrawTextWithShadow(float x, float y, const std::string& text, int centre = 0);
-void DrawTextLinesWithShadow(float x, float y, const std::vector<std::string>& lines, int centre = 0,
-                             int lineHeight = 0);
-void DrawTextLeft(const std::string& text, float x, float y, int shadow = 0, int round = 1);
-void DrawTextCentred(const std::string& text, float x, float y, int shadow = 0, int round = 1);
-void DrawTextRight(const std::string& text, float x, float y, int shadow = 0, int round = 1);
+// Text drawing with the current image font, colour, alpha and scale; `shadow`, when given,
+// draws a drop shadow first (null: none).
+void DrawTextWithShadow(float x, float y, const std::string& text, const TTextShadowStyle& shadow, int centre = 0);
+void DrawTextLinesWithShadow(float x, float y, const std::vector<std::string>& lines, const TTextShadowStyle& shadow,
+                             int centre = 0, int lineHeight = 0);
+void DrawTextLeft(const std::string& text, float x, float y, const TTextShadowStyle* shadow = nullptr, int round = 1);
+void DrawTextCentred(const std::string& text, float x, float y, const TTextShadowStyle* shadow = nullptr,
+                     int round = 1);
+void DrawTextRight(const std::string& text, float x, float y, const TTextShadowStyle* shadow = nullptr, int round = 1);
 // alignment 0 left, 1 centred, 2 right; other values draw nothing.
-void DrawTextAligned(const std::string& text, float x, float y, int shadow, int alignment, int round = 1);
-void DrawTextCentredX(const std::string& text, float y, int shadow = 0, int round = 1);
+void DrawTextAligned(const std::string& text, float x, float y, const TTextShadowStyle* shadow, int alignment,
+                     int round = 1);
+void DrawTextCentredX(const std::string& text, float y, const TTextShadowStyle* shadow = nullptr, int round = 1);
 
 // Lines of a text cut at "\n" ("\r\n" too); no empty line after a final "\n".
 std::vector<std::string> SplitLines(const std::string& text);

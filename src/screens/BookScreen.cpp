@@ -19,7 +19,6 @@
 #include "persistence/StoryText.h"
 #include "resources/Assets.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
 #include "screens/OKButton.h"
 #include "ui/Button.h"
 #include "resources/ResourceRegistry.h"

@@ -8,7 +8,7 @@
 #include "persistence/GameText.h"
 #include "resources/Assets.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
+#include "resources/TextShadowStyle.h"
 #include "screens/OKButton.h"
 #include "ui/Button.h"
 #include "ui/Menu.h"
@@ -67,22 +67,21 @@ void TCreditsScreen::Draw() {
     TScreen::Draw();
     SetBlend(ALPHABLEND);
     // Ink on the parchment: white letters would vanish into the pale page.
-    TextShadowX = TextShadowY = 1;
-    TextShadowAlpha = 0.15f;
+    const TTextShadowStyle shadow{1, 1, 0.15f};
     SetColor(INK_R, INK_G, INK_B);
     SetImageFont(Context().Assets.Fonts().Font40);
-    DrawTextCentred(Title, PAGE_X, TITLE_Y - TextHeight() / 2.0f, 1);
+    DrawTextCentred(Title, PAGE_X, TITLE_Y - TextHeight() / 2.0f, &shadow);
     SetImageFont(Context().Assets.Fonts().Font20);
     float y = FIRST_LINE_Y;
     for (const auto& credit : Credits) {
-        DrawTextCentred(credit.Role + ": " + credit.Name, PAGE_X, y, 1);
+        DrawTextCentred(credit.Role + ": " + credit.Name, PAGE_X, y, &shadow);
         y += LINE_GAP;
     }
     if (!MadeWith.empty()) {
-        DrawTextCentred(MadeWithLabel + ":", PAGE_X, y, 1);
+        DrawTextCentred(MadeWithLabel + ":", PAGE_X, y, &shadow);
         for (const auto& line : MadeWith) {
             y += LIST_GAP;
-            DrawTextCentred(line, PAGE_X, y, 1);
+            DrawTextCentred(line, PAGE_X, y, &shadow);
         }
     }
     SetImageFont(nullptr);

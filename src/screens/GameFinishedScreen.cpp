@@ -17,7 +17,6 @@
 #include "persistence/HighScoreList.h"
 #include "resources/Assets.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
 #include "screens/GameOverScreen.h"
 #include "screens/HighScoreEntry.h"
 #include "screens/OKButton.h"
@@ -124,8 +123,6 @@ void TGameFinishedScreen::Draw() {
     SetBlend(ALPHABLEND);
     // Dark ink on the parchment, as the story is written in the book; no shadow, which
     // would only blur it.
-    TextShadowX = TextShadowY = 0;
-    TextShadowAlpha = 0.0f;
     SetColor(InkR, InkG, InkB);
     SetImageFont(Context().Assets.Fonts().Font40);
     DrawTextCentred(Title, PAGE_X, TITLE_Y - TextHeight() / 2.0f, 0);

@@ -16,7 +16,7 @@
 #include "resources/ShippedFiles.h"
 #include "resources/Assets.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
+#include "resources/TextShadowStyle.h"
 #include "screens/HighScoresScreen.h"
 #include "screens/OKButton.h"
 #include "screens/Player.h"
@@ -130,14 +130,13 @@ void TGameOverScreen::Draw() {
     SetAlpha(BACKGROUND_DIM);
     DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
     SetAlpha(1);
-    TextShadowX = TextShadowY = 3;
-    TextShadowAlpha = 0.5f;
+    const TTextShadowStyle shadow{3, 3, 0.5f};
     SetImageFont(Context().Assets.Fonts().Font60);
     SetColor(255, 236, 170);
-    DrawTextCentred(Heading, ScreenWidth / 2.0f, HeadingY - TextHeight() / 2.0f, 1);
+    DrawTextCentred(Heading, ScreenWidth / 2.0f, HeadingY - TextHeight() / 2.0f, &shadow);
     SetImageFont(Context().Assets.Fonts().Font31);
     SetColor(255, 255, 255);
-    DrawTextCentred(Reason, ScreenWidth / 2.0f, ReasonY - TextHeight() / 2.0f, 1);
+    DrawTextCentred(Reason, ScreenWidth / 2.0f, ReasonY - TextHeight() / 2.0f, &shadow);
     SetImageFont(nullptr);
     GameTotals.Draw();
     High.Draw();

@@ -9,7 +9,7 @@
 #include "persistence/GameText.h"
 #include "resources/ShippedFiles.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
+#include "resources/TextShadowStyle.h"
 #include "screens/LevelResults.h"
 
 namespace {
@@ -74,8 +74,7 @@ std::string TGameTotals::Value(int row) const {
 
 void TGameTotals::Draw() {
     SetImageFont(Font);
-    TextShadowX = TextShadowY = 3;
-    TextShadowAlpha = 0.4f;
+    const TTextShadowStyle shadow{3, 3, 0.4f};
     int row = 0;
     for (const auto& line : Lines) {
         const float x = line->GetX();
@@ -87,9 +86,9 @@ void TGameTotals::Draw() {
             pulse = std::sin(static_cast<float>(M_PI) * line->GetRatio());
         const auto mix = [pulse](int c) { return static_cast<int>(c + (255 - c) * pulse); };
         SetColor(mix(255), mix(214), mix(120));
-        DrawTextLeft(line->text, x, y, 1);
+        DrawTextLeft(line->text, x, y, &shadow);
         SetColor(255, 255, 255);
-        DrawTextRight(Value(row), x + col2 - col1 + valueWidth_, y, 1);
+        DrawTextRight(Value(row), x + col2 - col1 + valueWidth_, y, &shadow);
         ++row;
     }
     SetColor(255, 255, 255);

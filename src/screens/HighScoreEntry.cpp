@@ -10,7 +10,7 @@
 #include "resources/ShippedFiles.h"
 #include "resources/GameFonts.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
+#include "resources/TextShadowStyle.h"
 #include "screens/Player.h"
 #include "screens/RimmedPanel.h"
 #include "ui/Button.h"
@@ -135,14 +135,13 @@ std::string THighScoreEntry::EntryName() const {
 
 void THighScoreEntry::Draw() {
     if (HighScore && Active()) {
-        TextShadowX = TextShadowY = 2;
-        TextShadowAlpha = 0.6f;
+        const TTextShadowStyle shadow{2, 2, 0.6f};
         SetImageFont(GotFont);
         SetColor(255, 236, 170);
-        DrawTextCentredX(GotWords, static_cast<float>(TopY), 1);
+        DrawTextCentredX(GotWords, static_cast<float>(TopY), &shadow);
         SetImageFont(AskFont);
         SetColor(255, 255, 255);
-        DrawTextCentredX(AskWords, static_cast<float>(TopY + 38), 1);
+        DrawTextCentredX(AskWords, static_cast<float>(TopY + 38), &shadow);
         // A dark box with a light rim, the name centred in it with its cursor.
         const float boxX = (ScreenWidth - FieldWidth) / 2, boxY = static_cast<float>(TopY + 66);
         DrawRimmedPanel({.x = boxX, .y = boxY, .w = FieldWidth, .h = FieldHeight,

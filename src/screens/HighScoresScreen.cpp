@@ -16,7 +16,7 @@
 #include "resources/ShippedFiles.h"
 #include "resources/Assets.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
+#include "resources/TextShadowStyle.h"
 #include "screens/NamePrompt.h"
 #include "screens/OKButton.h"
 #include "screens/RimmedPanel.h"
@@ -152,17 +152,16 @@ void THighScoresScreen::Draw() {
                      .fillR = 30, .fillG = 22, .fillB = 12, .fillAlpha = 0.85f,
                      .rimR = 200, .rimG = 160, .rimB = 80});
     DrawLine(col1 - 10.0f, StartY - 8.0f, col3 + 10.0f, StartY - 8.0f);
-    TextShadowX = TextShadowY = 2;
-    TextShadowAlpha = 0.6f;
+    const TTextShadowStyle shadow{2, 2, 0.6f};
     SetImageFont(Context().Assets.Fonts().Font60);
     SetColor(255, 236, 170);
-    DrawTextCentredX(TitleWord, 40, 1);
+    DrawTextCentredX(TitleWord, 40, &shadow);
     SetImageFont(Context().Assets.Fonts().Font20);
     SetColor(255, 214, 120);
     const float headY = static_cast<float>(StartY - 36);
-    DrawTextLeft(NameWord, static_cast<float>(col1), headY, 1);
-    DrawTextRight(ScoreWord, static_cast<float>(col2), headY, 1);
-    DrawTextRight(LevelWord, static_cast<float>(col3), headY, 1);
+    DrawTextLeft(NameWord, static_cast<float>(col1), headY, &shadow);
+    DrawTextRight(ScoreWord, static_cast<float>(col2), headY, &shadow);
+    DrawTextRight(LevelWord, static_cast<float>(col3), headY, &shadow);
     int row = 0;
     auto entry = Table ? Table->Entries.begin() : std::vector<THighScore>::const_iterator();
     for (const auto& line : SlideLines.Lines) {
@@ -193,9 +192,9 @@ void THighScoresScreen::Draw() {
             b = static_cast<int>(b + (255 - b) * s);
         }
         SetColor(r, g, b);
-        DrawTextLeft(entry->name, x, y, 1);
-        DrawTextRight(std::to_string(entry->score), x + col2 - col1, y, 1);
-        DrawTextRight(std::to_string(entry->level), x + col3 - col1, y, 1);
+        DrawTextLeft(entry->name, x, y, &shadow);
+        DrawTextRight(std::to_string(entry->score), x + col2 - col1, y, &shadow);
+        DrawTextRight(std::to_string(entry->level), x + col3 - col1, y, &shadow);
         ++row;
         ++entry;
     }

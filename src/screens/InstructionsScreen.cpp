@@ -15,7 +15,7 @@
 #include "persistence/GameText.h"
 #include "resources/ShippedFiles.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
+#include "resources/TextShadowStyle.h"
 #include "screens/OKButton.h"
 #include "ui/Button.h"
 #include "ui/Menu.h"
@@ -91,9 +91,7 @@ void TInstructionsScreen::DrawCaptions() const {
     // Dark ink on the parchment, the lines' last one just above the lesson's frame.
     SetBlend(ALPHABLEND);
     SetAlpha(1);
-    const float shadowX = TextShadowX, shadowY = TextShadowY, shadowAlpha = TextShadowAlpha;
-    TextShadowX = TextShadowY = 1;
-    TextShadowAlpha = 0.15f;
+    const TTextShadowStyle shadow{1, 1, 0.15f};
     SetColor(INK_R, INK_G, INK_B);
     SetImageFont(Context().Assets.Fonts().Font20);
     for (int i = 0; i < 4; ++i) {
@@ -104,20 +102,17 @@ void TInstructionsScreen::DrawCaptions() const {
         const float lineGap = tight ? CAPTION_LINE_TIGHT : CAPTION_LINE, gap = tight ? CAPTION_GAP_TIGHT : CAPTION_GAP;
         float y = DEMO_POSITIONS[i][1] - gap - lineGap * static_cast<float>(Captions[i].size());
         for (const auto& line : Captions[i]) {
-            DrawTextCentred(line, centreX, y, 1);
+            DrawTextCentred(line, centreX, y, &shadow);
             y += lineGap;
         }
     }
     for (int i = 0; i < 2; ++i) {
-        DrawTextCentred(PadLines[i], KEYS_X[i], CONTROLLER_LINES_Y, 1);
-        DrawTextCentred(KeyLines[i], KEYS_X[i], KEYS_Y, 1);
-        DrawTextCentred(MenuKeyLines[i], KEYS_X[i], MENU_KEYS_Y, 1);
+        DrawTextCentred(PadLines[i], KEYS_X[i], CONTROLLER_LINES_Y, &shadow);
+        DrawTextCentred(KeyLines[i], KEYS_X[i], KEYS_Y, &shadow);
+        DrawTextCentred(MenuKeyLines[i], KEYS_X[i], MENU_KEYS_Y, &shadow);
     }
     SetImageFont(nullptr);
     SetColor(255, 255, 255);
-    TextShadowX = shadowX;
-    TextShadowY = shadowY;
-    TextShadowAlpha = shadowAlpha;
 }
 
 void TInstructionsScreen::Start() {

@@ -20,7 +20,6 @@
 #include "resources/Shadow.h"
 #include "app/TextTable.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
 #include "screens/OKButton.h"
 #include "sprites/Animation.h"
 #include "ui/Button.h"

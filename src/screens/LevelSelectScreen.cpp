@@ -22,7 +22,7 @@
 #include "resources/GameImage.h"
 #include "resources/GameSound.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
+#include "resources/TextShadowStyle.h"
 #include "screens/BookScreen.h"
 #include "screens/SoftBand.h"
 #include "sprites/Animation.h"
@@ -369,8 +369,7 @@ void TLevelSelectScreen::DrawMarkers() {
     // The name of the chapter last pointed at, above its marker.
     const auto at = MarkerOnScreen(LastMOIndex);
     SetImageFont(Context().Assets.Fonts().Font31);
-    TextShadowX = TextShadowY = 2;
-    TextShadowAlpha = 0.6f;
+    const TTextShadowStyle shadow{2, 2, 0.6f};
     // The number and, under it, the chapter's name: above the marker, unless the header is
     // there, then below it and its stars.
     const std::string& placeName = ChapterNames[static_cast<std::size_t>(std::clamp(LastMOIndex, 0, MAX_CHAPTERS - 1))];
@@ -392,10 +391,10 @@ void TLevelSelectScreen::DrawMarkers() {
                   CAPTION_BAND_FEATHER});
     if (LastMOIndex == MOIndex) SetColor(255, 255, 255);
     else SetColor(220, 220, 220);
-    DrawTextCentred(title, at.X, titleY, 1);
+    DrawTextCentred(title, at.X, titleY, &shadow);
     if (!placeName.empty()) {
         SetImageFont(Context().Assets.Fonts().Font20);
-        DrawTextCentred(placeName, at.X, titleY + titleHeight, 1);
+        DrawTextCentred(placeName, at.X, titleY + titleHeight, &shadow);
     }
     SetColor(255, 255, 255);
     SetImageFont(nullptr);
@@ -420,14 +419,13 @@ void TLevelSelectScreen::DrawMessage() {
 
 void TLevelSelectScreen::DrawCaptions() {
     SetImageFont(Context().Assets.Fonts().Font20);
-    TextShadowX = TextShadowY = 2;
-    TextShadowAlpha = 0.35f;
+    const TTextShadowStyle shadow{2, 2, 0.35f};
     const float height = static_cast<float>(TextHeight());
     for (const auto& [label, button] : {std::pair{&SaveAndExitLabel, BackButton.get()}, std::pair{&PlayNextLabel, StartButton.get()}}) {
         const float width = static_cast<float>(TextWidth(*label)), middle = button->x + button->w / 2.0f;
         DrawSoftBand({middle - width / 2, CAPTION_Y + 2, width, height - 2, CAPTION_BAND_ALPHA, CAPTION_BAND_FEATHER});
         SetColor(255, 255, 255);
-        DrawTextCentred(*label, middle, CAPTION_Y, 1);
+        DrawTextCentred(*label, middle, CAPTION_Y, &shadow);
     }
     SetImageFont(nullptr);
 }

@@ -25,7 +25,6 @@
 #include "ui/WidgetHost.h"
 #include "resources/ResourceRegistry.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
 #include "resources/LogicClock.h"
 
 namespace {

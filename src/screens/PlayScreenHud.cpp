@@ -16,7 +16,7 @@
 #include "resources/Assets.h"
 #include "resources/GameImage.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
+#include "resources/TextShadowStyle.h"
 #include "screens/PlayScreen.h"
 #include "sprites/Animation.h"
 #include "sprites/Sprite.h"
@@ -32,15 +32,12 @@ const std::shared_ptr<TImageFont>& AnnounceFont(const TAssets& assets) { return 
 constexpr float BANNER_PAD = 12, BANNER_ALPHA = 0.7f;  // the band under "Diagonal move ready!"
 constexpr float BRICKS_X = 257;  // the middle of the bricks panel, right of its brick
 
-// Text in a font and colour with a drop shadow; the text state is put back afterwards.
+// Text in a font and colour with a drop shadow; the drawing state is put back afterwards.
 void ShadowedText(const std::string& text, const std::shared_ptr<TImageFont>& font, float x, float y,
                   float shadow, float shadowAlpha, float alpha = 1.0f) {
     SetImageFont(font);
-    TextShadowX = TextShadowY = shadow;
-    TextShadowAlpha = shadowAlpha;
-    TextAlpha = alpha;
-    DrawTextCentred(text, x, y, 1);
-    TextAlpha = 1.0f;
+    const TTextShadowStyle style{shadow, shadow, shadowAlpha, alpha};
+    DrawTextCentred(text, x, y, &style);
     SetAlpha(1.0f);
     SetColor(255, 255, 255);
     SetImageFont(nullptr);

@@ -28,7 +28,7 @@
 #include "resources/Label.h"
 #include "resources/Shadow.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
+#include "resources/TextShadowStyle.h"
 #include "screens/NamePrompt.h"
 #include "ui/Box.h"
 #include "ui/Button.h"
@@ -284,10 +284,9 @@ void TTitleScreen::DrawVersion() {
     SetAlpha(WELCOME_BAND_ALPHA);
     DrawRect(ScreenWidth - width - 10, 0, width + 10, static_cast<float>(TextHeight()) + 2);
     SetAlpha(1);
-    TextShadowX = TextShadowY = 2;
-    TextShadowAlpha = 0.4f;
+    const TTextShadowStyle shadow{2, 2, 0.4f};
     SetColor(255, 255, 255);
-    DrawTextLeft(version, ScreenWidth - width - 5, 1, 1);
+    DrawTextLeft(version, ScreenWidth - width - 5, 1, &shadow);
     SetImageFont(nullptr);
 }
 

@@ -155,10 +155,10 @@ void TListBox::Draw() {
         if (line < LockedArray.size() && LockedArray[line] && LockedColor) colour = LockedColor.get();
         const float alpha = colour ? colour->Alpha : 1.0f;
         if (colour) colour->ApplyNoAlpha();
-        const bool shadow = Font && Font->Shadow && !(i == Index && NoShadowOnHighlighted);
-        if (shadow) Font->Shadow->ApplyToText();
+        const bool shadowed = Font && Font->Shadow && !(i == Index && NoShadowOnHighlighted);
+        const TTextShadowStyle shadow = shadowed ? Font->Shadow->ForText(alpha) : TTextShadowStyle{};
         SetAlpha(alpha);
-        DrawTextAligned(Strings[line], textX, y, shadow ? 1 : 0, Centred ? 1 : 0, 1);
+        DrawTextAligned(Strings[line], textX, y, shadowed ? &shadow : nullptr, Centred ? 1 : 0, 1);
         y += LineHeight * Scale;
     }
     SetScale(1.0f, 1.0f);

@@ -7,7 +7,6 @@
 #include "resources/Color.h"
 #include "resources/Shadow.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
 #include "ui/WidgetHost.h"
 #include "resources/LogicClock.h"
 
@@ -166,11 +165,8 @@ void TTextInput::Draw() {
     auto put = [&](const std::string& text, float x, float y, const TColor& colour) {
         colour.ApplyNoAlpha();
         SetAlpha(colour.Alpha);
-        if (TextShadow) {
-            TextShadow->ApplyToText();
-            TextAlpha = colour.Alpha;
-        }
-        DrawTextLeft(text, x, y, TextShadow ? 1 : 0, 0);
+        const TTextShadowStyle shadow = TextShadow ? TextShadow->ForText(colour.Alpha) : TTextShadowStyle{};
+        DrawTextLeft(text, x, y, TextShadow ? &shadow : nullptr, 0);
     };
     const float textY = Y + OffsetY;
     // A long name shrinks to stay in its field; it grows from the field's left edge.
@@ -186,6 +182,5 @@ void TTextInput::Draw() {
     }
     if (DrawDots && free > 0) put(std::string(static_cast<std::size_t>(free), '.'), cx, textY, *DotCol);
     SetScale(1, 1);
-    TextAlpha = 1.0f;
     TColor::Restore();
 }

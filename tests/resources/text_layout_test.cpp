@@ -15,7 +15,7 @@
 #include "resources/Label.h"
 #include "resources/Shadow.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
+#include "resources/TextShadowStyle.h"
 #include "persistence/ErrorMessage.h"
 
 namespace {
@@ -26,9 +26,6 @@ protected:
         ASSERT_TRUE(MediaInit(MediaBackend::Headless));
         ASSERT_NE(Graphics(800, 600), nullptr);
         SetImageFont(nullptr);
-        TextShadowX = TextShadowY = 1.0f;
-        TextShadowAlpha = 0.5f;
-        TextAlpha = 1.0f;
     }
     void TearDown() override { EndGraphics(); }
 
@@ -88,8 +85,7 @@ TEST_F(TextTest, AlignmentPlacesAndRoundsText) {
 TEST_F(TextTest, ShadowIsDrawnFirstInBlackAndStateComesBack) {
     SetColor(200, 100, 50);
     SetBlend(SOLIDBLEND);
-    TextAlpha = 0.8f;
-    const auto draws = Draws([] { DrawTextWithShadow(10, 20, "Hi"); });
+    const auto draws = Draws([] { DrawTextWithShadow(10, 20, "Hi", {.X = 1, .Y = 1, .Alpha = 0.5f, .TextAlpha = 0.8f}); });
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].r, 0);
     EXPECT_FLOAT_EQ(draws[0].alpha, 0.4f);
@@ -144,6 +140,22 @@ TEST_F(TextTest, LabelWithShadowAndColourAlpha) {
     EXPECT_EQ(draws[1].g, 200);
     EXPECT_FLOAT_EQ(draws[1].alpha, 0.5f);
     EXPECT_FLOAT_EQ(GetAlpha(), 1.0f);
+}
+
+// Each shadowed draw casts the shadow it is given: a label's deep shadow drawn before does
+// not carry over into the next text, nor a faded label's alpha.
+TEST_F(TextTest, AShadowDoesNotCarryOverToTheNextText) {
+    auto label = TLabel::CreateSpecial("Score", 0, 0);
+    label->Shadow = TShadow::Create(4, 4, 0.9f);
+    label->Alpha = 0.5f;
+    Draws([&] { label->Draw(100, 100); });
+    const TTextShadowStyle plain;
+    const auto after = Draws([&] { DrawTextLeft("Hi", 10, 20, &plain); });
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_FLOAT_EQ(after[0].x, 11.0f);
+    EXPECT_FLOAT_EQ(after[0].alpha, 0.5f);
+    EXPECT_FLOAT_EQ(after[1].alpha, 1.0f);
+    EXPECT_EQ(Draws([] { DrawTextLeft("Hi", 10, 20); }).size(), 1u);
 }
 
 // --- Bitmap fonts ---
@@ -214,6 +226,12 @@ TEST_F(TextTest, BitmapFontMeasures) {
     EXPECT_DOUBLE_EQ(font.StringHeight(""), 0);
     EXPECT_DOUBLE_EQ(font.StringHeightVertical("A B"), 12 + 9 + 14);
     EXPECT_DOUBLE_EQ(font.StringHeightAccurate("AB"), 14);
+    // Measuring the glyphs' extents is a setting of one font, not of every font.
+    TBitmapFont accurate;
+    accurate.ReadDescription(kDescription, 0);
+    accurate.AccurateStringHeight = 1;
+    EXPECT_DOUBLE_EQ(accurate.StringHeight("AB"), 14);
+    EXPECT_DOUBLE_EQ(font.StringHeight("AB"), 26);
 
     for (double limit : {0.0, 10.0, 11.0, 25.0, 31.0, 100.0}) {
         const std::string cut = font.TruncateString("AB AB", limit);
@@ -246,7 +264,7 @@ TEST_F(TextTest, BitmapFontDrawsGlyphRectanglesAligned) {
     EXPECT_EQ(coloured[1].g, 255);
     EXPECT_EQ(coloured[2].r, 255);
     SetColor(255, 255, 255);
-    const auto shadowed = Draws([&] { font.DrawAlignedWithShadow("A", 10, 10, 0); });
+    const auto shadowed = Draws([&] { font.DrawAlignedWithShadow("A", 10, 10, 0, TTextShadowStyle{}); });
     ASSERT_EQ(shadowed.size(), 2u);
     EXPECT_EQ(shadowed[0].r, 0);
     EXPECT_FLOAT_EQ(shadowed[0].x, 12.0f);

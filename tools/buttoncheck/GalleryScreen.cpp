@@ -13,6 +13,7 @@
 #include "resources/Label.h"
 #include "resources/Shadow.h"
 #include "resources/TextDraw.h"
+#include "resources/TextShadowStyle.h"
 #include "ui/Box.h"
 #include "ui/Button.h"
 #include "ui/DialogOK.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr float LIST_X = 300, LIST_Y = 110, LIST_W = 200, LIST_H = 200;
 constexpr float SLIDER_X = 520, SLIDER_Y = 150;
 constexpr int FIELD_X = 300, FIELD_Y = 400;
+// The page's own words have the buttons' caption shadow.
+constexpr TTextShadowStyle CaptionShadow{1, 1, 0.6f};
 
 // A 180 x 44 picture with a lighter rim, for the captioned menu buttons.
 std::shared_ptr<TGameImage> Plate(std::uint32_t argb) {
@@ -55,7 +58,7 @@ std::shared_ptr<TButton> CaptionedButton(const std::string& name, const std::str
 void Heading(const std::string& text, float x, float y) {
     SetImageFont(Assets().Fonts().Font20);
     SetColor(255, 236, 170);
-    DrawTextLeft(text, x, y, 1);
+    DrawTextLeft(text, x, y, &CaptionShadow);
     SetColor(255, 255, 255);
 }
 }  // namespace
@@ -172,7 +175,7 @@ void TGalleryScreen::Draw() {
     SetBlend(ALPHABLEND);
     SetImageFont(Assets().Fonts().Font31);
     SetColor(255, 236, 170);
-    DrawTextCentred("Widget gallery", ScreenWidth / 2.0f, 24, 1);
+    DrawTextCentred("Widget gallery", ScreenWidth / 2.0f, 24, &CaptionShadow);
     SetColor(255, 255, 255);
     Heading("Dialogs", 40, 80);
     Heading("Players", LIST_X, 80);
@@ -199,7 +202,7 @@ void TGalleryScreen::DrawStatus() const {
     const std::string line = "Chosen: " + (names_->Value.empty() ? std::string("-") : names_->Value) +
                              "    Last answer: " + lastAnswer_ +
                              (lastName_.empty() ? std::string() : "    Name given: " + lastName_);
-    DrawTextLeft(line, 40, 540, 1);
+    DrawTextLeft(line, 40, 540, &CaptionShadow);
     SetColor(255, 255, 255);
 }
 

@@ -29,6 +29,7 @@
 #include "resources/GameImage.h"
 #include "resources/Shadow.h"
 #include "resources/TextDraw.h"
+#include "resources/TextShadowStyle.h"
 #include "ui/Button.h"
 #include "resources/ResourceRegistry.h"
 
@@ -153,20 +154,22 @@ int main(int argc, char** argv) {
         captioned.push_back(button);
     }
 
+    // The headings have the captions' shadow.
+    const TTextShadowStyle shadow{1, 1, 0.6f};
     for (int frame = 0; frame < 3; ++frame) {
         Cls();
         Background();
         SetImageFont(Assets().Fonts().Font20);
         for (int state = NORMAL; state <= DISABLED; ++state)
-            DrawTextLeft(headings[state], columns[state], 24, 1);
+            DrawTextLeft(headings[state], columns[state], 24, &shadow);
         for (const auto& button : buttons) button->Draw();
         zoomed->Draw();
         glowing->Draw();
         for (const auto& button : captioned) button->Draw();
         SetImageFont(Assets().Fonts().Font20);
-        DrawTextLeft("zoomed 1.2", 30, 520, 1);
-        DrawTextLeft("fading glow", 290, 520, 1);
-        DrawTextLeft("captions", 590, 530, 1);
+        DrawTextLeft("zoomed 1.2", 30, 520, &shadow);
+        DrawTextLeft("fading glow", 290, 520, &shadow);
+        DrawTextLeft("captions", 590, 530, &shadow);
         if (frame == 2) game.TakeScreenshot();
         Flip(1);
     }

@@ -25,7 +25,7 @@
 #include "resources/Label.h"
 #include "resources/Shadow.h"
 #include "resources/TextDraw.h"
-#include "resources/TextState.h"
+#include "resources/TextShadowStyle.h"
 #include "sprites/ParticleList.h"
 #include "sprites/Sprite.h"
 
@@ -105,17 +105,17 @@ int main(int argc, char** argv) {
         TFont title;
         title.Init(Assets().Fonts().Font60, gold, shadow, 0, nullptr, nullptr, "title");
         title.Apply();
-        DrawTextCentred("Quellmarch", 400, 14, 1);
-        TShadow::Create(2, 2, 0.5f)->ApplyToText();
+        const TTextShadowStyle titleShadow = shadow->ForText(), lineShadow{2, 2, 0.5f}, smallShadow{1, 1, 0.6f};
+        DrawTextCentred("Quellmarch", 400, 14, &titleShadow);
         TColor::Restore();
         SetImageFont(Assets().Fonts().Font40);
-        DrawTextLeft("Chapter Two: The Mossy Bridge", 30, 96, 1);
+        DrawTextLeft("Chapter Two: The Mossy Bridge", 30, 96, &lineShadow);
         SetImageFont(Assets().Fonts().Font31);
         SetColor(190, 240, 170);
-        DrawTextLeft("Level 7  -  3 bricks left", 30, 150, 1);
+        DrawTextLeft("Level 7  -  3 bricks left", 30, 150, &lineShadow);
         SetImageFont(Assets().Fonts().Font32);
         SetColor(255, 255, 255);
-        DrawTextRight("Score 012,345", 770, 150, 1);
+        DrawTextRight("Score 012,345", 770, 150, &lineShadow);
         TColor::Restore();
 
         auto body = TLabel::CreateSpecial(
@@ -123,27 +123,28 @@ int main(int argc, char** argv) {
             "Wuzzet and break all the bricks! 0123456789 ?!&%",
             30, 206, 0, 420);
         body->ImageFont = Assets().Fonts().Font20;
-        body->Shadow = TShadow::Create(1, 1, 0.6f);
+        body->Shadow = TShadow::Create(smallShadow.X, smallShadow.Y, smallShadow.Alpha);
         body->PreCalcWordWrap();
         body->Draw(0, 0);
         SetImageFont(Assets().Fonts().Font20);
-        DrawTextCentred("Font sizes 60, 40, 31, 32 and 20", 620, 206, 1);
+        DrawTextCentred("Font sizes 60, 40, 31, 32 and 20", 620, 206, &smallShadow);
 
         if (bitmapFont && bitmapFont->Image) {
             std::vector<std::shared_ptr<TColor>> rainbow = {TColor::Create(255, 120, 120), TColor::Create(255, 220, 120),
                                                             TColor::Create(140, 255, 140), TColor::Create(130, 200, 255)};
-            bitmapFont->Draw("Bitmap font: colours \xC5\x81\xC5\x92\xE2\x82\xAC", 30, 330, 0, 0, 1, 1, 0, 0, 0, &rainbow);
+            bitmapFont->Draw("Bitmap font: colours \xC5\x81\xC5\x92\xE2\x82\xAC", 30, 330, 0, 0, 1, 1, nullptr, 0, 0,
+                             &rainbow);
             TColor::Restore();
             bitmapFont->SetCurvature(300, -18);
-            bitmapFont->DrawAlignedWithShadow("on a curved baseline", 620, 330, 1, 1, 1);
+            bitmapFont->DrawAlignedWithShadow("on a curved baseline", 620, 330, 1, smallShadow, 1, 1);
             bitmapFont->ClearCurvature();
         }
 
         gem->Draw();
         sparks.Draw();
         SetImageFont(Assets().Fonts().Font20);
-        DrawTextCentred(std::to_string(sparks.Count()) + " sparks", 600, 560, 1);
-        DrawTextCentred("glow", 160, 540, 1);
+        DrawTextCentred(std::to_string(sparks.Count()) + " sparks", 600, 560, &smallShadow);
+        DrawTextCentred("glow", 160, 540, &smallShadow);
         if (frame == 2) {
             game.TakeScreenshot();
         }
