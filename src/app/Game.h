@@ -16,6 +16,7 @@
 #include "app/Navigator.h"
 #include "app/NoticeBoard.h"
 #include "app/PauseState.h"
+#include "app/Players.h"
 #include "app/Screen.h"
 #include "app/Settings.h"
 #include "app/SettingsStore.h"
@@ -25,8 +26,6 @@
 class TSprite;
 class TGameImage;
 class TLoadingScreen;
-class THighScoreList;
-class TProfile;
 class TGameWidgetHost;
 class TGameSpriteHost;
 class TGameSoundOutput;
@@ -56,6 +55,8 @@ public:
     TGamePaths Paths{Resources};
     // The settings file and its start-up markers in the shared folder.
     TSettingsStore SettingsStore;
+    // The current player and the high-score table.
+    TPlayers Players{Settings, Paths, SettingsStore};
     int FadeMusic = 1;
     int InstantExit = 0;
     int NoFade = 0;
@@ -94,8 +95,6 @@ public:
     // The run as the automation options shape it (clock, replay, saved frames, trace), which
     // every flip passes through; the program hands it over, tests may leave it out.
     TRunSession* RunSession = nullptr;
-    std::shared_ptr<THighScoreList> HighScores;
-    std::shared_ptr<TProfile> CurrentProfile;
 
     // --- Start-up and shut-down ---
     virtual void Init(int forcedSoundDriver, int flag);
@@ -104,15 +103,6 @@ public:
     // A message over every screen; play waits while one is open.
     TNoticeBoard Notices;
 
-    // --- Players and the high-score table (GameProfiles) ---
-    // Makes `name` the current player: a new profile for it, loaded (its file is created
-    // when there is none), and the settings file remembers the name.
-    virtual void SelectProfile(const std::string& name);
-    // The current player's profile, set up on first use: the player the settings name, or
-    // a new player "Player" when they name none.
-    virtual std::shared_ptr<TProfile> StartCurrentProfile();
-    // The table of the best runs in "quell.dat" in the shared data folder.
-    virtual void LoadHighScores();
 
     // --- Keys, window state ---
     virtual int ReadKeys();

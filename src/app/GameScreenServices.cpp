@@ -6,7 +6,7 @@
 #include "resources/GameSound.h"
 
 TScreenContext TGameScreenServices::Context(TAssets& assets) {
-    return {game_.Settings, *game_.FixedRateLogic, *game_.Navigator, assets, *game_.Mouse, game_.Input, *this, *this, *this, game_, texts_};
+    return {game_.Settings, *game_.FixedRateLogic, *game_.Navigator, assets, *game_.Mouse, game_.Input, game_.Players, *this, *this, game_, texts_};
 }
 
 bool TGameScreenServices::Fading() { return game_.Fading() != 0; }
@@ -46,9 +46,3 @@ void TGameScreenServices::PlayOnOwnChannel(const std::shared_ptr<TGameSound>& so
     std::shared_ptr<TChannel> channel;
     sound->PlayInChannel(channel, 0.0f);
 }
-
-const std::shared_ptr<TProfile>& TGameScreenServices::Profile() { return game_.CurrentProfile; }
-std::shared_ptr<TProfile> TGameScreenServices::StartProfile() { return game_.StartCurrentProfile(); }
-void TGameScreenServices::SelectProfile(const std::string& name) { game_.SelectProfile(name); }
-const std::string& TGameScreenServices::ProfileFolder() { return game_.Paths.ProfilePath; }
-const std::shared_ptr<THighScoreList>& TGameScreenServices::HighScores() { return game_.HighScores; }

@@ -1,5 +1,4 @@
 #pragma once
-#include "app/PlayerRecords.h"
 #include "app/ScreenAudio.h"
 #include "app/ScreenContext.h"
 #include "app/ScreenHost.h"
@@ -9,7 +8,7 @@ class TGame;
 
 // The parts of the application object that the screens use, behind the small interfaces a
 // screen sees, until each has an owner of its own.
-class TGameScreenServices final : public TScreenHost, public TScreenAudio, public TPlayerRecords {
+class TGameScreenServices final : public TScreenHost, public TScreenAudio {
 public:
     explicit TGameScreenServices(TGame& game) : game_(game) {}
 
@@ -41,11 +40,6 @@ public:
     void PlayEscapeSound() override;
     void PlayOnOwnChannel(const std::shared_ptr<TGameSound>& sound) override;
 
-    const std::shared_ptr<TProfile>& Profile() override;
-    std::shared_ptr<TProfile> StartProfile() override;
-    void SelectProfile(const std::string& name) override;
-    const std::string& ProfileFolder() override;
-    const std::shared_ptr<THighScoreList>& HighScores() override;
 
 private:
     TGame& game_;

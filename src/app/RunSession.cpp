@@ -310,8 +310,8 @@ void TRunSession::MarkLoaded() { loadedMs_ = ProcessAgeMs(); }
 void TRunSession::WritePlayerTrace(std::ostream& out) const {
     // What the files hold, not what is in memory: a save that failed shows here.
     std::shared_ptr<TProfile> p;
-    if (game_->CurrentProfile) {
-        p = TProfile::Create(game_->CurrentProfile->Name, game_->CurrentProfile->Folder);
+    if (game_->Players.Profile()) {
+        p = TProfile::Create(game_->Players.Profile()->Name, game_->Players.Profile()->Folder);
         const auto bytes = LoadBytes(p->Path());
         if (bytes) p->Decode(bytes->data(), bytes->size());
         else p.reset();
@@ -323,8 +323,8 @@ void TRunSession::WritePlayerTrace(std::ostream& out) const {
             << static_cast<long long>(std::min(seconds, 1e18)) << "\n";
     }
     std::shared_ptr<THighScoreList> table;
-    if (game_->HighScores) {
-        table = std::make_shared<THighScoreList>(*game_->HighScores);
+    if (game_->Players.HighScores()) {
+        table = std::make_shared<THighScoreList>(*game_->Players.HighScores());
         const auto bytes = LoadBytes(table->filepath);
         if (bytes) table->Decode(bytes->data(), bytes->size());
         else table.reset();

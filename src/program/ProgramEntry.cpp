@@ -80,7 +80,7 @@ std::shared_ptr<TLoadingScreen> loadingScreen;
 int SaveProfileOnClose() {
     if (!screens) return 0;
     screens->ProgramClosing(game->CurrentTScreen);
-    if (game->CurrentProfile && game->CurrentTScreen == &screens->Play) game->CurrentProfile->Save();
+    if (game->Players.Profile() && game->CurrentTScreen == &screens->Play) game->Players.Profile()->Save();
     return 0;
 }
 
@@ -275,7 +275,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     assets->LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0));
     // Dimmed under this picture the game shows it is paused, by P or in the background.
     game->Pause.SetPicture(assets->Picture(TAssetRequest::Localised("paused")));
-    game->LoadHighScores();
+    game->Players.LoadHighScores();
 
     screenServices = std::make_unique<TGameScreenServices>(*game);
     screenContext = std::make_unique<TScreenContext>(screenServices->Context(*assets));

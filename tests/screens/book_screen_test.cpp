@@ -21,7 +21,7 @@ protected:
         std::filesystem::remove_all(saves);
         std::filesystem::create_directories(saves);
         game->Paths.SetProfilePath(saves);
-        game->CurrentProfile = TProfile::Create("Reader", saves);
+        game->Players.UseProfile(TProfile::Create("Reader", saves));
         book.FinalDestination = &second;
     }
     void TearDown() override {
@@ -29,8 +29,8 @@ protected:
         ScreenDataFixture::TearDown();
     }
     void Open(int level) {
-        game->CurrentProfile->CurrentLevel = level;
-        game->CurrentProfile->LockedLevel = level + 1;
+        game->Players.Profile()->CurrentLevel = level;
+        game->Players.Profile()->LockedLevel = level + 1;
         game->Navigator->SetDestination(nullptr);
         game->FadeOff();  // the fade a previous pass started
         book.PreStart();
@@ -114,5 +114,5 @@ TEST_F(BookScreenTest, TheIntroductionLeadsToTheMapWithoutMarkingTheInstructions
     EXPECT_EQ(book.PicturePage, 1);
     EXPECT_FALSE(book.Writer.Pages.Lines.empty()) << "the introduction's text";
     EXPECT_EQ(ReadThrough(), &second);
-    EXPECT_EQ(game->CurrentProfile->HintsShown[15], 0);
+    EXPECT_EQ(game->Players.Profile()->HintsShown[15], 0);
 }

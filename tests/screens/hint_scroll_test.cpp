@@ -27,7 +27,7 @@ protected:
         std::filesystem::remove_all(saves);
         std::filesystem::create_directories(saves);
         game->Paths.SetProfilePath(saves);
-        game->HighScores = THighScoreList::Create(saves + "quell", 10);
+        game->Players.UseHighScores(THighScoreList::Create(saves + "quell", 10));
     }
     void TearDown() override {
         if (screen) screen->Kill();
@@ -41,7 +41,7 @@ protected:
         profile->LockedLevel = level + 1;
         for (int hint : seen) profile->HintsShown[static_cast<std::size_t>(hint)] = 1;
         profile->Save();
-        game->CurrentProfile = profile;
+        game->Players.UseProfile(profile);
         screen = std::make_unique<TPlayScreen>(*context);
         screen->RunSeed = 7;
         screen->StartLevel = startLevel;

@@ -52,11 +52,11 @@ protected:
         saves = TestTempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::filesystem::create_directories(saves);
         game->Paths.SetProfilePath(saves);
-        game->CurrentProfile = TProfile::Create("Tester", saves);
+        game->Players.UseProfile(TProfile::Create("Tester", saves));
         // A player who has seen every hint: no scroll holds up the board.
-        game->CurrentProfile->HintsSet(1);
-        game->HighScores = THighScoreList::Create(saves + "quell", 10);
-        game->HighScores->Load();
+        game->Players.Profile()->HintsSet(1);
+        game->Players.UseHighScores(THighScoreList::Create(saves + "quell", 10));
+        game->Players.HighScores()->Load();
         SetAssets(&assets);
         ASSERT_TRUE(assets.LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0)));
         screen = std::make_unique<TPlayScreen>(*context);
