@@ -37,19 +37,17 @@ class TRunSession;
 class TGame : public TFrameLoop {
 public:
     TGame();
-    virtual ~TGame();
+    ~TGame() override;
 
     std::shared_ptr<TIniFile> Ini;
     // What the settings file holds. Music and speech here are the switches as they are now:
     // a pause or the background turns them off for a while (see PausedMusicState).
     TSettings Settings;
-    float ScrollX = 0.0f, ScrollY = 0.0f;
     TScreen* CurrentTScreen = nullptr;
     TScreen* LastTScreen = nullptr;
     int FadeOnExit = 1;
     int NoTiming = 0;
     int NoTimingTicks = 1;
-    int FadeMouse = 0;
     // Where every read-only data file lies: the folder table under the data folder found at
     // start-up. Installed for the layers below as Resources() while this game lives.
     TResourceRegistry Resources;
@@ -58,7 +56,6 @@ public:
     int FadeMusic = 1;
     int InstantExit = 0;
     int NoFade = 0;
-    int NoDraw = 0;
     int RestPictureShown = 0;  // the background's paused picture is on screen
     int BlockKeys = 0;
     int MaxLevels = 10;
@@ -97,24 +94,24 @@ public:
     std::shared_ptr<TProfile> CurrentProfile;
 
     // --- Start-up and shut-down ---
-    virtual void Init(int forcedSoundDriver, int flag);
+    void Init(int forcedSoundDriver, int flag);
     // The marker in SubPath that says this run ended normally.
     int MakeGoodExit();
     int MakeGoodExitAttempt();
-    virtual void Kill();
+    void Kill();
 
     // --- Settings file and start-up markers ---
-    virtual void IniFill();
-    virtual void IniExtract();
+    void IniFill();
+    void IniExtract();
     // The texts' and worded pictures' language from the settings, or the desktop's.
     void ApplyLanguage();
     // The player's choice in the options (a shipped code, or "" for the desktop's): takes
     // effect for every file loaded from now on, and is saved at once.
     void SetLanguage(const std::string& code);
-    virtual int IniUpdate(int markChanged);
-    virtual int IniUpdateAttempt(int markChanged);
-    virtual void CheckGoodExit();
-    virtual int CheckGoodExitAttempt();
+    int IniUpdate(int markChanged);
+    int IniUpdateAttempt(int markChanged);
+    void CheckGoodExit();
+    int CheckGoodExitAttempt();
     // A display change (mode, full screen, window size, driver) is on trial until the new
     // picture has been shown for a while: a crash before then puts the old one back at the
     // next start. Called after every flip; ends the trial once it has lasted long enough.
@@ -127,54 +124,54 @@ public:
     std::string ShownDisplay;
     int DisplayOnTrial = 0;
     std::uint32_t DisplayTrialStart = 0;
-    virtual void ParticlesSet(int amount, int save);
-    virtual void ParticlesChange(int step);
+    void ParticlesSet(int amount, int save);
+    void ParticlesChange(int step);
 
     // --- Players and the high-score table (GameProfiles) ---
     // Makes `name` the current player: a new profile for it, loaded (its file is created
     // when there is none), and the settings file remembers the name.
-    virtual void SelectProfile(const std::string& name);
+    void SelectProfile(const std::string& name);
     // The current player's profile, set up on first use: the player the settings name, or
     // a new player "Player" when they name none.
-    virtual std::shared_ptr<TProfile> StartCurrentProfile();
+    std::shared_ptr<TProfile> StartCurrentProfile();
     // The table of the best runs in "quell.dat" in the shared data folder.
-    virtual void LoadHighScores();
+    void LoadHighScores();
 
     // --- Keys, window state ---
-    virtual int ReadKeys();
-    virtual int CheckWindow();
-    virtual int GameTerminated();
+    int ReadKeys();
+    int CheckWindow();
+    int GameTerminated();
 
     // --- Screens, loop, drawing ---
-    virtual int Fading();
-    virtual void FadeOff();
-    virtual int MainLogicLoop();
-    virtual int LogicWrapper();
-    virtual int DoPeekEvent();
-    virtual int ScreenDraw();
-    virtual int PostDraw();
-    virtual void ScreenChange();
+    int Fading();
+    void FadeOff();
+    int MainLogicLoop();
+    int LogicWrapper();
+    int DoPeekEvent();
+    int ScreenDraw();
+    int PostDraw();
+    void ScreenChange();
     // --- Screenshots (GameScreenshot) ---
-    virtual void TakeScreenshot();
+    void TakeScreenshot();
     std::string ScreenshotPath() const;  // "YYYY-MM-DD HHNNSS screenshot.png" in SubPath
     // --- Resting while nobody can see the game move (GameRest) ---
     // 1 when this pass should draw and flip: the window is visible, and in the background
     // only until the paused picture is on screen.
-    virtual int FrameWanted();
+    int FrameWanted();
     // How long a resting pass waits for the window system, in milliseconds.
-    virtual int RestTimeout();
+    int RestTimeout();
     // A pass without drawing: waits for the window system instead of flipping.
-    virtual int RestFrame();
+    int RestFrame();
     // 0 when the screen only shows decoration and this pass falls between the frames that
     // decoration needs (DecorPace); HeldFrame then ends the pass without drawing.
-    virtual int DecorFrameWanted();
-    virtual int HeldFrame();
+    int DecorFrameWanted();
+    int HeldFrame();
     TDecorPace DecorPace;
     // Flips the frame through the run session (frame count, screenshots, clock).
     // Every flip of the program goes through here.
-    virtual int PresentFrame(int sync);
+    virtual int PresentFrame(int sync);  // virtual: a test counts the flips
     // The framework's own loops: the window read (closing it ends the program), the
-    // pointer unless it fades with the screen, a flip through PresentFrame.
+    // pointer, a flip through PresentFrame.
     void PumpEvents() override;
     void DrawPointer() override;
     void Present(int sync) override { PresentFrame(sync); }
@@ -183,6 +180,5 @@ public:
     // A screen about to read its files on entry shows the loading picture once (a cleared
     // screen, the loading text while music is on, the pointer), so the wait is not a frozen
     // frame. Only where the loading screen brought the player in.
-    virtual void ShowLoadingIndicator();
-
+    void ShowLoadingIndicator();
 };
