@@ -50,7 +50,7 @@ void InstallServices(TGame& game) {
     SetSpriteHost(game.SpriteView.get());
     SetSoundOutput(game.EffectOutput.get());
     SetResources(&game.Resources);
-    game.SyncLogicClock();
+    game.Speed.SyncLogicClock();
 }
 }  // namespace
 
@@ -71,6 +71,8 @@ TGame::TGame()
                                  FixedRateLogic->HistoryClear();
                              },
                          .forgetButtons = [this] { Input.ClearButtons(); }}),
+      Pause(Audio, *FixedRateLogic, Input),
+      Speed(*FixedRateLogic, Display),
       DebugPanel(Settings, Display, *FixedRateLogic, Input),
       Mouse(std::make_unique<TMousePointer>(Input, Display, Settings)) {
     Settings.VersionNumber = GameVersion;
@@ -166,43 +168,6 @@ int TGame::GameTerminated() {
     return -1;
 }
 
-// --- Speed ---
-
-void TGame::FastOn() {
-    Fast = 1;
-    FixedRateLogic->FastForward = true;
-    Display.FlipUnsynced();
-    FixedRateLogic->Init();
-    FixedRateLogic->HistoryClear();
-}
-
-void TGame::FastOff() {
-    if (Fast != 1) return;
-    Fast = 0;
-    FixedRateLogic->FastForward = false;
-    Display.RestoreFlipSync();
-    FixedRateLogic->Init();
-    FixedRateLogic->HistoryClear();
-}
-
-void TGame::SlowMotionOn() {
-    SlowMotion = 1;
-    CurrentSpeed = SlowMotionSpeed;
-    FixedRateLogic->Framerate = FixedRateLogic->FramerateDefault * SlowMotionSpeed;
-    FixedRateLogic->CalcMS();
-    SyncLogicClock();
-    FixedRateLogic->Init();
-}
-
-void TGame::SlowMotionOff() {
-    SlowMotion = 0;
-    CurrentSpeed = 1.0f;
-    FixedRateLogic->Framerate = static_cast<float>(FixedRateLogic->FramerateDefault);
-    FixedRateLogic->CalcMS();
-    SyncLogicClock();
-    FixedRateLogic->Init();
-}
-
 // --- Screens, loop, drawing ---
 
 int TGame::Fading() { return GameFade->Active; }
@@ -231,7 +196,7 @@ int TGame::LogicWrapper() {
     DoPeekEvent();
     ReadKeys();
     if (InstantExit) return -1;
-    if (Paused || Suspended) return 0;
+    if (!Pause.Playing()) return 0;
     if (Notices.Manage(GraphicsOpen ? Assets().Fonts().Font20 : nullptr)) return 1;
     GameFade->Manage();
     if (!Fading() || GameFade->AllowAnim) {
@@ -273,11 +238,11 @@ int TGame::DoPeekEvent() {
     // The controller wakes the drawing as keys do, but not for a stick drifting in its dead zone.
     if (Input.Pad().Changes() != padChanges) DecorPace.NoteInput(MilliSecs());
     // Paused or in the background nothing is played: a held direction waits to repeat.
-    if (!Paused && !Suspended) Input.RepeatHeldPad(MilliSecs());
+    if (Pause.Playing()) Input.RepeatHeldPad(MilliSecs());
     // A suspend the window did not really undergo is cancelled. A replay takes the window's
     // answer from its recording.
     auto focused = [] { return CurrentMediaBackend() == MediaBackend::Real && WindowHasInputFocus(); };
-    if (!Settings.FullScreen && Suspended && SuspendedEvent &&
+    if (!Settings.FullScreen && Pause.Suspended && SuspendedEvent &&
         (RunSession ? RunSession->WindowFocus(false, focused) : focused()))
         SuspendedEvent = 0;
     // A copy started while this one runs asked for this window instead of its own.
@@ -297,18 +262,18 @@ int TGame::ScreenDraw() {
     Cls();
     if (CurrentTScreen) CurrentTScreen->Draw();
     Notices.Draw();
-    if (!Fading()) ShowPaused();
+    if (!Fading()) Pause.Draw();
     // In the background the system's own pointer shows over the window instead.
-    const bool pointer = !Suspended;
+    const bool pointer = !Pause.Suspended;
     if (FadeMouse && pointer) Mouse->Draw();
     GameFade->Draw();
-    if (Fading()) ShowPaused();
+    if (Fading()) Pause.Draw();
     if (!FadeMouse && pointer) Mouse->Draw();
-    RestPictureShown = Suspended;
+    RestPictureShown = Pause.Suspended;
     DebugPanel.DrawTime.Calc();
     DebugPanel.Draw({.screen = CurrentTScreen ? std::string_view(CurrentTScreen->name) : std::string_view(),
-                     .fast = Fast,
-                     .slowMotion = SlowMotion,
+                     .fast = Speed.Fast(),
+                     .slowMotion = Speed.SlowMotion(),
                      .timing = !NoTiming});
     return PostDraw();
 }
@@ -360,11 +325,3 @@ void TGame::ScreenChange() {
     }
     Input.Clear();
 }
-
-// --- Durations ---
-
-void TGame::SyncLogicClock() {
-    DriveLogicClock().TickMs = FixedRateLogic->MS;
-    DriveLogicClock().Speed = CurrentSpeed;
-}
-

@@ -11,9 +11,11 @@
 #include "app/FrameLoop.h"
 #include "app/GameFade.h"
 #include "app/GamePaths.h"
+#include "app/GameSpeed.h"
 #include "app/MousePointer.h"
 #include "app/Navigator.h"
 #include "app/NoticeBoard.h"
+#include "app/PauseState.h"
 #include "app/Screen.h"
 #include "app/Settings.h"
 #include "app/TrackingVar.h"
@@ -41,10 +43,6 @@ public:
     // What the settings file holds. Music and speech here are the switches as they are now:
     // a pause or the background turns them off for a while (see PausedMusicState).
     TSettings Settings;
-    int Fast = 0;
-    int SlowMotion = 0;
-    float SlowMotionSpeed = 0.25f;
-    float CurrentSpeed = 1.0f;
     float ScrollX = 0.0f, ScrollY = 0.0f;
     TScreen* CurrentTScreen = nullptr;
     TScreen* LastTScreen = nullptr;
@@ -58,14 +56,9 @@ public:
     // The data folders in Resources, and the shared folder the game writes to.
     TGamePaths Paths{Resources};
     int FadeMusic = 1;
-    std::shared_ptr<TSprite> SpritePaused;
     int InstantExit = 0;
     int NoFade = 0;
     int NoDraw = 0;
-    int Paused = 0;
-    int DimWhenPaused = 1;
-    int PauseOnLossOfFocus = 0;
-    int Suspended = 0;
     int RestPictureShown = 0;  // the background's paused picture is on screen
     int BlockKeys = 0;
     int MaxLevels = 10;
@@ -85,6 +78,10 @@ public:
     std::unique_ptr<TNavigator> Navigator;
     // The player's input for the update in progress, made from the events as it starts.
     TInputSnapshot Input;
+    // Pause and the background, and the dimmed picture that shows them.
+    TPauseState Pause;
+    // Fast mode and slow motion, on the debug keys.
+    TGameSpeed Speed;
     // Timings and the state of the parts above over every frame, shown by the debug switch.
     TDebugPanel DebugPanel;
     std::unique_ptr<TMousePointer> Mouse;
@@ -148,12 +145,6 @@ public:
     virtual int CheckWindow();
     virtual int GameTerminated();
 
-    // --- Speed ---
-    virtual void FastOn();
-    virtual void FastOff();
-    virtual void SlowMotionOn();
-    virtual void SlowMotionOff();
-
     // --- Screens, loop, drawing ---
     virtual int Fading();
     virtual void FadeOff();
@@ -163,9 +154,7 @@ public:
     virtual int ScreenDraw();
     virtual int PostDraw();
     virtual void ScreenChange();
-    virtual void ShowPaused();
-    // --- Paused overlay, screenshots (GameOverlays, GameScreenshot) ---
-    virtual void SpritePausedCreate(const std::shared_ptr<TGameImage>& image);
+    // --- Screenshots (GameScreenshot) ---
     virtual void TakeScreenshot();
     std::string ScreenshotPath() const;  // "YYYY-MM-DD HHNNSS screenshot.png" in SubPath
     // --- Resting while nobody can see the game move (GameRest) ---
@@ -196,12 +185,4 @@ public:
     // frame. Only where the loading screen brought the player in.
     virtual void ShowLoadingIndicator();
 
-    // --- Durations ---
-    // The logic clock follows the tick length and the speed (slow motion) of this game.
-    void SyncLogicClock();
-
-    // --- Pause ---
-    virtual void TogglePause();
-    virtual void Pause();
-    virtual void UnPause();
 };

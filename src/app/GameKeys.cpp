@@ -45,57 +45,24 @@ const char* NextSoundDriver(const std::string& driver) {
 }
 }  // namespace
 
-// --- Pause ---
-
-void TGame::TogglePause() {
-    Paused = !Paused;
-    if (Paused) Pause();
-    else UnPause();
-    Input.Clear();
-}
-
-void TGame::Pause() {
-    Audio.Hush();
-    // Process priorities are left to the system on this platform.
-}
-
-void TGame::UnPause() {
-    Audio.Unhush();
-    FixedRateLogic->Init();
-}
-
 // --- Window state ---
 
 int TGame::CheckWindow() {
     if (GameTerminated() == -1) return -1;
     // The controller the player held went away: the game waits for them as it does for a
     // window that lost the focus, and any key, click or button carries on.
-    if (Input.TakePadLost() && !Paused) {
-        Paused = 1;
-        Pause();
-    }
-    if (SuspendedEvent && !Suspended) {
-        if (PauseOnLossOfFocus && !Paused) {
-            Paused = 1;
-            Pause();
-        }
-        if (!Paused) {
-            // In the background the music and speech go quiet; a pause keeps its own states.
-            Audio.Hush();
-        }
-        Suspended = 1;
+    if (Input.TakePadLost()) Pause.Hold();
+    if (SuspendedEvent && !Pause.Suspended) {
+        Pause.EnterBackground();
         // The game stops drawing its own pointer, so the system's shows over the window.
         if (Settings.CustomMousePointer) ShowMouse();
     }
-    if (!SuspendedEvent && Suspended) {
-        if (!Paused) Audio.Unhush();
-        FixedRateLogic->Init();
-        Suspended = 0;
+    if (!SuspendedEvent && Pause.Suspended) {
         if (Settings.CustomMousePointer) HideMouse();
-        Input.Clear();
+        Pause.LeaveBackground();
     }
     Display.WindowSizeManage();
-    if (!Suspended && !Paused) Audio.Update();
+    if (Pause.Playing()) Audio.Update();
     return 1;
 }
 
@@ -105,7 +72,7 @@ int TGame::ReadKeys() {
     if (CheckWindow() == -1) {
         // While paused or in the background the logic stands still and a fade could never
         // finish: the program ends at once.
-        if (FadeOnExit && !Paused && !Suspended) {
+        if (FadeOnExit && Pause.Playing()) {
             InstantExit = 0;
             Navigator->GoTo(nullptr);
         } else {
@@ -115,15 +82,15 @@ int TGame::ReadKeys() {
     // Read at every update, so a combination typed while keys were blocked is not kept.
     const bool altEnterTapped = Input.TakeAltEnter() > 0;
     // A click while paused unpauses and does not reach the screen.
-    if (Paused && Input.ButtonsHit()) {
+    if (Pause.Paused && Input.ButtonsHit()) {
         Input.ClearButtonHits();
-        TogglePause();
+        Pause.Toggle();
     }
     if (BlockKeys) return 0;
 
     // Unpausing clears the input, so the key reaches neither the pause key nor the screen.
-    if (Paused && ResumeKeyHit(Input)) TogglePause();
-    if (!IgnorePauseKey && Input.KeyHit(KEY_P)) TogglePause();
+    if (Pause.Paused && ResumeKeyHit(Input)) Pause.Toggle();
+    if (!IgnorePauseKey && Input.KeyHit(KEY_P)) Pause.Toggle();
 
     if (Input.KeyHit(KEY_ESCAPE)) {
         if (Fading()) {
@@ -132,10 +99,8 @@ int TGame::ReadKeys() {
                 GameFade->AbortKey = 0;
             }
             GameFade->Finish();
-        } else if (Paused) {
-            Paused = 0;
-            UnPause();
-            Input.Clear();
+        } else if (Pause.Paused) {
+            Pause.Resume();
         } else if (!IgnoreEscapeKey) {
             Audio.EscapeSoundPlay();
             int length = CurrentTScreen ? CurrentTScreen->SetEscDestination() : 0;
@@ -181,7 +146,7 @@ int TGame::ReadKeys() {
         }
         if (Input.KeyHit(KEY_M)) {
             // A pause holds the music off for itself: its switch is not the player's to flip.
-            if (!Paused) Audio.ToggleMusic();
+            if (!Pause.Paused) Audio.ToggleMusic();
             Input.FlushKeys();
         }
         if (Input.KeyHit(KEY_S)) {
@@ -189,21 +154,11 @@ int TGame::ReadKeys() {
             Input.FlushKeys();
         }
         if (DebugPanel.On && Input.KeyHit(KEY_T)) {
-            if (Fast) {
-                FastOff();
-            } else {
-                SlowMotionOff();
-                FastOn();
-            }
+            Speed.ToggleFast();
             Input.FlushKeys();
         }
         if (DebugPanel.On && Input.KeyHit(KEY_L)) {
-            if (SlowMotion) {
-                SlowMotionOff();
-            } else {
-                FastOff();
-                SlowMotionOn();
-            }
+            Speed.ToggleSlowMotion();
             Input.FlushKeys();
         }
         if (Input.KeyHit(KEY_F12)) TakeScreenshot();  // it flushes the keys itself
@@ -238,6 +193,6 @@ int TGame::ReadKeys() {
         }
     }
 
-    if (!Paused && !Suspended && CurrentTScreen) CurrentTScreen->SpecificKeys();
+    if (Pause.Playing() && CurrentTScreen) CurrentTScreen->SpecificKeys();
     return 1;
 }

@@ -26,13 +26,13 @@ int TGame::FrameWanted() {
         RestPictureShown = 0;  // shown again, it needs its picture
         return 0;
     }
-    if (!Suspended) return 1;
+    if (!Pause.Suspended) return 1;
     // In the background the paused picture is drawn once, and again only when the window
     // system has lost it.
     return !RestPictureShown || exposed ? 1 : 0;
 }
 
-int TGame::RestTimeout() { return Suspended ? BACKGROUND_WAKE_MS : HIDDEN_WAKE_MS; }
+int TGame::RestTimeout() { return Pause.Suspended ? BACKGROUND_WAKE_MS : HIDDEN_WAKE_MS; }
 
 int TGame::RestFrame() {
     DebugPanel.DrawTime.Calc();
@@ -49,7 +49,7 @@ int TGame::DecorFrameWanted() {
     // Without a window nothing is saved by drawing less, and a headless run's record of
     // its draws stays what it was.
     if (!HoldsFrames()) return 1;
-    const bool atRest = !Fading() && !Paused && !Notices.IsOpen() && CurrentTScreen && CurrentTScreen->AtRest();
+    const bool atRest = !Fading() && !Pause.Paused && !Notices.IsOpen() && CurrentTScreen && CurrentTScreen->AtRest();
     return DecorPace.Draw(now, atRest, CurrentTScreen ? CurrentTScreen->RestHertz() : TDecorPace::Hertz) ? 1 : 0;
 }
 

@@ -58,7 +58,7 @@ void TGame::IniFill() {
     // A pause or the background turns music and speech off only for a while: the file keeps
     // the player's own switches.
     TSettings saved = Settings;
-    if (Paused || Suspended) {
+    if (!Pause.Playing()) {
         saved.Music = Audio.HeldMusic();
         saved.Speech = Audio.HeldSpeech();
     }
@@ -80,9 +80,9 @@ void TGame::SetLanguage(const std::string& code) {
     IniUpdate(0);
     // The one worded picture the game holds for the whole run: the pause overlay. (Screens
     // load theirs afresh, and the asset owner files pictures by the file they came from.)
-    if (SpritePaused) {
+    if (Pause.Picture) {
         TAssets::SharedLoads forTheRun(Assets());
-        SpritePausedCreate(Assets().Picture(TAssetRequest::Localised("paused")));
+        Pause.SetPicture(Assets().Picture(TAssetRequest::Localised("paused")));
     }
 }
 

@@ -289,7 +289,7 @@ void TRunSession::WriteTrace() const {
         out << "music " << game->Audio.MusicFileName() << (playing ? " playing" : " stopped") << "\n";
         if (const TNoticeBoard& notices = game->Notices; notices.Shown())
             out << "notice shown " << notices.Shown() << (notices.IsOpen() ? " open " : " closed ") << notices.Last() << "\n";
-        if (game->Paused) out << "paused\n";
+        if (game->Pause.Paused) out << "paused\n";
         WritePlayerTrace(out);
         if (game->CurrentTScreen) game->CurrentTScreen->TraceState(out);
     }

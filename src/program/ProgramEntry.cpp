@@ -275,7 +275,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     game->Audio.SetEscapeSound("buttonclick");
     assets->LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0));
     // Dimmed under this picture the game shows it is paused, by P or in the background.
-    game->SpritePausedCreate(assets->Picture(TAssetRequest::Localised("paused")));
+    game->Pause.SetPicture(assets->Picture(TAssetRequest::Localised("paused")));
     game->LoadHighScores();
 
     screenServices = std::make_unique<TGameScreenServices>(*game);

@@ -83,6 +83,9 @@ public:
     void HintEnd();
     // The level ends now (the debug key), as when its last layer went; 1 when it started.
     int LevelEndStart();
+    // Fills the gauge at once (the debug key), granting the diagonal swap as five freed
+    // creatures would; points still on their way are dropped. False when it was full.
+    bool FillGauge();
     // The player lost the board: the four-second dead-board sequence runs, then the level
     // starts again (DeadBoardOver).
     void StartNoMoreMoves();
@@ -211,6 +214,7 @@ private:
     void LevelEndTest();
     void ManageNoMoreMoves();
     void ManageGauge();
+    void GaugeFilled();
     void HintManage();
 
     std::vector<TRulesEvent> events_;

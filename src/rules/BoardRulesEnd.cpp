@@ -71,12 +71,22 @@ void TBoardRules::ManageGauge() {
         if (diagonalGauge >= diagonalGaugeMax) continue;
         ++diagonalGauge;
         Emit(TRulesEventKind::GaugePoint, nullptr, -1, -1, diagonalGauge);
-        if (diagonalGauge >= diagonalGaugeMax) {
-            diagonalMoves = 1;
-            diagonalReminderCounter = diagonalReminderLength;
-            Emit(TRulesEventKind::GaugeFull);
-        }
+        if (diagonalGauge >= diagonalGaugeMax) GaugeFilled();
     }
+}
+
+bool TBoardRules::FillGauge() {
+    if (diagonalGauge >= diagonalGaugeMax) return false;
+    gaugePending.clear();
+    diagonalGauge = diagonalGaugeMax;
+    GaugeFilled();
+    return true;
+}
+
+void TBoardRules::GaugeFilled() {
+    diagonalMoves = 1;
+    diagonalReminderCounter = diagonalReminderLength;
+    Emit(TRulesEventKind::GaugeFull);
 }
 
 int TBoardRules::HintStart() {

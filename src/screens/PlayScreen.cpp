@@ -506,11 +506,10 @@ void TPlayScreen::SpecificKeys() {
         RestartPending = 1;
     } else if (Context().Input.KeyHit(KEY_J) && Board.Grid && OutroCounter <= 0) {
         Board.Grid->LevelEndStart();
-    } else if (Context().Input.KeyHit(KEY_G) && Board.Grid && OutroCounter <= 0 &&
-               Board.Grid->DiagonalGauge < Board.Grid->DiagonalGaugeMax) {
-        // Fills the gauge at once, to try the diagonal swap without freeing five creatures.
-        Board.Grid->DiagonalGauge = Board.Grid->DiagonalGaugeMax;
-        GaugeFull();
+    } else if (Context().Input.KeyHit(KEY_G) && Board.Grid && OutroCounter <= 0) {
+        // Fills the gauge at once, to try the diagonal swap without freeing five creatures:
+        // the rules grant it, and their news reaches the screen as a full gauge's does.
+        if (Board.Rules.FillGauge()) Board.TakeRulesEvents();
     }
 }
 

@@ -86,23 +86,45 @@ TEST_F(FixedRateLogicTest, MainLoopRunsWholeTicksThenThePartialOne) {
     EXPECT_NEAR(first.deltas[3], 0.2f, 1e-4);
 
     first.deltas.clear();
-    game->FastOn();  // fast mode: one tick per frame whatever the clock says
+    game->Speed.FastOn();  // fast mode: one tick per frame whatever the clock says
     clock.Advance(40);
     game->MainLogicLoop();
     EXPECT_EQ(first.deltas.size(), 1u);
     EXPECT_EQ(game->Display.FlipSync, 0);
-    game->FastOff();
+    game->Speed.FastOff();
     EXPECT_EQ(game->Display.FlipSync, game->Display.LastFlipSync);
 }
 
 TEST_F(FixedRateLogicTest, DurationsFollowTheSpeed) {
     EXPECT_FLOAT_EQ(LogicClock().TicksForMs(500), 100.0f);
-    game->SlowMotionOn();
+    game->Speed.SlowMotionOn();
     EXPECT_FLOAT_EQ(game->FixedRateLogic->MS, 20.0f);
     EXPECT_FLOAT_EQ(LogicClock().TicksForMs(500), 100.0f);  // 100 ticks of 20 ms: 2 s of real time
     EXPECT_FLOAT_EQ(LogicClock().MsForTicks(100), 2000.0f);
-    game->SlowMotionOff();
+    game->Speed.SlowMotionOff();
     EXPECT_FLOAT_EQ(game->FixedRateLogic->MS, 5.0f);
+}
+
+// The two debug speeds exclude each other: turning one on ends the other, and fast mode's
+// end gives the flip its sync back.
+TEST_F(FixedRateLogicTest, EachDebugSpeedEndsTheOther) {
+    TGameSpeed& speed = game->Speed;
+    const int sync = game->Display.FlipSync;
+    speed.ToggleSlowMotion();
+    EXPECT_EQ(speed.SlowMotion(), 1);
+    EXPECT_FLOAT_EQ(LogicClock().Speed, 0.25f);
+    speed.ToggleFast();
+    EXPECT_EQ(speed.Fast(), 1);
+    EXPECT_EQ(speed.SlowMotion(), 0);
+    EXPECT_FLOAT_EQ(game->FixedRateLogic->MS, 5.0f);
+    EXPECT_EQ(game->Display.FlipSync, 0);
+    speed.ToggleSlowMotion();
+    EXPECT_EQ(speed.Fast(), 0);
+    EXPECT_EQ(game->Display.FlipSync, sync);
+    EXPECT_FALSE(game->FixedRateLogic->FastForward);
+    speed.ToggleSlowMotion();
+    EXPECT_EQ(speed.SlowMotion(), 0);
+    EXPECT_FLOAT_EQ(LogicClock().Speed, 1.0f);
 }
 
 TEST_F(FixedRateLogicTest, NoDrawSkipsExactlyOneFrame) {

@@ -70,12 +70,12 @@ TEST_F(GameKeys, MouseRepeatFollowsAnyHeldButton) {
 TEST_F(GameKeys, TheBackgroundSilencesTheMusicUntilTheGameIsBack) {
     Emit(EVENT_APPSUSPEND);
     Update();
-    EXPECT_EQ(game->Suspended, 1);
+    EXPECT_EQ(game->Pause.Suspended, 1);
     EXPECT_EQ(game->Settings.Music, 0);
     EXPECT_FALSE(MusicHeard());
     Emit(EVENT_APPRESUME);
     Update();
-    EXPECT_EQ(game->Suspended, 0);
+    EXPECT_EQ(game->Pause.Suspended, 0);
     EXPECT_EQ(game->Settings.Music, 1);
     EXPECT_TRUE(MusicHeard());
 }
@@ -83,34 +83,34 @@ TEST_F(GameKeys, TheBackgroundSilencesTheMusicUntilTheGameIsBack) {
 TEST_F(GameKeys, APauseKeepsTheMusicOffThroughABackgroundPeriod) {
     PressKey(KEY_P);
     Update();
-    ASSERT_EQ(game->Paused, 1);
+    ASSERT_EQ(game->Pause.Paused, 1);
     EXPECT_FALSE(MusicHeard());
     Emit(EVENT_APPSUSPEND);
     Update();
     Emit(EVENT_APPRESUME);
     Update();
-    EXPECT_EQ(game->Suspended, 0);
+    EXPECT_EQ(game->Pause.Suspended, 0);
     EXPECT_FALSE(MusicHeard());
     // A click unpauses, and the click does not reach the screen.
     Emit(EVENT_MOUSEDOWN, 1);
     Update();
-    EXPECT_EQ(game->Paused, 0);
+    EXPECT_EQ(game->Pause.Paused, 0);
     EXPECT_EQ(game->Input.ButtonsHit(), 0);
     EXPECT_TRUE(MusicHeard());
     EXPECT_EQ(game->Settings.Music, 1);
 }
 
 TEST_F(GameKeys, PauseOnLossOfFocusPausesAndTheMusicWaitsForTheUnpause) {
-    game->PauseOnLossOfFocus = 1;
+    game->Pause.PauseOnLossOfFocus = 1;
     Emit(EVENT_APPSUSPEND);
     Update();
-    EXPECT_EQ(game->Paused, 1);
+    EXPECT_EQ(game->Pause.Paused, 1);
     Emit(EVENT_APPRESUME);
     Update();
     EXPECT_FALSE(MusicHeard());
     PressKey(KEY_ESCAPE);  // Escape unpauses too, without starting a fade
     Update();
-    EXPECT_EQ(game->Paused, 0);
+    EXPECT_EQ(game->Pause.Paused, 0);
     EXPECT_FALSE(game->Fading());
     EXPECT_TRUE(MusicHeard());
 }
@@ -133,12 +133,12 @@ TEST_F(GameKeys, AnyKeyResumesAPausedGameButModifiersAndCommandsDoNot) {
     for (const Case& c : cases) {
         PressKey(KEY_P);
         Update();
-        ASSERT_EQ(game->Paused, 1) << c.what;
+        ASSERT_EQ(game->Pause.Paused, 1) << c.what;
         ASSERT_FALSE(MusicHeard()) << c.what;
         for (const int key : c.held) PressKey(key);
         PressKey(c.key);
         Update();
-        EXPECT_EQ(game->Paused, c.resumes ? 0 : 1) << c.what;
+        EXPECT_EQ(game->Pause.Paused, c.resumes ? 0 : 1) << c.what;
         EXPECT_EQ(MusicHeard(), c.resumes) << c.what;
         // The key that resumed is spent: neither the screen nor the pause key sees it.
         if (c.resumes) {
@@ -146,7 +146,7 @@ TEST_F(GameKeys, AnyKeyResumesAPausedGameButModifiersAndCommandsDoNot) {
         }
         EXPECT_FALSE(game->Fading()) << c.what;
         game->InstantExit = 0;
-        if (game->Paused) game->TogglePause();
+        if (game->Pause.Paused) game->Pause.Toggle();
         game->Input.Clear();
     }
 }
@@ -173,8 +173,8 @@ TEST_F(GameKeys, EscapeFadesOutUnlessTheScreenWantsItForItself) {
 TEST_F(GameKeys, ClosingWhilePausedOrInTheBackgroundEndsAtOnce) {
     for (const bool paused : {true, false}) {
         game->InstantExit = 0;
-        game->Paused = paused;
-        game->Suspended = !paused;
+        game->Pause.Paused = paused;
+        game->Pause.Suspended = !paused;
         game->SuspendedEvent = !paused;
         Emit(EVENT_WINDOWCLOSE);
         EXPECT_EQ(Update(), -1);

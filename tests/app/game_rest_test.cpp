@@ -13,7 +13,7 @@ class GameRest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        game->SpritePausedCreate(TGameImage::CreateFromImage(CreateImage(200, 100), "paused", 0));
+        game->Pause.SetPicture(TGameImage::CreateFromImage(CreateImage(200, 100), "paused", 0));
         game->Mouse->Image = CreateImage(16, 16);
     }
     void Emit(int id) {
@@ -35,14 +35,14 @@ TEST_F(GameRest, TheBackgroundDrawsThePausedPictureOnceAndThenNothingUntilTheGam
     EXPECT_EQ(Draws(3), 3);
     Emit(EVENT_APPSUSPEND);
     Update();
-    ASSERT_EQ(game->Suspended, 1);
+    ASSERT_EQ(game->Pause.Suspended, 1);
     game->ScreenDraw();
     // The last flipped frame: the screen dimmed under the paused picture, without the game's
     // pointer (the system's shows over the window instead).
     const auto frame = media::LastFrameDraws();
     ASSERT_EQ(frame.size(), 2u);
     EXPECT_EQ(frame[0].kind, media::DrawKind::Rect);
-    EXPECT_EQ(frame[1].image, game->SpritePaused->image->image.get());
+    EXPECT_EQ(frame[1].image, game->Pause.Picture->image->image.get());
     EXPECT_EQ(Draws(5), 0);
     Emit(EVENT_APPRESUME);
     Update();
@@ -56,7 +56,7 @@ TEST_F(GameRest, TheBackgroundDrawsThePausedPictureOnceAndThenNothingUntilTheGam
 TEST_F(GameRest, APausedGameInFrontKeepsDrawingForThePointer) {
     PressKey(KEY_P);
     Update();
-    ASSERT_EQ(game->Paused, 1);
+    ASSERT_EQ(game->Pause.Paused, 1);
     EXPECT_EQ(Draws(3), 3);
     EXPECT_EQ(media::LastFrameDraws().back().image, game->Mouse->Image.get());
 }

@@ -17,7 +17,7 @@ TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesR
     game->ScrollX = 12.0f;
     game->Settings.SoundVolume = 50;
     game->Paths.SetImagePath("pictures");
-    game->SlowMotionOn();
+    game->Speed.SlowMotionOn();
     EXPECT_EQ(ScaledParticleCount(10), 4);
     EXPECT_FLOAT_EQ(SpriteHost().ScrollX(), 12.0f);
     EXPECT_EQ(Resources().Folder(ResourceKind::Picture), "pictures/");
@@ -25,10 +25,10 @@ TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesR
     // Slow motion: ticks of 20 ms at a quarter of the speed.
     EXPECT_FLOAT_EQ(LogicClock().TickMs, 20.0f);
     EXPECT_FLOAT_EQ(LogicClock().Speed, 0.25f);
-    game->SlowMotionOff();
+    game->Speed.SlowMotionOff();
     EXPECT_FLOAT_EQ(LogicClock().TickMs, 5.0f);
     EXPECT_FLOAT_EQ(LogicClock().TicksForMs(100), 20.0f);
-    game->SlowMotionOn();
+    game->Speed.SlowMotionOn();
     {
         // A second game for a moment (the settings' defaults are read from one after a
         // crash): when it ends, the first game is served again.

@@ -28,20 +28,20 @@ protected:
 }  // namespace
 
 TEST_F(OverlayTest, PausedOverlayDimsAndCentresThePicture) {
-    game->SpritePausedCreate(TGameImage::CreateFromImage(CreateImage(200, 100), "paused", 0));
-    EXPECT_FLOAT_EQ(game->SpritePaused->x, 400.0f);
-    EXPECT_EQ(game->SpritePaused->image->midhandled, 1);
-    EXPECT_TRUE(Draws([this] { game->ShowPaused(); }).empty());
-    game->Paused = 1;
-    const auto draws = Draws([this] { game->ShowPaused(); });
+    game->Pause.SetPicture(TGameImage::CreateFromImage(CreateImage(200, 100), "paused", 0));
+    EXPECT_FLOAT_EQ(game->Pause.Picture->x, 400.0f);
+    EXPECT_EQ(game->Pause.Picture->image->midhandled, 1);
+    EXPECT_TRUE(Draws([this] { game->Pause.Draw(); }).empty());
+    game->Pause.Paused = 1;
+    const auto draws = Draws([this] { game->Pause.Draw(); });
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].kind, media::DrawKind::Rect);
     EXPECT_FLOAT_EQ(draws[0].alpha, 0.5f);
     EXPECT_FLOAT_EQ(draws[0].w, 800.0f);
     EXPECT_EQ(draws[1].kind, media::DrawKind::Image);
     EXPECT_FLOAT_EQ(draws[1].alpha, 1.0f);
-    game->DimWhenPaused = 0;
-    EXPECT_EQ(Draws([this] { game->ShowPaused(); }).size(), 1u);
+    game->Pause.DimWhenPaused = 0;
+    EXPECT_EQ(Draws([this] { game->Pause.Draw(); }).size(), 1u);
 }
 
 TEST_F(OverlayTest, PointerLoadsDrawsShadowedSecondImageAndParticles) {

@@ -171,7 +171,7 @@ TEST_F(ScreenChangeTest, ClosingTheWindowInTheBackgroundEndsAtOnce) {
     suspend.id = EVENT_APPSUSPEND;
     EmitEvent(suspend);
     Update();
-    ASSERT_EQ(game->Suspended, 1);
+    ASSERT_EQ(game->Pause.Suspended, 1);
     TEvent close;
     close.id = EVENT_APPTERMINATE;
     EmitEvent(close);

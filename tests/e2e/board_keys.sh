@@ -2,7 +2,8 @@
 # Level 1 played by keys alone: the cursor is walked to a gem, Space picks it and an arrow
 # swaps it, giving the same board as the same swap made with two clicks; Shift and two
 # arrows make the diagonal swap only once the gauge allows it; Escape lets go of a picked
-# gem and, with nothing picked, opens the in-game menu.
+# gem and, with nothing picked, opens the in-game menu. The debug switch's G grants the
+# diagonal swap.
 set -euo pipefail
 game="$1"
 work="$(mktemp -d)"
@@ -41,4 +42,18 @@ grep -q '^state menu=open' escape.trace && { echo "Escape after a pick opened th
 echo "130 key Escape" >> escape.txt
 run escape.txt menu.trace
 grep -q '^state menu=open' menu.trace || { echo "the second Escape did not open the menu"; cat menu.trace; exit 1; }
+
+# The debug switch's G fills the gauge, and the rules then take one diagonal swap: on seed 11
+# the purple at (6, 1) swapped down and right with the heart at (7, 2) makes three hearts in
+# row 1. Without G the same clicks are refused and the board stays as it was.
+debug_run() { "$game" --headless --debug --seed 11 --level 1 --input "$1" --frames 400 --trace "$2"; }
+printf '200 click 500 200\n220 click 550 250\n' > diagonal.txt
+debug_run diagonal.txt refused.trace
+printf '' > still.txt
+debug_run still.txt still.trace
+[[ "$(board refused.trace)" == "$(board still.trace)" ]] || { echo "a diagonal swap without a full gauge"; exit 1; }
+printf '100 key G\n' | cat - diagonal.txt > gauge.txt
+debug_run gauge.txt gauge.trace
+[[ "$(board gauge.trace)" != "$(board still.trace)" ]] || { echo "G did not allow the diagonal swap"; cat gauge.trace; exit 1; }
+grep -q '^state menu=closed level=1 score=[1-9]' gauge.trace || { echo "the diagonal swap scored nothing"; cat gauge.trace; exit 1; }
 echo ok

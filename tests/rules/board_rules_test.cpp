@@ -258,6 +258,19 @@ TEST(BoardRules, FreedCreaturesFillTheGaugeASecondLaterForOneDiagonalSwap) {
     EXPECT_EQ(diag.diagonalGauge, 0);
 }
 
+TEST(BoardRules, FillingTheGaugeAtOnceGrantsTheDiagonalSwapOnce) {
+    TBoardRules rules = Board({"1156", "2341", "3452"});
+    EXPECT_FALSE(rules.TrySwap(2, 0, 3, 1));
+    ASSERT_TRUE(rules.FillGauge());
+    EXPECT_EQ(Count(rules, TRulesEventKind::GaugeFull), 1);
+    EXPECT_FALSE(rules.FillGauge());  // already full: no second grant, no second news
+    EXPECT_EQ(Count(rules, TRulesEventKind::GaugeFull), 1);
+    ASSERT_TRUE(rules.TrySwap(2, 0, 3, 1));
+    RunToRest(rules);
+    EXPECT_EQ(rules.diagonalMoves, 0);
+    EXPECT_EQ(rules.diagonalGauge, 0);
+}
+
 TEST(BoardRules, ADeadBoardIsFoundAtRestAndItsSequenceRestartsTheLevel) {
     // No colour appears three times: no swap can make a run.
     TBoardRules dead = Board({"123", "456", "712"});
