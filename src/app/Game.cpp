@@ -55,16 +55,34 @@ void InstallServices(TGame& game) {
 }  // namespace
 
 TGame::TGame()
-    : Ini(std::make_shared<TIniFile>()),
+    : SettingsStore(Settings, Paths, Resources,
+                    {.playerSwitches =
+                         [this](TSettings& saved) {
+                             // A pause or the background turns music and speech off only for
+                             // a while: the file keeps the player's own switches.
+                             if (Pause.Playing()) return;
+                             saved.Music = Audio.HeldMusic();
+                             saved.Speech = Audio.HeldSpeech();
+                         },
+                     .restartTiming = [this] { FixedRateLogic->Init(); },
+                     .languageChanged =
+                         [this] {
+                             // The one worded picture the game holds for the whole run: the
+                             // pause overlay. (Screens load theirs afresh, and the asset owner
+                             // files pictures by the file they came from.)
+                             if (!Pause.Picture) return;
+                             TAssets::SharedLoads forTheRun(Assets());
+                             Pause.SetPicture(Assets().Picture(TAssetRequest::Localised("paused")));
+                         }}),
       FixedRateLogic(std::make_unique<TFixedRateLogic>(Settings, Display)),
       ExitScreen(std::make_unique<TExitScreen>()),
       GameFade(std::make_unique<TGameFade>(*this)),
       Audio(Settings, Resources, *GameFade,
             [this](int markChanged) {
-                IniUpdate(markChanged);
+                SettingsStore.Update(markChanged);
                 FixedRateLogic->Init();
             }),
-      Display(Settings, {.saveSettings = [this](int markChanged) { IniUpdate(markChanged); },
+      Display(Settings, {.saveSettings = [this](int markChanged) { SettingsStore.Update(markChanged); },
                          .restartTiming =
                              [this] {
                                  FixedRateLogic->Init();
@@ -115,20 +133,7 @@ void TGame::Init(int forcedSoundDriver, int) {
     // The data folder belongs to the player's own account here, so it needs no extra
     // access rights for other users.
 
-    Ini->FileName = SettingsFileBase(Paths.SubPath);
-    // Not one of the keys the file is filled from (those alone survive a load), so read alone.
-    Settings.DebugSetting = IniIntValue(IniReadValue(Ini->Path(), "Debug")) != 0;
-    Settings.Language = IniReadValue(Ini->Path(), "LANGUAGE");
-    if (!IsShippedLanguage(Settings.Language)) Settings.Language.clear();
-    IniFill();
-    const auto defaults = Resources.Locate(shipped::DefaultSettings());
-    if (FileType(Ini->Path()) == FILETYPE_NONE && defaults) {
-        if (const auto bytes = LoadBytes(*defaults))
-            SaveFileAtomically(Ini->Path(), std::string(bytes->begin(), bytes->end()));
-    }
-    Ini->Load();
-    IniExtract();
-    TakeDisplayAsShown();  // what the file holds is what the last run showed
+    SettingsStore.Load();
 
     if (FileType(Paths.ProfilePath) != FILETYPE_DIR) {
         if (!CreateDir(Paths.ProfilePath, false)) {
@@ -150,11 +155,6 @@ void TGame::Init(int forcedSoundDriver, int) {
     Audio.OpenChannels();
 }
 
-int TGame::MakeGoodExitAttempt() {
-    return SaveFileAtomically(Paths.SubPath + "GoodExit.dat", "") ? 1 : 0;
-}
-
-int TGame::MakeGoodExit() { return MakeGoodExitAttempt(); }
 
 void TGame::Kill() { Audio.Close(); }
 
@@ -296,7 +296,7 @@ void TGame::DrawPointer() {
 int TGame::PresentFrame(int sync) {
     if (RunSession) RunSession->BeforeFlip();
     Flip(sync);
-    NoteDisplayShown();
+    SettingsStore.NoteDisplayShown();
     if (RunSession) RunSession->AfterFlip();
     return 1;
 }

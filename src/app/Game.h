@@ -18,12 +18,12 @@
 #include "app/PauseState.h"
 #include "app/Screen.h"
 #include "app/Settings.h"
+#include "app/SettingsStore.h"
 #include "app/TrackingVar.h"
 #include "resources/ResourceRegistry.h"
 
 class TSprite;
 class TGameImage;
-class TIniFile;
 class TLoadingScreen;
 class THighScoreList;
 class TProfile;
@@ -39,7 +39,6 @@ public:
     TGame();
     virtual ~TGame();
 
-    std::shared_ptr<TIniFile> Ini;
     // What the settings file holds. Music and speech here are the switches as they are now:
     // a pause or the background turns them off for a while (see PausedMusicState).
     TSettings Settings;
@@ -55,6 +54,8 @@ public:
     TResourceRegistry Resources;
     // The data folders in Resources, and the shared folder the game writes to.
     TGamePaths Paths{Resources};
+    // The settings file and its start-up markers in the shared folder.
+    TSettingsStore SettingsStore;
     int FadeMusic = 1;
     int InstantExit = 0;
     int NoFade = 0;
@@ -98,37 +99,10 @@ public:
 
     // --- Start-up and shut-down ---
     virtual void Init(int forcedSoundDriver, int flag);
-    // The marker in SubPath that says this run ended normally.
-    int MakeGoodExit();
-    int MakeGoodExitAttempt();
     virtual void Kill();
 
-    // --- Settings file and start-up markers ---
-    virtual void IniFill();
-    virtual void IniExtract();
-    // The texts' and worded pictures' language from the settings, or the desktop's.
-    void ApplyLanguage();
-    // The player's choice in the options (a shipped code, or "" for the desktop's): takes
-    // effect for every file loaded from now on, and is saved at once.
-    void SetLanguage(const std::string& code);
-    virtual int IniUpdate(int markChanged);
-    virtual int IniUpdateAttempt(int markChanged);
-    virtual void CheckGoodExit();
-    virtual int CheckGoodExitAttempt();
-    // A display change (mode, full screen, window size, driver) is on trial until the new
-    // picture has been shown for a while: a crash before then puts the old one back at the
-    // next start. Called after every flip; ends the trial once it has lasted long enough.
-    void NoteDisplayShown();
-    // The display the settings now hold counts as shown without trouble.
-    void TakeDisplayAsShown();
     // A message over every screen; play waits while one is open.
     TNoticeBoard Notices;
-    // The display settings as last shown without trouble, as settings lines ("" until read).
-    std::string ShownDisplay;
-    int DisplayOnTrial = 0;
-    std::uint32_t DisplayTrialStart = 0;
-    virtual void ParticlesSet(int amount, int save);
-    virtual void ParticlesChange(int step);
 
     // --- Players and the high-score table (GameProfiles) ---
     // Makes `name` the current player: a new profile for it, loaded (its file is created

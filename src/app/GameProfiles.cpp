@@ -17,7 +17,7 @@ void TGame::SelectProfile(const std::string& name) {
     Settings.ProfileName = name;
     CurrentProfile = TProfile::Create(Settings.ProfileName, Paths.ProfilePath);
     CurrentProfile->Load();
-    IniUpdate(0);
+    SettingsStore.Update(0);
 }
 
 std::shared_ptr<TProfile> TGame::StartCurrentProfile() {

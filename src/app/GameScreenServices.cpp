@@ -19,10 +19,10 @@ void TGameScreenServices::TellPlayer(const std::string& message) { game_.Notices
 int TGameScreenServices::MaxLevels() { return game_.MaxLevels; }
 bool TGameScreenServices::DebugKeys() { return game_.DebugPanel.On != 0; }
 void TGameScreenServices::Close() { game_.TerminatedEvent = 1; }
-void TGameScreenServices::SaveSettings(bool markChanged) { game_.IniUpdate(markChanged ? 1 : 0); }
-void TGameScreenServices::SetParticles(int percent) { game_.ParticlesSet(percent, 0); }
+void TGameScreenServices::SaveSettings(bool markChanged) { game_.SettingsStore.Update(markChanged ? 1 : 0); }
+void TGameScreenServices::SetParticles(int percent) { game_.SettingsStore.SetParticles(percent, 0); }
 void TGameScreenServices::ToggleFullScreen() { game_.Display.ToggleFullScreen(); }
-void TGameScreenServices::SetLanguage(const std::string& code) { game_.SetLanguage(code); }
+void TGameScreenServices::SetLanguage(const std::string& code) { game_.SettingsStore.SetLanguage(code); }
 
 void TGameScreenServices::LoadMusic(const std::string& file) { game_.Audio.MusicLoad(file, 1); }
 void TGameScreenServices::PlayMusic(bool fadeIn) { game_.Audio.MusicPlay(fadeIn ? 1 : 0, 0, 0); }

@@ -11,7 +11,7 @@
 #include "media/Platform.h"
 
 void EndProgram(TGame* game, TRunSession* run, int status) {
-    if (game) game->MakeGoodExit();
+    if (game) game->SettingsStore.MakeGoodExit();
     ShowMouse();
     if (game) game->Kill();
     if (run) run->Finish();

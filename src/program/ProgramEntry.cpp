@@ -246,15 +246,14 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     session->Observe(game.get());
     game->Notices.ListenForSaveFailures();
     game->Paths.SetSubPathWrapper(SHARED_FOLDER);
-    game->CheckGoodExit();
+    game->SettingsStore.CheckGoodExit();
     game->Init(0, 1);
 
     // These switches start off at every start, whatever the file says.
     game->Settings.PortalSplash = 0;
     game->Settings.Region = 0;
     game->Settings.SubRegion = 0;
-    game->IniFill();
-    game->Ini->Save();
+    game->SettingsStore.Update(0);
 
     game->Audio.ChannelsCreate(16);
     game->DebugPanel.X = 5;

@@ -9,13 +9,13 @@ class DisplayModes : public TempFolderFixture {
 protected:
     void SetUp() override {
         TempFolderFixture::SetUp();
-        game->Ini->FileName = Shared() + "game";
+        game->SettingsStore.File().FileName = Shared() + "game";
     }
     void TearDown() override {
         media::RefuseFullScreen(false);
         TempFolderFixture::TearDown();
     }
-    std::string Saved() { return Read(game->Ini->Path()); }
+    std::string Saved() { return Read(game->SettingsStore.File().Path()); }
 };
 }  // namespace
 
@@ -46,7 +46,7 @@ TEST_F(DisplayModes, FullScreenThatCannotOpenAtStartLeavesAWindowAndTheSettingSa
 
 TEST_F(DisplayModes, FullScreenRefusedByTheToggleKeepsTheWindowForTheRun) {
     game->Settings.FullScreen = 0;
-    game->IniUpdate(0);
+    game->SettingsStore.Update(0);
     media::RefuseFullScreen(true);
     EXPECT_EQ(game->Display.ToggleFullScreen(), 0);
     EXPECT_EQ(game->Settings.FullScreen, 0);

@@ -42,7 +42,7 @@ void PlayThroughTheGame(const std::filesystem::path& dir) {
         return;
     }
     TGame game;
-    game.Ini->FileName = (dir / "settings").string();
+    game.SettingsStore.File().FileName = (dir / "settings").string();
     game.Paths.SubPath = dir.string() + "/";
     game.Paths.SetMusicPath(dir.string());
     game.Audio.ChangeSoundDriver("OpenAL Generic Software", 0);

@@ -20,7 +20,7 @@ class GameKeys : public TempFolderFixture {
 protected:
     void SetUp() override {
         TempFolderFixture::SetUp();
-        game->Ini->FileName = Shared() + "game";
+        game->SettingsStore.File().FileName = Shared() + "game";
         game->Audio.OpenChannels();
         WriteTone((root / "theme.wav").string(), 2000);
         game->Paths.SetMusicPath(root.string());
@@ -192,7 +192,7 @@ TEST_F(GameKeys, FrameworkKeysActOnlyWhenTheGameLetsThem) {
     PressKey(KEY_M);
     Update();
     EXPECT_EQ(game->Settings.Music, 0);
-    EXPECT_NE(Read(game->Ini->Path()).find("\nMUSIC=0\n"), std::string::npos);
+    EXPECT_NE(Read(game->SettingsStore.File().Path()).find("\nMUSIC=0\n"), std::string::npos);
     PressKey(KEY_MINUS);
     Update();
     EXPECT_EQ(game->Settings.SoundVolume, 90);
@@ -207,7 +207,7 @@ TEST_F(GameKeys, ASaveWhilePausedKeepsThePlayersMusicSwitch) {
     PressKey(KEY_ENTER);
     Update();
     EXPECT_EQ(game->Settings.FullScreen, 0);
-    const std::string text = Read(game->Ini->Path());
+    const std::string text = Read(game->SettingsStore.File().Path());
     EXPECT_NE(text.find("\nMUSIC=1\n"), std::string::npos);
     EXPECT_NE(text.find("\nSPEECH=1\n"), std::string::npos);
 }
@@ -218,7 +218,7 @@ TEST_F(GameKeys, AltEnterTogglesFullScreenAndSavesIt) {
     PressKey(KEY_ENTER);
     Update();
     EXPECT_EQ(game->Settings.FullScreen, 1);
-    EXPECT_NE(Read(game->Ini->Path()).find("\nFULL SCREEN=1\n"), std::string::npos);
+    EXPECT_NE(Read(game->SettingsStore.File().Path()).find("\nFULL SCREEN=1\n"), std::string::npos);
     EXPECT_EQ(game->Input.KeyDown(KEY_ENTER), 0);  // flushed
 }
 

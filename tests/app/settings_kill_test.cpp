@@ -13,9 +13,9 @@ TEST_F(SettingsKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
     // Two versions of different lengths, so a torn file cannot pass for either.
     TIniFile versions[2];
     auto keep = [&](TIniFile& version) {
-        game->IniFill();
+        game->SettingsStore.Fill();
         version.FileName = Shared() + "game";
-        for (const auto& line : game->Ini->Lines) version.Add(line->Name, line->Value);
+        for (const auto& line : game->SettingsStore.File().Lines) version.Add(line->Name, line->Value);
         return version.Text();
     };
     const std::string first = keep(versions[0]);
@@ -33,9 +33,9 @@ TEST_F(SettingsKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
     for (const std::string& text : rounds.contents) {
         ASSERT_TRUE(text == first || text == second) << "a killed save left " << text.size() << " bytes";
         // And the game reads it back to the values of one version.
-        game->IniFill();
-        game->Ini->ReadText(DecodeText({text.begin(), text.end()}));
-        game->IniExtract();
+        game->SettingsStore.Fill();
+        game->SettingsStore.File().ReadText(DecodeText({text.begin(), text.end()}));
+        game->SettingsStore.Extract();
         ++seen[game->Settings.Music == 0 ? "second" : "first"];
     }
     // Both versions were being written when kills came.

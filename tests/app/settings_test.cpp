@@ -95,8 +95,8 @@ TEST(SettingsValue, ReadsBackEveryKeyItWroteAndClampsHandEditedVolumes) {
 using Settings = TempFolderFixture;
 
 TEST_F(Settings, LoadReadsKnownKeysAndRewritesTheFileInKeyOrder) {
-    game->Ini->FileName = Shared() + "game";
-    Write(game->Ini->Path(),
+    game->SettingsStore.File().FileName = Shared() + "game";
+    Write(game->SettingsStore.File().Path(),
           "full screen=0\r\n"          // lower case, Windows line end
           "SOUND VOLUME = 50\n"        // the space belongs to the name: ignored
           "MUSIC VOLUME= 40\n"         // a space after "=" is harmless for a number
@@ -106,21 +106,21 @@ TEST_F(Settings, LoadReadsKnownKeysAndRewritesTheFileInKeyOrder) {
           "SPEECH VOLUME=-5\n"
           "SOUND DRIVER=Null\n"
           "FADE\n");                   // no "=": an empty value reads as 0
-    game->IniFill();
-    game->Ini->Load();
-    game->IniExtract();
+    game->SettingsStore.Fill();
+    game->SettingsStore.File().Load();
+    game->SettingsStore.Extract();
 
     EXPECT_EQ(game->Settings.FullScreen, 0);
     EXPECT_EQ(game->Settings.SoundVolume, 100);
     EXPECT_EQ(game->Settings.MusicVolume, 40);
-    EXPECT_EQ(game->Ini->Get("Profile Name"), "a=b");
+    EXPECT_EQ(game->SettingsStore.File().Get("Profile Name"), "a=b");
     EXPECT_EQ(game->Settings.ProfileName, "") << "\"=\" is refused in player names";
     EXPECT_EQ(game->Settings.Particles, 100);
     EXPECT_EQ(game->Settings.SpeechVolume, 0);
     EXPECT_EQ(game->Settings.SoundDriver, "Null");
     EXPECT_EQ(game->Settings.Fade, 0);
 
-    const std::string text = Read(game->Ini->Path());
+    const std::string text = Read(game->SettingsStore.File().Path());
     EXPECT_EQ(Names(text), std::vector<std::string>(std::begin(KEYS_IN_ORDER), std::end(KEYS_IN_ORDER)));
     EXPECT_NE(text.find("\nFULL SCREEN=0\n"), std::string::npos);
     EXPECT_NE(text.find("\nPROFILE NAME=a=b\n"), std::string::npos);
@@ -128,7 +128,7 @@ TEST_F(Settings, LoadReadsKnownKeysAndRewritesTheFileInKeyOrder) {
 }
 
 TEST_F(Settings, TheWindowSizeIsKeptAndAnUnusableOneMeansNone) {
-    game->Ini->FileName = Shared() + "game";
+    game->SettingsStore.File().FileName = Shared() + "game";
     struct Case {
         std::string value;
         int w, h;
@@ -137,57 +137,57 @@ TEST_F(Settings, TheWindowSizeIsKeptAndAnUnusableOneMeansNone) {
         {"x600", 0, 0},          {"-5x300", 0, 0},      {"99999x10", 0, 0}, {"wide", 0, 0},
     };
     for (const Case& c : cases) {
-        Write(game->Ini->Path(), "FULL SCREEN=0\nWINDOW SIZE=" + c.value + "\n");
+        Write(game->SettingsStore.File().Path(), "FULL SCREEN=0\nWINDOW SIZE=" + c.value + "\n");
         game->Settings.WindowedWidth = game->Settings.WindowedHeight = 123;
-        game->IniFill();
-        game->Ini->Load();
-        game->IniExtract();
+        game->SettingsStore.Fill();
+        game->SettingsStore.File().Load();
+        game->SettingsStore.Extract();
         EXPECT_EQ(game->Settings.WindowedWidth, c.w) << c.value;
         EXPECT_EQ(game->Settings.WindowedHeight, c.h) << c.value;
     }
     // A file from before the key leaves the size unchosen; a save writes it.
-    Write(game->Ini->Path(), "FULL SCREEN=0\n");
+    Write(game->SettingsStore.File().Path(), "FULL SCREEN=0\n");
     game->Settings.WindowedWidth = game->Settings.WindowedHeight = 0;
-    game->IniFill();
-    game->Ini->Load();
-    game->IniExtract();
+    game->SettingsStore.Fill();
+    game->SettingsStore.File().Load();
+    game->SettingsStore.Extract();
     EXPECT_EQ(game->Settings.WindowedWidth, 0);
     game->Settings.WindowedWidth = 1100;
     game->Settings.WindowedHeight = 690;
-    ASSERT_EQ(game->IniUpdate(0), 1);
-    EXPECT_NE(Read(game->Ini->Path()).find("\nWINDOW SIZE=1100x690\n"), std::string::npos);
+    ASSERT_EQ(game->SettingsStore.Update(0), 1);
+    EXPECT_NE(Read(game->SettingsStore.File().Path()).find("\nWINDOW SIZE=1100x690\n"), std::string::npos);
 }
 
 TEST_F(Settings, NamesAndValuesOutsideAsciiSurviveARoundTrip) {
-    game->Ini->FileName = Shared() + "game";
+    game->SettingsStore.File().FileName = Shared() + "game";
     game->Settings.ProfileName = "Zoë Ångström";
-    game->IniFill();
-    ASSERT_EQ(game->Ini->Save(), 1);
+    game->SettingsStore.Fill();
+    ASSERT_EQ(game->SettingsStore.File().Save(), 1);
     game->Settings.ProfileName.clear();
-    game->Ini->Load();
-    game->IniExtract();
+    game->SettingsStore.File().Load();
+    game->SettingsStore.Extract();
     EXPECT_EQ(game->Settings.ProfileName, "Zoë Ångström");
 }
 
 TEST_F(Settings, WhatTheGameWritesReadsBackTheSameEvenFromStrayLineBreaks) {
     // CR CR LF line ends: the value must not keep a CR that the next save turns into a
     // line break of its own and the next read drops.
-    game->IniFill();
-    game->Ini->ReadText("PROFILE NAME=Zed\r\r\nSOUND DRIVER=Open\rAL\r\r\r\nMUSIC=0\r\r\n");
-    game->IniExtract();
+    game->SettingsStore.Fill();
+    game->SettingsStore.File().ReadText("PROFILE NAME=Zed\r\r\nSOUND DRIVER=Open\rAL\r\r\r\nMUSIC=0\r\r\n");
+    game->SettingsStore.Extract();
     EXPECT_EQ(game->Settings.ProfileName, "Zed");
     EXPECT_EQ(game->Settings.SoundDriver, "Open\rAL");  // a CR inside a value is the value's own
     EXPECT_EQ(game->Settings.Music, 0);
-    game->IniFill();
-    const std::string written = game->Ini->Text();
-    game->Ini->ReadText(written);
-    game->IniExtract();
-    game->IniFill();
-    EXPECT_EQ(game->Ini->Text(), written);
+    game->SettingsStore.Fill();
+    const std::string written = game->SettingsStore.File().Text();
+    game->SettingsStore.File().ReadText(written);
+    game->SettingsStore.Extract();
+    game->SettingsStore.Fill();
+    EXPECT_EQ(game->SettingsStore.File().Text(), written);
 }
 
 TEST_F(Settings, AHandEditedPlayerNameIsReadAsUtf8OrIgnoredWhenItIsNoSafeName) {
-    game->Ini->FileName = Shared() + "game";
+    game->SettingsStore.File().FileName = Shared() + "game";
     struct Case {
         std::string bytes;  // the value as a text editor wrote it, without a byte-order mark
         std::string name;
@@ -205,10 +205,10 @@ TEST_F(Settings, AHandEditedPlayerNameIsReadAsUtf8OrIgnoredWhenItIsNoSafeName) {
     };
     int logged = 0;
     for (const Case& c : cases) {
-        Write(game->Ini->Path(), "PROFILE NAME=" + c.bytes + "\n");
-        game->IniFill();
-        game->Ini->Load();
-        game->IniExtract();
+        Write(game->SettingsStore.File().Path(), "PROFILE NAME=" + c.bytes + "\n");
+        game->SettingsStore.Fill();
+        game->SettingsStore.File().Load();
+        game->SettingsStore.Extract();
         EXPECT_EQ(game->Settings.ProfileName, c.name) << c.bytes;
         if (c.name.empty()) ++logged;
         EXPECT_EQ(LogEntries(Shared()), logged) << c.bytes << ": an ignored name is logged once";
@@ -226,8 +226,8 @@ TEST_F(Settings, FirstStartCopiesTheDefaultFileAndEndsWithAllKeys) {
     EXPECT_TRUE(std::filesystem::is_directory(Shared() + "profiles"));
     // Without a stored driver, the default file's.
     EXPECT_EQ(game->Settings.SoundDriver, "OpenAL Generic Software");
-    ASSERT_EQ(game->Ini->FileName, SettingsFileBase(Shared()));
-    const std::string text = Read(game->Ini->Path());
+    ASSERT_EQ(game->SettingsStore.File().FileName, SettingsFileBase(Shared()));
+    const std::string text = Read(game->SettingsStore.File().Path());
     EXPECT_EQ(Names(text).size(), 27u);
     EXPECT_NE(text.find("\nSOUND DRIVER=OpenAL Generic Software\n"), std::string::npos);
     // Channels for the music, speech and escape sound are ready.
@@ -252,30 +252,29 @@ TEST_F(Settings, ACrashUndoesOnlyADisplayChangeNotYetShownForLong) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(Shared() + "GoodExit.dat");
-        game->Ini->FileName = SettingsFileBase(Shared());
+        game->SettingsStore.File().FileName = SettingsFileBase(Shared());
         game->Settings.FullScreen = 1;
         game->Settings.SoundVolume = game->Settings.MusicVolume = 100;
         game->Settings.Particles = 80;
-        game->DisplayOnTrial = 0;
-        game->TakeDisplayAsShown();
-        ASSERT_EQ(game->IniUpdate(0), 1);
+        game->SettingsStore.TakeDisplayAsShown();
+        ASSERT_EQ(game->SettingsStore.Update(0), 1);
 
         game->Settings.SoundVolume = 12;
         game->Settings.MusicVolume = 3;
-        game->ParticlesSet(0, 1);
+        game->SettingsStore.SetParticles(0, 1);
         EXPECT_FALSE(Exists(Shared() + "inichanged.dat")) << "nothing risky has changed";
         if (c.displayChanged) {
             game->Settings.FullScreen = 0;
-            game->IniUpdate(1);
+            game->SettingsStore.Update(1);
             EXPECT_TRUE(Exists(Shared() + "inichanged.dat"));
         }
         clock.Advance(c.shownMs);
-        game->NoteDisplayShown();
+        game->SettingsStore.NoteDisplayShown();
         if (c.cleanExit) {
-            EXPECT_EQ(game->MakeGoodExit(), 1);
+            EXPECT_EQ(game->SettingsStore.MakeGoodExit(), 1);
         }
 
-        game->CheckGoodExit();  // the next start
+        game->SettingsStore.CheckGoodExit();  // the next start
 
         const std::string text = Read(ini);
         EXPECT_NE(text.find("\nSOUND VOLUME=12\n"), std::string::npos) << text;
@@ -294,16 +293,16 @@ TEST_F(Settings, AnEmptyMarkerFromAnOlderVersionUndoesNothing) {
     Write(ini, custom);
     Write(Shared() + "inichanged.dat", "");
     Write(Program() + "data/Default.ini", "MUSIC=1\nFULL SCREEN=1\n");
-    game->CheckGoodExit();
+    game->SettingsStore.CheckGoodExit();
     EXPECT_EQ(Read(ini), custom);
     EXPECT_FALSE(Exists(Shared() + "inichanged.dat"));
 }
 
 TEST_F(Settings, AWriteInterruptedHalfWayKeepsTheOldFile) {
-    game->Ini->FileName = Shared() + "game";
+    game->SettingsStore.File().FileName = Shared() + "game";
     const std::string old = "MUSIC=0\n";
-    Write(game->Ini->Path(), old);
-    game->IniFill();
+    Write(game->SettingsStore.File().Path(), old);
+    game->SettingsStore.Fill();
     // A child process whose files may not grow past 20 bytes: the write breaks off mid-way.
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -311,36 +310,36 @@ TEST_F(Settings, AWriteInterruptedHalfWayKeepsTheOldFile) {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{20, 20};
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(game->Ini->SaveAttempt() == 0 ? 0 : 1);
+        _exit(game->SettingsStore.File().SaveAttempt() == 0 ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the broken write was reported as a success";
-    EXPECT_EQ(Read(game->Ini->Path()), old);
-    EXPECT_EQ(RemoveTemporariesBeside(game->Ini->Path()), 0);
+    EXPECT_EQ(Read(game->SettingsStore.File().Path()), old);
+    EXPECT_EQ(RemoveTemporariesBeside(game->SettingsStore.File().Path()), 0);
 }
 
 TEST_F(Settings, AFailedSaveIsLoggedWithItsReasonAtOnceAndTheGameGoesOn) {
     game->Paths.SubPath = Shared() + "missing/";
-    game->Ini->FileName = game->Paths.SubPath + "game";
+    game->SettingsStore.File().FileName = game->Paths.SubPath + "game";
     const std::uint32_t before = clock.Now();
     const int failures = SaveFailures().count;
-    EXPECT_EQ(game->IniUpdate(1), 1);  // given up, not fatal
+    EXPECT_EQ(game->SettingsStore.Update(1), 1);  // given up, not fatal
     EXPECT_TRUE(lastError.empty());
     EXPECT_EQ(clock.Now(), before) << "a failed save waited";
     EXPECT_EQ(SaveFailures().count, failures + 1);
     EXPECT_EQ(LogEntries(Shared()), 1);
-    EXPECT_NE(Read(Shared() + "ErrorLog.txt").find("Failed to save file " + game->Ini->Path() + ": No such file"),
+    EXPECT_NE(Read(Shared() + "ErrorLog.txt").find("Failed to save file " + game->SettingsStore.File().Path() + ": No such file"),
               std::string::npos);
 }
 
 TEST_F(Settings, ParticleAmountIsClampedAndSaved) {
-    game->Ini->FileName = Shared() + "game";
-    game->ParticlesSet(150, 0);
+    game->SettingsStore.File().FileName = Shared() + "game";
+    game->SettingsStore.SetParticles(150, 0);
     EXPECT_EQ(game->Settings.Particles, 100);
-    EXPECT_FALSE(Exists(game->Ini->Path()));
-    game->ParticlesChange(-130);
+    EXPECT_FALSE(Exists(game->SettingsStore.File().Path()));
+    game->SettingsStore.ChangeParticles(-130);
     EXPECT_EQ(game->Settings.Particles, 0);
-    EXPECT_NE(Read(game->Ini->Path()).find("\nPARTICLES=0\n"), std::string::npos);
+    EXPECT_NE(Read(game->SettingsStore.File().Path()).find("\nPARTICLES=0\n"), std::string::npos);
 }

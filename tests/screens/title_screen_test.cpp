@@ -25,7 +25,7 @@ protected:
         std::filesystem::create_directories(shared + "profiles");
         game->Paths.SubPath = shared;
         game->Paths.SetProfilePath(shared + "profiles");
-        game->Ini->FileName = shared + "settings";
+        game->SettingsStore.File().FileName = shared + "settings";
     }
     void TearDown() override {
         title.Kill();
