@@ -253,22 +253,17 @@ int TGame::DoPeekEvent() {
 
 int TGame::ScreenDraw() {
     DebugPanel.DrawTime.Start();
-    if (NoDraw) {
-        NoDraw = 0;
-        return 0;
-    }
     if (!FrameWanted()) return RestFrame();
     if (!DecorFrameWanted()) return HeldFrame();
     Cls();
     if (CurrentTScreen) CurrentTScreen->Draw();
     Notices.Draw();
     if (!Fading()) Pause.Draw();
-    // In the background the system's own pointer shows over the window instead.
-    const bool pointer = !Pause.Suspended;
-    if (FadeMouse && pointer) Mouse->Draw();
     GameFade->Draw();
     if (Fading()) Pause.Draw();
-    if (!FadeMouse && pointer) Mouse->Draw();
+    // The pointer stays bright over a fade. In the background the system's own pointer
+    // shows over the window instead.
+    if (!Pause.Suspended) Mouse->Draw();
     RestPictureShown = Pause.Suspended;
     DebugPanel.DrawTime.Calc();
     DebugPanel.Draw({.screen = CurrentTScreen ? std::string_view(CurrentTScreen->name) : std::string_view(),
@@ -289,9 +284,7 @@ void TGame::PumpEvents() {
     if (TerminatedEvent && GameTerminated() == -1) EndProgram(this, RunSession);
 }
 
-void TGame::DrawPointer() {
-    if (!FadeMouse) Mouse->Draw();
-}
+void TGame::DrawPointer() { Mouse->Draw(); }
 
 int TGame::PresentFrame(int sync) {
     if (RunSession) RunSession->BeforeFlip();

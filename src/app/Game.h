@@ -37,18 +37,16 @@ class TRunSession;
 class TGame : public TFrameLoop {
 public:
     TGame();
-    virtual ~TGame();
+    ~TGame() override;
 
     // What the settings file holds. Music and speech here are the switches as they are now:
     // a pause or the background turns them off for a while (see PausedMusicState).
     TSettings Settings;
-    float ScrollX = 0.0f, ScrollY = 0.0f;
     TScreen* CurrentTScreen = nullptr;
     TScreen* LastTScreen = nullptr;
     int FadeOnExit = 1;
     int NoTiming = 0;
     int NoTimingTicks = 1;
-    int FadeMouse = 0;
     // Where every read-only data file lies: the folder table under the data folder found at
     // start-up. Installed for the layers below as Resources() while this game lives.
     TResourceRegistry Resources;
@@ -59,7 +57,6 @@ public:
     int FadeMusic = 1;
     int InstantExit = 0;
     int NoFade = 0;
-    int NoDraw = 0;
     int RestPictureShown = 0;  // the background's paused picture is on screen
     int BlockKeys = 0;
     int MaxLevels = 10;
@@ -98,8 +95,8 @@ public:
     std::shared_ptr<TProfile> CurrentProfile;
 
     // --- Start-up and shut-down ---
-    virtual void Init(int forcedSoundDriver, int flag);
-    virtual void Kill();
+    void Init(int forcedSoundDriver, int flag);
+    void Kill();
 
     // A message over every screen; play waits while one is open.
     TNoticeBoard Notices;
@@ -107,48 +104,48 @@ public:
     // --- Players and the high-score table (GameProfiles) ---
     // Makes `name` the current player: a new profile for it, loaded (its file is created
     // when there is none), and the settings file remembers the name.
-    virtual void SelectProfile(const std::string& name);
+    void SelectProfile(const std::string& name);
     // The current player's profile, set up on first use: the player the settings name, or
     // a new player "Player" when they name none.
-    virtual std::shared_ptr<TProfile> StartCurrentProfile();
+    std::shared_ptr<TProfile> StartCurrentProfile();
     // The table of the best runs in "quell.dat" in the shared data folder.
-    virtual void LoadHighScores();
+    void LoadHighScores();
 
     // --- Keys, window state ---
-    virtual int ReadKeys();
-    virtual int CheckWindow();
-    virtual int GameTerminated();
+    int ReadKeys();
+    int CheckWindow();
+    int GameTerminated();
 
     // --- Screens, loop, drawing ---
-    virtual int Fading();
-    virtual void FadeOff();
-    virtual int MainLogicLoop();
-    virtual int LogicWrapper();
-    virtual int DoPeekEvent();
-    virtual int ScreenDraw();
-    virtual int PostDraw();
-    virtual void ScreenChange();
+    int Fading();
+    void FadeOff();
+    int MainLogicLoop();
+    int LogicWrapper();
+    int DoPeekEvent();
+    int ScreenDraw();
+    int PostDraw();
+    void ScreenChange();
     // --- Screenshots (GameScreenshot) ---
-    virtual void TakeScreenshot();
+    void TakeScreenshot();
     std::string ScreenshotPath() const;  // "YYYY-MM-DD HHNNSS screenshot.png" in SubPath
     // --- Resting while nobody can see the game move (GameRest) ---
     // 1 when this pass should draw and flip: the window is visible, and in the background
     // only until the paused picture is on screen.
-    virtual int FrameWanted();
+    int FrameWanted();
     // How long a resting pass waits for the window system, in milliseconds.
-    virtual int RestTimeout();
+    int RestTimeout();
     // A pass without drawing: waits for the window system instead of flipping.
-    virtual int RestFrame();
+    int RestFrame();
     // 0 when the screen only shows decoration and this pass falls between the frames that
     // decoration needs (DecorPace); HeldFrame then ends the pass without drawing.
-    virtual int DecorFrameWanted();
-    virtual int HeldFrame();
+    int DecorFrameWanted();
+    int HeldFrame();
     TDecorPace DecorPace;
     // Flips the frame through the run session (frame count, screenshots, clock).
     // Every flip of the program goes through here.
-    virtual int PresentFrame(int sync);
+    virtual int PresentFrame(int sync);  // virtual: a test counts the flips
     // The framework's own loops: the window read (closing it ends the program), the
-    // pointer unless it fades with the screen, a flip through PresentFrame.
+    // pointer, a flip through PresentFrame.
     void PumpEvents() override;
     void DrawPointer() override;
     void Present(int sync) override { PresentFrame(sync); }
@@ -157,6 +154,5 @@ public:
     // A screen about to read its files on entry shows the loading picture once (a cleared
     // screen, the loading text while music is on, the pointer), so the wait is not a frozen
     // frame. Only where the loading screen brought the player in.
-    virtual void ShowLoadingIndicator();
-
+    void ShowLoadingIndicator();
 };

@@ -3,5 +3,3 @@
 #include "app/Game.h"
 
 int TGameSpriteHost::ParticlePercent() { return game_.Settings.Particles; }
-float TGameSpriteHost::ScrollX() { return game_.ScrollX; }
-float TGameSpriteHost::ScrollY() { return game_.ScrollY; }

@@ -3,14 +3,12 @@
 
 class TGame;
 
-// The sprites' view of the application: its "Particles" setting and scroll.
+// The sprites' view of the application: its "Particles" setting (the view never scrolls).
 class TGameSpriteHost : public TSpriteHost {
 public:
     explicit TGameSpriteHost(TGame& game) : game_(game) {}
 
     int ParticlePercent() override;
-    float ScrollX() override;
-    float ScrollY() override;
 
 private:
     TGame& game_;

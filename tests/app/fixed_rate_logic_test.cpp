@@ -127,15 +127,6 @@ TEST_F(FixedRateLogicTest, EachDebugSpeedEndsTheOther) {
     EXPECT_FLOAT_EQ(LogicClock().Speed, 1.0f);
 }
 
-TEST_F(FixedRateLogicTest, NoDrawSkipsExactlyOneFrame) {
-    game->NoDraw = 1;
-    game->ScreenDraw();
-    EXPECT_EQ(game->flips, 0);
-    EXPECT_EQ(game->NoDraw, 0);
-    game->ScreenDraw();
-    EXPECT_EQ(game->flips, 1);
-}
-
 TEST(TrackingVar, DisplayPadsToTheLimitsDigits) {
     TTrackingVar var;
     var.Init();

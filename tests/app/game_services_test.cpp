@@ -14,12 +14,10 @@ using GameServices = GameFixture;
 // next game) never reads a game that is gone or its slow motion.
 TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesReturnAfter) {
     game->Settings.Particles = 40;
-    game->ScrollX = 12.0f;
     game->Settings.SoundVolume = 50;
     game->Paths.SetImagePath("pictures");
     game->Speed.SlowMotionOn();
     EXPECT_EQ(ScaledParticleCount(10), 4);
-    EXPECT_FLOAT_EQ(SpriteHost().ScrollX(), 12.0f);
     EXPECT_EQ(Resources().Folder(ResourceKind::Picture), "pictures/");
     EXPECT_FLOAT_EQ(SoundOutput().MasterVolume(), 0.5f);
     // Slow motion: ticks of 20 ms at a quarter of the speed.
@@ -41,7 +39,6 @@ TEST_F(GameServices, TheGameServesTheLowerLayersWhileItLivesAndThePlainServicesR
     game.reset();
     EXPECT_EQ(Resources().Folder(ResourceKind::Picture), "Data/graphics/");
     EXPECT_EQ(ScaledParticleCount(10), 10);
-    EXPECT_FLOAT_EQ(SpriteHost().ScrollX(), 0.0f);
     EXPECT_EQ(SoundOutput().Channels(), nullptr);
     EXPECT_FLOAT_EQ(SoundOutput().MasterVolume(), 1.0f);
     EXPECT_FLOAT_EQ(LogicClock().Speed, 1.0f);

@@ -44,6 +44,8 @@ if ((${#names[@]} == 0)); then
 fi
 mkdir -p "$out/old" "$out/new"
 out="$(realpath "$out")"
+# Marks of an earlier comparison in the same folder would pass for this one's.
+rm -f "$out"/diff-*.png
 
 source "$root/tools/bench/private_display.sh"
 export ALSOFT_DRIVERS=null LC_ALL=C.UTF-8 XDG_DATA_HOME="$work/share"
