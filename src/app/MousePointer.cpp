@@ -4,10 +4,10 @@
 #include "app/Settings.h"
 #include "media/Graphics.h"
 #include "media/Input.h"
-#include "persistence/LoadWrappers.h"
+#include "resources/Assets.h"
+#include "resources/GameImage.h"
 #include "resources/Shadow.h"
 #include "sprites/ParticleList.h"
-#include "resources/ResourceRegistry.h"
 
 TMousePointer::TMousePointer(TInputSnapshot& input, const TDisplay& display, const TSettings& settings)
     : ParticleList(std::make_shared<TParticleList>()), input_(input), display_(display), settings_(settings) {}
@@ -20,8 +20,11 @@ void TMousePointer::Off() {
     if (ParticleList) ParticleList->Clear();
 }
 
-void TMousePointer::Load(const std::string& name) {
-    Image = LoadImageChecked(Resources().Path(ResourceKind::Picture, name + Ext), -1);
+void TMousePointer::Load(TAssets& assets, const std::string& name) {
+    // Asked with its handle at the top left, a copy of its own: the hot spot set here would
+    // move the centred copy that others draw.
+    const auto picture = assets.Picture(TAssetRequest::Picture(name + Ext, 0));
+    Image = picture ? picture->image : nullptr;
     if (Image) SetImageHandle(Image, static_cast<float>(offsetx), static_cast<float>(offsety));
     CalcSize();
 }

@@ -6,6 +6,7 @@
 #include "media/Image.h"
 #include "ui/InputSnapshot.h"
 
+class TAssets;
 class TDisplay;
 class TShadow;
 class TParticleList;
@@ -41,8 +42,9 @@ public:
     virtual ~TMousePointer();
     virtual void On();
     virtual void Off();
-    // The pointer picture from the image folder, its hot spot at (offsetx, offsety).
-    virtual void Load(const std::string& name);
+    // The pointer picture from the image folder, asked of `assets`, its hot spot at
+    // (offsetx, offsety).
+    virtual void Load(TAssets& assets, const std::string& name);
     virtual void CalcSize();
     virtual void Manage();
     virtual void UpdateCoords();

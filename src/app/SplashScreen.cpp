@@ -8,9 +8,11 @@
 #include "media/Graphics.h"
 #include "media/Input.h"
 #include "persistence/ErrorMessage.h"
+#include "resources/Assets.h"
+#include "resources/GameSound.h"
 #include "ui/InputSnapshot.h"
 
-void TSplashScreen::Init(const std::string& imageFile, const std::string& soundFile, int soundOn, int fadeSound,
+void TSplashScreen::Init(const std::string& imageFile, const std::string& soundName, int soundOn, int fadeSound,
                          int timeIn, int timeFull, int timeOut) {
     if (TRunSession* run = context_.Frames.Run()) run->SetOpening("splash " + imageFile);
     Image = LoadImage(imageFile);
@@ -21,7 +23,12 @@ void TSplashScreen::Init(const std::string& imageFile, const std::string& soundF
     SetImageHandle(Image, 0, 0);
     // Sent to the display now, so the first faded frame does not stall on the upload.
     PrecacheImage(Image);
-    if (!soundFile.empty()) Sample = TSound::Load(soundFile, fadeSound == 1 ? SOUND_LOOP : 0);
+    if (!soundName.empty()) {
+        // A sound that follows the fade loops, so that it lasts as long as the picture shows.
+        const auto request = TAssetRequest::Sound(soundName).From(ResourceKind::Data);
+        const auto sound = context_.Assets.Sound(fadeSound == 1 ? request.Looping() : request);
+        Sample = sound ? sound->sound : nullptr;
+    }
     if (timeIn) TimeIn = timeIn;
     if (timeFull) TimeFull = timeFull;
     if (timeOut) TimeOut = timeOut;

@@ -27,8 +27,9 @@ public:
     float BackgroundXSpeed = 0.0f, BackgroundYSpeed = 0.0f, BackgroundZoomSpeed = 0.0f;
     float BackgroundFadeTime = 0.0f;
 
-    // A missing picture is a fatal error that names it; a missing sound is only silence.
-    void Init(const std::string& imageFile, const std::string& soundFile, int soundOn, int fadeSound, int timeIn,
+    // A missing picture is a fatal error that names it. The sound, "" for none, is one of the
+    // data folder asked of the asset owner; a missing or broken one is only silence.
+    void Init(const std::string& imageFile, const std::string& soundName, int soundOn, int fadeSound, int timeIn,
               int timeFull, int timeOut);
     void InitTimes(int timeIn, int timeFull, int timeOut);
     // 0 after the whole splash, -1 when the player cut it short.

@@ -24,8 +24,8 @@ std::optional<std::string> PictureFile(const std::string& base) {
 int MakerSplash(TScreenContext& context, int soundOn, int withBackground) {
     const TResourceRegistry& data = Resources();
     TSplashScreen splash(context);
-    splash.Init(data.Locate(shipped::MakerPicture()).value_or(""), data.Locate(shipped::MakerChime()).value_or(""),
-                soundOn, 1, 1750, 750, 1500);
+    splash.Init(data.Locate(shipped::MakerPicture()).value_or(""), shipped::MakerChime().name, soundOn, 1, 1750, 750,
+                1500);
     splash.SampleRate = 0.9f;
     const auto background = withBackground ? data.Locate(shipped::MakerBackground()) : std::nullopt;
     if (background) {
@@ -42,9 +42,7 @@ int PublisherSplash(TScreenContext& context, const std::string& imageFile, const
                     int timeIn, int timeFull, int timeOut) {
     const TResourceRegistry& data = Resources();
     TSplashScreen splash(context);
-    splash.Init(data.Path(ResourceKind::Data, imageFile),
-                soundFile.empty() ? "" : data.Path(ResourceKind::Data, soundFile), soundOn, fadeSound, timeIn,
-                timeFull, timeOut);
+    splash.Init(data.Path(ResourceKind::Data, imageFile), soundFile, soundOn, fadeSound, timeIn, timeFull, timeOut);
     return splash.DoSplash();
 }
 

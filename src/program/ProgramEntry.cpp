@@ -302,7 +302,7 @@ int RunGame(int argc, char** argv, const ProgramSetup& setup) {
     screens->Play.RunSeed = seed;
     HideMouse();
     // The game's own pointer, with its trail of sparks, takes the system pointer's place.
-    game->Mouse->Load("pointer");
+    game->Mouse->Load(*assets, "pointer");
     assets->Picture(TAssetRequest::Picture("pointer"));
     assets->Picture(TAssetRequest::Picture("particle1").AsDecoration());
     game->Mouse->ParticleFunc = [&settings = game->Settings](TMousePointer& mouse) {

@@ -22,6 +22,7 @@ struct TAssetRequest {
     int mid = 1;                           // pictures: handled at the centre (0: top left)
     int cellW = 0, cellH = 0, frames = 0;  // pictures: a strip of `frames` cells (0: one picture)
     int pixels = 0;                        // fonts: the size it is drawn at
+    bool loop = false;                     // sounds: played over and over until stopped
 
     static TAssetRequest Picture(const std::string& name, int mid = 1) {
         return {AssetKind::Picture, ResourceKind::Picture, name, ResourceNeed::Required, mid};
@@ -49,6 +50,12 @@ struct TAssetRequest {
     TAssetRequest IfPresent() const {
         TAssetRequest copy = *this;
         copy.need = ResourceNeed::Optional;
+        return copy;
+    }
+    // A sound that starts again from the top whenever it ends, until its channel is stopped.
+    TAssetRequest Looping() const {
+        TAssetRequest copy = *this;
+        copy.loop = true;
         return copy;
     }
     // The game plays on without it; a missing or broken one is logged once and comes back null.

@@ -124,7 +124,11 @@ std::shared_ptr<TGameSound> TAssets::Sound(const TAssetRequest& request) {
     if (request.kind != AssetKind::Sound) return nullptr;
     const auto file = FileOf(request);
     if (!file) return nullptr;
-    const auto held = sounds_.find(*file);
+    // A looping copy of a file is another sample than the plain one.
+    std::string key = *file;
+    if (request.loop) key += "|loop";
+    const int flags = request.loop ? SOUND_LOOP : 0;
+    const auto held = sounds_.find(key);
     if (held != sounds_.end() && held->second.asset->sound) {
         held->second.shared = held->second.shared || sharedDepth_ > 0;
         soundNames_[held->second.asset->name] = held->second.asset;
@@ -132,7 +136,7 @@ std::shared_ptr<TGameSound> TAssets::Sound(const TAssetRequest& request) {
     }
     std::shared_ptr<TGameSound> sound;
     if (request.need == ResourceNeed::Decorative) {
-        auto sample = TSound::Load(*file, 0);
+        auto sample = TSound::Load(*file, flags);
         ++filesRead_;
         if (!sample) {
             ReportDecoration(*file, "sample", "played as silence");
@@ -142,11 +146,11 @@ std::shared_ptr<TGameSound> TAssets::Sound(const TAssetRequest& request) {
         sound->name = NameKey(*file);
         sound->sound = sample;
     } else {
-        sound = TGameSound::Create(*file, 0);
+        sound = TGameSound::Create(*file, flags);
         ++filesRead_;
     }
     if (!sound->sound) return sound;
-    Keep(sounds_, *file, sound);
+    Keep(sounds_, key, sound);
     soundNames_[sound->name] = sound;
     return sound;
 }

@@ -83,6 +83,9 @@ public:
     std::size_t FilesRead() const { return filesRead_; }  // files read since the start
     std::size_t Held() const { return pictures_.size() + sounds_.size() + fontCache_.size(); }
 
+    // Where its files are found.
+    const TResourceRegistry& Registry() const;
+
     bool FatalWhenMissing = true;  // a held asset asked for by a name never loaded ends the program
     bool PrecacheOnLoad = false;   // send every picture to the display as soon as it is loaded
 
@@ -92,7 +95,6 @@ private:
         std::shared_ptr<T> asset;
         bool shared = false;
     };
-    const TResourceRegistry& Registry() const;
     // The file `request` opens, its extension added; nothing when there is nothing to open.
     std::optional<std::string> FileOf(const TAssetRequest& request) const;
     // Logs, once per file, that decoration could not be read and what the game does instead.

@@ -11,6 +11,7 @@
 #include "media/Utf8.h"
 #include "persistence/ErrorMessage.h"
 #include "persistence/LoadWrappers.h"
+#include "resources/Assets.h"
 #include "resources/Color.h"
 #include "resources/GameImage.h"
 
@@ -39,21 +40,21 @@ void ForEachCode(const std::string& text, F&& f) {
 
 }  // namespace
 
-std::shared_ptr<TBitmapFont> TBitmapFont::Create(const std::string& name, int flags, int, int yOffsetAdjust,
+std::shared_ptr<TBitmapFont> TBitmapFont::Create(TAssets& assets, const std::string& name, int yOffsetAdjust,
                                                  int autoDrawOffsetY) {
     auto font = std::make_shared<TBitmapFont>();
-    const bool mid = AutoMidHandleOn();
-    AutoMidHandle(false);
-    font->Image = LoadImageChecked(name + ".png", flags);
-    AutoMidHandle(mid);
-    const auto stream = ReadFileChecked(name + ".fnt");
+    // The atlas keeps its handle at the top left: glyphs are cut from it by their corners.
+    const auto atlas = assets.Picture(TAssetRequest::Picture(name + ".png", 0).From(ResourceKind::Font));
+    font->Image = atlas ? atlas->image : nullptr;
+    const std::string description = assets.Registry().Path(ResourceKind::Font, name + ".fnt");
+    const auto stream = ReadFileChecked(description);
     if (!stream) return font;
     std::string text;
     while (!stream->Eof()) text += stream->ReadLine() + "\n";
     const std::string fault = font->ReadDescription(text, yOffsetAdjust);
     if (!fault.empty()) {
         // Loaded anyway it would draw nothing at all: say which file is wrong instead.
-        ErrorMessage("Error loading file " + name + ".fnt: " + fault, 1);
+        ErrorMessage("Error loading file " + description + ": " + fault, 1);
         return font;
     }
     if (autoDrawOffsetY) font->CalcDrawOffsetY();

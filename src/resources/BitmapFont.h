@@ -6,6 +6,7 @@
 #include "resources/TextShadowStyle.h"
 
 struct TImage;
+class TAssets;
 class TColor;
 
 // A font of pre-drawn glyphs: an atlas picture N.png and its description N.fnt in the
@@ -35,10 +36,11 @@ public:
 
     virtual ~TBitmapFont() = default;
 
-    // Loads name + ".png" and name + ".fnt"; the third argument has no effect. With
-    // `autoDrawOffsetY` the glyphs are lifted so that an "A" stands on the drawing position.
-    static std::shared_ptr<TBitmapFont> Create(const std::string& name, int flags = -1, int ignored = 0,
-                                               int yOffsetAdjust = 0, int autoDrawOffsetY = 0);
+    // The font `name` of the font folder: its atlas name + ".png" asked of `assets`, its
+    // description name + ".fnt" read from the same folder. With `autoDrawOffsetY` the glyphs
+    // are lifted so that an "A" stands on the drawing position.
+    static std::shared_ptr<TBitmapFont> Create(TAssets& assets, const std::string& name, int yOffsetAdjust = 0,
+                                               int autoDrawOffsetY = 0);
     // Reads a description (the text of a ".fnt" file) into the glyph tables. Returns what
     // makes it unusable (an unreadable or zero scale, an impossible glyph count, no glyphs),
     // or "" when it is fine.

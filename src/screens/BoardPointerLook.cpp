@@ -9,7 +9,7 @@ constexpr int ITEM_HALF = 25;  // half a gem: the item sits centred under the ti
 void TBoardPointerLook::Carry(const std::shared_ptr<TImage>& strip, int frame) {
     if (!small_) {
         const auto normal = mouse_.Image;
-        mouse_.Load("pointersmall");
+        mouse_.Load(assets_, "pointersmall");
         small_ = mouse_.Image;
         mouse_.Image = normal;
     }
@@ -30,7 +30,7 @@ void TBoardPointerLook::CarriedFrame(const std::shared_ptr<TImage>& strip, int f
 void TBoardPointerLook::Plain(bool carrying) {
     if (!carrying && !mouse_.Image2) return;
     if (normal_) mouse_.Image = normal_;
-    else mouse_.Load("pointer");
+    else mouse_.Load(assets_, "pointer");
     mouse_.CalcSize();
     mouse_.Image2.reset();
     mouse_.Image2Frame = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+class TAssets;
 class TMousePointer;
 struct TImage;
 
@@ -9,7 +10,8 @@ struct TImage;
 // pictures on the application's pointer.
 class TBoardPointerLook {
 public:
-    explicit TBoardPointerLook(TMousePointer& mouse) : mouse_(mouse) {}
+    // The pointer's pictures are asked of `assets`.
+    TBoardPointerLook(TMousePointer& mouse, TAssets& assets) : mouse_(mouse), assets_(assets) {}
     // The small pointer, carrying frame `frame` of `strip` centred under its tip.
     void Carry(const std::shared_ptr<TImage>& strip, int frame);
     // Only the carried picture changes (the item's use plays on the pointer).
@@ -19,6 +21,7 @@ public:
 
 private:
     TMousePointer& mouse_;
+    TAssets& assets_;
     // The small pointer is read once: a bonus selection must not wait on the disk. The
     // normal pointer is kept to be put back.
     std::shared_ptr<TImage> normal_, small_;

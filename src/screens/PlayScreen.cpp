@@ -371,7 +371,7 @@ void TPlayScreen::RestartLevel() {
 }
 
 TBoardPointerLook& TPlayScreen::PointerLook() {
-    if (!pointerLook_) pointerLook_ = std::make_unique<TBoardPointerLook>(Context().Mouse);
+    if (!pointerLook_) pointerLook_ = std::make_unique<TBoardPointerLook>(Context().Mouse, Context().Assets);
     return *pointerLook_;
 }
 

@@ -51,14 +51,14 @@ TEST_F(OverlayTest, PointerLoadsDrawsShadowedSecondImageAndParticles) {
     game->Paths.SetImagePath(folder);
     game->Mouse->offsetx = 3;
     game->Mouse->offsety = 4;
-    game->Mouse->Load("pointer");
+    game->Mouse->Load(assets, "pointer");
     ASSERT_NE(game->Mouse->Image, nullptr);
     EXPECT_EQ(game->Mouse->w, 24);
     EXPECT_FLOAT_EQ(game->Mouse->Image->handle_x, 3.0f);
-    game->Mouse->Load("missing");
+    game->Mouse->Load(assets, "missing");
     EXPECT_EQ(lastError, "Error loading bitmap " + folder + "missing.png");
 
-    game->Mouse->Load("pointer");
+    game->Mouse->Load(assets, "pointer");
     game->Mouse->Image2 = CreateImage(8, 8);
     game->Mouse->Image2xoff = 10;
     game->Mouse->Image2Shadow = TShadow::Create(2, 2, 0.25f);

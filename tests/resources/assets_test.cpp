@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../support/TestTempDir.h"
+#include "media/Audio.h"
 #include "media/Graphics.h"
 #include "media/HeadlessGraphics.h"
 #include "media/ImageCodec.h"
@@ -86,6 +87,14 @@ TEST_F(AssetsTest, EachAssetIsReadOnceAndFoundByItsName) {
     EXPECT_EQ(whole->midhandled, 1);
     EXPECT_EQ(gems->midhandled, 0);
     EXPECT_EQ(assets.FilesRead(), 4u);
+    // A looping sound is another sample: the plain one handed out before must not start to loop.
+    const auto looping = assets.Sound(TAssetRequest::Sound("click").Looping());
+    ASSERT_TRUE(looping && looping->sound);
+    EXPECT_NE(looping, click);
+    EXPECT_TRUE(looping->sound->Looped());
+    EXPECT_FALSE(click->sound->Looped());
+    EXPECT_EQ(assets.Sound(TAssetRequest::Sound("click").Looping()), looping);
+    EXPECT_EQ(assets.FilesRead(), 5u);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

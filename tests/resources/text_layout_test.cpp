@@ -10,6 +10,7 @@
 #include "media/Graphics.h"
 #include "media/HeadlessGraphics.h"
 #include "media/Platform.h"
+#include "resources/Assets.h"
 #include "resources/BitmapFont.h"
 #include "resources/Color.h"
 #include "resources/Label.h"
@@ -275,9 +276,12 @@ TEST_F(TextTest, BitmapFontDrawsGlyphRectanglesAligned) {
 }
 
 TEST_F(TextTest, ReadsTheBitmapFontOurToolMakes) {
-    const std::string name = std::string(QUELLMARCH_BUILD_DIR) + "/test-fonts/small";
-    if (!std::ifstream(name + ".fnt")) GTEST_SKIP() << "quellmarch-bmfont has not made " << name;
-    const auto font = TBitmapFont::Create(name);
+    const std::string folder = std::string(QUELLMARCH_BUILD_DIR) + "/test-fonts/";
+    if (!std::ifstream(folder + "small.fnt")) GTEST_SKIP() << "quellmarch-bmfont has not made " << folder << "small";
+    TResourceRegistry files;
+    files.SetFolder(ResourceKind::Font, folder);
+    TAssets assets(&files);
+    const auto font = TBitmapFont::Create(assets, "small");
     ASSERT_NE(font->Image, nullptr);
     EXPECT_EQ(font->Image->width, 256);
     EXPECT_DOUBLE_EQ(font->TextureW, 256);
@@ -296,9 +300,9 @@ TEST_F(TextTest, ReadsTheBitmapFontOurToolMakes) {
     static std::string* sink;
     sink = &error;
     SetErrorHandler([](const std::string& text, int) { *sink = text; });
-    TBitmapFont::Create(::testing::TempDir() + "/no_font");
+    TBitmapFont::Create(assets, "no_font");
     SetErrorHandler(nullptr);
-    EXPECT_EQ(error, "Error loading file " + ::testing::TempDir() + "/no_font.fnt");
+    EXPECT_EQ(error, "Error loading file " + folder + "no_font.fnt");
 }
 
 TEST_F(TextTest, LabelWithABitmapFontWrapsTurnsAndResetsTheHandle) {

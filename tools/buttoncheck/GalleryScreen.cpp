@@ -66,7 +66,7 @@ void Heading(const std::string& text, float x, float y) {
 TGalleryScreen::TGalleryScreen(TScreenContext& context) : TScreen(context) { name = "gallery"; }
 
 void TGalleryScreen::Load() {
-    Context().Mouse.Load("pointer");
+    Context().Mouse.Load(Context().Assets, "pointer");
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 14);
     Menu->SetShadow(1, 3, 3, 0.4f);
     for (const auto& [id, caption] : {std::pair{"message", "A message"}, std::pair{"question", "A question"},

@@ -13,6 +13,7 @@
 
 #include "app/Game.h"
 #include "app/Globals.h"
+#include "media/Files.h"
 #include "media/Graphics.h"
 #include "media/Platform.h"
 #include "resources/ProgramRandom.h"
@@ -76,7 +77,11 @@ int main(int argc, char** argv) {
     SeedRnd(7);
     game.Paths.SetFontPath(data + "/fonts");
     if (!Assets().LoadFonts(TAssetRequest::Font(shipped::GameFont().name, 0))) return 1;
-    auto bitmapFont = TBitmapFont::Create(bitmapFontName);
+    // The test bitmap font lies outside the data folder: an owner of its own finds it there.
+    TResourceRegistry testFonts;
+    testFonts.SetFolder(ResourceKind::Font, ExtractDir(bitmapFontName));
+    TAssets testFontAssets(&testFonts);
+    auto bitmapFont = TBitmapFont::Create(testFontAssets, StripDir(bitmapFontName));
 
     // A burst of sparks, run for a while so that they have spread, fallen and faded a bit.
     const auto spark = SparkImage(16);
