@@ -4,19 +4,20 @@
 #include "app/FixedRateLogic.h"
 #include "resources/LogicClock.h"
 
-void TGameSpeed::FastOn() {
-    fast_ = 1;
-    ticks_.FastForward = true;
-    display_.FlipUnsynced();
-    ticks_.Init();
-    ticks_.HistoryClear();
-}
+void TGameSpeed::FastOn() { SetFast(1); }
 
 void TGameSpeed::FastOff() {
     if (fast_ != 1) return;
-    fast_ = 0;
-    ticks_.FastForward = false;
-    display_.RestoreFlipSync();
+    SetFast(0);
+}
+
+void TGameSpeed::SetFast(int on) {
+    fast_ = on;
+    ticks_.FastForward = on != 0;
+    if (on)
+        display_.FlipUnsynced();
+    else
+        display_.RestoreFlipSync();
     ticks_.Init();
     ticks_.HistoryClear();
 }

@@ -27,6 +27,8 @@ public:
     void SyncLogicClock() const;
 
 private:
+    // Fast mode on or off: logic ticks as fast as the machine runs, the flip unsynced.
+    void SetFast(int on);
     void SetFramerate(float framerate, float speed);
 
     TFixedRateLogic& ticks_;
